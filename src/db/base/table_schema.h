@@ -24,9 +24,14 @@ struct TagSpec {
 };
 
 struct TableSchema {
-    std::string fileName;    // DBF file name as created, e.g. "KUNDEN.dbf"
+    std::string table;       // the table's name, e.g. "KUNDEN"
+    std::string fileName;    // file the hand-written class opens in the data folder, e.g. "KUNDEN.dbf"
+    std::string createName;  // file name the table check creates, e.g. "Kunden.dbf"
     std::vector<FieldSpec> fields;
     std::vector<TagSpec> tags;  // structural CDX tags in creation order; empty = no index file
+    std::string indexBaseName;  // base name of the index-list entry; empty when the class lists none
+    int order = 0;           // order selected after opening (1 = first tag, 0 = none)
+    bool typed = false;      // accessors convert to the field's type
 };
 
 } // namespace db
