@@ -131,13 +131,7 @@ void expectOwnName(const TableSchema& schema, std::string_view fileName)
     }
 }
 
-} // namespace
-
-void PrintTo(const TableExpectation& expected, std::ostream* out)
-{
-    *out << expected.table;
-}
-
+// Bytes of one record: the deletion flag and every field's width.
 int recordLength(const TableSchema& schema)
 {
     int length = 1;
@@ -189,6 +183,22 @@ void expectSchema(const TableSchema& schema, const TableExpectation& expected)
         EXPECT_EQ(have.forExpr, "");
         EXPECT_EQ(have.descending, want.descending);
         EXPECT_EQ(have.unique, want.unique);
+    }
+}
+
+} // namespace
+
+void expectTables(const std::vector<const TableSchema*>& tables,
+                  std::span<const TableExpectation> expected)
+{
+    EXPECT_EQ(tables.size(), expected.size());
+    for (const auto& table : expected) {
+        SCOPED_TRACE(std::string(table.table));
+        const TableSchema* schema = findTable(tables, table.table);
+        if (schema == nullptr)
+            ADD_FAILURE() << "table missing";
+        else
+            expectSchema(*schema, table);
     }
 }
 

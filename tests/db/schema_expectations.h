@@ -2,7 +2,7 @@
 // a declared schema against them.
 #pragma once
 
-#include <ostream>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -23,17 +23,10 @@ struct TableExpectation {
     std::string_view tags;   // creation order: "MA01=key; I05=key|unique"; no tag has a condition
 };
 
-// Names the table in test output.
-void PrintTo(const TableExpectation& expected, std::ostream* out);
-
-// Bytes of one record: the deletion flag and every field's width.
-int recordLength(const TableSchema& schema);
-
-// The schema named expected.table among tables, or nullptr.
-const TableSchema* findTable(const std::vector<const TableSchema*>& tables, std::string_view table);
-
-// Adds a test failure for every way in which schema departs from expected.
-void expectSchema(const TableSchema& schema, const TableExpectation& expected);
+// Adds a test failure when the tables are not exactly the expected ones, and for every way in
+// which a table departs from its expectation.
+void expectTables(const std::vector<const TableSchema*>& tables,
+                  std::span<const TableExpectation> expected);
 
 // Adds a test failure for every name, type, width, tag or order that no table file could carry.
 void expectWellFormed(const std::vector<const TableSchema*>& tables);

@@ -92,21 +92,9 @@ const TableExpectation kDocumentTables[] = {
      .fields = "BEMERKUNG C200", .tags = ""},
 };
 
-class DocumentTable : public ::testing::TestWithParam<TableExpectation> {};
-
-TEST_P(DocumentTable, HasTheStatedStructure)
+TEST(DocumentTables, HaveTheStatedStructure)
 {
-    const TableSchema* schema = findTable(documentTables(), GetParam().table);
-    ASSERT_NE(schema, nullptr);
-    expectSchema(*schema, GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(All, DocumentTable, ::testing::ValuesIn(kDocumentTables),
-                         [](const auto& info) { return std::string(info.param.table); });
-
-TEST(DocumentTables, ListsEveryTableOnce)
-{
-    EXPECT_EQ(documentTables().size(), std::size(kDocumentTables));
+    expectTables(documentTables(), kDocumentTables);
 }
 
 TEST(DocumentTables, AreWellFormed)

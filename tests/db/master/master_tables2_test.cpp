@@ -39,21 +39,9 @@ const TableExpectation kMasterTables[] = {
      .tags = "A02=UPPER( POSITION ); A07=UPPER( MATCH ); A09=LEFT(UPPER( D_TEXT ),10)"},
 };
 
-class MasterTable : public ::testing::TestWithParam<TableExpectation> {};
-
-TEST_P(MasterTable, HasTheStatedStructure)
+TEST(MasterTables2, HaveTheStatedStructure)
 {
-    const TableSchema* schema = findTable(masterTables2(), GetParam().table);
-    ASSERT_NE(schema, nullptr);
-    expectSchema(*schema, GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(All, MasterTable, ::testing::ValuesIn(kMasterTables),
-                         [](const auto& info) { return std::string(info.param.table); });
-
-TEST(MasterTables2, ListsEveryTableOnce)
-{
-    EXPECT_EQ(masterTables2().size(), std::size(kMasterTables));
+    expectTables(masterTables2(), kMasterTables);
 }
 
 TEST(MasterTables2, AreWellFormed)

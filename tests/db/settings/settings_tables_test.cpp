@@ -65,21 +65,9 @@ const TableExpectation kSettingsTables[] = {
      .tags = "V01=Upper(_FIELD->T_NR)"},
 };
 
-class SettingsTable : public ::testing::TestWithParam<TableExpectation> {};
-
-TEST_P(SettingsTable, HasTheStatedStructure)
+TEST(SettingsTables, HaveTheStatedStructure)
 {
-    const TableSchema* schema = findTable(settingsTables(), GetParam().table);
-    ASSERT_NE(schema, nullptr);
-    expectSchema(*schema, GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(All, SettingsTable, ::testing::ValuesIn(kSettingsTables),
-                         [](const auto& info) { return std::string(info.param.table); });
-
-TEST(SettingsTables, ListsEveryTableOnce)
-{
-    EXPECT_EQ(settingsTables().size(), std::size(kSettingsTables));
+    expectTables(settingsTables(), kSettingsTables);
 }
 
 TEST(SettingsTables, AreWellFormed)
