@@ -40,7 +40,9 @@ const db::TableSchema& dbAuft_Art_VO::schema()
         },
         .tags = {
             {.name = "AA01", .key = "Upper(_FIELD->A_AUFTRAG)", .forExpr = ""},
-            {.name = "AA01A", .key = "Upper(_FIELD->A_AUFTRAG)+StrZero(_FIELD->A_POSITION,3,0)", .forExpr = ""},
+            {.name = "AA01A",
+             .key = "Upper(_FIELD->A_AUFTRAG)+StrZero(_FIELD->A_POSITION,3,0)",
+             .forExpr = ""},
             {.name = "AA02", .key = "Upper(_FIELD->A_ART_NR)", .forExpr = ""},
             {.name = "AA03", .key = "Upper(_FIELD->A_Kurztext)", .forExpr = ""},
             {.name = "AA04", .key = "DToS(_FIELD->A_ERLEDIGT)", .forExpr = ""},

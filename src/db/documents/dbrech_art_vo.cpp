@@ -47,7 +47,9 @@ const db::TableSchema& dbrech_art_vo::schema()
         },
         .tags = {
             {.name = "RA01", .key = "Upper(_FIELD->A_RECHNR)", .forExpr = ""},
-            {.name = "RA01A", .key = "Upper(_FIELD->A_RECHNR)+StrZero(_FIELD->A_POSITION,3,0)", .forExpr = ""},
+            {.name = "RA01A",
+             .key = "Upper(_FIELD->A_RECHNR)+StrZero(_FIELD->A_POSITION,3,0)",
+             .forExpr = ""},
             {.name = "RA02", .key = "Upper(_FIELD->A_AUF_BUCH)", .forExpr = ""},
             {.name = "RA03", .key = "Upper(_FIELD->A_IDENT)", .forExpr = ""},
             {.name = "RA04", .key = "Upper(_FIELD->A_AUFTRAG)", .forExpr = ""},
