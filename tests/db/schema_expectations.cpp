@@ -46,12 +46,12 @@ bool endsWith(std::string_view text, std::string_view tail)
 FieldSpec parseField(std::string_view entry)
 {
     const auto blank = entry.find(' ');
-    const std::string_view spec = entry.substr(blank + 1);
-    FieldSpec field{std::string(entry.substr(0, blank)), spec.front(), 0};
-    const auto dot = spec.find('.');
-    field.length = static_cast<std::uint16_t>(std::stoi(std::string(spec.substr(1, dot - 1))));
+    const std::string_view format = entry.substr(blank + 1);
+    FieldSpec field{std::string(entry.substr(0, blank)), format.front(), 0};
+    const auto dot = format.find('.');
+    field.length = static_cast<std::uint16_t>(std::stoi(std::string(format.substr(1, dot - 1))));
     if (dot != std::string_view::npos)
-        field.decimals = static_cast<std::uint8_t>(std::stoi(std::string(spec.substr(dot + 1))));
+        field.decimals = static_cast<std::uint8_t>(std::stoi(std::string(format.substr(dot + 1))));
     return field;
 }
 

@@ -1,4 +1,4 @@
-// Serial numbers of invoiced pieces, tied to an invoice position by its ident (table AR_ID_SN).
+// Serial numbers of invoiced articles, tied to an invoice position by its ident (table AR_ID_SN).
 #pragma once
 
 #include "db/base/table_schema.h"
