@@ -17,7 +17,7 @@ const db::TableSchema& dbBestaeti_VO::schema()
             {"I_LEER1", 'C', 50},
         },
         .tags = {
-            {.name = "A01", .key = "Upper(_FIELD->I_RECHNUM)", .forExpr = ""},
+            {.name = "A01", .key = "Upper(_FIELD->I_RECHNUM)"},
         },
         .indexBaseName = "BESTAETI",
         .order = 1,

@@ -12,8 +12,6 @@ const db::TableSchema& dbBlitzPau_VO::schema()
             {"B_POS", 'C', 10},
             {"B_KURZTEXT", 'C', 15},
         },
-        .tags = {},
-        .indexBaseName = "",
     };
     return s;
 }

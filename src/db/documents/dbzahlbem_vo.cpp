@@ -10,8 +10,6 @@ const db::TableSchema& dbzahlbem_vo::schema()
         .fields = {
             {"BEMERKUNG", 'C', 200},
         },
-        .tags = {},
-        .indexBaseName = "",
         .typed = true,
     };
     return s;

@@ -24,9 +24,9 @@ const db::TableSchema& dbBestand_VO::schema()
             {"B_LEER5", 'L', 1},
         },
         .tags = {
-            {.name = "B01", .key = "Upper(_FIELD->B_ART_ID)", .forExpr = ""},
-            {.name = "B02", .key = "_FIELD->B_ART_NR", .forExpr = ""},
-            {.name = "B03", .key = "Upper(_FIELD->B_LA_ORT)", .forExpr = ""},
+            {.name = "B01", .key = "Upper(_FIELD->B_ART_ID)"},
+            {.name = "B02", .key = "_FIELD->B_ART_NR"},
+            {.name = "B03", .key = "Upper(_FIELD->B_LA_ORT)"},
         },
         .indexBaseName = "BESTAND",
         .order = 1,

@@ -7,7 +7,6 @@ const db::TableSchema& dbDatanorm_VO::schema()
     static const db::TableSchema s{
         .table = "DATANORM",
         .fileName = "Datanorm.dbf",
-        .createName = "",
         .fields = {
             {"FIRMA", 'C', 20},
             {"ID_POS", 'C', 16},
@@ -40,9 +39,9 @@ const db::TableSchema& dbDatanorm_VO::schema()
         },
         // The search opens in A02 ("Position "), and offers A07 ("Match    ") and A09 ("Text     ").
         .tags = {
-            {.name = "A02", .key = "UPPER( POSITION )", .forExpr = ""},
-            {.name = "A07", .key = "UPPER( MATCH )", .forExpr = ""},
-            {.name = "A09", .key = "LEFT(UPPER( D_TEXT ),10)", .forExpr = ""},
+            {.name = "A02", .key = "UPPER( POSITION )"},
+            {.name = "A07", .key = "UPPER( MATCH )"},
+            {.name = "A09", .key = "LEFT(UPPER( D_TEXT ),10)"},
         },
         .indexBaseName = "DATANORM",
         .order = 1,

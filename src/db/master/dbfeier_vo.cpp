@@ -7,14 +7,11 @@ const db::TableSchema& dbFeier_VO::schema()
     static const db::TableSchema s{
         .table = "FEIER",
         .fileName = "Feier.DBF",
-        .createName = "",
         .fields = {
             {"TAG", 'C', 2},
             {"MONAT", 'C', 2},
             {"BESCHR", 'C', 20},
         },
-        .tags = {},
-        .indexBaseName = "",
     };
     return s;
 }

@@ -15,7 +15,7 @@ const db::TableSchema& dbMWST_VO::schema()
             {"M_LEER", 'C', 10},
         },
         .tags = {
-            {.name = "M01", .key = "_FIELD->M_VORgabe", .forExpr = ""},
+            {.name = "M01", .key = "_FIELD->M_VORgabe"},
         },
         .indexBaseName = "MWST",
         .order = 1,

@@ -6,7 +6,6 @@ const TableSchema& bReportSchema()
 {
     static const TableSchema s{
         .table = "B_REPORT",
-        .fileName = "",
         .createName = "B_REPORT.dbf",
         .fields = {
             {"R_NAME", 'C', 15},
@@ -15,9 +14,8 @@ const TableSchema& bReportSchema()
             {"R_GRUPPE", 'C', 15},
         },
         .tags = {
-            {.name = "R01", .key = "Upper(_FIELD->R_WO)", .forExpr = ""},
+            {.name = "R01", .key = "Upper(_FIELD->R_WO)"},
         },
-        .indexBaseName = "",
     };
     return s;
 }

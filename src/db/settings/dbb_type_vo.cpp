@@ -13,7 +13,7 @@ const db::TableSchema& dbB_Type_VO::schema()
             {"T_WO", 'C', 10},
         },
         .tags = {
-            {.name = "T01", .key = "Upper(_FIELD->T_WO)", .forExpr = ""},
+            {.name = "T01", .key = "Upper(_FIELD->T_WO)"},
         },
         .indexBaseName = "B_TYPE",
         .order = 1,

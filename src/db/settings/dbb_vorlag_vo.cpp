@@ -28,7 +28,7 @@ const db::TableSchema& dbB_Vorlag_VO::schema()
             {"B_LEER5", 'N', 9, 2},
         },
         .tags = {
-            {.name = "V01", .key = "Upper(_FIELD->T_NR)", .forExpr = ""},
+            {.name = "V01", .key = "Upper(_FIELD->T_NR)"},
         },
         .indexBaseName = "B_VORLAG",
         .order = 1,

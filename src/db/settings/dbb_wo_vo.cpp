@@ -11,8 +11,6 @@ const db::TableSchema& dbB_WO_VO::schema()
             {"WO", 'C', 15},
             {"FENSTER", 'C', 50},
         },
-        .tags = {},
-        .indexBaseName = "",
     };
     return s;
 }

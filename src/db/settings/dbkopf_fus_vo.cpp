@@ -61,7 +61,7 @@ const db::TableSchema& dbKopf_Fus_VO::schema()
             {"LK_04", 'C', 10},
         },
         .tags = {
-            {.name = "K01", .key = "_FIELD->K_01", .forExpr = ""},
+            {.name = "K01", .key = "_FIELD->K_01"},
         },
         .indexBaseName = "KOPF_FUS",
         .order = 1,

@@ -26,8 +26,6 @@ const db::TableSchema& dbM_Frist_VO::schema()
             {"V_ENERG", 'C', 500},
             {"N_ENERG", 'C', 500},
         },
-        .tags = {},
-        .indexBaseName = "",
     };
     return s;
 }

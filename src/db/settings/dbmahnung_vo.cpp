@@ -42,11 +42,11 @@ const db::TableSchema& dbmahnung_VO::schema()
         },
         // MAHN_ID has nine digits with leading zeros, so M01's character order is numeric order.
         .tags = {
-            {.name = "M01", .key = "Upper(_FIELD->MAHN_ID)", .forExpr = ""},
-            {.name = "M02", .key = "Upper(_FIELD->R_STUFE)", .forExpr = ""},
-            {.name = "M03", .key = "Upper(_FIELD->KUNNR)", .forExpr = ""},
-            {.name = "M04", .key = "Upper(_FIELD->BE_FLAG)", .forExpr = ""},
-            {.name = "M05", .key = "Upper(_FIELD->RECHNR)", .forExpr = ""},
+            {.name = "M01", .key = "Upper(_FIELD->MAHN_ID)"},
+            {.name = "M02", .key = "Upper(_FIELD->R_STUFE)"},
+            {.name = "M03", .key = "Upper(_FIELD->KUNNR)"},
+            {.name = "M04", .key = "Upper(_FIELD->BE_FLAG)"},
+            {.name = "M05", .key = "Upper(_FIELD->RECHNR)"},
         },
         .indexBaseName = "MAHNUNG",
         .order = 1,

@@ -53,9 +53,9 @@ const db::TableSchema& dbSYSDRUCK_VO::schema()
         },
         // Digit n of a print request's scope key selects D_INDEX_n and its tag D_0n.
         .tags = {
-            {.name = "D_01", .key = "Upper(_FIELD->D_INDEX_1)", .forExpr = ""},
-            {.name = "D_02", .key = "Upper(_FIELD->D_INDEX_2)", .forExpr = ""},
-            {.name = "D_03", .key = "Upper(_FIELD->D_INDEX_3)", .forExpr = ""},
+            {.name = "D_01", .key = "Upper(_FIELD->D_INDEX_1)"},
+            {.name = "D_02", .key = "Upper(_FIELD->D_INDEX_2)"},
+            {.name = "D_03", .key = "Upper(_FIELD->D_INDEX_3)"},
         },
         .indexBaseName = "SYSDRUCK",
         .order = 1,
