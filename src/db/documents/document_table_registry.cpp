@@ -1,4 +1,4 @@
-#include "db/documents/document_tables.h"
+#include "db/documents/document_table_registry.h"
 
 #include "db/documents/dbauft_art_vo.h"
 #include "db/documents/dbbestaeti_vo.h"
@@ -10,11 +10,18 @@
 
 namespace db {
 
-std::vector<const TableSchema*> documentTables()
+const std::vector<const TableSchema*>& documentTables()
 {
-    return {&dbAuft_Art_VO::schema(), &dbMiet_Auf_VO::schema(), &dbrech_art_vo::schema(),
-            &dbRuriVerw_VO::schema(), &dbBestaeti_VO::schema(), &dbBlitzPau_VO::schema(),
-            &dbzahlbem_vo::schema()};
+    static const std::vector<const TableSchema*> tables{
+        &dbAuft_Art_VO::schema(),
+        &dbMiet_Auf_VO::schema(),
+        &dbrech_art_vo::schema(),
+        &dbRuriVerw_VO::schema(),
+        &dbBestaeti_VO::schema(),
+        &dbBlitzPau_VO::schema(),
+        &dbzahlbem_vo::schema(),
+    };
+    return tables;
 }
 
 } // namespace db

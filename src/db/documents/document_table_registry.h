@@ -11,6 +11,6 @@ namespace db {
 // Where the table's own description spells a class differently, the member table of the generated
 // classes decides: the invoice register is dbRuriVerw_VO (not DBRECHVERW_VO), the invoice positions
 // dbrech_art_vo (hand-written class dbRuri_Art, not DBRECH_ART).
-std::vector<const TableSchema*> documentTables();
+const std::vector<const TableSchema*>& documentTables();
 
 } // namespace db

@@ -1,4 +1,4 @@
-#include "db/settings/settings_tables.h"
+#include "db/settings/settings_table_registry.h"
 
 #include "db/settings/b_report_schema.h"
 #include "db/settings/dbb_type_vo.h"
@@ -11,11 +11,19 @@
 
 namespace db {
 
-std::vector<const TableSchema*> settingsTables()
+const std::vector<const TableSchema*>& settingsTables()
 {
-    return {&dbSYSDRUCK_VO::schema(), &dbKopf_Fus_VO::schema(), &dbmahnung_VO::schema(),
-            &dbM_Frist_VO::schema(),  &dbB_Type_VO::schema(),   &bReportSchema(),
-            &dbB_WO_VO::schema(),     &dbB_Vorlag_VO::schema()};
+    static const std::vector<const TableSchema*> tables{
+        &dbSYSDRUCK_VO::schema(),
+        &dbKopf_Fus_VO::schema(),
+        &dbmahnung_VO::schema(),
+        &dbM_Frist_VO::schema(),
+        &dbB_Type_VO::schema(),
+        &bReportSchema(),
+        &dbB_WO_VO::schema(),
+        &dbB_Vorlag_VO::schema(),
+    };
+    return tables;
 }
 
 } // namespace db

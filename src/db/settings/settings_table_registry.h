@@ -8,6 +8,6 @@
 namespace db {
 
 // Includes B_REPORT, which the check keeps although no table class opens it (empty file name).
-std::vector<const TableSchema*> settingsTables();
+const std::vector<const TableSchema*>& settingsTables();
 
 } // namespace db
