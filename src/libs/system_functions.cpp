@@ -1,6 +1,8 @@
 #include "libs/system_functions.h"
 
+#include "platform/gui/message_service.h"
 #include "platform/os/paths.h"
+#include "platform/runtime/comparison.h"
 #include "platform/os/special_folders.h"
 #include "util/global_store.h"
 
@@ -67,6 +69,20 @@ std::string WindowsDirectory()
 std::string SystemDirectory()
 {
     return "/usr/lib/";
+}
+
+bool LORM01()
+{
+    const auto host = GETGLOBAL("CVERSION");
+    if (host.type() == platform::runtime::ValueType::Text &&
+        platform::runtime::compareText(host.asText(), kLibraryVersion, false) == 0)
+        return true;
+    const std::string_view version(kLibraryVersion);
+    const std::string bare(version.substr(0, version.find(' ')));
+    platform::gui::infoBox("INFO!", QString::fromStdString("Falsche DLL " + bare +
+                                                           " . Sie müssen die Daten Updaten.\r\n"
+                                                           "Das Programm wird verlassen."));
+    return false;
 }
 
 } // namespace lorm00
