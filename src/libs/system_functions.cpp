@@ -4,6 +4,7 @@
 #include "platform/os/paths.h"
 #include "platform/runtime/comparison.h"
 #include "platform/os/special_folders.h"
+#include "util/alltrim.h"
 #include "util/global_store.h"
 
 #include <filesystem>
@@ -43,11 +44,8 @@ std::string FileDrive(const std::string& path)
 
 std::string CheckPath(const std::string& path)
 {
-    const auto first = path.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    std::string trimmed = path.substr(first, path.find_last_not_of(' ') - first + 1);
-    if (!platform::os::isSeparator(trimmed.back()))
+    std::string trimmed = AllTrim(path);
+    if (!trimmed.empty() && !platform::os::isSeparator(trimmed.back()))
         trimmed += '/';
     return trimmed;
 }
