@@ -304,10 +304,10 @@ LORM00_EXPORT("DeCrypt", lorm00_DeCrypt) { return Value::text(DeCrypt(a.raw(0)))
 LORM00_EXPORT("String2Array", lorm00_String2Array)
 {
     const std::string separator = a.raw(1);
-    Value::Array pieces;
+    Value::Array elements;
     for (auto& p : String2Array(a.raw(0), separator.empty() ? ',' : separator.front()))
-        pieces.push_back(Value::text(std::move(p)));
-    return Value::array(std::move(pieces));
+        elements.push_back(Value::text(std::move(p)));
+    return Value::array(std::move(elements));
 }
 
 // ---- other utility functions

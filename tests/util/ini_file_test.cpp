@@ -199,7 +199,7 @@ TEST(Usual2Logic, TruthWordsInAnyCase)
     EXPECT_FALSE(Usual2Logic(Value()));
 }
 
-TEST(String2Array, PiecesBetweenSeparators)
+TEST(String2Array, TextsBetweenSeparators)
 {
     using V = std::vector<std::string>;
     EXPECT_EQ(String2Array("a,b,c,d"), (V{"a", "b", "c", "d"}));
