@@ -95,8 +95,10 @@ Value written(const Args& a, Write write)
     return file && write(*file) ? a[0] : Value::logic(false);
 }
 
-GlobalAction actionOf(const std::string& action)
+// The action symbol, matched without regard to case.
+GlobalAction actionOf(const std::string& symbol)
 {
+    const std::string action = platform::runtime::upper(symbol, CodePage::Cp850);
     if (action == "SET")
         return GlobalAction::SET;
     if (action == "ADD")
