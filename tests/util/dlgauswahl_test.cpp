@@ -46,6 +46,10 @@ TEST(dlgauswahl, SortedListShowsTheTextsInAlphabeticalOrder)
     EXPECT_TRUE(dlg.oDCLSTAW1->isVisibleTo(&dlg));
     EXPECT_FALSE(dlg.oDCLSTAW2->isVisibleTo(&dlg));
     EXPECT_EQ(shownLines(dlg.oDCLSTAW1), QStringList({"Eheleute", "Firma", "Frau", "Herr"}));
+
+    dlg.Fuell({QString("herr und frau"), QString("Zahnarzt"), QString("Ärztin"), QString("Herr")});
+    EXPECT_EQ(shownLines(dlg.oDCLSTAW1), QStringList({"Ärztin", "Herr", "herr und frau", "Zahnarzt"}))
+        << "without regard to case, umlauts beside their base letters";
 }
 
 TEST(dlgauswahl, UnsortedListKeepsTheGivenOrder)
