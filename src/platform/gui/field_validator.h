@@ -14,8 +14,6 @@ public:
 
     void setWidth(int width) { m_width = width; }  // 0: no limit
     void setPicture(const QString& picture) { m_picture = picture; }
-    int width() const { return m_picture.isEmpty() ? m_width : int(m_picture.size()); }
-    const QString& picture() const { return m_picture; }
 
     State validate(QString& input, int& pos) const override;
 
