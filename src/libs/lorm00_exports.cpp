@@ -8,8 +8,11 @@
 #include "util/celebrate.h"
 #include "util/file_names.h"
 #include "util/global_store.h"
+#include "util/imagelib.h"
 #include "util/ini_file.h"
+#include "util/is_open_dbf.h"
 #include "util/runden.h"
+#include "util/system_helpers.h"
 #include "util/temp_names.h"
 
 #include <cmath>
@@ -234,6 +237,8 @@ LORM00_EXPORT("CreateDirectory", lorm00_CreateDirectory) { lorm00::CreateDirecto
 LORM00_EXPORT("SystemDirectory", lorm00_SystemDirectory) { *result = text(lorm00::SystemDirectory()); }
 LORM00_EXPORT("WindowsDirectory", lorm00_WindowsDirectory) { *result = text(lorm00::WindowsDirectory()); }
 
+LORM00_EXPORT("LORM01", lorm00_LORM01) { *result = Value::logic(lorm00::LORM01()); }
+
 // ---- global values
 
 LORM00_EXPORT("funGlobal_", lorm00_funGlobal_) { *result = FUNGLOBAL_(rawText(arg(args, count, 0)), arg(args, count, 1), actionOf(arg(args, count, 2))); }
@@ -394,6 +399,13 @@ LORM00_EXPORT("FileExt", lorm00_FileExt) { *result = text(FileExt(utf8(arg(args,
 LORM00_EXPORT("FilePath", lorm00_FilePath) { *result = text(FilePath(utf8(arg(args, count, 0)))); }
 LORM00_EXPORT("TempFilename", lorm00_TempFilename) { *result = text(TempFilename()); }
 LORM00_EXPORT("TempDirectory", lorm00_TempDirectory) { *result = text(TempDirectory()); }
+
+LORM00_EXPORT("IsOpenDBF", lorm00_IsOpenDBF) { *result = Value::logic(IsOpenDBF(utf8(arg(args, count, 0)))); }
+LORM00_EXPORT("MEIN_INTERNET", lorm00_MEIN_INTERNET) { *result = Value::logic(MEIN_INTERNET(QString::fromStdString(utf8(arg(args, count, 0))))); }
+LORM00_EXPORT("PB_WIN", lorm00_PB_WIN) { PB_WIN(QString::fromStdString(utf8(arg(args, count, 0)))); *result = Value(); }
+LORM00_EXPORT("DoneBeep", lorm00_DoneBeep) { *result = Value::logic(DoneBeep()); }
+LORM00_EXPORT("GetScreenX", lorm00_GetScreenX) { *result = whole(GetScreenX()); }
+LORM00_EXPORT("GetScreenY", lorm00_GetScreenY) { *result = whole(GetScreenY()); }
 
 LORM00_EXPORT("MakeDate", lorm00_MakeDate)
 {

@@ -15,7 +15,8 @@ class Lorm00Library : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_handle = dlopen(LORM00_PATH, RTLD_NOW | RTLD_LOCAL);
+        // Kept loaded after dlclose, as a host keeps it: the Qt libraries it pulls in cannot unload.
+        m_handle = dlopen(LORM00_PATH, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
         ASSERT_NE(m_handle, nullptr) << dlerror();
     }
     void TearDown() override
