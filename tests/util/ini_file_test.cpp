@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
@@ -225,4 +226,19 @@ TEST(WCrypt, ScrambleAndUnscramble)
         EXPECT_EQ(DeCrypt(WCrypt(text)), text) << len;
         EXPECT_EQ(WCrypt(text).size(), text.size());
     }
+}
+
+TEST_F(IniFileTest, WinIniFileLiesInTheConfigurationFolder)
+{
+    const char* old = std::getenv("XDG_CONFIG_HOME");
+    const std::string saved = old ? old : "";
+    setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
+    WinIniFile win;
+    EXPECT_EQ(win.FullPath(), path("win.ini"));
+    ASSERT_TRUE(win.WriteString("windows", "device", "PDF"));
+    EXPECT_EQ(IniFile(path("WIN.INI")).GetString("WINDOWS", "DEVICE"), "PDF");
+    if (old)
+        setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
 }
