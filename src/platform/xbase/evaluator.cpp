@@ -71,6 +71,12 @@ int resultDecimals(ArithmeticOp op, int left, int right)
     return 0;
 }
 
+// A day count for Date::addDays; beyond ten million days every result is the empty date anyway.
+std::int64_t wholeDays(double days)
+{
+    return static_cast<std::int64_t>(std::trunc(std::clamp(days, -1e7, 1e7)));
+}
+
 bool isLogicTrue(char c)
 {
     return c == 'T' || c == 't' || c == 'Y' || c == 'y';
@@ -227,10 +233,10 @@ Result<Value> Evaluator::evalArithmetic(const Node& node)
     }
     if (node.arithmetic == ArithmeticOp::Add || node.arithmetic == ArithmeticOp::Subtract) {
         if (lt == ValueType::Date && rt == ValueType::Number)
-            return Value::date(left->asDate().addDays(std::int64_t(std::trunc(
-                node.arithmetic == ArithmeticOp::Add ? right->asNumber() : -right->asNumber()))));
+            return Value::date(left->asDate().addDays(
+                wholeDays(node.arithmetic == ArithmeticOp::Add ? right->asNumber() : -right->asNumber())));
         if (lt == ValueType::Number && rt == ValueType::Date && node.arithmetic == ArithmeticOp::Add)
-            return Value::date(right->asDate().addDays(std::int64_t(std::trunc(left->asNumber()))));
+            return Value::date(right->asDate().addDays(wholeDays(left->asNumber())));
         if (lt == ValueType::Date && rt == ValueType::Date && node.arithmetic == ArithmeticOp::Subtract)
             return Value::number(double(left->asDate().daysSince(right->asDate())));
     }
