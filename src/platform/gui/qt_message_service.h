@@ -1,0 +1,17 @@
+// The message service that shows real Qt boxes and choosers; the only place that uses
+// QMessageBox, QFileDialog and QDesktopServices.
+#pragma once
+
+#include "platform/gui/message_service.h"
+
+namespace platform::gui {
+
+class QtMessageService : public MessageService {
+public:
+    MessageAnswer showBox(const MessageBoxRequest& box) override;
+    QString chooseFile(const FileChooserRequest& request) override;
+    Status openWithDesktop(const QString& path) override;
+    int runModal(QDialog& dialog) override;
+};
+
+} // namespace platform::gui
