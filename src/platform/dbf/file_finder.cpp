@@ -1,0 +1,47 @@
+#include "platform/dbf/file_finder.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+namespace platform::dbf {
+
+namespace {
+
+bool equalIgnoringCase(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
+}
+
+} // namespace
+
+std::optional<std::string> FileFinder::find(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path p(path);
+    if (fs::is_regular_file(p, ec))
+        return path;
+    const fs::path dir = p.has_parent_path() ? p.parent_path() : fs::path(".");
+    const std::string wanted = p.filename().string();
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        if (equalIgnoringCase(entry.path().filename().string(), wanted) && entry.is_regular_file(ec))
+            return (p.has_parent_path() ? dir / entry.path().filename() : entry.path().filename()).string();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> FileFinder::sibling(const std::string& path, const std::string& ext)
+{
+    return find(withExtension(path, ext));
+}
+
+std::string FileFinder::withExtension(const std::string& path, const std::string& ext)
+{
+    return std::filesystem::path(path).replace_extension(ext).string();
+}
+
+} // namespace platform::dbf
