@@ -18,7 +18,7 @@ struct FieldSpec {
 struct TagSpec {
     std::string name;        // tag name, at most 10 characters
     std::string key;         // key expression text as stored in the CDX
-    std::string forExpr;     // FOR condition text, empty for none
+    std::string forExpr = {};  // FOR condition text, empty for none
     bool descending = false;
     bool unique = false;
 };
@@ -26,7 +26,7 @@ struct TagSpec {
 struct TableSchema {
     std::string table;       // the table's name, e.g. "KUNDEN"
     std::string fileName;    // file the hand-written class opens in the data folder, e.g. "KUNDEN.dbf"
-    std::string createName;  // file name the table check creates, e.g. "Kunden.dbf"
+    std::string createName;  // file name the table check creates, e.g. "Kunden.dbf"; empty when it never does
     std::vector<FieldSpec> fields;
     std::vector<TagSpec> tags;  // structural CDX tags in creation order; empty = no index file
     std::string indexBaseName;  // base name of the index-list entry; empty when the class lists none

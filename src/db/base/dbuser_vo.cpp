@@ -1,0 +1,20 @@
+// The user table: enciphered name, password and rights of each user who may log in.
+#include "db/base/dbuser_vo.h"
+
+const db::TableSchema& dbUser_vo::schema()
+{
+    static const db::TableSchema s{
+        "USER", "USER.dbf", "USER.dbf",
+        {
+            {"F1", 'C', 10},
+            {"F2", 'C', 10},
+            {"F3", 'C', 10},
+            {"F4", 'L', 1},
+            {"F5", 'C', 300},
+            {"F6", 'C', 20},
+            {"F7", 'C', 30},
+        },
+        {},
+        "", 0, false};
+    return s;
+}
