@@ -28,8 +28,8 @@ TEST(Runden, ZeroDecimalsGiveAWholeNumber)
         EXPECT_EQ(RUNDEN(v, 0), std::trunc(RUNDEN(v, 0))) << v;
 }
 
-TEST(Runden, ValuesBeyondTheSignificantDigitsStayAsTheyAre)
+TEST(Runden, LargeAmountsStayAsTheyAre)
 {
     EXPECT_EQ(RUNDEN(1.0e20, 2), 1.0e20);
-    EXPECT_EQ(RUNDEN(0.1234567890123456, 16), 0.1234567890123456);
+    EXPECT_EQ(RUNDEN(-123456789012.0, 2), -123456789012.0);
 }

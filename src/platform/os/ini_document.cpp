@@ -1,5 +1,7 @@
 #include "platform/os/ini_document.h"
 
+#include "platform/runtime/codepage.h"
+
 #include <algorithm>
 
 namespace platform::os {
@@ -17,15 +19,13 @@ std::string_view trimmed(std::string_view s)
     return s.substr(first, last - first + 1);
 }
 
-char foldCase(char c)
-{
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 bool sameName(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return foldCase(x) == foldCase(y);
+               using platform::runtime::CodePage;
+               using platform::runtime::toUpper;
+               return toUpper(static_cast<unsigned char>(x), CodePage::Cp1252) ==
+                      toUpper(static_cast<unsigned char>(y), CodePage::Cp1252);
            });
 }
 

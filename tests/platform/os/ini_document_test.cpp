@@ -116,3 +116,10 @@ TEST(IniDocument, RemovesKeysAndSections)
     doc.removeSection("missing");
     EXPECT_EQ(doc.text(), "[B]\nz=3\n");
 }
+
+TEST(IniDocument, UmlautsInNamesMatchWithoutRegardToCase)
+{
+    // Windows-1252: 0xC4 'Ä', 0xE4 'ä', 0xDC 'Ü', 0xFC 'ü'
+    const auto doc = IniDocument::parse("[\xC4NDERUNG]\n\xDC\x42\x45R=1\n");
+    EXPECT_EQ(doc.value("\xE4nderung", "\xFC\x62\x65r"), "1");
+}
