@@ -7,6 +7,7 @@
 #include "platform/dbf/file_finder.h"
 #include "platform/gui/message_service.h"
 #include "platform/runtime/codepage.h"
+#include "util/global_store.h"
 
 #include <QDateTime>
 #include <array>
@@ -42,7 +43,8 @@ bool readOnlyFor(const QString& path, std::optional<bool> wish)
         if (lower.contains(QLatin1String(fragment)))
             return wish.value_or(false);
     }
-    return readOnlyMode();
+    const platform::runtime::Value mode = GETGLOBAL("READONLY_MODE");
+    return mode.type() == platform::runtime::ValueType::Logic && mode.asLogic();
 }
 
 // A field as the retry question names it: a name as itself, a position as a number right-aligned
