@@ -2,6 +2,7 @@
 #include "platform/dbf/cdx_index.h"
 
 #include "platform/dbf/cdx_key_sorter.h"
+#include "platform/dbf/cdx_table_records.h"
 #include "platform/dbf/cdx_tree_builder.h"
 
 #include <algorithm>
@@ -345,9 +346,10 @@ Status CdxIndex::recordChanged(std::uint32_t recno, const RecordBuffer& before, 
     return checked(m_file->unlock());
 }
 
-Status CdxIndex::tableRewritten(Table&)
+Status CdxIndex::tableRewritten(Table& table)
 {
-    return makeError(ErrorCode::Unsupported, "table rewrite needs the table driver");
+    CdxTableRecords records(table);
+    return reindex(records);
 }
 
 Result<std::vector<TagInfo>> CdxIndex::tags()
