@@ -76,7 +76,7 @@ TEST_F(CdxIndexTest, KeyTypesSortLikeTheirValuesAndReadTheSameInIndexDump)
         auto back = t.walkBack(c.tag);
         std::reverse(back.begin(), back.end());
         EXPECT_EQ(back, expected);
-        if (c.type != KeyType::Logical) {
+        {
             const auto dump = indexDump(t.cdxPath, c.tag, c.dumpType);
             EXPECT_EQ(dump.size(), kRows.size());
             EXPECT_EQ(dump, dumpForm(t.entries(c.tag), c.type));
