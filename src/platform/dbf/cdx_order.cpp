@@ -127,6 +127,32 @@ Result<CdxOrder::SeekResult> CdxOrder::seek(std::string_view key, bool soft, boo
     return locked<SeekResult>([&] { return seekLocked(key, soft, last); });
 }
 
+Result<bool> CdxOrder::seekOn(Table& table, std::string_view key, bool soft, bool last)
+{
+    table.setOrder(this);
+    auto result = seek(key, soft, last);
+    if (!result)
+        return result.error();
+    if (Status s = table.goTo(result->recno); !s)
+        return s.error();
+    if (table.eof() || !(table.deletedHidden() && table.deleted()))
+        return result->found;
+    if (Status s = table.skip(last ? -1 : 1); !s)
+        return s.error();
+    bool found = false;
+    if (!table.eof() && !table.bof()) {
+        auto reached = m_tag.rawKeyOf(table.record());
+        if (!reached)
+            return reached.error();
+        found = startsWith(*reached, key.substr(0, std::min<std::size_t>(key.size(), m_tag.keyLength())));
+    }
+    if (!found && (!soft || table.bof())) {
+        if (Status s = table.goTo(0); !s)
+            return s.error();
+    }
+    return found;
+}
+
 Result<CdxOrder::SeekResult> CdxOrder::seekLocked(std::string_view key, bool soft, bool last)
 {
     CdxTree& tree = m_tag.tree();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/dbf/cdx_tag.h"
+#include "platform/dbf/table.h"
 #include "platform/dbf/table_index.h"
 #include "platform/runtime/result.h"
 
@@ -36,6 +37,10 @@ public:
     // first matching record in this order, or 0. Soft: when nothing matches, the record with the
     // next key in this order, 0 at the end. `last`: the last matching record instead of the first.
     Result<SeekResult> seek(std::string_view key, bool soft, bool last);
+    // Seeks and moves the table there with this order active; hidden deleted records are passed
+    // over in the seek's direction. True when the record reached matches the key. Not found and
+    // not soft: the table is at end of file.
+    Result<bool> seekOn(Table& table, std::string_view key, bool soft, bool last);
 
     // TableOrder
     Result<std::uint32_t> first() override;

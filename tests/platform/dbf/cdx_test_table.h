@@ -165,7 +165,7 @@ dumpForm(const std::vector<std::pair<std::string, std::uint32_t>>& entries, KeyT
 {
     std::vector<std::pair<std::string, std::uint32_t>> rows;
     for (const auto& [key, recno] : entries) {
-        if (type == KeyType::Character) {
+        if (type == KeyType::Character || type == KeyType::Logical) {
             rows.emplace_back(KeyEncoder::toText(key, type), recno);
         } else {
             char text[64];
