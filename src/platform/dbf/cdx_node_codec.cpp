@@ -193,7 +193,7 @@ Result<CdxNode> CdxNodeCodec::decode(const std::uint8_t* page, std::uint32_t off
     }
     const std::size_t nb = page[23];
     const int recBits = page[20], dupBits = page[21], trailBits = page[22];
-    if (nb < 1 || nb > 8 || std::size_t(recBits + dupBits + trailBits) != 8 * nb || recBits < 1 || recBits > 32 ||
+    if (nb < 1 || nb > 8 || std::size_t(recBits + dupBits + trailBits) != 8 * nb || recBits < 1 || recBits > 48 ||
         dupBits > 16 || trailBits > 16)
         return corrupt(offset, "bad leaf entry layout");
     if (count * nb > kLeafSpace)
@@ -208,6 +208,8 @@ Result<CdxNode> CdxNodeCodec::decode(const std::uint8_t* page, std::uint32_t off
         std::uint64_t v = 0;
         for (std::size_t b = nb; b-- > 0;)
             v = (v << 8) | page[24 + i * nb + b];
+        if ((v & recMask) > 0xFFFFFFFFu)
+            return corrupt(offset, "record number out of range in a leaf");
         const std::uint32_t recno = static_cast<std::uint32_t>(v & recMask);
         std::size_t dup = i == 0 ? 0 : std::size_t((v >> recBits) & dupMask);
         const std::size_t trail = std::size_t((v >> (recBits + dupBits)) & trailMask);
