@@ -23,6 +23,12 @@ std::optional<std::string> existing(const QString& path)
     return platform::dbf::FileFinder::find(path.toStdString());
 }
 
+platform::dbf::KeyExpressionCompiler& keyCompiler()
+{
+    static platform::dbf::KeyExpressionCompiler compiler;
+    return compiler;
+}
+
 platform::Result<std::unique_ptr<platform::dbf::Table>> openExclusive(const std::string& path)
 {
     platform::dbf::OpenOptions options;
@@ -31,14 +37,25 @@ platform::Result<std::unique_ptr<platform::dbf::Table>> openExclusive(const std:
     return platform::dbf::Table::open(path, options);
 }
 
+// Opens the table's own index so that a pack rebuilds it; false when there is none or it is damaged.
+bool attachOwnIndex(platform::dbf::Table& table)
+{
+    if (table.structuralIndexPath().empty())
+        return false;
+    auto index = platform::dbf::CdxIndex::open(table.structuralIndexPath(), table.header(), keyCompiler(), false, false);
+    if (!index)
+        return false;
+    table.attachIndex(std::move(*index));
+    return true;
+}
+
 // Creates the table's compound index file anew with `tags` in their order.
 platform::Status buildIndex(platform::dbf::Table& table, const std::vector<db::TagSpec>& tags)
 {
-    static platform::dbf::KeyExpressionCompiler compiler;
     const std::string& path = table.path();
     const bool lowerCase = path.size() >= 4 && path.compare(path.size() - 4, 4, ".dbf") == 0;
     auto index = platform::dbf::CdxIndex::create(platform::dbf::FileFinder::withExtension(path, lowerCase ? ".cdx" : ".CDX"),
-                                                 table.header(), compiler, false);
+                                                 table.header(), keyCompiler(), false);
     if (!index)
         return index.error();
     platform::dbf::CdxTableRecords records(table);
@@ -167,10 +184,11 @@ bool DBFPRUEF::DBFPack(const QString& folder, const QString& baseName, bool pack
             platform::gui::infoBox(kInfo, QStringLiteral("Datenbank  ") + baseName + QStringLiteral(" konnte nicht geöffnet werden!"));
         return false;
     }
+    const bool indexed = attachOwnIndex(**table);
     if (!(*table)->pack())
-        return reindex;  // the driver left the table as it was
-    if (!(*table)->index()) {
-        // An index file that the table did not open would keep the old record numbers.
+        return reindex || indexed;  // the table is as it was, or packed with its index not yet rebuilt
+    if (!indexed) {
+        // An index file the pack could not rebuild would keep the old record numbers.
         if (const auto stale = existing(folder + baseName + QStringLiteral(".CDX")))
             (void)platform::dbf::removeFile(*stale);
     }
