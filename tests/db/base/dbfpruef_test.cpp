@@ -332,3 +332,24 @@ TEST_F(TableCheck, PackLeavesNoIndexWithOldRecordNumbers)
     EXPECT_EQ(storedCount(), 3u);
     EXPECT_FALSE(fileExists("Kunden.cdx"));
 }
+
+// From the pack to the end of the index step no other station can open the table.
+TEST_F(TableCheck, OtherStationsStayOutFromPackToIndex)
+{
+    writeList({"PROBE"});
+    writeCustomers();
+    std::vector<platform::ErrorCode> opens;
+    const auto tryOpen = [&] {
+        auto other = Table::open(m_folder.file("Kunden.dbf").string());
+        opens.push_back(other.ok() ? platform::ErrorCode::Unsupported : other.error().code);
+    };
+    m_registry.add(QStringLiteral("PROBE"), [&](DBFPRUEF& check, bool reindex, bool pack) {
+        reindex = check.DBFPack(db::dataFolder(), QStringLiteral("Kunden"), pack, reindex);
+        tryOpen();
+        check.DBFIndex(db::dataFolder(), QStringLiteral("Kunden"), reindex, kKunden.tags);
+    });
+    { DBFPRUEF check(QStringLiteral("PROBE"), false, true, m_registry); }
+    tryOpen();
+    EXPECT_EQ(opens, (std::vector<platform::ErrorCode>{platform::ErrorCode::Locked, platform::ErrorCode::Unsupported}));
+    EXPECT_EQ(tags().size(), 3u);
+}
