@@ -8,13 +8,13 @@ namespace {
 
 bool startsWith(std::string_view key, std::string_view prefix)
 {
-    return key.size() >= prefix.size() && std::memcmp(key.data(), prefix.data(), prefix.size()) == 0;
+    return key.size() >= prefix.size() && (prefix.empty() || std::memcmp(key.data(), prefix.data(), prefix.size()) == 0);
 }
 
 int comparePrefix(std::string_view key, std::string_view bound)
 {
     const std::size_t n = std::min(key.size(), bound.size());
-    return std::memcmp(key.data(), bound.data(), n);
+    return n ? std::memcmp(key.data(), bound.data(), n) : 0;
 }
 
 } // namespace
