@@ -167,3 +167,21 @@ TEST_F(CdxOrderTest, PackRebuildsTheTagsWithNewRecordNumbers)
     ASSERT_TRUE(infos.ok());
     EXPECT_EQ((*infos)[0].keys, 5u);
 }
+
+TEST_F(CdxOrderTest, FilterExpressionHidesRecordsInTagOrder)
+{
+    KeyExpressionCompiler compiler;
+    auto filter = compiler.compile("BETRAG >= 7 .AND. AKTIV", t->table->header());
+    ASSERT_TRUE(filter.ok());
+    std::shared_ptr<KeySource> condition = std::move(filter.value());
+    t->table->setFilter([condition](const RecordBuffer& record) -> Result<bool> {
+        auto v = condition->evaluate(record);
+        if (!v)
+            return v.error();
+        return v->asLogic();
+    });
+    EXPECT_EQ(t->walk("NAME"), (std::vector<std::uint32_t>{3, 1, 5}));
+    EXPECT_EQ(t->walkBack("NAME-DC"), (std::vector<std::uint32_t>{3, 1, 5}));
+    t->table->setFilter(nullptr);
+    EXPECT_EQ(t->walk("NAME").size(), 6u);
+}
