@@ -98,10 +98,18 @@ Result<std::uint32_t> CdxOrder::last()
 Result<std::uint32_t> CdxOrder::step(std::uint32_t recno, const RecordBuffer& record, bool towardsEnd)
 {
     return locked<std::uint32_t>([&]() -> Result<std::uint32_t> {
+        // From the entry this order last reached while the tree still holds it (another station
+        // may be between changing a record and its keys); otherwise from the record's current
+        // key, where a change of this station has moved it.
         CdxPosition from;
         if (m_hint.recno == recno && !m_hint.atEnd()) {
-            from = m_hint;
-        } else {
+            auto held = m_tag.tree().holds(m_hint);
+            if (!held)
+                return held.error();
+            if (*held)
+                from = m_hint;
+        }
+        if (from.recno == 0) {
             auto key = m_tag.rawKeyOf(record);
             if (!key)
                 return key.error();

@@ -139,6 +139,13 @@ TEST_F(CdxOrderTest, SkipFollowsKeysThatMovedAndAppendedRecords)
     EXPECT_EQ(t->table->recno(), 6u);
     t->append({"Adam", 1, "", true, 7});
     EXPECT_EQ(t->walk("NAME"), (std::vector<std::uint32_t>{7, 1, 4, 2, 6, 3, 5}));
+    // A record this order has just reached moves: the next skip starts from its new key.
+    ASSERT_TRUE(t->table->goTop().ok());
+    ASSERT_EQ(t->table->recno(), 7u);
+    ASSERT_TRUE(t->table->lockRecord().ok());
+    t->put({"Otto", 1, "", true, 7});
+    ASSERT_TRUE(t->table->skip().ok());
+    EXPECT_EQ(t->table->recno(), 5u);  // OTTO, then ZANDER
     EXPECT_TRUE(t->check().ok()) << describe(t->check());
 }
 
