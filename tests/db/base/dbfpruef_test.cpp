@@ -8,6 +8,8 @@
 #include "table_fixture.h"
 #include "util/global_store.h"
 
+#include <QApplication>
+#include <QWidget>
 #include <filesystem>
 #include <fstream>
 #include <sys/wait.h>
@@ -374,4 +376,21 @@ TEST_F(TableCheck, ReindexOfAllTablesPassesOverTheOneOpenHereAndRebuildsTheOther
     { DBFPRUEF reindex(QStringLiteral("ALLE"), true, false, m_registry); }
     EXPECT_NE(readFile("Einheit.cdx"), "beschaedigt");
     EXPECT_EQ(tags().size(), 3u);
+}
+
+TEST_F(TableCheck, CheckOfAllTablesRunsUnderTheProgressDialog)
+{
+    writeList({"PROBE", "PROBE"});
+    std::vector<QString> captions;
+    m_registry.add(QStringLiteral("PROBE"), [&](DBFPRUEF&, bool, bool) {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible())
+                captions.push_back(widget->windowTitle());
+        }
+    });
+    { DBFPRUEF all(QStringLiteral("ALLE"), false, false, m_registry); }
+    EXPECT_EQ(captions, (std::vector<QString>{"Alle Indexe erneuern.", "Alle Indexe erneuern."}));
+    captions.clear();
+    { DBFPRUEF one(QStringLiteral("PROBE"), false, false, m_registry); }
+    EXPECT_EQ(captions, std::vector<QString>{});
 }
