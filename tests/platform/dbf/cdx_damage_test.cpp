@@ -109,7 +109,7 @@ TEST_F(CdxDamageTest, DamagedIndexIsReportedNeverWrittenAndTheTableStaysUsable)
             Status checked = CdxChecker::check(*idx, records);
             ASSERT_FALSE(checked.ok());
             fault = checked.error();
-            // Navigation and maintenance refuse the damaged index but never write to it.
+            // Once found, navigation and maintenance refuse the damaged index and never write to it.
             if (auto order = idx->order("NR"); order.ok()) {
                 (*table)->setOrder(*order);
                 Status moved = (*table)->goTop();
