@@ -1,5 +1,7 @@
 #include "platform/dbf/table.h"
 
+#include "platform/dbf/cdx_index.h"
+
 #include "platform/dbf/file_finder.h"
 #include "platform/dbf/file_lock.h"
 #include "platform/dbf/pack_swap.h"
@@ -66,6 +68,9 @@ Result<std::unique_ptr<Table>> Table::open(const std::string& path, const OpenOp
     table->m_options = options;
     if (Status ok = table->openFiles(*found); !ok)
         return ok.error();
+    // The structural index comes with the table; a damaged one leaves the table in record order.
+    if (Status ok = CdxIndex::attachStructural(*table); !ok)
+        table->m_indexError = ok.error();
     if (Status ok = table->goTop(); !ok)
         return ok.error();
     return table;
