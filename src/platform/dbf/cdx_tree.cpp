@@ -317,7 +317,7 @@ Status CdxTree::splitAndPropagate(std::vector<Step>& path)
             if (!header)
                 return header.error();
             (*header)->root = *rootPage;
-            m_file.markDirty(**header, m_headerOffset);
+            m_file.markHeaderDirty(m_headerOffset);
             return success();
         }
         auto parent = node(path[level - 1].offset);

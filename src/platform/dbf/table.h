@@ -168,6 +168,8 @@ public:
     Result<std::string> readMemo(const RecordBuffer& record, std::size_t field);
 
     void attachIndex(std::unique_ptr<TableIndex> index);
+    // Why the structural index found at open could not be used (the table then has no index).
+    const std::optional<Error>& indexError() const { return m_indexError; }
     TableIndex* index() const { return m_index.get(); }
     // Navigation order, or nullptr for record-number order. Not owned.
     void setOrder(TableOrder* order) { m_order = order; }
@@ -218,6 +220,7 @@ private:
     std::set<std::uint32_t> m_recordLocks;
     bool m_fileLocked = false;
     std::unique_ptr<TableIndex> m_index;
+    std::optional<Error> m_indexError;
     TableOrder* m_order = nullptr;
     Filter m_filter;
 };
