@@ -2,6 +2,13 @@
 // file, and a check with re-index and pack that keeps every live record.
 #include "db/base/checkregistry.h"
 #include "db/base/dbfpruef.h"
+#include "db/settings/dbb_type.h"
+#include "db/settings/dbb_vorlag.h"
+#include "db/settings/dbb_wo.h"
+#include "db/settings/dbkopf_fus.h"
+#include "db/settings/dbm_frist.h"
+#include "db/settings/dbmahnung.h"
+#include "db/settings/dbsysdruck.h"
 #include "db/settings/settings_records.h"
 #include "db/settings/settings_table_checks.h"
 #include "db/settings/settings_table_registry.h"
@@ -13,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -214,6 +223,36 @@ TEST_F(SettingsTableFiles, ReindexAndPackOverEveryTableKeepEveryLiveRecord)
     }
     EXPECT_EQ(liveRecords(dbftool({"list", fileOf("M_Frist.dbf"), "--fields", "ART"}).second),
               (std::vector<std::string>{"M0", "M1", "M2"}));
+}
+
+// Every table class opens its file of the data folder and names each field of its structure once.
+TEST_F(SettingsTableFiles, EveryTableClassOpensItsFileWithOneMemberPerField)
+{
+    runCheck(false, false);
+    std::vector<std::unique_ptr<db::GeneratedTable>> tables;
+    tables.push_back(std::make_unique<dbSysDruck>());
+    tables.push_back(std::make_unique<dbKopf_Fus>());
+    tables.push_back(std::make_unique<dbMahnung>());
+    tables.push_back(std::make_unique<dbM_Frist>());
+    tables.push_back(std::make_unique<dbB_TYPE>());
+    tables.push_back(std::make_unique<dbB_WO>());
+    tables.push_back(std::make_unique<dbB_VORLAG>());
+    for (const auto& table : tables) {
+        const db::TableSchema& schema = table->tableSchema();
+        EXPECT_TRUE(table->Used()) << schema.table;
+        EXPECT_EQ(table->OrderName().isEmpty(), schema.order == 0) << schema.table;
+        std::set<std::string> fields;
+        for (const db::FieldSpec& field : schema.fields)
+            fields.insert(field.name);
+        std::set<std::string> members;
+        for (const db::FieldMember* member : table->members()) {
+            EXPECT_TRUE(members.insert(member->name()).second) << schema.table << " " << member->name();
+            const bool typedMember = member->kind() != db::FieldMember::Kind::Untyped;
+            EXPECT_EQ(typedMember, schema.typed) << schema.table << " " << member->name();
+        }
+        EXPECT_EQ(members, fields) << schema.table;
+        table->Close();
+    }
 }
 
 } // namespace
