@@ -42,6 +42,53 @@ std::vector<SysDruckRun::Variable> SysDruckRun::variables(const std::array<std::
     return out;
 }
 
+namespace {
+
+QString orDefault(const QString& stored, const char* fallback)
+{
+    const QString word = stored.trimmed();
+    return word.isEmpty() ? QString::fromLatin1(fallback) : word;
+}
+
+} // namespace
+
+QString SysDruckRun::jobName(const QString& stored)
+{
+    return orDefault(stored, "ReportDruck");
+}
+
+QString SysDruckRun::printFile(const QString& stored)
+{
+    return orDefault(stored, "RPDRUCK.PRN");
+}
+
+QString SysDruckRun::message(const QString& stored)
+{
+    return orDefault(stored, "drucken....");
+}
+
+SysDruckRun::WindowState SysDruckRun::windowState(const QString& stored)
+{
+    const QString word = stored.trimmed();
+    if (word == QLatin1String("SW_SHOWMAXIMIZED"))
+        return WindowState::Maximized;
+    if (word == QLatin1String("SW_SHOWMINIMIZED"))
+        return WindowState::Minimized;
+    return WindowState::Normal;
+}
+
+SysDruckRun::Zoom SysDruckRun::zoom(const QString& stored)
+{
+    const QString word = stored.trimmed();
+    if (word.isEmpty() || word == QLatin1String("ZOOM_WHOLE_PAGE"))
+        return Zoom::WholePage;
+    if (word == QLatin1String("ZOOM_PAGE_WIDTH"))
+        return Zoom::PageWidth;
+    if (word == QLatin1String("ZOOM_100"))
+        return Zoom::Percent100;
+    return Zoom::KitDefault;
+}
+
 std::optional<double> SysDruckRun::marginInches(double centimetres)
 {
     if (centimetres == 0.0)

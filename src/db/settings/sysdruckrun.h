@@ -1,5 +1,6 @@
 // How a print definition restricts and starts its report: the search mode picks elements of the
-// print request's search array, report variables are matched by position, margins are converted.
+// print request's search array, report variables are matched by position, empty words take their
+// defaults, margins are converted.
 #pragma once
 
 #include <QString>
@@ -34,6 +35,18 @@ public:
     // A pair without a name sets nothing; a name given in another position does not count.
     static std::vector<Variable> variables(const std::array<std::pair<QString, QString>, 5>& pairs,
                                            const QStringList& request);
+
+    // The words a print definition hands to the report kit; an empty field takes the default.
+    static QString jobName(const QString& stored);    // "ReportDruck"
+    static QString printFile(const QString& stored);  // "RPDRUCK.PRN"
+    static QString message(const QString& stored);    // "drucken...."
+
+    enum class WindowState { Normal, Maximized, Minimized };
+    // "SW_SHOWMAXIMIZED", "SW_SHOWMINIMIZED"; any other word, or none, is the normal size.
+    static WindowState windowState(const QString& stored);
+    enum class Zoom { WholePage, PageWidth, Percent100, KitDefault };
+    // Empty or "ZOOM_WHOLE_PAGE", "ZOOM_PAGE_WIDTH", "ZOOM_100"; any other word leaves the kit's own.
+    static Zoom zoom(const QString& stored);
 
     // A stored margin in centimetres as inches to three decimals; nothing for 0 (the printer's own).
     static std::optional<double> marginInches(double centimetres);

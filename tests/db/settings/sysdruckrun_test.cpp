@@ -71,4 +71,26 @@ TEST(Margins, ConvertBetweenCentimetresAndInches)
     EXPECT_DOUBLE_EQ(SysDruckRun::marginCentimetres(0.25), 0.6);
 }
 
+TEST(PreviewWords, EmptyFieldsTakeTheirDefaultsAndUnknownWordsTheNeutralChoice)
+{
+    EXPECT_EQ(SysDruckRun::jobName(QStringLiteral("   ")), QStringLiteral("ReportDruck"));
+    EXPECT_EQ(SysDruckRun::printFile(QString()), QStringLiteral("RPDRUCK.PRN"));
+    EXPECT_EQ(SysDruckRun::message(QString()), QStringLiteral("drucken...."));
+    EXPECT_EQ(SysDruckRun::jobName(QStringLiteral("Kunden  ")), QStringLiteral("Kunden"));
+
+    using State = SysDruckRun::WindowState;
+    EXPECT_EQ(SysDruckRun::windowState(QString()), State::Normal);
+    EXPECT_EQ(SysDruckRun::windowState(QStringLiteral("SW_SHOWNORMAL")), State::Normal);
+    EXPECT_EQ(SysDruckRun::windowState(QStringLiteral("SW_SHOWMAXIMIZED    ")), State::Maximized);
+    EXPECT_EQ(SysDruckRun::windowState(QStringLiteral("SW_SHOWMINIMIZED")), State::Minimized);
+    EXPECT_EQ(SysDruckRun::windowState(QStringLiteral("GROSS")), State::Normal);
+
+    using Zoom = SysDruckRun::Zoom;
+    EXPECT_EQ(SysDruckRun::zoom(QString()), Zoom::WholePage);
+    EXPECT_EQ(SysDruckRun::zoom(QStringLiteral("ZOOM_WHOLE_PAGE")), Zoom::WholePage);
+    EXPECT_EQ(SysDruckRun::zoom(QStringLiteral("ZOOM_PAGE_WIDTH")), Zoom::PageWidth);
+    EXPECT_EQ(SysDruckRun::zoom(QStringLiteral("ZOOM_100")), Zoom::Percent100);
+    EXPECT_EQ(SysDruckRun::zoom(QStringLiteral("ZOOM_75")), Zoom::KitDefault);
+}
+
 } // namespace
