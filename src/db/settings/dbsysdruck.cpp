@@ -21,10 +21,12 @@ bool dbSysDruck::SelectScope(const db::SysDruckScope& scope)
 
 bool dbSysDruck::SwitchStatus(const db::SysDruckScope& scope)
 {
-    const auto status = scope.switched(FIELDGET(scope.field()).toText());
-    if (!status || !RLOCK())
+    if (!scope.switched(FIELDGET(scope.field()).toText()) || !RLOCK())
         return false;
-    const bool written = !FIELDPUT(scope.field(), status->value).isNil() && !FIELDPUT("D_MODI", status->modi).isNil();
+    // Decided again on the record as the lock has re-read it.
+    const auto status = scope.switched(FIELDGET(scope.field()).toText());
+    const bool written = status && !FIELDPUT(scope.field(), status->value).isNil()
+                         && !FIELDPUT("D_MODI", status->modi).isNil();
     Commit();
     UNlock();
     return written;
@@ -32,11 +34,11 @@ bool dbSysDruck::SwitchStatus(const db::SysDruckScope& scope)
 
 bool dbSysDruck::SetAlternativeReport(bool on)
 {
+    if (!RLOCK())
+        return false;
     const QString name = on ? db::SysDruckNames::alternativeName(QString::fromStdString(ZADODEDUROZU_EXE_VERSION()),
                                                                  D_REP_NAME.value().toText())
                             : QString();
-    if (!RLOCK())
-        return false;
     const bool written = !FIELDPUT("D_IST_NEU", on).isNil() && !FIELDPUT("D_REP_NEU", name).isNil();
     Commit();
     UNlock();
