@@ -245,8 +245,15 @@ Result<bool> Table::settle(std::uint32_t recno, int direction)
         m_eof = false;
         if (Status ok = readCurrent(); !ok)
             return ok.error();
-        if (!(m_options.deletedHidden && m_record.deleted()))
-            return true;
+        if (!(m_options.deletedHidden && m_record.deleted())) {
+            if (!m_filter)
+                return true;
+            auto passes = m_filter(m_record);
+            if (!passes)
+                return passes.error();
+            if (*passes)
+                return true;
+        }
         auto next = step(direction);
         if (!next)
             return next.error();

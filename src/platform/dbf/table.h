@@ -34,6 +34,7 @@
 #include "platform/runtime/result.h"
 
 #include <concepts>
+#include <functional>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -105,6 +106,9 @@ public:
     bool readOnly() const { return m_options.readOnly; }
     bool deletedHidden() const { return m_options.deletedHidden; }
     void setDeletedHidden(bool hidden) { m_options.deletedHidden = hidden; }
+    // Navigation (goTop, goBottom, skip) passes over records the filter refuses; none = all pass.
+    using Filter = std::function<Result<bool>(const RecordBuffer&)>;
+    void setFilter(Filter filter) { m_filter = std::move(filter); }
 
     // Number of records including deleted ones; re-reads the header in shared mode.
     Result<std::uint32_t> recordCount();
@@ -215,6 +219,7 @@ private:
     bool m_fileLocked = false;
     std::unique_ptr<TableIndex> m_index;
     TableOrder* m_order = nullptr;
+    Filter m_filter;
 };
 
 } // namespace platform::dbf
