@@ -1,0 +1,36 @@
+#include "db/documents/dbruri_art.h"
+
+#include "db/base/datafolder.h"
+#include "db/documents/dbauft_art.h"
+#include "db/documents/positioncopy.h"
+#include "db/documents/positionpicture.h"
+
+dbRuri_Art::dbRuri_Art(std::optional<bool> share, std::optional<bool> readOnly, const QString& driver, Where at)
+    : dbrech_art_vo(db::dataFile(QString::fromStdString(schema().fileName)), share, readOnly, driver, at)
+{
+}
+
+bool dbRuri_Art::BildSpeichern(const QString& file)
+{
+    return db::PositionPicture::store(*this, A_BILDER.name(), file);
+}
+
+void dbRuri_Art::SaveWin()
+{
+    db::PositionPicture::saveRecord(*this);
+}
+
+bool dbRuri_Art::BildLoeschen()
+{
+    return db::PositionPicture::clear(*this, A_BILDER.name());
+}
+
+bool dbRuri_Art::copyOrderPosition(dbAuft_Art& position, const QString& rechnr, platform::runtime::Date from,
+                                   platform::runtime::Date until)
+{
+    if (!db::PositionCopy::copyFields(position, *this, db::PositionCopy::orderToInvoice()))
+        return false;
+    const QString text = db::PositionCopy::insertPeriod(position.A_TEXT.value(), from, until);
+    return !FIELDPUT(A_RECHNR.name(), rechnr).isNil() && !FIELDPUT(A_IDENT.name(), QString()).isNil()
+           && !FIELDPUT(A_TEXT.name(), text).isNil();
+}
