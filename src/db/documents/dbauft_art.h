@@ -2,16 +2,10 @@
 #pragma once
 
 #include "db/documents/dbauft_art_vo.h"
+#include "db/documents/positiontable.h"
 
-class dbAuft_Art : public dbAuft_Art_VO {
+class dbAuft_Art : public db::PositionTable<dbAuft_Art_VO> {
 public:
     explicit dbAuft_Art(std::optional<bool> share = {}, std::optional<bool> readOnly = {}, const QString& driver = {},
                         Where at = Where::here());
-
-    // Stores the picture's bare name in A_BILDER; false when the name is blank or the lock refused.
-    bool BildSpeichern(const QString& file);
-    // Writes the current record with the edits it holds to the file now.
-    void SaveWin();
-    // Empties A_BILDER; false when the lock is refused.
-    bool BildLoeschen();
 };

@@ -3,26 +3,10 @@
 #include "db/base/datafolder.h"
 #include "db/documents/dbauft_art.h"
 #include "db/documents/positioncopy.h"
-#include "db/documents/positionpicture.h"
 
 dbRuri_Art::dbRuri_Art(std::optional<bool> share, std::optional<bool> readOnly, const QString& driver, Where at)
-    : dbrech_art_vo(db::dataFile(QString::fromStdString(schema().fileName)), share, readOnly, driver, at)
+    : PositionTable(db::dataFile(QString::fromStdString(schema().fileName)), share, readOnly, driver, at)
 {
-}
-
-bool dbRuri_Art::BildSpeichern(const QString& file)
-{
-    return db::PositionPicture::store(*this, A_BILDER.name(), file);
-}
-
-void dbRuri_Art::SaveWin()
-{
-    db::PositionPicture::saveRecord(*this);
-}
-
-bool dbRuri_Art::BildLoeschen()
-{
-    return db::PositionPicture::clear(*this, A_BILDER.name());
 }
 
 bool dbRuri_Art::copyOrderPosition(dbAuft_Art& position, const QString& rechnr, platform::runtime::Date from,

@@ -3,21 +3,15 @@
 #pragma once
 
 #include "db/documents/dbrech_art_vo.h"
+#include "db/documents/positiontable.h"
 #include "platform/runtime/date.h"
 
 class dbAuft_Art;
 
-class dbRuri_Art : public dbrech_art_vo {
+class dbRuri_Art : public db::PositionTable<dbrech_art_vo> {
 public:
     explicit dbRuri_Art(std::optional<bool> share = {}, std::optional<bool> readOnly = {}, const QString& driver = {},
                         Where at = Where::here());
-
-    // Stores the picture's bare name in A_BILDER; false when the name is blank or the lock refused.
-    bool BildSpeichern(const QString& file);
-    // Writes the current record with the edits it holds to the file now (field 1 is A_IDENT).
-    void SaveWin();
-    // Empties A_BILDER; false when the lock is refused.
-    bool BildLoeschen();
 
     // Fills the current record, appended and locked by the caller, from the order position's current
     // record for the invoice `rechnr`: the fields of the copy map, an empty A_IDENT, and A_TEXT with

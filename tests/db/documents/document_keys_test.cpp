@@ -90,6 +90,9 @@ TEST_F(DocumentKeys, CompoundPositionKeysAndTheScopeOverOneDocument)
         }
         EXPECT_EQ(count, 4);
         EXPECT_FALSE(c.table->SEEK(QStringLiteral("000000044")));
+        // Some windows name the tags in small letters.
+        ASSERT_TRUE(c.table->SETORDER(c.byPosition.toLower()));
+        EXPECT_EQ(c.table->OrderName().toUpper(), c.byPosition);
     }
 }
 
