@@ -168,6 +168,19 @@ TEST_F(DocumentKeys, UniqueOutstandingAmountTagHoldsOneEntryPerAmount)
     EXPECT_EQ(walk(invoices, "I03", "I_RECHNUM").size(), 5);
 }
 
+TEST_F(DocumentKeys, NewOrderObjectsStandInTheBlankFirstOrderInRecordSequence)
+{
+    {
+        dbMiet_Auf orders;
+        for (const char* number : {"000000003", "000000001", "000000002"})
+            add(orders, [&](dbMiet_Auf& t) { t.A_AUFTRAG.assign(QString::fromLatin1(number)); });
+    }
+    dbMiet_Auf orders;
+    EXPECT_EQ(orders.OrderName().toUpper(), QStringLiteral("MA01"));
+    EXPECT_EQ(orders.RECNO(), 1u);
+    EXPECT_EQ(walk(orders, "MA01", "A_AUFTRAG"), (QStringList{"000000003", "000000001", "000000002"}));
+}
+
 TEST_F(DocumentKeys, LogicalKeysPutFalseBeforeTrue)
 {
     dbMiet_Auf orders;

@@ -115,6 +115,17 @@ INSTANTIATE_TEST_SUITE_P(CheckFlags, QuickPositions,
                          ::testing::Values(std::pair{false, false}, std::pair{true, false}, std::pair{false, true},
                                            std::pair{true, true}));
 
+class QuickPositionFile : public telv::test::DocumentFixture {};
+
+TEST_F(QuickPositionFile, WithFewerSlotsIsNeverCompleted)
+{
+    createTable("BLITZPAU.DBF", {{"B_POS", 'C', 10, 0}, {"B_KURZTEXT", 'C', 15, 0}},
+                {{"A-1", "Zelt"}, {"", ""}, {"B-7", "Tisch"}});
+    checkDocumentTables(true, true);
+    EXPECT_EQ(readBack(existing("BLITZPAU.dbf")).records, 3);
+    EXPECT_TRUE(existing("BLITZPAU.CDX").empty());
+}
+
 TEST(DocumentTableChecks, AnswerToEveryNameOfTheDatabaseList)
 {
     db::CheckRegistry registry;
