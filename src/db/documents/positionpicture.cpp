@@ -17,8 +17,8 @@ bool PositionPicture::store(DBGRUNDSERVER& table, const char* field, const QStri
     if (!table.RLOCK())
         return false;
     const bool written = !table.FIELDPUT(field, storedName(file)).isNil();
-    table.UNlock();  // writes the record it holds
-    return written;
+    const bool unlocked = table.UNlock();  // writes the record it holds
+    return written && unlocked;
 }
 
 bool PositionPicture::clear(DBGRUNDSERVER& table, const char* field)
@@ -26,8 +26,8 @@ bool PositionPicture::clear(DBGRUNDSERVER& table, const char* field)
     if (!table.RLOCK())
         return false;
     const bool written = !table.FIELDPUT(field, QString()).isNil();
-    table.UNlock();
-    return written;
+    const bool unlocked = table.UNlock();
+    return written && unlocked;
 }
 
 void PositionPicture::saveRecord(DBGRUNDSERVER& table)

@@ -72,6 +72,19 @@ TYPED_TEST(PositionRecordOperations, ARefusedLockChangesNothing)
     EXPECT_EQ(this->storedPicture(), QString());
 }
 
+TYPED_TEST(PositionRecordOperations, ANameTheFieldCannotHoldIsRefusedNotCut)
+{
+    TypeParam positions;
+    ASSERT_TRUE(positions.BildSpeichern(QStringLiteral("Zelt.jpg")));
+    const QString tooLong = QString(47, QLatin1Char('x')) + QStringLiteral(".jpeg");
+    this->m_messages.expectBox(QStringLiteral("Achtung!"),
+                               QStringLiteral("Wert/Feld ->A_BILDER<- konnte nicht gelesen werden.\r\nNochmal versuchen?"),
+                               MessageAnswer::No);
+    EXPECT_FALSE(positions.BildSpeichern(tooLong));
+    this->m_messages.verify();
+    EXPECT_EQ(this->storedPicture(), QStringLiteral("Zelt.jpg"));
+}
+
 TYPED_TEST(PositionRecordOperations, SaveWinWritesPendingEditsAndKeepsFieldOne)
 {
     TypeParam positions;
