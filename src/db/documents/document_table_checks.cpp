@@ -17,11 +17,6 @@ namespace {
 
 constexpr int kQuickSlots = 10;
 
-CheckMethod usualCheck(const TableSchema& schema)
-{
-    return [&schema](DBFPRUEF& check, bool reindex, bool pack) { check.CheckTable(schema, reindex, pack); };
-}
-
 // The quick positions are reached by record number: the file is made with its ten blank slots and
 // never packed or indexed, so no slot ever changes its number.
 void checkQuickPositions(DBFPRUEF& check, bool, bool)
@@ -46,15 +41,15 @@ void checkQuickPositions(DBFPRUEF& check, bool, bool)
 
 void registerDocumentTableChecks(CheckRegistry& registry)
 {
-    registry.add(QStringLiteral("AUFT_ART"), usualCheck(dbAuft_Art_VO::schema()));
-    registry.add(QStringLiteral("MIET_AUF"), usualCheck(dbMiet_Auf_VO::schema()));
-    registry.add(QStringLiteral("RURI_ART"), usualCheck(dbrech_art_vo::schema()));
+    registry.addTable(QStringLiteral("AUFT_ART"), dbAuft_Art_VO::schema());
+    registry.addTable(QStringLiteral("MIET_AUF"), dbMiet_Auf_VO::schema());
+    registry.addTable(QStringLiteral("RURI_ART"), dbrech_art_vo::schema());
     // The database list names the invoice register by its class, the file is RECHVERW's.
-    registry.add(QStringLiteral("RECHVERW"), usualCheck(dbRuriVerw_VO::schema()));
-    registry.add(QStringLiteral("RURIVerw"), usualCheck(dbRuriVerw_VO::schema()));
+    registry.addTable(QStringLiteral("RECHVERW"), dbRuriVerw_VO::schema());
+    registry.addTable(QStringLiteral("RURIVerw"), dbRuriVerw_VO::schema());
     registry.add(QStringLiteral("BLITZPAU"), checkQuickPositions);
-    registry.add(QStringLiteral("BESTAETI"), usualCheck(dbBestaeti_VO::schema()));
-    registry.add(QStringLiteral("ZAHLBEM"), usualCheck(dbzahlbem_vo::schema()));
+    registry.addTable(QStringLiteral("BESTAETI"), dbBestaeti_VO::schema());
+    registry.addTable(QStringLiteral("ZAHLBEM"), dbzahlbem_vo::schema());
 }
 
 } // namespace db
