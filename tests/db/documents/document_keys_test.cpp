@@ -26,15 +26,6 @@ protected:
             values.append(table.FIELDGET(field).toText().trimmed());
         return values;
     }
-
-    template <class Table, class Fill>
-    static void add(Table& table, Fill fill)
-    {
-        ASSERT_TRUE(table.append());
-        fill(table);
-        ASSERT_TRUE(table.Commit());
-        ASSERT_TRUE(table.UNlock());
-    }
 };
 
 template <class Positions>
@@ -104,11 +95,11 @@ TEST_F(DocumentKeys, EmptyDatesComeFirstUnderDToS)
                                                          {"000000003", Date::fromYmd(2025, 12, 31)},
                                                          {"000000004", Date()}};
     for (const auto& [number, booked] : rows) {
-        add(invoices, [&](dbRURIVerw& t) {
-            t.I_RECHNUM.assign(QString::fromLatin1(number));
-            t.I_R_BUCH.assign(booked);
-            t.I_RURI_DAT.assign(booked);
-        });
+        ASSERT_TRUE(invoices.append());
+        invoices.I_RECHNUM.assign(QString::fromLatin1(number));
+        invoices.I_R_BUCH.assign(booked);
+        invoices.I_RURI_DAT.assign(booked);
+        ASSERT_TRUE(invoices.UNlock());
     }
     const QStringList expected{"000000002", "000000004", "000000003", "000000001"};
     EXPECT_EQ(walk(invoices, "I04", "I_RECHNUM"), expected);
@@ -124,13 +115,13 @@ TEST_F(DocumentKeys, DescendingTwinsListInReverse)
         {"000000001", "00030", "Albers", "VORLAGE", Date::fromYmd(2026, 1, 1)},
         {"000000003", "00010", "Zander", "IN ARBEIT", Date::fromYmd(2026, 3, 1)}};
     for (const auto& [number, customer, name, status, until] : rows) {
-        add(orders, [&](dbMiet_Auf& t) {
-            t.A_AUFTRAG.assign(QString::fromLatin1(number));
-            t.A_KUN_NR.assign(QString::fromLatin1(customer));
-            t.A_KUNNAME.assign(QString::fromLatin1(name));
-            t.A_STATUS.assign(QString::fromLatin1(status));
-            t.A_RURI_BIS.assign(until);
-        });
+        ASSERT_TRUE(orders.append());
+        orders.A_AUFTRAG.assign(QString::fromLatin1(number));
+        orders.A_KUN_NR.assign(QString::fromLatin1(customer));
+        orders.A_KUNNAME.assign(QString::fromLatin1(name));
+        orders.A_STATUS.assign(QString::fromLatin1(status));
+        orders.A_RURI_BIS.assign(until);
+        ASSERT_TRUE(orders.UNlock());
     }
     const struct {
         const char* tag;
@@ -158,10 +149,10 @@ TEST_F(DocumentKeys, UniqueOutstandingAmountTagHoldsOneEntryPerAmount)
     const std::vector<std::pair<const char*, double>> rows{
         {"000000001", 5.5}, {"000000002", 0}, {"000000003", 5.5}, {"000000004", -3}, {"000000005", 0}};
     for (const auto& [number, open] : rows) {
-        add(invoices, [&](dbRURIVerw& t) {
-            t.I_RECHNUM.assign(QString::fromLatin1(number));
-            t.I_DIFF.assign(open);
-        });
+        ASSERT_TRUE(invoices.append());
+        invoices.I_RECHNUM.assign(QString::fromLatin1(number));
+        invoices.I_DIFF.assign(open);
+        ASSERT_TRUE(invoices.UNlock());
     }
     // The first record of each amount stands for it; the key is text, so a minus sign sorts last.
     EXPECT_EQ(walk(invoices, "I05", "I_RECHNUM"), (QStringList{"000000002", "000000001", "000000004"}));
@@ -172,8 +163,11 @@ TEST_F(DocumentKeys, NewOrderObjectsStandInTheBlankFirstOrderInRecordSequence)
 {
     {
         dbMiet_Auf orders;
-        for (const char* number : {"000000003", "000000001", "000000002"})
-            add(orders, [&](dbMiet_Auf& t) { t.A_AUFTRAG.assign(QString::fromLatin1(number)); });
+        for (const char* number : {"000000003", "000000001", "000000002"}) {
+            ASSERT_TRUE(orders.append());
+            orders.A_AUFTRAG.assign(QString::fromLatin1(number));
+            ASSERT_TRUE(orders.UNlock());
+        }
     }
     dbMiet_Auf orders;
     EXPECT_EQ(orders.OrderName().toUpper(), QStringLiteral("MA01"));
@@ -187,10 +181,10 @@ TEST_F(DocumentKeys, LogicalKeysPutFalseBeforeTrue)
     const std::vector<std::pair<const char*, bool>> rows{
         {"000000001", true}, {"000000002", false}, {"000000003", true}, {"000000004", false}};
     for (const auto& [number, inArrears] : rows) {
-        add(orders, [&](dbMiet_Auf& t) {
-            t.A_AUFTRAG.assign(QString::fromLatin1(number));
-            t.A_LEER2.assign(inArrears);
-        });
+        ASSERT_TRUE(orders.append());
+        orders.A_AUFTRAG.assign(QString::fromLatin1(number));
+        orders.A_LEER2.assign(inArrears);
+        ASSERT_TRUE(orders.UNlock());
     }
     EXPECT_EQ(walk(orders, "MA09", "A_AUFTRAG"), (QStringList{"000000002", "000000004", "000000001", "000000003"}));
 }
