@@ -12,6 +12,7 @@
 #include "util/dlglaufbalken.h"
 #include "util/file_names.h"
 #include "util/global_store.h"
+#include "util/is_open_dbf.h"
 
 
 namespace {
@@ -29,12 +30,16 @@ platform::dbf::KeyExpressionCompiler& keyCompiler()
     return compiler;
 }
 
-platform::Result<std::unique_ptr<platform::dbf::Table>> openExclusive(const std::string& path)
+// Opens folder + base name + ".DBF" exclusively, with deleted records hidden.
+platform::Result<std::unique_ptr<platform::dbf::Table>> openTable(const QString& folder, const QString& baseName)
 {
+    const auto path = existing(folder + baseName + QStringLiteral(".DBF"));
+    if (!path)
+        return platform::makeError(platform::ErrorCode::NotFound, "no table", (folder + baseName).toStdString());
     platform::dbf::OpenOptions options;
     options.exclusive = true;
     options.deletedHidden = true;
-    return platform::dbf::Table::open(path, options);
+    return platform::dbf::Table::open(*path, options);
 }
 
 // Opens the table's own index so that a pack rebuilds it; false when there is none or it is damaged.
@@ -173,13 +178,16 @@ bool DBFPRUEF::DBFPack(const QString& folder, const QString& baseName, bool pack
     if (!pack)
         return reindex;
     release();
-    const auto path = existing(folder + baseName + QStringLiteral(".DBF"));
-    auto table = path ? openExclusive(*path)
-                      : platform::Result<std::unique_ptr<platform::dbf::Table>>(
-                            platform::makeError(platform::ErrorCode::NotFound, "no table"));
+    const QString inUse = baseName + QStringLiteral(" - Datei wurde nicht reorganisiert da Datei offen. \r\n.. ");
+    if (IsOpenDBF((folder + baseName).toStdString())) {
+        platform::gui::infoBox(kInfo, inUse);
+        return false;
+    }
+    // The exclusive open closes the gap after the test: from here on nobody else gets the table.
+    auto table = openTable(folder, baseName);
     if (!table) {
         if (table.error().code == platform::ErrorCode::Locked)
-            platform::gui::infoBox(kInfo, baseName + QStringLiteral(" - Datei wurde nicht reorganisiert da Datei offen. \r\n.. "));
+            platform::gui::infoBox(kInfo, inUse);
         else
             platform::gui::infoBox(kInfo, QStringLiteral("Datenbank  ") + baseName + QStringLiteral(" konnte nicht geöffnet werden!"));
         return false;
@@ -208,12 +216,14 @@ bool DBFPRUEF::DBFIndex(const QString& folder, const QString& baseName, bool rei
         table = std::move(m_held);
     } else {
         release();
-        const auto path = existing(folder + baseName + QStringLiteral(".DBF"));
-        auto open = path ? openExclusive(*path)
-                         : platform::Result<std::unique_ptr<platform::dbf::Table>>(
-                               platform::makeError(platform::ErrorCode::NotFound, "no table"));
+        const QString inUse = baseName + QStringLiteral(" - Index wurden nicht erneuert da Datei offen. \r\n.. ");
+        if (IsOpenDBF((folder + baseName).toStdString())) {
+            platform::gui::infoBox(kInfo, inUse);
+            return false;
+        }
+        auto open = openTable(folder, baseName);
         if (!open && open.error().code == platform::ErrorCode::Locked) {
-            platform::gui::infoBox(kInfo, baseName + QStringLiteral(" - Index wurden nicht erneuert da Datei offen. \r\n.. "));
+            platform::gui::infoBox(kInfo, inUse);
             return false;
         }
         opened = open.ok();

@@ -8,6 +8,7 @@
 #include "platform/gui/message_service.h"
 #include "platform/runtime/codepage.h"
 #include "util/global_store.h"
+#include "util/value_helpers.h"
 
 #include <QDateTime>
 #include <array>
@@ -47,11 +48,12 @@ bool readOnlyFor(const QString& path, std::optional<bool> wish)
     return mode.type() == platform::runtime::ValueType::Logic && mode.asLogic();
 }
 
-// The retry question of a field read or write. It names the field as a message shows a value:
-// a name as itself, a position as a number right-aligned in ten places.
+// The retry question of a field read or write, naming the field as messages show values.
 QString notReadText(const platform::dataserver::FieldRef& field)
 {
-    const QString shown = field.name().isEmpty() ? QStringLiteral("%1").arg(field.position(), 10) : field.name();
+    using platform::runtime::Value;
+    const Value argument = field.name().isEmpty() ? Value::number(field.position()) : Value::text(field.name().toStdString());
+    const QString shown = QString::fromStdString(ZeigeInhalt(argument));
     return QStringLiteral("Wert/Feld ->") + shown + QStringLiteral("<- konnte nicht gelesen werden.");
 }
 
