@@ -6,5 +6,5 @@
 class dbAnrede : public dbAnrede_VO {
 public:
     explicit dbAnrede(std::optional<bool> share = {}, std::optional<bool> readOnly = {}, const QString& driver = {},
-                  Where at = Where::here());
+                      Where at = Where::here());
 };

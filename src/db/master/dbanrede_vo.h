@@ -9,7 +9,7 @@ class dbAnrede_VO : public db::GeneratedTable {
 public:
     static const db::TableSchema& schema();
     explicit dbAnrede_VO(const QString& file = {}, std::optional<bool> share = {}, std::optional<bool> readOnly = {},
-                     const QString& driver = {}, Where at = Where::here());
+                         const QString& driver = {}, Where at = Where::here());
 
     db::Field A_ANREDE{this, "A_ANREDE"};
     db::Field A_ANBRIEF{this, "A_ANBRIEF"};

@@ -9,7 +9,7 @@ class dbAR_ID_SN_VO : public db::GeneratedTable {
 public:
     static const db::TableSchema& schema();
     explicit dbAR_ID_SN_VO(const QString& file = {}, std::optional<bool> share = {}, std::optional<bool> readOnly = {},
-                       const QString& driver = {}, Where at = Where::here());
+                           const QString& driver = {}, Where at = Where::here());
 
     db::Field A_ID{this, "A_ID"};
     db::Field A_ART_NR{this, "A_ART_NR"};

@@ -9,7 +9,7 @@ class dbBestand_VO : public db::GeneratedTable {
 public:
     static const db::TableSchema& schema();
     explicit dbBestand_VO(const QString& file = {}, std::optional<bool> share = {}, std::optional<bool> readOnly = {},
-                      const QString& driver = {}, Where at = Where::here());
+                          const QString& driver = {}, Where at = Where::here());
 
     db::Field B_ART_ID{this, "B_ART_ID"};
     db::Field B_ART_NR{this, "B_ART_NR"};

@@ -9,7 +9,7 @@ class dbDatanorm_VO : public db::GeneratedTable {
 public:
     static const db::TableSchema& schema();
     explicit dbDatanorm_VO(const QString& file = {}, std::optional<bool> share = {}, std::optional<bool> readOnly = {},
-                       const QString& driver = {}, Where at = Where::here());
+                           const QString& driver = {}, Where at = Where::here());
 
     db::Field FIRMA{this, "FIRMA"};
     db::Field ID_POS{this, "ID_POS"};

@@ -6,5 +6,5 @@
 class dbEinheit : public dbEinheit_VO {
 public:
     explicit dbEinheit(std::optional<bool> share = {}, std::optional<bool> readOnly = {}, const QString& driver = {},
-                  Where at = Where::here());
+                       Where at = Where::here());
 };

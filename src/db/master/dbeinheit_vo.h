@@ -9,7 +9,7 @@ class dbEinheit_VO : public db::GeneratedTable {
 public:
     static const db::TableSchema& schema();
     explicit dbEinheit_VO(const QString& file = {}, std::optional<bool> share = {}, std::optional<bool> readOnly = {},
-                      const QString& driver = {}, Where at = Where::here());
+                          const QString& driver = {}, Where at = Where::here());
 
     db::Field E_EINHEIT{this, "E_EINHEIT"};
     db::Field E_BESCHR{this, "E_BESCHR"};

@@ -9,7 +9,7 @@ class dbFeier_VO : public db::GeneratedTable {
 public:
     static const db::TableSchema& schema();
     explicit dbFeier_VO(const QString& file = {}, std::optional<bool> share = {}, std::optional<bool> readOnly = {},
-                    const QString& driver = {}, Where at = Where::here());
+                        const QString& driver = {}, Where at = Where::here());
 
     db::Field TAG{this, "TAG"};
     db::Field MONAT{this, "MONAT"};

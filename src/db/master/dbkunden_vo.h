@@ -9,7 +9,7 @@ class dbkunden_vo : public db::GeneratedTable {
 public:
     static const db::TableSchema& schema();
     explicit dbkunden_vo(const QString& file = {}, std::optional<bool> share = {}, std::optional<bool> readOnly = {},
-                     const QString& driver = {}, Where at = Where::here());
+                         const QString& driver = {}, Where at = Where::here());
 
     db::TextField K_NUMMER{this, "K_NUMMER"};
     db::TextField K_ANREDE{this, "K_ANREDE"};

@@ -9,7 +9,7 @@ class dbMiet_Art_VO : public db::GeneratedTable {
 public:
     static const db::TableSchema& schema();
     explicit dbMiet_Art_VO(const QString& file = {}, std::optional<bool> share = {}, std::optional<bool> readOnly = {},
-                       const QString& driver = {}, Where at = Where::here());
+                           const QString& driver = {}, Where at = Where::here());
 
     db::TextField A_ART_NR{this, "A_ART_NR"};
     db::TextField A_KURZTEXT{this, "A_KURZTEXT"};

@@ -7,5 +7,5 @@
 class dbMWST : public dbMWST_VO {
 public:
     explicit dbMWST(std::optional<bool> share = {}, std::optional<bool> readOnly = {}, const QString& driver = {},
-                  Where at = Where::here());
+                    Where at = Where::here());
 };

@@ -9,7 +9,7 @@ class dbMWST_VO : public db::GeneratedTable {
 public:
     static const db::TableSchema& schema();
     explicit dbMWST_VO(const QString& file = {}, std::optional<bool> share = {}, std::optional<bool> readOnly = {},
-                   const QString& driver = {}, Where at = Where::here());
+                       const QString& driver = {}, Where at = Where::here());
 
     db::Field M_NR{this, "M_NR"};
     db::Field M_MWST{this, "M_MWST"};

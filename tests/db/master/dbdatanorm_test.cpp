@@ -1,9 +1,6 @@
 #include "db/master/dbdatanorm.h"
 
 #include "master_fixture.h"
-#include "platform/dbf/cdx_index.h"
-#include "platform/dbf/cdx_table_records.h"
-#include "platform/dbf/key_expression_compiler.h"
 
 #include <fstream>
 
@@ -13,33 +10,23 @@ namespace {
 
 class Datanorm : public telv::test::MasterFixture {
 protected:
-    // The file as another program writes it: the 28 fields, records of FIRMA, ID_POS, POSITION,
-    // D_TEXT, and the tags A02, A07 and A09 (or `tags`).
-    void writeDatanorm(const std::vector<std::vector<std::string>>& rows,
-                       std::vector<db::TagSpec> tags = dbDatanorm_VO::schema().tags)
+    // The file as another program writes it: the 28 fields, the records, and the tags A02, A07 and
+    // A09 (or `tags`).
+    void writeDatanorm(const std::vector<telv::test::ForeignRecord>& rows,
+                       const std::vector<db::TagSpec>& tags = dbDatanorm_VO::schema().tags)
     {
-        std::vector<platform::dbf::FieldDef> fields;
-        for (const db::FieldSpec& f : dbDatanorm_VO::schema().fields)
-            fields.push_back({f.name, f.type, f.length, f.decimals});
-        createTable("DATANORM.DBF", fields, rows);
-        auto table = platform::dbf::Table::open(m_folder.file("DATANORM.DBF").string(), {.exclusive = true});
-        ASSERT_TRUE(table.ok());
-        platform::dbf::KeyExpressionCompiler compiler;
-        auto index = platform::dbf::CdxIndex::create(m_folder.file("DATANORM.CDX").string(), (*table)->header(),
-                                                     compiler, false);
-        ASSERT_TRUE(index.ok());
-        platform::dbf::CdxTableRecords records(**table);
-        for (const db::TagSpec& tag : tags)
-            ASSERT_TRUE((*index)->createTag({tag.name, tag.key, tag.forExpr, tag.descending, tag.unique}, records).ok());
+        writeForeignTable(dbDatanorm_VO::schema(), "DATANORM.DBF", rows, tags);
     }
 
     std::string errorLog() const { return readFile("ERROR_DBF.LOG"); }
 };
 
-const std::vector<std::vector<std::string>> kArticles{
-    {"Rohrwerk", "1", "R-100", "Kupferrohr 15 mm, Stange 5 m"},
-    {"Rohrwerk", "2", "R-200", "Kupferrohr 18 mm, Stange 5 m"},
-    {"", "3", "B-1", "Bogen 90 Grad"},
+const std::vector<telv::test::ForeignRecord> kArticles{
+    {{"FIRMA", "Rohrwerk"}, {"ID_POS", "1"}, {"POSITION", "R-100"}, {"D_TEXT", "Kupferrohr 15 mm, Stange 5 m"},
+     {"MATCH", "rOHRkupfer18"}},
+    {{"FIRMA", "Rohrwerk"}, {"ID_POS", "2"}, {"POSITION", "R-200"}, {"D_TEXT", "Kupferrohr 18 mm, Stange 5 m"},
+     {"MATCH", "RohrKupfer15"}},
+    {{"ID_POS", "3"}, {"POSITION", "B-1"}, {"D_TEXT", "Bogen 90 Grad"}, {"MATCH", "Bogen90"}},
 };
 
 TEST_F(Datanorm, OpensReadOnlyAndSearchesByNumberMatchAndText)
@@ -59,7 +46,9 @@ TEST_F(Datanorm, OpensReadOnlyAndSearchesByNumberMatchAndText)
     // Only the first ten characters of the text are in the key: the 18 mm pipe is not told apart.
     EXPECT_TRUE(datanorm.SEEK(FieldValue(QStringLiteral("KUPFERROHR 18")), true));
     EXPECT_EQ(datanorm.FIELDGET(QStringLiteral("ID_POS")).toText().trimmed(), QStringLiteral("1"));
-    EXPECT_TRUE(datanorm.SETORDER(QStringLiteral("A07")));
+    ASSERT_TRUE(datanorm.SETORDER(QStringLiteral("A07")));
+    EXPECT_TRUE(datanorm.SEEK(FieldValue(QStringLiteral("ROHR")), true));
+    EXPECT_EQ(datanorm.FIELDGET(QStringLiteral("ID_POS")).toText().trimmed(), QStringLiteral("2"));
     EXPECT_FALSE(datanorm.SETORDER(QStringLiteral("A13")));
     EXPECT_TRUE(errorLog().empty());
 }

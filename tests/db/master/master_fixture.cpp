@@ -3,6 +3,10 @@
 #include "db/base/dbfpruef.h"
 #include "db/base/dbgrundserver.h"
 #include "db/master/master_table_checks.h"
+#include "platform/dbf/cdx_index.h"
+#include "platform/dbf/cdx_table_records.h"
+#include "platform/dbf/file_finder.h"
+#include "platform/dbf/key_expression_compiler.h"
 
 #include "db/base/retrypause.h"
 #include "platform/gui/message_service.h"
@@ -51,6 +55,33 @@ void MasterFixture::runCheck(const std::vector<std::string>& names, bool reindex
 void MasterFixture::checkMasterTables()
 {
     runCheck(kCheckedMasterTables);
+}
+
+void MasterFixture::writeForeignTable(const db::TableSchema& schema, const std::string& name,
+                                      const std::vector<ForeignRecord>& records, const std::vector<db::TagSpec>& tags)
+{
+    std::vector<platform::dbf::FieldDef> fields;
+    for (const db::FieldSpec& f : schema.fields)
+        fields.push_back({f.name, f.type, f.length, f.decimals});
+    createTable(name, fields);
+    const std::string path = m_folder.file(name).string();
+    auto table = platform::dbf::Table::open(path, {.exclusive = true});
+    ASSERT_TRUE(table.ok());
+    for (const ForeignRecord& record : records) {
+        ASSERT_TRUE((*table)->append().ok());
+        for (const auto& [field, text] : record)
+            ASSERT_TRUE((*table)->putText(field, text).ok()) << field;
+        ASSERT_TRUE((*table)->commit().ok());
+    }
+    if (tags.empty())
+        return;
+    platform::dbf::KeyExpressionCompiler compiler;
+    auto index = platform::dbf::CdxIndex::create(platform::dbf::FileFinder::withExtensionLike(path, ".cdx"),
+                                                 (*table)->header(), compiler, false);
+    ASSERT_TRUE(index.ok());
+    platform::dbf::CdxTableRecords records(**table);
+    for (const db::TagSpec& tag : tags)
+        ASSERT_TRUE((*index)->createTag({tag.name, tag.key, tag.forExpr, tag.descending, tag.unique}, records).ok());
 }
 
 void MasterFixture::appendRecord(DBGRUNDSERVER& table,

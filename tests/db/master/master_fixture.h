@@ -11,6 +11,9 @@
 
 namespace telv::test {
 
+// One record of a table made by another program: character fields by name and their texts.
+using ForeignRecord = std::vector<std::pair<std::string, std::string>>;
+
 class MasterFixture : public TableFixture {
 protected:
     MasterFixture();
@@ -19,6 +22,10 @@ protected:
     void runCheck(const std::vector<std::string>& names, bool reindex = false, bool pack = false);
     // Creates the master tables the check makes, each with its tags.
     void checkMasterTables();
+    // Writes `name` as another program would: the schema's fields, the records, and a compound index
+    // of the same base name with `tags` when there are any.
+    void writeForeignTable(const db::TableSchema& schema, const std::string& name,
+                           const std::vector<ForeignRecord>& records, const std::vector<db::TagSpec>& tags);
     // Appends one record and writes the fields of `values` (name, value) in one locked write.
     static void appendRecord(DBGRUNDSERVER& table,
                              const std::vector<std::pair<const char*, platform::dataserver::FieldValue>>& values);

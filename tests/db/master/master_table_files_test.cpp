@@ -12,10 +12,7 @@
 #include "db/master/master_table_registry.h"
 #include "master_fixture.h"
 #include "master_table_expectations.h"
-#include "platform/dbf/cdx_index.h"
-#include "platform/dbf/cdx_table_records.h"
 #include "platform/dbf/file_finder.h"
-#include "platform/dbf/key_expression_compiler.h"
 #include "tools/dbftool.h"
 
 #include <cctype>
@@ -75,30 +72,9 @@ protected:
     // Holidays and DATANORM articles come from elsewhere: made here as their producers would.
     void makeForeignTables()
     {
-        for (const db::TableSchema* schema : db::masterTables()) {
-            if (!schema->createName.empty())
-                continue;
-            std::vector<platform::dbf::FieldDef> fields;
-            for (const db::FieldSpec& f : schema->fields)
-                fields.push_back({f.name, f.type, f.length, f.decimals});
-            createTable(schema->fileName, fields);
-            if (!schema->tags.empty())
-                makeIndex(*schema);
-        }
-    }
-
-    void makeIndex(const db::TableSchema& schema)
-    {
-        const std::string path = m_folder.file(schema.fileName).string();
-        auto table = platform::dbf::Table::open(path, {.exclusive = true});
-        ASSERT_TRUE(table.ok());
-        platform::dbf::KeyExpressionCompiler compiler;
-        auto index = platform::dbf::CdxIndex::create(platform::dbf::FileFinder::withExtension(path, ".cdx"),
-                                                     (*table)->header(), compiler, false);
-        ASSERT_TRUE(index.ok());
-        platform::dbf::CdxTableRecords records(**table);
-        for (const db::TagSpec& tag : schema.tags)
-            ASSERT_TRUE((*index)->createTag({tag.name, tag.key, tag.forExpr, tag.descending, tag.unique}, records).ok());
+        for (const db::TableSchema* schema : db::masterTables())
+            if (schema->createName.empty())
+                writeForeignTable(*schema, schema->fileName, {}, schema->tags);
     }
 
     std::string found(const std::string& name) const
