@@ -19,8 +19,9 @@ void registerMasterTableChecks(CheckRegistry& registry)
         {"MWST", &dbMWST_VO::schema()},          {"BESTAND", &dbBestand_VO::schema()},
         {"AR_ID_SN", &dbAR_ID_SN_VO::schema()},
     };
-    for (const auto& [name, schema] : tables) {
-        registry.add(QString::fromLatin1(name), [schema](DBFPRUEF& check, bool reindex, bool pack) {
+    for (const auto& table : tables) {
+        const TableSchema* schema = table.second;
+        registry.add(QString::fromLatin1(table.first), [schema](DBFPRUEF& check, bool reindex, bool pack) {
             check.CheckTable(*schema, reindex, pack);
         });
     }

@@ -79,9 +79,9 @@ void MasterFixture::writeForeignTable(const db::TableSchema& schema, const std::
     auto index = platform::dbf::CdxIndex::create(platform::dbf::FileFinder::withExtensionLike(path, ".cdx"),
                                                  (*table)->header(), compiler, false);
     ASSERT_TRUE(index.ok());
-    platform::dbf::CdxTableRecords records(**table);
+    platform::dbf::CdxTableRecords source(**table);
     for (const db::TagSpec& tag : tags)
-        ASSERT_TRUE((*index)->createTag({tag.name, tag.key, tag.forExpr, tag.descending, tag.unique}, records).ok());
+        ASSERT_TRUE((*index)->createTag({tag.name, tag.key, tag.forExpr, tag.descending, tag.unique}, source).ok());
 }
 
 void MasterFixture::appendRecord(DBGRUNDSERVER& table,
