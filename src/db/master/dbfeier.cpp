@@ -16,9 +16,10 @@ std::vector<platform::runtime::Date> dbFeier::holidays(int year)
         return dates;
     const QString yearText = QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0'));
     while (!EoF()) {
-        const QString day = TAG.value().toText();
-        if (!day.trimmed().isEmpty()) {
-            const QString text = day + QLatin1Char('.') + MONAT.value().toText() + QLatin1Char('.') + yearText;
+        // A day or month typed with one digit is stored with a trailing blank.
+        const QString day = TAG.value().toText().trimmed();
+        if (!day.isEmpty()) {
+            const QString text = day + QLatin1Char('.') + MONAT.value().toText().trimmed() + QLatin1Char('.') + yearText;
             const auto date = platform::runtime::Date::fromGerman(text.toStdString());
             if (!date.isEmpty())
                 dates.push_back(date);

@@ -13,6 +13,7 @@ public:
                      Where at = Where::here());
 
     // The holidays of `year`, in date order, each once: every record from the top whose TAG is not
-    // empty and whose TAG "." MONAT "." year is a date. None when the table is not open.
+    // empty and whose TAG "." MONAT "." year (day and month trimmed) is a date. None when the table
+    // is not open.
     std::vector<platform::runtime::Date> holidays(int year);
 };

@@ -10,6 +10,11 @@ dbMiet_Art::dbMiet_Art(std::optional<bool> share, std::optional<bool> readOnly, 
 {
 }
 
+QString dbMiet_Art::idText(double id)
+{
+    return QString::number(id, 'f', 0).rightJustified(9);
+}
+
 QString dbMiet_Art::bareFileName(const QString& name)
 {
     const qsizetype separator = std::max(name.lastIndexOf(QLatin1Char('\\')), name.lastIndexOf(QLatin1Char('/')));

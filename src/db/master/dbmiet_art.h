@@ -21,6 +21,10 @@ public:
     // Rewrites the current record under its lock and commits it.
     void SaveWin();
 
+    // An article id as the A10 key and the article print's search expressions have it: nine
+    // characters, right-aligned with leading blanks.
+    static QString idText(double id);
+
     // The name BildSpeichern stores for `path`: the file part's text up to its first point, a point,
     // and the text after its last point. Empty when the path names no file.
     static QString BildName(const QString& path);

@@ -17,7 +17,8 @@ protected:
 TEST_F(Holidays, TheLeapDayCountsOnlyInLeapYears)
 {
     writeHolidays({{"24", "12", "Heiligabend"}, {"29", "02", "Schalttag"}, {"", "05", "ohne Tag"},
-                   {"01", "05", "Maifeiertag"}, {"24", "12", "doppelt"}, {"xx", "01", "kein Datum"}});
+                   {"1", "5", "Maifeiertag"}, {"24", "12", "doppelt"}, {"xx", "01", "kein Datum"},
+                   {"31", "04", "kein Tag im April"}});
     dbFeier feier;
     EXPECT_TRUE(feier.OrderName().isEmpty());
     EXPECT_EQ(feier.holidays(2024), (std::vector<Date>{Date::fromYmd(2024, 2, 29), Date::fromYmd(2024, 5, 1),

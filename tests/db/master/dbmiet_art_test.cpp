@@ -128,7 +128,9 @@ TEST_F(Articles, A10KeyIsTheIdRightAlignedInNineCharacters)
     for (int id : {10, 7, 9})
         appendRecord(artikel, {{"A_ART_NR", QString::number(id)}, {"A_ART_ID", id}});
     ASSERT_TRUE(artikel.SETORDER(QStringLiteral("A10")));
-    EXPECT_TRUE(artikel.SEEK(FieldValue(QStringLiteral("        7")), false));
+    EXPECT_EQ(dbMiet_Art::idText(7), QStringLiteral("        7"));
+    EXPECT_EQ(dbMiet_Art::idText(123456789), QStringLiteral("123456789"));
+    EXPECT_TRUE(artikel.SEEK(FieldValue(dbMiet_Art::idText(7)), false));
     EXPECT_EQ(artikel.A_ART_ID.value(), 7.0);
     EXPECT_FALSE(artikel.SEEK(FieldValue(QStringLiteral("7")), false));
     for (const QString& tag : {QStringLiteral("A10"), QStringLiteral("A09")}) {
