@@ -1,5 +1,6 @@
-// The serial numbers of invoiced article pieces, "AR_ID_SN.dbf" of the data folder. The records of
-// one invoice position share its position ident: "I", ten digits, blanks to 17 characters.
+// The serial numbers of invoiced articles, one record per item, "AR_ID_SN.dbf" of the data folder.
+// The records of one invoice position share its position ident: "I", ten digits, blanks to 17
+// characters.
 #pragma once
 
 #include "db/master/dbar_id_sn_vo.h"

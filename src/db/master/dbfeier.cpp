@@ -19,7 +19,8 @@ std::vector<platform::runtime::Date> dbFeier::holidays(int year)
         // A day or month typed with one digit is stored with a trailing blank.
         const QString day = TAG.value().toText().trimmed();
         if (!day.isEmpty()) {
-            const QString text = day + QLatin1Char('.') + MONAT.value().toText().trimmed() + QLatin1Char('.') + yearText;
+            const QString month = MONAT.value().toText().trimmed();
+            const QString text = day + QLatin1Char('.') + month + QLatin1Char('.') + yearText;
             const auto date = platform::runtime::Date::fromGerman(text.toStdString());
             if (!date.isEmpty())
                 dates.push_back(date);

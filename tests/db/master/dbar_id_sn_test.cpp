@@ -12,7 +12,8 @@ protected:
 
     static dbAR_ID_SN::Position position()
     {
-        return {7, QStringLiteral("r00000012"), QStringLiteral("ZELT"), QStringLiteral("Händler"), QStringLiteral("0001a")};
+        return {7, QStringLiteral("r00000012"), QStringLiteral("ZELT"), QStringLiteral("Händler"),
+                QStringLiteral("0001a")};
     }
 };
 

@@ -104,7 +104,8 @@ bool MasterFixture::inStations(int count, const std::function<bool(int station)>
         if (child == 0) {
             PatientUser user;
             platform::gui::MessageService::install(&user);
-            db::RetryPause::install([](std::chrono::milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
+            db::RetryPause::install(
+                [](std::chrono::milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
             _exit(work(station) ? 0 : 1);
         }
         children.push_back(child);
