@@ -170,7 +170,7 @@ CdxTag* CdxIndex::tagAt(std::size_t number) const
 CdxOrder* CdxIndex::orderOf(CdxTag& tag)
 {
     for (const auto& order : m_orders)
-        if (&order->tag() == &tag)
+        if (order->tag() == &tag)
             return order.get();
     m_orders.push_back(std::make_unique<CdxOrder>(tag, *m_file, [this](Status s) { return noteDamage(std::move(s)); }));
     return m_orders.back().get();
@@ -285,7 +285,8 @@ Status CdxIndex::createTag(const CdxTagDefinition& definition, CdxRecords& recor
 
 Status CdxIndex::deleteAllTags()
 {
-    m_orders.clear();
+    for (const auto& order : m_orders)
+        order->rebind(nullptr, nullptr);
     m_tags.clear();
     const std::string filePath = path();
     m_file.reset();
@@ -303,11 +304,17 @@ Status CdxIndex::reindex(CdxRecords& records)
     for (const auto& tag : m_tags)
         definitions.push_back(
             {tag->name(), tag->keyExpression(), tag->forExpression(), tag->descending(), tag->unique()});
+    std::vector<std::pair<CdxOrder*, std::string>> bound;
+    for (const auto& order : m_orders)
+        if (order->tag())
+            bound.emplace_back(order.get(), order->tag()->name());
     if (Status s = deleteAllTags(); !s)
         return s;
     for (const auto& definition : definitions)
         if (Status s = createTag(definition, records); !s)
             return s;
+    for (const auto& [order, name] : bound)
+        order->rebind(findTag(name), m_file.get());
     return success();
 }
 
