@@ -129,6 +129,8 @@ Result<std::unique_ptr<CdxTag>> CdxIndex::makeTag(const std::string& name, std::
     const std::string context = path() + ", tag " + name;
     if (!header.machineCollation)
         return makeError(ErrorCode::Unsupported, "tag uses a collation other than machine order", context);
+    if (header.options & CdxTagHeader::NullPrefix)
+        return makeError(ErrorCode::Unsupported, "tag keys carry a null prefix byte", context);
     auto key = m_compiler->compile(header.keyExpression, *m_layout);
     if (!key)
         return Error{key.error().code, key.error().message, context + ": " + header.keyExpression};
