@@ -274,26 +274,16 @@ Status Table::goTo(std::uint32_t recno)
 
 Status Table::goTop()
 {
-    if (Status ok = commit(); !ok)
-        return ok;
-    if (!m_options.exclusive)
-        if (auto count = refreshCount(); !count)
-            return count.error();
-    m_bof = false;
-    auto first = firstInOrder();
-    if (!first)
-        return first.error();
-    auto found = settle(*first, 1);
-    if (!found)
-        return found.error();
-    if (!*found) {
-        setEof();
-        m_bof = true;
-    }
-    return success();
+    return goEnd(1);
 }
 
 Status Table::goBottom()
+{
+    return goEnd(-1);
+}
+
+// First (direction 1) or last (-1) visible record in the current order; eof and bof when none.
+Status Table::goEnd(int direction)
 {
     if (Status ok = commit(); !ok)
         return ok;
@@ -301,10 +291,10 @@ Status Table::goBottom()
         if (auto count = refreshCount(); !count)
             return count.error();
     m_bof = false;
-    auto last = lastInOrder();
-    if (!last)
-        return last.error();
-    auto found = settle(*last, -1);
+    auto start = direction > 0 ? firstInOrder() : lastInOrder();
+    if (!start)
+        return start.error();
+    auto found = settle(*start, direction);
     if (!found)
         return found.error();
     if (!*found) {

@@ -182,6 +182,7 @@ private:
     Result<std::uint32_t> lastInOrder();
     Result<std::uint32_t> step(int direction);
     Result<bool> settle(std::uint32_t recno, int direction);
+    Status goEnd(int direction);
     Status prepareWrite();
     Result<std::size_t> writableField(FieldId field);
     template <typename Setter>
