@@ -16,8 +16,9 @@
 //
 // Shared-access invariants:
 //   1. The current record is re-read from disk when the cursor moves to it and when it is locked.
-//   2. Append: header lock -> re-read count -> write record (+0x1A) -> write count -> lock the new
-//      record -> release header lock. A crash between the steps leaves every committed record.
+//   2. Append: header lock -> re-read count -> lock the new record -> write record (+0x1A) -> write
+//      count -> release header lock. A crash between the steps leaves every committed record; a
+//      count past the end of the file is read as the whole records present.
 //   3. A changed record is written (memos first, then the record) before its lock is released.
 //   4. Every open holds a lock on a probe byte (shared, or exclusive for an exclusive open), so
 //      isOpenAnywhere() can tell whether any program on any station has the table open.
