@@ -2,6 +2,7 @@
 //
 // Public API (kept stable):
 //   open / create / isOpenAnywhere          static; files are found without regard to case
+//   close                                   commits and closes (the destructor does it too)
 //   fields, fieldIndex, recordCount         structure and size (count re-read in shared mode)
 //   goTo, goTop, goBottom, skip             cursor; eof() after the last, bof() before the first
 //   get* / put*, commit                     fields of the current record; puts need the record
@@ -9,8 +10,10 @@
 //   append, deleteRecord, recall            append releases record locks, leaves the new
 //                                           record locked and current
 //   lockRecord, unlockRecord, lockFile,     byte-range locks of the FoxPro scheme; unlocking
-//   unlockFile, unlockAll                   commits first
-//   pack, zap, copyTo                       pack and zap need an exclusive open
+//   unlockFile, unlockAll                   commits first; a file lock takes over the table's
+//                                           record locks and ends them with it
+//   pack, zap, copyTo                       pack and zap need an exclusive open; pack swaps
+//                                           complete temp files in (pack_swap.h)
 //   attachIndex, setOrder                   the index seam (table_index.h)
 //   readRecord                              a record by number without moving the cursor
 //
