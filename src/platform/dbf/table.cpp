@@ -286,26 +286,16 @@ Status Table::goTo(std::uint32_t recno)
 
 Status Table::goTop()
 {
-    if (Status ok = commit(); !ok)
-        return ok;
-    if (!m_options.exclusive)
-        if (auto count = refreshCount(); !count)
-            return count.error();
-    m_bof = false;
-    auto first = firstInOrder();
-    if (!first)
-        return first.error();
-    auto found = settle(*first, 1);
-    if (!found)
-        return found.error();
-    if (!*found) {
-        setEof();
-        m_bof = true;
-    }
-    return success();
+    return goEnd(1);
 }
 
 Status Table::goBottom()
+{
+    return goEnd(-1);
+}
+
+// First (direction 1) or last (-1) visible record in the current order; eof and bof when none.
+Status Table::goEnd(int direction)
 {
     if (Status ok = commit(); !ok)
         return ok;
@@ -313,10 +303,10 @@ Status Table::goBottom()
         if (auto count = refreshCount(); !count)
             return count.error();
     m_bof = false;
-    auto last = lastInOrder();
-    if (!last)
-        return last.error();
-    auto found = settle(*last, -1);
+    auto start = direction > 0 ? firstInOrder() : lastInOrder();
+    if (!start)
+        return start.error();
+    auto found = settle(*start, direction);
     if (!found)
         return found.error();
     if (!*found) {
@@ -565,20 +555,26 @@ Status Table::append()
     if (*count >= m_locks.maxRecords())
         return makeError(ErrorCode::Overflow, "table is full", m_path);
     const std::uint32_t recno = *count + 1;
+    // The new record's lock first: when another station holds the file lock, nothing is written.
+    const bool lockNew = shared && !m_fileLocked;
+    if (lockNew)
+        if (Status ok = FileLock::tryLock(m_file.fd(), m_locks.record(recno), FileLock::Kind::Exclusive); !ok)
+            return makeError(ok.error().code, ok.error().message, recordContext(recno));
     RecordBuffer blank(m_header);
     std::string bytes = blank.bytes();
     bytes.push_back(kEndOfFile);
     const std::uint64_t offset = m_header.length() + std::uint64_t(*count) * m_header.recordLength();
-    if (Status ok = m_file.writeAt(offset, bytes.data(), bytes.size()); !ok)
-        return ok;
-    if (Status ok = writeCount(recno); !ok)
-        return ok;
-    m_count = recno;
-    if (shared && !m_fileLocked) {
-        if (Status ok = FileLock::tryLock(m_file.fd(), m_locks.record(recno), FileLock::Kind::Exclusive); !ok)
-            return ok;
-        m_recordLocks.insert(recno);
+    Status written = m_file.writeAt(offset, bytes.data(), bytes.size());
+    if (written)
+        written = writeCount(recno);
+    if (!written) {
+        if (lockNew)
+            (void)FileLock::unlock(m_file.fd(), m_locks.record(recno));
+        return written;
     }
+    m_count = recno;
+    if (lockNew)
+        m_recordLocks.insert(recno);
     m_recno = recno;
     m_eof = false;
     m_bof = false;
