@@ -14,7 +14,9 @@
 //                                           record locks and ends them with it
 //   pack, zap, copyTo                       pack and zap need an exclusive open; pack swaps
 //                                           complete temp files in (pack_swap.h)
-//   attachIndex, setOrder                   the index seam (table_index.h)
+//   attachIndex, setOrder                   the index seam (table_index.h); open attaches the
+//   indexError                              structural CDX (cdx_index.h) or says why it could not
+//   setFilter                               navigation passes over records the filter refuses
 //   readRecord                              a record by number without moving the cursor
 //
 // Shared-access invariants:
