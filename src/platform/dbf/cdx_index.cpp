@@ -375,6 +375,8 @@ Status CdxIndex::recordChanged(std::uint32_t recno, const RecordBuffer& before, 
             return noteDamage(s);
         }
     }
+    for (const auto& order : m_orders)
+        order->forget(recno);
     return noteDamage(m_file->unlock());
 }
 

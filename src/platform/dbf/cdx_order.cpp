@@ -24,6 +24,12 @@ CdxOrder::CdxOrder(CdxTag& tag, CdxFile& file, std::function<Status(Status)> wat
 {
 }
 
+void CdxOrder::forget(std::uint32_t recno)
+{
+    if (m_hint.recno == recno)
+        m_hint = CdxPosition{};
+}
+
 void CdxOrder::rebind(CdxTag* tag, CdxFile* file)
 {
     m_tag = tag;
@@ -107,18 +113,13 @@ Result<std::uint32_t> CdxOrder::last()
 Result<std::uint32_t> CdxOrder::step(std::uint32_t recno, const RecordBuffer& record, bool towardsEnd)
 {
     return locked<std::uint32_t>([&]() -> Result<std::uint32_t> {
-        // From the entry this order last reached while the tree still holds it (another station
-        // may be between changing a record and its keys); otherwise from the record's current
-        // key, where a change of this station has moved it.
+        // From the entry this order last reached: when another station has changed the record
+        // since, the walk goes on from where it was. Otherwise (after goTo, or after this
+        // station changed the record and its keys) from the record's current key.
         CdxPosition from;
         if (m_hint.recno == recno && !m_hint.atEnd()) {
-            auto held = m_tag->tree().holds(m_hint);
-            if (!held)
-                return held.error();
-            if (*held)
-                from = m_hint;
-        }
-        if (from.recno == 0) {
+            from = m_hint;
+        } else {
             auto key = m_tag->rawKeyOf(record);
             if (!key)
                 return key.error();

@@ -201,16 +201,6 @@ Result<CdxPosition> CdxTree::previous(const CdxPosition& from)
     return positionAt(*left, (*left)->count() - 1);
 }
 
-Result<bool> CdxTree::holds(const CdxPosition& p)
-{
-    if (hintValid(p))
-        return true;
-    auto at = lowerBound(p.key, p.recno);
-    if (!at)
-        return at.error();
-    return !at->atEnd() && at->recno == p.recno && at->key == p.key;
-}
-
 Result<bool> CdxTree::containsKey(std::string_view key)
 {
     auto p = lowerBound(key, 0);
