@@ -5,6 +5,7 @@
 #include "platform/dbf/table.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,14 +15,17 @@ using namespace platform::dbf;
 
 namespace {
 
-char g_folder[] = "/tmp/telv-dbf-fuzz-XXXXXX";
+char g_folder[] = "/dev/shm/telv-dbf-fuzz-XXXXXX";
 
-// A folder of our own, removed when the fuzzer exits.
+// A folder of our own (in memory where possible: every run writes files), removed at exit.
 std::string folder()
 {
     static const bool made = [] {
-        if (!mkdtemp(g_folder))
-            std::abort();
+        if (!mkdtemp(g_folder)) {
+            std::snprintf(g_folder, sizeof g_folder, "/tmp/telv-dbf-fuzz-XXXXXX");
+            if (!mkdtemp(g_folder))
+                std::abort();
+        }
         std::atexit([] {
             std::error_code ec;
             std::filesystem::remove_all(g_folder, ec);
