@@ -49,6 +49,7 @@ public:
     static constexpr std::uint8_t kVersionFoxProMemo = 0xF5;
     static constexpr std::uint8_t kFlagStructuralIndex = 0x01;
     static constexpr std::uint8_t kCodePage850 = 0x02;
+    static constexpr char kEndOfFile = 0x1A; // optional byte after the last record
 
     // Header length from the first 32 bytes (to know how much to read for parse()).
     static Result<std::uint16_t> headerLength(std::string_view first32, const std::string& context);
