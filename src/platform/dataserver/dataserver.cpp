@@ -417,21 +417,31 @@ Status DataServer::setOrder(int number)
     return activate(m_index->orderOf(*tag));
 }
 
+const dbf::CdxTag* DataServer::activeTag() const
+{
+    return m_order ? m_order->tag() : nullptr;
+}
+
 QString DataServer::orderName() const
 {
-    return m_order ? QString::fromStdString(m_order->tag().name()) : QString();
+    const dbf::CdxTag* tag = activeTag();
+    return tag ? QString::fromStdString(tag->name()) : QString();
 }
 
 QString DataServer::orderKey() const
 {
-    return m_order ? QString::fromStdString(m_order->tag().keyExpression()) : QString();
+    const dbf::CdxTag* tag = activeTag();
+    return tag ? QString::fromStdString(tag->keyExpression()) : QString();
 }
 
 Result<std::string> DataServer::keyBytes(const FieldValue& value) const
 {
-    const dbf::KeyType type = m_order->tag().keyType();
+    const dbf::CdxTag* tag = activeTag();
+    if (!tag)
+        return makeError(ErrorCode::NotFound, "no active order");
+    const dbf::KeyType type = tag->keyType();
     const auto wrongKind = [&] {
-        return makeError(ErrorCode::Type, "key of the wrong kind for the order", m_order->tag().name());
+        return makeError(ErrorCode::Type, "key of the wrong kind for the order", tag->name());
     };
     switch (type) {
     case dbf::KeyType::Character: {
@@ -439,7 +449,7 @@ Result<std::string> DataServer::keyBytes(const FieldValue& value) const
             return wrongKind();
         auto bytes = runtime::fromUtf8(value.toText().toStdString(), codePageOf(*m_table));
         if (!bytes)
-            return makeError(ErrorCode::InvalidArgument, bytes.error().message, m_order->tag().name());
+            return makeError(ErrorCode::InvalidArgument, bytes.error().message, tag->name());
         return *bytes;
     }
     case dbf::KeyType::Numeric:
@@ -462,7 +472,10 @@ Result<std::string> DataServer::keyBytes(const FieldValue& value) const
 
 FieldValue DataServer::keyValue(const std::string& bytes) const
 {
-    switch (m_order->tag().keyType()) {
+    const dbf::CdxTag* tag = activeTag();
+    if (!tag)
+        return {};
+    switch (tag->keyType()) {
     case dbf::KeyType::Character:
         return QString::fromStdString(runtime::toUtf8(bytes, codePageOf(*m_table)));
     case dbf::KeyType::Numeric:

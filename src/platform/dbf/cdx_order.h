@@ -25,6 +25,7 @@ public:
 
     // The tag, or nullptr when it was deleted.
     CdxTag* tag() { return m_tag; }
+    const CdxTag* tag() const { return m_tag; }
     // This station has changed the record's keys: the next step starts from its current key.
     void forget(std::uint32_t recno);
     // After a re-index: the same order over the rebuilt tag, or (nullptr) none; its scopes stay.
