@@ -14,16 +14,9 @@
 namespace platform::dataserver {
 namespace {
 
-constexpr std::uint8_t kCodePage1252 = 0x03;
-
 Error notOpen()
 {
     return makeError(ErrorCode::InvalidArgument, "the table is not open");
-}
-
-runtime::CodePage codePageOf(const dbf::Table& table)
-{
-    return table.header().codePage() == kCodePage1252 ? runtime::CodePage::Cp1252 : runtime::CodePage::Cp850;
 }
 
 } // namespace
@@ -219,7 +212,7 @@ Result<FieldValue> DataServer::fieldGet(const FieldRef& field)
 Result<FieldValue> DataServer::readField(std::size_t index)
 {
     const dbf::FieldInfo& info = m_table->fields()[index];
-    const runtime::CodePage codePage = codePageOf(*m_table);
+    const runtime::CodePage codePage = m_table->header().textCodePage();
     switch (info.type) {
     case 'C': {
         auto bytes = m_table->getText(index);
@@ -284,7 +277,7 @@ Status DataServer::writeField(std::size_t index, const FieldValue& value)
     case 'M': {
         if (value.kind() != FieldValue::Kind::Text)
             return wrongKind();
-        auto bytes = runtime::fromUtf8(value.toText().toStdString(), codePageOf(*m_table));
+        auto bytes = runtime::fromUtf8(value.toText().toStdString(), m_table->header().textCodePage());
         if (!bytes)
             return makeError(ErrorCode::InvalidArgument, bytes.error().message, info.name);
         return info.type == 'C' ? m_table->putText(index, *bytes) : m_table->putMemo(index, *bytes);
@@ -447,7 +440,7 @@ Result<std::string> DataServer::keyBytes(const FieldValue& value) const
     case dbf::KeyType::Character: {
         if (value.kind() != FieldValue::Kind::Text)
             return wrongKind();
-        auto bytes = runtime::fromUtf8(value.toText().toStdString(), codePageOf(*m_table));
+        auto bytes = runtime::fromUtf8(value.toText().toStdString(), m_table->header().textCodePage());
         if (!bytes)
             return makeError(ErrorCode::InvalidArgument, bytes.error().message, tag->name());
         return *bytes;
@@ -477,7 +470,7 @@ FieldValue DataServer::keyValue(const std::string& bytes) const
         return {};
     switch (tag->keyType()) {
     case dbf::KeyType::Character:
-        return QString::fromStdString(runtime::toUtf8(bytes, codePageOf(*m_table)));
+        return QString::fromStdString(runtime::toUtf8(bytes, m_table->header().textCodePage()));
     case dbf::KeyType::Numeric:
         return dbf::KeyEncoder::numberFromKey(bytes);
     case dbf::KeyType::Date:
