@@ -18,3 +18,9 @@ const db::TableSchema& dbUser_vo::schema()
         "", 0, false};
     return s;
 }
+
+dbUser_vo::dbUser_vo(const QString& file, std::optional<bool> share, std::optional<bool> readOnly, const QString& driver,
+                     Where at)
+    : db::GeneratedTable(schema(), "dbUser_vo", file, share, readOnly, driver, at)
+{
+}
