@@ -1,7 +1,10 @@
 #include "libs/system_functions.h"
 
+#include "platform/gui/message_service.h"
 #include "platform/os/paths.h"
+#include "platform/runtime/comparison.h"
 #include "platform/os/special_folders.h"
+#include "util/alltrim.h"
 #include "util/global_store.h"
 
 #include <filesystem>
@@ -41,11 +44,8 @@ std::string FileDrive(const std::string& path)
 
 std::string CheckPath(const std::string& path)
 {
-    const auto first = path.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    std::string trimmed = path.substr(first, path.find_last_not_of(' ') - first + 1);
-    if (!platform::os::isSeparator(trimmed.back()))
+    std::string trimmed = AllTrim(path);
+    if (!trimmed.empty() && !platform::os::isSeparator(trimmed.back()))
         trimmed += '/';
     return trimmed;
 }
@@ -67,6 +67,20 @@ std::string WindowsDirectory()
 std::string SystemDirectory()
 {
     return "/usr/lib/";
+}
+
+bool LORM01()
+{
+    const auto host = GETGLOBAL("CVERSION");
+    if (host.type() == platform::runtime::ValueType::Text &&
+        platform::runtime::compareText(host.asText(), kLibraryVersion, false) == 0)
+        return true;
+    const std::string_view version(kLibraryVersion);
+    const std::string bare(version.substr(0, version.find(' ')));
+    platform::gui::infoBox("INFO!", QString::fromStdString("Falsche DLL " + bare +
+                                                           " . Sie müssen die Daten Updaten.\r\n"
+                                                           "Das Programm wird verlassen."));
+    return false;
 }
 
 } // namespace lorm00

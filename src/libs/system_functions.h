@@ -35,4 +35,8 @@ std::string SystemDirectory();
 // The library's version, compared with the host's global value CVERSION.
 inline constexpr const char* kLibraryVersion = "3.1B3    ";
 
+// TRUE when the host's global value CVERSION begins with the library's version; otherwise the
+// message "Falsche DLL ..." and FALSE (ending the program is the host's part).
+bool LORM01();
+
 } // namespace lorm00

@@ -15,7 +15,8 @@ class Lorm00Library : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_handle = dlopen(LORM00_PATH, RTLD_NOW | RTLD_LOCAL);
+        // Kept loaded after dlclose, as a host keeps it: the Qt libraries it pulls in cannot unload.
+        m_handle = dlopen(LORM00_PATH, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
         ASSERT_NE(m_handle, nullptr) << dlerror();
     }
     void TearDown() override
@@ -67,4 +68,13 @@ TEST_F(Lorm00Library, ExportsOnlyItsNames)
     EXPECT_EQ(dlsym(m_handle, "lorm00_Token"), nullptr);
     EXPECT_NE(dlsym(m_handle, "__AddMonth"), nullptr);
     EXPECT_NE(dlsym(m_handle, "runden"), nullptr);
+}
+
+TEST_F(Lorm00Library, GlobalValuesThroughTheEngine)
+{
+    call("SetGlobal", {Value::text("CVERSION"), Value::text("3.1B3    ")});
+    EXPECT_EQ(call("GetGlobal", {Value::text("cversion")}).asText(), "3.1B3    ");
+    EXPECT_EQ(call("funGlobal_", {Value::text("CVERSION"), Value(), Value::text("kill")}).asText(), "3.1B3    ");
+    EXPECT_TRUE(call("GetGlobal", {Value::text("CVERSION")}).isNil());
+    EXPECT_TRUE(call("AxitGlobal", {}).isNil());
 }

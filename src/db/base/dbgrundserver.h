@@ -105,7 +105,7 @@ private:
     };
 
     template <typename Try>
-    auto retrying(Try tryOnce, const QString& message, const Where& where) -> decltype(tryOnce());
+    auto retrying(const char* routine, const QString& message, const Where& at, Try tryOnce) -> decltype(tryOnce());
 
     platform::dataserver::DataServer m_server;
     std::vector<SavedStatus> m_statusStack;

@@ -71,6 +71,8 @@ private:
     Status readFileHeader();
     Status flush();
     void dropCache();
+    // Forgets the cached leaves (and all nodes when interior nodes alone are too many).
+    void trimCache();
 
     File m_file;
     bool m_readOnly = false;

@@ -4,6 +4,7 @@
 #include "platform/dbf/cdx_key_sorter.h"
 #include "platform/dbf/cdx_table_records.h"
 #include "platform/dbf/cdx_tree_builder.h"
+#include "platform/dbf/key_expression_compiler.h"
 
 #include <algorithm>
 #include <cctype>
@@ -37,6 +38,28 @@ CdxIndex::CdxIndex(std::unique_ptr<CdxFile> file, const DbfHeader& layout, KeyCo
 }
 
 CdxIndex::~CdxIndex() = default;
+
+Status CdxIndex::attachStructural(Table& table)
+{
+    if (table.structuralIndexPath().empty())
+        return success();
+    static KeyExpressionCompiler compiler;
+    auto index = open(table.structuralIndexPath(), table.header(), compiler, table.readOnly(), !table.exclusive());
+    if (!index)
+        return index.error();
+    table.attachIndex(std::move(index.value()));
+    return success();
+}
+
+std::string CdxIndex::structuralPathFor(const std::string& tablePath)
+{
+    const std::size_t slash = tablePath.find_last_of('/');
+    const std::size_t dot = tablePath.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return tablePath + ".cdx";
+    const bool upper = dot + 1 < tablePath.size() && std::isupper(static_cast<unsigned char>(tablePath[dot + 1]));
+    return tablePath.substr(0, dot) + (upper ? ".CDX" : ".cdx");
+}
 
 Result<std::unique_ptr<CdxIndex>> CdxIndex::open(const std::string& path, const DbfHeader& layout,
                                                  KeyCompiler& compiler, bool readOnly, bool shared)

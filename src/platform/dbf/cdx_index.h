@@ -30,6 +30,12 @@ public:
     // Creates a file without tags (an existing one is replaced).
     static Result<std::unique_ptr<CdxIndex>> create(const std::string& path, const DbfHeader& layout,
                                                     KeyCompiler& compiler, bool shared);
+    // Opens the table's structural CDX (when it has one) with the expression language and
+    // attaches it to the table. On failure the table stays as it was, in record order.
+    static Status attachStructural(Table& table);
+    // The structural index file name for a table file: its base name with ".cdx" (".CDX" when
+    // the table's extension is upper case).
+    static std::string structuralPathFor(const std::string& tablePath);
     ~CdxIndex() override;
 
     const std::string& path() const { return m_file->path(); }

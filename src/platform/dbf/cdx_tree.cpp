@@ -131,29 +131,20 @@ Result<CdxPosition> CdxTree::lowerBound(std::string_view key, std::uint64_t recn
 
 Result<CdxPosition> CdxTree::edge(bool wantLast)
 {
-    auto root = rootOffset();
-    if (!root)
-        return root.error();
-    std::uint32_t offset = *root;
-    for (std::size_t depth = 0;; ++depth) {
-        if (depth >= kMaxDepth)
-            return damaged(m_file, offset, "tree too deep or looping");
-        auto n = node(offset);
-        if (!n)
-            return n.error();
-        CdxNode* current = *n;
-        if (current->leaf) {
-            if (current->count() == 0) {
-                if (current->root)
-                    return CdxPosition{};
-                return damaged(m_file, offset, "empty leaf");
-            }
-            return positionAt(current, wantLast ? current->count() - 1 : 0);
-        }
-        if (current->count() == 0)
-            return damaged(m_file, offset, "empty interior node");
-        offset = wantLast ? current->children.back() : current->children.front();
+    std::vector<Step> path;
+    const std::string beyond(m_codec.keyLength(), '\xFF');
+    if (Status s = wantLast ? descend(beyond, kAfterAll, path) : descend({}, 0, path); !s)
+        return s.error();
+    auto leaf = node(path.back().offset);
+    if (!leaf)
+        return leaf.error();
+    CdxNode* n = *leaf;
+    if (n->count() == 0) {
+        if (n->root)
+            return CdxPosition{};
+        return damaged(m_file, n->offset, "empty leaf");
     }
+    return positionAt(n, wantLast ? n->count() - 1 : 0);
 }
 
 Result<CdxPosition> CdxTree::first() { return edge(false); }

@@ -1,6 +1,10 @@
 #include "db/base/dbfpruef.h"
 
+#include "db/base/datafolder.h"
+#include "db/base/dbgrundserver.h"
+#include "platform/dbf/cdx_index.h"
 #include "platform/dbf/file.h"
+#include "platform/dbf/key_expression_compiler.h"
 #include "table_fixture.h"
 #include "util/global_store.h"
 
@@ -30,6 +34,9 @@ protected:
         });
         m_registry.add(QStringLiteral("NOTIZ"), [](DBFPRUEF& check, bool reindex, bool pack) {
             check.CheckTable(kNotiz, reindex, pack);
+        });
+        m_registry.add(QStringLiteral("NURPACK"), [](DBFPRUEF& check, bool, bool pack) {
+            check.DBFPack(db::dataFolder(), QStringLiteral("Kunden"), pack, false);
         });
         m_registry.add(QStringLiteral("TELV_UPDATE"), [this](DBFPRUEF&, bool, bool) { ++m_updateChecks; });
     }
@@ -88,6 +95,34 @@ protected:
         return table.ok() ? *(*table)->recordCount() : 0;
     }
 
+    // Tags of the table's compound index: name, key, descending, key count.
+    std::vector<platform::dbf::TagInfo> tags()
+    {
+        auto table = Table::open(m_folder.file("Kunden.dbf").string());
+        EXPECT_TRUE(table.ok());
+        if (!table.ok() || (*table)->structuralIndexPath().empty())
+            return {};
+        platform::dbf::KeyExpressionCompiler compiler;
+        auto index = platform::dbf::CdxIndex::open((*table)->structuralIndexPath(), (*table)->header(), compiler, true, true);
+        EXPECT_TRUE(index.ok());
+        if (!index.ok())
+            return {};
+        auto list = (*index)->tags();
+        return list.ok() ? *list : std::vector<platform::dbf::TagInfo>{};
+    }
+
+    // The customer numbers in the order of `tag`.
+    std::vector<QString> numbersInOrder(const QString& tag)
+    {
+        DBGRUNDSERVER table(path("Kunden.dbf"), std::nullopt, std::nullopt, QString());
+        std::vector<QString> numbers;
+        if (!table.SETORDER(tag))
+            return numbers;
+        for (table.GoTop(); !table.EoF(); table.Skip())
+            numbers.push_back(table.FIELDGET(QStringLiteral("K_NUMMER")).toText());
+        return numbers;
+    }
+
     const std::vector<Customer> kLive{{"00001", "Notiz zu Kunde 1"}, {"00003", "Notiz zu Kunde 3"}, {"00005", "Notiz zu Kunde 5"}};
 
     db::CheckRegistry m_registry;
@@ -113,6 +148,25 @@ TEST_F(TableCheck, CreatesMissingTablesWithTheirStructureAndLeavesExistingOnesUn
     EXPECT_EQ(fields[1].length, 20u);
     EXPECT_EQ(fields[2].type, 'M');
     EXPECT_EQ(*(*created)->recordCount(), 0u);
+    const auto built = tags();
+    ASSERT_EQ(built.size(), 3u);
+    EXPECT_EQ(built[0].name, "K01");
+    EXPECT_EQ(built[0].key, "Upper(_FIELD->K_NUMMER)");
+    EXPECT_FALSE(built[0].descending);
+    EXPECT_EQ(built[1].name, "K01-DC");
+    EXPECT_EQ(built[1].key, built[0].key);
+    EXPECT_TRUE(built[1].descending);
+    EXPECT_EQ(built[2].name, "K02");
+}
+
+TEST_F(TableCheck, StartUpCheckBuildsTheIndexOfATableThatLacksIt)
+{
+    writeList({"KUNDEN"});
+    writeCustomers();
+    ASSERT_TRUE(tags().empty());
+    DBFPRUEF check(QStringLiteral("ALLE"), false, false, m_registry);
+    ASSERT_EQ(tags().size(), 3u);
+    EXPECT_EQ(numbersInOrder(QStringLiteral("K01-DC")), (std::vector<QString>{"00005", "00003", "00001"}));
 }
 
 TEST_F(TableCheck, NameNotInTheListIsReported)
@@ -159,6 +213,11 @@ TEST_F(TableCheck, PackKeepsOnlyLiveRecordsWithTheirMemos)
     DBFPRUEF check(QStringLiteral("KUNDEN"), true, true, m_registry);
     EXPECT_EQ(storedCount(), 3u);
     EXPECT_EQ(allCustomers(), kLive);
+    const auto built = tags();
+    ASSERT_EQ(built.size(), 3u);
+    for (const auto& tag : built)
+        EXPECT_EQ(tag.keys, 3u) << tag.name;
+    EXPECT_EQ(numbersInOrder(QStringLiteral("K01")), (std::vector<QString>{"00001", "00003", "00005"}));
     for (const auto& entry : std::filesystem::directory_iterator(m_folder.path()))
         EXPECT_EQ(entry.path().filename().string().find('~'), std::string::npos) << entry.path();
 }
@@ -248,4 +307,49 @@ TEST_F(TableCheck, KilledPackLeavesATableWithAllItsRecords)
             break;  // the pack got through: every write has had its kill
         ASSERT_LT(killAfter, 1000);
     }
+}
+
+// A pack without the index step: an index the table opened is rebuilt with it, an index it could
+// not open is removed, so that no index keeps the old record numbers.
+TEST_F(TableCheck, PackLeavesNoIndexWithOldRecordNumbers)
+{
+    writeList({"KUNDEN", "NURPACK"});
+    writeCustomers();
+    { DBFPRUEF create(QStringLiteral("KUNDEN"), false, false, m_registry); }
+    ASSERT_EQ(tags().size(), 3u);
+    { DBFPRUEF pack(QStringLiteral("NURPACK"), false, true, m_registry); }
+    EXPECT_EQ(storedCount(), 3u);
+    const auto rebuilt = tags();
+    ASSERT_EQ(rebuilt.size(), 3u);
+    EXPECT_EQ(rebuilt[0].keys, 3u);
+    EXPECT_EQ(numbersInOrder(QStringLiteral("K01")), (std::vector<QString>{"00001", "00003", "00005"}));
+
+    std::filesystem::remove(m_folder.file("Kunden.dbf"));
+    std::filesystem::remove(m_folder.file("Kunden.fpt"));
+    writeCustomers();
+    std::ofstream(m_folder.file("Kunden.cdx"), std::ios::binary | std::ios::trunc) << "beschaedigt";
+    { DBFPRUEF pack(QStringLiteral("NURPACK"), false, true, m_registry); }
+    EXPECT_EQ(storedCount(), 3u);
+    EXPECT_FALSE(fileExists("Kunden.cdx"));
+}
+
+// From the pack to the end of the index step no other station can open the table.
+TEST_F(TableCheck, OtherStationsStayOutFromPackToIndex)
+{
+    writeList({"PROBE"});
+    writeCustomers();
+    std::vector<platform::ErrorCode> opens;
+    const auto tryOpen = [&] {
+        auto other = Table::open(m_folder.file("Kunden.dbf").string());
+        opens.push_back(other.ok() ? platform::ErrorCode::Unsupported : other.error().code);
+    };
+    m_registry.add(QStringLiteral("PROBE"), [&](DBFPRUEF& check, bool reindex, bool pack) {
+        reindex = check.DBFPack(db::dataFolder(), QStringLiteral("Kunden"), pack, reindex);
+        tryOpen();
+        check.DBFIndex(db::dataFolder(), QStringLiteral("Kunden"), reindex, kKunden.tags);
+    });
+    { DBFPRUEF check(QStringLiteral("PROBE"), false, true, m_registry); }
+    tryOpen();
+    EXPECT_EQ(opens, (std::vector<platform::ErrorCode>{platform::ErrorCode::Locked, platform::ErrorCode::Unsupported}));
+    EXPECT_EQ(tags().size(), 3u);
 }
