@@ -1,0 +1,68 @@
+#include "system_fixture.h"
+
+#include "db/base/checkregistry.h"
+#include "db/base/dbfpruef.h"
+#include "db/base/retrypause.h"
+
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace telv::test {
+namespace {
+
+// Answers every question "Yes" and every other box "Ok": a station that keeps trying.
+class PatientUser : public platform::gui::MessageService {
+public:
+    platform::gui::MessageAnswer showBox(const platform::gui::MessageBoxRequest& box) override
+    {
+        return box.buttons == platform::gui::MessageButtons::YesNo ? platform::gui::MessageAnswer::Yes
+                                                                   : platform::gui::MessageAnswer::Ok;
+    }
+    QString chooseFile(const platform::gui::FileChooserRequest&) override { return {}; }
+    platform::Status openWithDesktop(const QString&) override { return platform::success(); }
+    int runModal(QDialog&) override { return 0; }
+};
+
+} // namespace
+
+void SystemTableFixture::createFromSchema(const db::TableSchema& schema, int records)
+{
+    std::vector<platform::dbf::FieldDef> fields;
+    for (const db::FieldSpec& f : schema.fields)
+        fields.push_back({f.name, f.type, f.length, f.decimals});
+    createTable(schema.fileName, fields, std::vector<std::vector<std::string>>(static_cast<std::size_t>(records)));
+}
+
+void SystemTableFixture::createChecked(const db::TableSchema& schema)
+{
+    createTable("TELV_Datenbanken.dbf", {{"DB_NAME", 'C', 20, 0}, {"UPD", 'L', 1, 0}, {"D_ZAP", 'L', 1, 0},
+                                         {"L1", 'C', 10, 0}, {"L2", 'N', 12, 2}},
+                {{schema.table}});
+    db::CheckRegistry checks;
+    checks.add(QString::fromStdString(schema.table),
+               [&schema](DBFPRUEF& check, bool reindex, bool pack) { check.CheckTable(schema, reindex, pack); });
+    DBFPRUEF check(QString::fromStdString(schema.table), true, false, checks);
+    std::filesystem::remove(m_folder.file("TELV_Datenbanken.dbf"));
+}
+
+pid_t SystemTableFixture::startProcess(const std::function<int()>& work)
+{
+    const pid_t child = fork();
+    if (child != 0)
+        return child;
+    static PatientUser user;
+    platform::gui::MessageService::install(&user);
+    db::RetryPause::install([](std::chrono::milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
+    _exit(work());
+}
+
+int SystemTableFixture::finish(pid_t child)
+{
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+} // namespace telv::test
