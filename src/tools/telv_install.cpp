@@ -144,57 +144,61 @@ bool TelvInstall::createTable(const QString& folder, const db::TableSchema& sche
     return true;
 }
 
+std::unique_ptr<Table> TelvInstall::createOpen(const QString& folder, const db::TableSchema& schema)
+{
+    if (!createTable(folder, schema))
+        return nullptr;
+    const std::string path = (folder + QString::fromStdString(schema.fileName)).toStdString();
+    auto table = Table::open(path);
+    if (!table) {
+        m_err << "telv-install: " << path << ": " << table.error().message << "\n";
+        return nullptr;
+    }
+    return std::move(*table);
+}
+
 bool TelvInstall::writeStationSlots(const QString& folder, int stations)
 {
-    const db::TableSchema& schema = dbSys_VO::schema();
-    if (!createTable(folder, schema))
-        return false;
-    auto table = Table::open((folder + QString::fromStdString(schema.fileName)).toStdString());
+    const auto table = createOpen(folder, dbSys_VO::schema());
     if (!table)
         return false;
     for (int i = 0; i < stations; ++i) {
-        if (!appendRecord(**table, [](Table&) { return true; }))
+        if (!appendRecord(*table, [](Table&) { return true; }))
             return false;
     }
-    return (*table)->close().ok();
+    return table->close().ok();
 }
 
 bool TelvInstall::writeDatabaseList(const QString& folder)
 {
-    const db::TableSchema& schema = dbTELV_Datenbanken_VO::schema();
-    if (!createTable(folder, schema))
-        return false;
-    auto table = Table::open((folder + QString::fromStdString(schema.fileName)).toStdString());
+    const auto table = createOpen(folder, dbTELV_Datenbanken_VO::schema());
     if (!table)
         return false;
     for (const QString& name : databaseList()) {
-        const bool written = appendRecord(**table, [&name](Table& t) {
+        const bool written = appendRecord(*table, [&name](Table& t) {
             return t.putText("DB_NAME", name.toStdString()).ok() && t.putLogical("UPD", takenOver(name)).ok()
                    && t.putLogical("D_ZAP", false).ok();
         });
         if (!written)
             return false;
     }
-    return (*table)->close().ok();
+    return table->close().ok();
 }
 
 // The defaults of a new installation: the four calculation warnings on, dividing by the second
 // currency's rate, the counters at 0 and the data version of this program.
 bool TelvInstall::writeSettingsRecord(const QString& folder)
 {
-    const db::TableSchema& schema = dbSysDBF_VO::schema();
-    if (!createTable(folder, schema))
-        return false;
-    auto table = Table::open((folder + QString::fromStdString(schema.fileName)).toStdString());
+    const auto table = createOpen(folder, dbSysDBF_VO::schema());
     if (!table)
         return false;
-    const bool written = appendRecord(**table, [](Table& t) {
+    const bool written = appendRecord(*table, [](Table& t) {
         return t.putText("S_STR1", "000000000").ok() && t.putText("S_LIEFER", "000000000").ok()
                && t.putNumber("S_N5", 0.0).ok() && t.putNumber("S_ART_ID", 0.0).ok() && t.putText("S_STR6", "1111").ok()
                && t.putText("S_STR8", "/").ok() && t.putNumber("S_N0", 0.0).ok()
                && t.putText("S_LEER10", ZADODEDUROZU_EXE_VERSION()).ok();
     });
-    return written && (*table)->close().ok();
+    return written && table->close().ok();
 }
 
 int TelvInstall::fail(const std::string& message)

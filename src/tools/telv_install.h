@@ -10,9 +10,14 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
+
+namespace platform::dbf {
+class Table;
+}
 
 namespace tools {
 
@@ -39,6 +44,8 @@ public:
 private:
     int install(const QString& folder, int stations);
     bool createTable(const QString& folder, const db::TableSchema& schema);
+    // The new table, opened; nullptr (after a message) when it could not be made.
+    std::unique_ptr<platform::dbf::Table> createOpen(const QString& folder, const db::TableSchema& schema);
     bool writeStationSlots(const QString& folder, int stations);
     bool writeDatabaseList(const QString& folder);
     bool writeSettingsRecord(const QString& folder);

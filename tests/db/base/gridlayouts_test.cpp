@@ -28,28 +28,24 @@ protected:
         return all;
     }
 
-    // Sets F_AKTIV of the layout's first column.
-    void setActive(const QString& art, const QString& user, const QString& aktiv)
+    // Writes a field of the layout's first column (F_AKTIV decides whether the layout is in use).
+    void setFirstColumn(const QString& art, const QString& user, const char* field, const QString& value)
     {
         dbF_Browser table;
         ASSERT_TRUE(table.SETORDER(QStringLiteral("F02")));
         ASSERT_TRUE(table.SEEK(GridLayouts::layoutKey(kWindow, art, user) + QStringLiteral("01")));
         ASSERT_TRUE(table.RLOCK());
-        table.F_AKTIV.assign(aktiv);
+        ASSERT_FALSE(table.FIELDPUT(QString::fromLatin1(field), value).isNil());
         ASSERT_TRUE(table.Commit());
         ASSERT_TRUE(table.UNlock());
     }
-
-    // Renames the caption of the layout's first column, so a test can tell the layouts apart.
+    void setActive(const QString& art, const QString& user, const QString& aktiv)
+    {
+        setFirstColumn(art, user, "F_AKTIV", aktiv);
+    }
     void setFirstCaption(const QString& art, const QString& user, const QString& caption)
     {
-        dbF_Browser table;
-        ASSERT_TRUE(table.SETORDER(QStringLiteral("F02")));
-        ASSERT_TRUE(table.SEEK(GridLayouts::layoutKey(kWindow, art, user) + QStringLiteral("01")));
-        ASSERT_TRUE(table.RLOCK());
-        table.F_FELD_CAP.assign(caption);
-        ASSERT_TRUE(table.Commit());
-        ASSERT_TRUE(table.UNlock());
+        setFirstColumn(art, user, "F_FELD_CAP", caption);
     }
 
     static QStringList captions(const std::vector<GridColumn>& columns)

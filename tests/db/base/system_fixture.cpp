@@ -2,6 +2,7 @@
 
 #include "db/base/checkregistry.h"
 #include "db/base/dbfpruef.h"
+#include "db/base/dbtelv_datenbanken_vo.h"
 #include "db/base/retrypause.h"
 
 #include <sys/wait.h>
@@ -34,11 +35,21 @@ void SystemTableFixture::createFromSchema(const db::TableSchema& schema, int rec
     createTable(schema.fileName, fields, std::vector<std::vector<std::string>>(static_cast<std::size_t>(records)));
 }
 
+void SystemTableFixture::writeDatabaseList(const std::vector<std::string>& names)
+{
+    createFromSchema(dbTELV_Datenbanken_VO::schema());
+    auto table = platform::dbf::Table::open(m_folder.file(dbTELV_Datenbanken_VO::schema().fileName).string());
+    ASSERT_TRUE(table.ok());
+    for (const std::string& name : names) {
+        ASSERT_TRUE((*table)->append().ok());
+        ASSERT_TRUE((*table)->putText("DB_NAME", name).ok());
+        ASSERT_TRUE((*table)->commit().ok());
+    }
+}
+
 void SystemTableFixture::createChecked(const db::TableSchema& schema)
 {
-    createTable("TELV_Datenbanken.dbf", {{"DB_NAME", 'C', 20, 0}, {"UPD", 'L', 1, 0}, {"D_ZAP", 'L', 1, 0},
-                                         {"L1", 'C', 10, 0}, {"L2", 'N', 12, 2}},
-                {{schema.table}});
+    writeDatabaseList({schema.table});
     db::CheckRegistry checks;
     checks.add(QString::fromStdString(schema.table),
                [&schema](DBFPRUEF& check, bool reindex, bool pack) { check.CheckTable(schema, reindex, pack); });

@@ -15,6 +15,8 @@ class SystemTableFixture : public TableFixture {
 protected:
     // Creates the table under the name its hand-written class opens, with `records` blank records.
     void createFromSchema(const db::TableSchema& schema, int records = 0);
+    // Writes the database list with one record per name.
+    void writeDatabaseList(const std::vector<std::string>& names);
     // Creates the table through the table check with its index tags.
     void createChecked(const db::TableSchema& schema);
 

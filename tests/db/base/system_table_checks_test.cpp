@@ -13,16 +13,6 @@ class SystemTableChecks : public telv::test::SystemTableFixture {
 protected:
     SystemTableChecks() { db::registerSystemTableChecks(m_checks); }
 
-    void writeList(const std::vector<std::string>& names)
-    {
-        std::vector<std::vector<std::string>> rows;
-        for (const std::string& name : names)
-            rows.push_back({name});
-        createTable("TELV_Datenbanken.dbf", {{"DB_NAME", 'C', 20, 0}, {"UPD", 'L', 1, 0}, {"D_ZAP", 'L', 1, 0},
-                                             {"L1", 'C', 10, 0}, {"L2", 'N', 12, 2}},
-                    rows);
-    }
-
     void check(const char* table, bool reindex, bool pack)
     {
         DBFPRUEF run(QString::fromLatin1(table), reindex, pack, m_checks);
@@ -41,7 +31,7 @@ protected:
 
 TEST_F(SystemTableChecks, EveryTableTheCheckCreatesIsCreatedFromItsStructure)
 {
-    writeList({"SYSDBF", "SysEvent", "USER", "TELV_UPDATE", "TELV_Datenbanken", "F_Browser", "PW", "SYS"});
+    writeDatabaseList({"SYSDBF", "SysEvent", "USER", "TELV_UPDATE", "TELV_Datenbanken", "F_Browser", "PW", "SYS"});
     check("ALLE", false, false);
     for (const char* file : {"SYSDBF.dbf", "SYSDBF.CDX", "SYSDBF.FPT", "SysEvent.dbf", "USER.dbf", "TELV_UPDATE.dbf",
                              "F_Browser.dbf", "F_Browser.CDX"})
@@ -53,7 +43,7 @@ TEST_F(SystemTableChecks, EveryTableTheCheckCreatesIsCreatedFromItsStructure)
 
 TEST_F(SystemTableChecks, EventAndUserTablesGetNoIndexEvenWhenReindexingIsAsked)
 {
-    writeList({"SysEvent", "USER"});
+    writeDatabaseList({"SysEvent", "USER"});
     check("ALLE", true, true);
     EXPECT_TRUE(exists("SysEvent.dbf"));
     EXPECT_FALSE(exists("SysEvent.CDX"));
@@ -62,7 +52,7 @@ TEST_F(SystemTableChecks, EventAndUserTablesGetNoIndexEvenWhenReindexingIsAsked)
 
 TEST_F(SystemTableChecks, TheUserTableIsNeverPacked)
 {
-    writeList({"USER"});
+    writeDatabaseList({"USER"});
     check("USER", false, false);
     {
         dbUSER users;
@@ -77,7 +67,7 @@ TEST_F(SystemTableChecks, TheUserTableIsNeverPacked)
 
 TEST_F(SystemTableChecks, ANewUpdateTableIsNotIndexedUntilTheNextRun)
 {
-    writeList({"TELV_UPDATE"});
+    writeDatabaseList({"TELV_UPDATE"});
     check("TELV_UPDATE", true, false);
     EXPECT_TRUE(exists("TELV_UPDATE.dbf"));
     EXPECT_FALSE(exists("TELV_UPDATE.CDX"));
@@ -87,7 +77,7 @@ TEST_F(SystemTableChecks, ANewUpdateTableIsNotIndexedUntilTheNextRun)
 
 TEST_F(SystemTableChecks, AMissingDatabaseListIsReportedAndNotCreated)
 {
-    writeList({"F_Browser"});
+    writeDatabaseList({"F_Browser"});
     DBFPRUEF run(QStringLiteral("F_Browser"), false, false, m_checks);
     std::filesystem::remove(m_folder.file("TELV_Datenbanken.dbf"));
     m_messages.expectBox(QStringLiteral("INFO"), QStringLiteral("TELV_Datenbanken ist Leer"));
@@ -99,7 +89,7 @@ TEST_F(SystemTableChecks, TheListsNameOfTheInvoiceRegisterReachesItsCheck)
 {
     int registerChecks = 0;
     m_checks.add(QStringLiteral("RECHVERW"), [&](DBFPRUEF&, bool, bool) { ++registerChecks; });
-    writeList({"RURIVerw", "RECHVERW"});
+    writeDatabaseList({"RURIVerw", "RECHVERW"});
     check("ALLE", false, false);
     EXPECT_EQ(registerChecks, 2);
 }
