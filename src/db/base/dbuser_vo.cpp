@@ -10,7 +10,7 @@ const db::TableSchema& dbUser_vo::schema()
             {"F2", 'C', 10},
             {"F3", 'C', 10},
             {"F4", 'L', 1},
-            {"F5", 'C', 300},
+            {"F5", 'C', 300},  // reserved for the password hash: nothing else may use it
             {"F6", 'C', 20},
             {"F7", 'C', 30},
         },
