@@ -55,3 +55,20 @@ TEST_F(StartupProbe, AFolderThatCannotBeWrittenEndsTheStartUp)
                          QStringLiteral("Schreibrechte auf das Datenverzeichnis fehlen!\r\n\r\nDas Programm wird verlassen"));
     EXPECT_FALSE(SettingsProbe::run(m_today));
 }
+
+TEST_F(StartupProbe, StationsStartingTogetherAllPass)
+{
+    createFromSchema(dbSysDBF_VO::schema(), 1);
+    std::vector<pid_t> stations;
+    for (int i = 0; i < 4; ++i) {
+        stations.push_back(startProcess([this] {
+            for (int start = 0; start < 50; ++start) {
+                if (!SettingsProbe::run(m_today))
+                    return 1;
+            }
+            return 0;
+        }));
+    }
+    for (const pid_t station : stations)
+        EXPECT_EQ(finish(station), 0);
+}
