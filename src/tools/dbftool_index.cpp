@@ -60,8 +60,8 @@ Result<std::unique_ptr<Table>> DbfToolIndex::openTable(const std::string& file, 
     auto table = Table::open(file, options);
     if (!table)
         return table.error();
-    if (Status s = CdxIndex::attachStructural(**table); !s)
-        return s.error();
+    if ((*table)->indexError())
+        return *(*table)->indexError();
     return table;
 }
 
@@ -229,8 +229,8 @@ int DbfToolIndex::check(const std::string& file)
             return fail(DbfTool::kCheckFailed, "check failed: the structural index file is missing");
         return DbfTool::kOk;
     }
-    if (Status s = CdxIndex::attachStructural(t); !s)
-        return fail(DbfTool::kCheckFailed, "check failed: " + describe(s.error()));
+    if (t.indexError())
+        return fail(DbfTool::kCheckFailed, "check failed: " + describe(*t.indexError()));
     CdxTableRecords records(t);
     if (Status s = CdxChecker::check(static_cast<CdxIndex&>(*t.index()), records); !s)
         return fail(DbfTool::kCheckFailed, "check failed: " + describe(s.error()));
@@ -245,8 +245,8 @@ int DbfToolIndex::reindex(const std::string& file)
     Table& t = **table;
     if (t.structuralIndexPath().empty())
         return fail(DbfTool::kUsageOrFileError, "table has no index: " + file);
-    if (Status s = CdxIndex::attachStructural(t); !s)
-        return fail(DbfTool::kUsageOrFileError, "cannot read the tag definitions: " + describe(s.error()));
+    if (t.indexError())
+        return fail(DbfTool::kUsageOrFileError, "cannot read the tag definitions: " + describe(*t.indexError()));
     CdxTableRecords records(t);
     if (Status s = static_cast<CdxIndex&>(*t.index()).reindex(records); !s)
         return fail(DbfTool::kUsageOrFileError, describe(s.error()));

@@ -206,7 +206,8 @@ int main(int argc, char** argv)
 
     // Shared open as the program has it: every walk and change under the index lock.
     table = must(Table::open(dbf), "open shared");
-    must(CdxIndex::attachStructural(*table), "attach");
+    if (table->indexError())
+        die("index", *table->indexError());
     auto* shared = static_cast<CdxIndex*>(table->index());
 
     const std::uint32_t appends = std::max(1u, count / 10);

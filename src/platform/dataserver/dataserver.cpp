@@ -28,11 +28,6 @@ runtime::CodePage codePageOf(const dbf::Table& table)
 
 } // namespace
 
-QString FieldRef::toText() const
-{
-    return m_name.isEmpty() ? QString::number(m_position) : m_name;
-}
-
 DataServer::DataServer() = default;
 DataServer::~DataServer() = default;
 

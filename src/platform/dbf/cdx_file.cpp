@@ -202,10 +202,9 @@ Result<CdxNode*> CdxFile::node(std::uint32_t offset, const CdxNodeCodec& codec)
     return &m_nodes.emplace(offset, std::move(decoded.value())).first->second;
 }
 
-void CdxFile::markDirty(const CdxTagHeader& header, std::uint32_t offset)
+void CdxFile::markHeaderDirty(std::uint32_t offset)
 {
-    (void)header;
-    m_dirtyHeaders[offset] = true;
+    m_dirtyHeaders.insert(offset);
     m_changed = true;
 }
 
@@ -299,8 +298,7 @@ Status CdxFile::flush()
             return s;
     }
     std::uint8_t headerBytes[kCdxHeaderSize];
-    for (const auto& [offset, dirty] : m_dirtyHeaders) {
-        (void)dirty;
+    for (std::uint32_t offset : m_dirtyHeaders) {
         m_headers.at(offset).encode(headerBytes);
         if (Status s = m_file.writeAt(offset, headerBytes, sizeof headerBytes); !s)
             return s;

@@ -55,6 +55,8 @@ public:
     Status deleteAllTags();
     // The first damage found, if any.
     const std::optional<Error>& damage() const { return m_damage; }
+    // Passes a status through; a Corruption error becomes the index's damage.
+    Status noteDamage(Status status);
 
     // TableIndex
     Status recordAppended(std::uint32_t recno, const RecordBuffer& record) override;
@@ -69,7 +71,6 @@ private:
     Result<std::unique_ptr<CdxTag>> makeTag(const std::string& name, std::uint32_t headerOffset,
                                             const CdxTagHeader& header);
     Status insertKey(CdxTag& tag, const std::string& key, std::uint32_t recno);
-    Status checked(Status status);
     Status usable() const;
 
     std::unique_ptr<CdxFile> m_file;

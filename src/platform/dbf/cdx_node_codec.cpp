@@ -35,6 +35,17 @@ Error corrupt(std::uint32_t offset, const char* what)
                      "page at byte " + std::to_string(offset));
 }
 
+// Entries must rise strictly by (key, record number).
+bool inOrder(const CdxNode& node)
+{
+    for (std::size_t i = 1; i < node.count(); ++i) {
+        const int c = std::memcmp(node.key(i - 1).data(), node.key(i).data(), node.keyLength);
+        if (c > 0 || (c == 0 && node.recnos[i - 1] >= node.recnos[i]))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 CdxNodeCodec::CdxNodeCodec(std::uint16_t keyLength, char padByte)
@@ -190,6 +201,8 @@ Result<CdxNode> CdxNodeCodec::decode(const std::uint8_t* page, std::uint32_t off
             node.recnos.push_back(be32(e + m_keyLength));
             node.children.push_back(be32(e + m_keyLength + 4));
         }
+        if (!inOrder(node))
+            return corrupt(offset, "keys out of order in an interior node");
         return node;
     }
     const std::size_t nb = page[23];
@@ -225,6 +238,8 @@ Result<CdxNode> CdxNodeCodec::decode(const std::uint8_t* page, std::uint32_t off
         node.keys += previous;
         node.recnos.push_back(recno);
     }
+    if (!inOrder(node))
+        return corrupt(offset, "keys out of order in a leaf");
     return node;
 }
 

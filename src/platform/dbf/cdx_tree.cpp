@@ -11,8 +11,8 @@ constexpr std::size_t kMaxDepth = 32;
 // Compares an entry with a search target of target.size() key bytes and a record number.
 int compareEntry(std::string_view key, std::uint32_t recno, std::string_view target, std::uint64_t targetRecno)
 {
-    const int c = std::memcmp(key.data(), target.data(), std::min(key.size(), target.size()));
-    if (c != 0)
+    const std::size_t n = std::min(key.size(), target.size());
+    if (const int c = n ? std::memcmp(key.data(), target.data(), n) : 0; c != 0)
         return c;
     if (recno < targetRecno)
         return -1;
@@ -201,6 +201,16 @@ Result<CdxPosition> CdxTree::previous(const CdxPosition& from)
     return positionAt(*left, (*left)->count() - 1);
 }
 
+Result<bool> CdxTree::holds(const CdxPosition& p)
+{
+    if (hintValid(p))
+        return true;
+    auto at = lowerBound(p.key, p.recno);
+    if (!at)
+        return at.error();
+    return !at->atEnd() && at->recno == p.recno && at->key == p.key;
+}
+
 Result<bool> CdxTree::containsKey(std::string_view key)
 {
     auto p = lowerBound(key, 0);
@@ -307,7 +317,7 @@ Status CdxTree::splitAndPropagate(std::vector<Step>& path)
             if (!header)
                 return header.error();
             (*header)->root = *rootPage;
-            m_file.markDirty(**header, m_headerOffset);
+            m_file.markHeaderDirty(m_headerOffset);
             return success();
         }
         auto parent = node(path[level - 1].offset);

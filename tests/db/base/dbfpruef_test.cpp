@@ -8,6 +8,8 @@
 #include "table_fixture.h"
 #include "util/global_store.h"
 
+#include <QApplication>
+#include <QWidget>
 #include <filesystem>
 #include <fstream>
 #include <sys/wait.h>
@@ -23,6 +25,9 @@ const db::TableSchema kKunden{
     {{"K01", "Upper(_FIELD->K_NUMMER)"}, {"K01-DC", "Upper(_FIELD->K_NUMMER)", "", true}, {"K02", "Upper(_FIELD->K_NAME)"}},
     "KUNDEN", 1, true};
 
+const db::TableSchema kEinheit{"EINHEIT", "Einheit.dbf", "Einheit.dbf", {{"E_NAME", 'C', 10}},
+                                {{"E01", "Upper(_FIELD->E_NAME)"}}, "EINHEIT", 1, false};
+
 const db::TableSchema kNotiz{"NOTIZ", "NOTIZ.dbf", "Notiz.dbf", {{"N_TEXT", 'C', 30}}, {}, "", 0, false};
 
 class TableCheck : public telv::test::TableFixture {
@@ -34,6 +39,10 @@ protected:
         });
         m_registry.add(QStringLiteral("NOTIZ"), [](DBFPRUEF& check, bool reindex, bool pack) {
             check.CheckTable(kNotiz, reindex, pack);
+        });
+        m_registry.add(QStringLiteral("EINHEIT"), [this](DBFPRUEF& check, bool reindex, bool pack) {
+            ++m_unitChecks;
+            check.CheckTable(kEinheit, reindex, pack);
         });
         m_registry.add(QStringLiteral("NURPACK"), [](DBFPRUEF& check, bool, bool pack) {
             check.DBFPack(db::dataFolder(), QStringLiteral("Kunden"), pack, false);
@@ -127,6 +136,7 @@ protected:
 
     db::CheckRegistry m_registry;
     int m_updateChecks = 0;
+    int m_unitChecks = 0;
 };
 
 } // namespace
@@ -352,4 +362,35 @@ TEST_F(TableCheck, OtherStationsStayOutFromPackToIndex)
     tryOpen();
     EXPECT_EQ(opens, (std::vector<platform::ErrorCode>{platform::ErrorCode::Locked, platform::ErrorCode::Unsupported}));
     EXPECT_EQ(tags().size(), 3u);
+}
+
+TEST_F(TableCheck, ReindexOfAllTablesPassesOverTheOneOpenHereAndRebuildsTheOthers)
+{
+    writeList({"KUNDEN", "EINHEIT", "einheit"});
+    { DBFPRUEF create(QStringLiteral("ALLE"), false, false, m_registry); }
+    EXPECT_EQ(m_unitChecks, 2);  // named twice, checked twice
+    std::ofstream(m_folder.file("Einheit.cdx"), std::ios::binary | std::ios::trunc) << "beschaedigt";
+    DBGRUNDSERVER open(path("Kunden.dbf"), std::nullopt, std::nullopt, QString());
+    m_messages.expectBox(QStringLiteral("INFO!"),
+                         QStringLiteral("Kunden - Index wurden nicht erneuert da Datei offen. \r\n.. "));
+    { DBFPRUEF reindex(QStringLiteral("ALLE"), true, false, m_registry); }
+    EXPECT_NE(readFile("Einheit.cdx"), "beschaedigt");
+    EXPECT_EQ(tags().size(), 3u);
+}
+
+TEST_F(TableCheck, CheckOfAllTablesRunsUnderTheProgressDialog)
+{
+    writeList({"PROBE", "PROBE"});
+    std::vector<QString> captions;
+    m_registry.add(QStringLiteral("PROBE"), [&](DBFPRUEF&, bool, bool) {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible())
+                captions.push_back(widget->windowTitle());
+        }
+    });
+    { DBFPRUEF all(QStringLiteral("ALLE"), false, false, m_registry); }
+    EXPECT_EQ(captions, (std::vector<QString>{"Alle Indexe erneuern.", "Alle Indexe erneuern."}));
+    captions.clear();
+    { DBFPRUEF one(QStringLiteral("PROBE"), false, false, m_registry); }
+    EXPECT_EQ(captions, std::vector<QString>{});
 }
