@@ -34,12 +34,8 @@ class TableCheck : public telv::test::TableFixture {
 protected:
     TableCheck()
     {
-        m_registry.add(QStringLiteral("Kunden"), [](DBFPRUEF& check, bool reindex, bool pack) {
-            check.CheckTable(kKunden, reindex, pack);
-        });
-        m_registry.add(QStringLiteral("NOTIZ"), [](DBFPRUEF& check, bool reindex, bool pack) {
-            check.CheckTable(kNotiz, reindex, pack);
-        });
+        m_registry.addTable(QStringLiteral("Kunden"), kKunden);
+        m_registry.addTable(QStringLiteral("NOTIZ"), kNotiz);
         m_registry.add(QStringLiteral("EINHEIT"), [this](DBFPRUEF& check, bool reindex, bool pack) {
             ++m_unitChecks;
             check.CheckTable(kEinheit, reindex, pack);

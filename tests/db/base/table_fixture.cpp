@@ -47,8 +47,7 @@ void TableFixture::checkTables(const std::vector<const db::TableSchema*>& schema
     db::CheckRegistry registry;
     for (const db::TableSchema* schema : schemas) {
         names.push_back({schema->table});
-        registry.add(QString::fromStdString(schema->table),
-                     [schema](DBFPRUEF& check, bool reindex, bool pack) { check.CheckTable(*schema, reindex, pack); });
+        registry.addTable(QString::fromStdString(schema->table), *schema);
     }
     std::filesystem::remove(m_folder.file("TELV_Datenbanken.dbf"));
     createTable("TELV_Datenbanken.dbf", {{"DB_NAME", 'C', 20, 0}}, names);
