@@ -84,7 +84,7 @@ void TelvInstall::registerChecks(db::CheckRegistry& registry)
         const QString name = QString::fromStdString(schema->table);
         if (schema->createName.empty() || registry.find(name))
             continue;
-        registry.add(name, [schema](DBFPRUEF& check, bool reindex, bool pack) { check.CheckTable(*schema, reindex, pack); });
+        registry.addTable(name, *schema);
     }
 }
 

@@ -59,18 +59,12 @@ void checkDatabaseList(DBFPRUEF& check, bool reindex, bool pack)
 
 void registerSystemTableChecks(CheckRegistry& registry)
 {
-    registry.add(QStringLiteral("SYSDBF"), [](DBFPRUEF& check, bool reindex, bool pack) {
-        check.CheckTable(dbSysDBF_VO::schema(), reindex, pack);
-    });
-    registry.add(QStringLiteral("SysEvent"), [](DBFPRUEF& check, bool reindex, bool pack) {
-        check.CheckTable(dbSysEvent_VO::schema(), reindex, pack);
-    });
+    registry.addTable(QStringLiteral("SYSDBF"), dbSysDBF_VO::schema());
+    registry.addTable(QStringLiteral("SysEvent"), dbSysEvent_VO::schema());
     registry.add(QStringLiteral("USER"), checkUser);
     registry.add(QStringLiteral("TELV_UPDATE"), checkUpdate);
     registry.add(QStringLiteral("TELV_Datenbanken"), checkDatabaseList);
-    registry.add(QStringLiteral("F_Browser"), [](DBFPRUEF& check, bool reindex, bool pack) {
-        check.CheckTable(dbF_Browser_VO::schema(), reindex, pack);
-    });
+    registry.addTable(QStringLiteral("F_Browser"), dbF_Browser_VO::schema());
     // The database list names the invoice register by its class; its file and check are RECHVERW's.
     registry.add(QStringLiteral("RURIVerw"), [&registry](DBFPRUEF& check, bool reindex, bool pack) {
         if (const CheckMethod* method = registry.find(QStringLiteral("RECHVERW")))

@@ -51,8 +51,7 @@ void SystemTableFixture::createChecked(const db::TableSchema& schema)
 {
     writeDatabaseList({schema.table});
     db::CheckRegistry checks;
-    checks.add(QString::fromStdString(schema.table),
-               [&schema](DBFPRUEF& check, bool reindex, bool pack) { check.CheckTable(schema, reindex, pack); });
+    checks.addTable(QString::fromStdString(schema.table), schema);
     DBFPRUEF check(QString::fromStdString(schema.table), true, false, checks);
     std::filesystem::remove(m_folder.file("TELV_Datenbanken.dbf"));
 }
