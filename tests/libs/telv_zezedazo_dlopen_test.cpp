@@ -29,7 +29,9 @@ protected:
         }
         ASSERT_TRUE((*table)->close().ok());
 
-        m_handle = dlopen(TELV_ZEZEDAZO_PATH, RTLD_NOW | RTLD_LOCAL);
+        // A host keeps the library loaded to its end, and so does this test: once unloaded, the
+        // library's static data would be out of the leak check's sight.
+        m_handle = dlopen(TELV_ZEZEDAZO_PATH, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
         ASSERT_NE(m_handle, nullptr) << dlerror();
         call("SetGlobal", {Value::text("DBF"), Value::text(m_folder.withSeparator())});
     }
@@ -74,9 +76,17 @@ TEST_F(DatabaseLibrary, TwoWritesOnOneTableEachCommitAndTheSecondIsRead)
     EXPECT_EQ(call("_GetSysDbf", {other, Value::text("S_STR1")}).asText(), "000000042");
 }
 
-TEST_F(DatabaseLibrary, ExportsItsVersionAndOnlyItsNames)
+TEST_F(DatabaseLibrary, ExportsItsVersion)
 {
     EXPECT_EQ(call("ZADODEDUROZU_DLL_VERSION", {}).asText(), "05.01.01");
+}
+
+TEST_F(DatabaseLibrary, ExportsOnlyItsNames)
+{
     EXPECT_EQ(dlsym(m_handle, "telvlib_GetSysDbf"), nullptr);
+}
+
+TEST_F(DatabaseLibrary, AnythingButItsTableReadsNil)
+{
     EXPECT_EQ(call("_GetSysDbf", {Value::text("kein Objekt"), Value::text("S_STR1")}).type(), ValueType::Nil);
 }

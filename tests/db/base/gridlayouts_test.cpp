@@ -12,7 +12,7 @@ const QString kWindow = QStringLiteral("KUNDENDIALOG");
 
 class GridLayoutTable : public telv::test::SystemTableFixture {
 protected:
-    GridLayoutTable() { createChecked(dbF_Browser_VO::schema()); }
+    GridLayoutTable() { checkTables({&dbF_Browser_VO::schema()}); }
 
     struct Record {
         QString art;

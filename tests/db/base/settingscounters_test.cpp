@@ -19,7 +19,7 @@ protected:
     Counters()
     {
         createFromSchema(dbSysDBF_VO::schema(), 1);
-        createChecked(dbRuriVerw_VO::schema());
+        checkTables({&dbRuriVerw_VO::schema()});
     }
 
     FieldValue stored(const char* field)

@@ -1,7 +1,5 @@
 #include "system_fixture.h"
 
-#include "db/base/checkregistry.h"
-#include "db/base/dbfpruef.h"
 #include "db/base/dbtelv_datenbanken_vo.h"
 #include "db/base/retrypause.h"
 
@@ -45,15 +43,6 @@ void SystemTableFixture::writeDatabaseList(const std::vector<std::string>& names
         ASSERT_TRUE((*table)->putText("DB_NAME", name).ok());
         ASSERT_TRUE((*table)->commit().ok());
     }
-}
-
-void SystemTableFixture::createChecked(const db::TableSchema& schema)
-{
-    writeDatabaseList({schema.table});
-    db::CheckRegistry checks;
-    checks.addTable(QString::fromStdString(schema.table), schema);
-    DBFPRUEF check(QString::fromStdString(schema.table), true, false, checks);
-    std::filesystem::remove(m_folder.file("TELV_Datenbanken.dbf"));
 }
 
 pid_t SystemTableFixture::startProcess(const std::function<int()>& work)

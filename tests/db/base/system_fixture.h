@@ -17,8 +17,6 @@ protected:
     void createFromSchema(const db::TableSchema& schema, int records = 0);
     // Writes the database list with one record per name.
     void writeDatabaseList(const std::vector<std::string>& names);
-    // Creates the table through the table check with its index tags.
-    void createChecked(const db::TableSchema& schema);
 
     // Runs `work` in a child process. In it every retry question is answered "Yes" and a retry
     // pauses a millisecond. The child's exit status: `work`'s result (0 for success).
