@@ -8,6 +8,7 @@
 
 #include <QProcess>
 #include <QStringList>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -107,6 +108,9 @@ TEST_F(FreshDataFolder, EverySystemTableHasItsDocumentedStructure)
         SCOPED_TRACE(expected.table);
         const std::string path = file(expected.fileName);
         ASSERT_FALSE(path.empty()) << expected.fileName;
+        // Named as its class opens it (the installation's tables) or as the check creates it.
+        const std::string name = std::filesystem::path(path).filename().string();
+        EXPECT_TRUE(name == expected.fileName || name == expected.createName) << name;
         for (const std::string& line : dbtest::fileMismatches(expected, info(path)))
             ADD_FAILURE() << line;
     }
