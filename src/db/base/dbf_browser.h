@@ -6,5 +6,5 @@
 class dbF_Browser : public dbF_Browser_VO {
 public:
     explicit dbF_Browser(std::optional<bool> share = {}, std::optional<bool> readOnly = {}, const QString& driver = {},
-                     Where at = Where::here());
+                         Where at = Where::here());
 };

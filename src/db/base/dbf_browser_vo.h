@@ -9,7 +9,7 @@ class dbF_Browser_VO : public db::GeneratedTable {
 public:
     static const db::TableSchema& schema();
     explicit dbF_Browser_VO(const QString& file = {}, std::optional<bool> share = {}, std::optional<bool> readOnly = {},
-                        const QString& driver = {}, Where at = Where::here());
+                            const QString& driver = {}, Where at = Where::here());
 
     db::LogicField F_MUSS{this, "F_MUSS"};
     db::TextField F_FOLGE{this, "F_FOLGE"};

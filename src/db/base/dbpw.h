@@ -6,5 +6,5 @@
 class dbPW : public dbPW_VO {
 public:
     explicit dbPW(std::optional<bool> share = {}, std::optional<bool> readOnly = {}, const QString& driver = {},
-              Where at = Where::here());
+                  Where at = Where::here());
 };

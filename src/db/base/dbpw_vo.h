@@ -9,7 +9,7 @@ class dbPW_VO : public db::GeneratedTable {
 public:
     static const db::TableSchema& schema();
     explicit dbPW_VO(const QString& file = {}, std::optional<bool> share = {}, std::optional<bool> readOnly = {},
-                 const QString& driver = {}, Where at = Where::here());
+                     const QString& driver = {}, Where at = Where::here());
 
     db::Field NAME{this, "NAME"};
     db::Field PW{this, "PW"};

@@ -6,5 +6,5 @@
 class dbSYSdbf : public dbSysDBF_VO {
 public:
     explicit dbSYSdbf(std::optional<bool> share = {}, std::optional<bool> readOnly = {}, const QString& driver = {},
-                  Where at = Where::here());
+                      Where at = Where::here());
 };

@@ -6,5 +6,5 @@
 class dbSysEvent : public dbSysEvent_VO {
 public:
     explicit dbSysEvent(std::optional<bool> share = {}, std::optional<bool> readOnly = {}, const QString& driver = {},
-                    Where at = Where::here());
+                        Where at = Where::here());
 };

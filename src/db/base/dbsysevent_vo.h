@@ -9,7 +9,7 @@ class dbSysEvent_VO : public db::GeneratedTable {
 public:
     static const db::TableSchema& schema();
     explicit dbSysEvent_VO(const QString& file = {}, std::optional<bool> share = {}, std::optional<bool> readOnly = {},
-                       const QString& driver = {}, Where at = Where::here());
+                           const QString& driver = {}, Where at = Where::here());
 
     db::Field S_DATE{this, "S_DATE"};
     db::Field S_TIME{this, "S_TIME"};

@@ -6,5 +6,5 @@
 class dbTELV_UPDATE : public dbTELV_Update_VO {
 public:
     explicit dbTELV_UPDATE(std::optional<bool> share = {}, std::optional<bool> readOnly = {}, const QString& driver = {},
-                       Where at = Where::here());
+                           Where at = Where::here());
 };

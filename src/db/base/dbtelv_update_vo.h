@@ -9,7 +9,7 @@ class dbTELV_Update_VO : public db::GeneratedTable {
 public:
     static const db::TableSchema& schema();
     explicit dbTELV_Update_VO(const QString& file = {}, std::optional<bool> share = {}, std::optional<bool> readOnly = {},
-                          const QString& driver = {}, Where at = Where::here());
+                              const QString& driver = {}, Where at = Where::here());
 
     db::NumberField LFDNR{this, "LFDNR"};
     db::TextField VERSION{this, "VERSION"};

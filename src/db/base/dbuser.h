@@ -6,5 +6,5 @@
 class dbUSER : public dbUser_vo {
 public:
     explicit dbUSER(std::optional<bool> share = {}, std::optional<bool> readOnly = {}, const QString& driver = {},
-                Where at = Where::here());
+                    Where at = Where::here());
 };

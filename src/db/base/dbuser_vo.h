@@ -9,7 +9,7 @@ class dbUser_vo : public db::GeneratedTable {
 public:
     static const db::TableSchema& schema();
     explicit dbUser_vo(const QString& file = {}, std::optional<bool> share = {}, std::optional<bool> readOnly = {},
-                   const QString& driver = {}, Where at = Where::here());
+                       const QString& driver = {}, Where at = Where::here());
 
     db::Field F1{this, "F1"};
     db::Field F2{this, "F2"};
