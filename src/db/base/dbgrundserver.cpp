@@ -19,8 +19,9 @@ using platform::gui::MessageAnswer;
 
 namespace {
 
-// Tables whose caller's read-only wish stands (the printing tables).
-constexpr std::array<const char*, 5> kReadOnlyExempt{"sysdbf2", "prn_id", "prn_init", "prn_kit", "prn_ruri"};
+// Tables whose caller's read-only wish stands: the printing tables, and the DATANORM articles that
+// another program writes.
+constexpr std::array<const char*, 6> kReadOnlyExempt{"sysdbf2", "prn_id", "prn_init", "prn_kit", "prn_ruri", "datanorm"};
 
 bool succeeded(bool result)
 {
