@@ -15,7 +15,7 @@ namespace db {
 
 class FieldMember;
 
-// One row of the field list: symbol, name and the field's specification.
+// One row of the field list: symbol, name and the field's FIELDSPEC.
 struct FieldDescRow {
     QString symbol;
     QString name;
@@ -57,7 +57,7 @@ public:
 
 protected:
     // Opens `file` (empty: the generator's folder and the schema's file name) and, when it opened,
-    // binds the field specifications, attaches the index of the index list, selects the schema's
+    // binds the FIELDSPECs, attaches the index of the index list, selects the schema's
     // order and moves to the first record. Share unset: shared.
     GeneratedTable(const TableSchema& schema, const char* className, const QString& file,
                    std::optional<bool> share, std::optional<bool> readOnly, const QString& driver,

@@ -67,7 +67,7 @@ public:
     int fieldPosition(const QString& name) const;  // 1-based; 0 when there is no such field
     QString fieldName(int position) const;
     int fieldLength(const FieldRef& field) const;  // 0 for an unknown field
-    // The specification views see: as set by setFieldSpec, else from the file (caption = name).
+    // The field description views see: as set by setFieldSpec, else from the file (caption = name).
     FieldSpec fieldSpec(const FieldRef& field) const;
     Status setFieldSpec(int position, const FieldSpec& spec);
 
