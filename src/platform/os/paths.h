@@ -20,4 +20,8 @@ std::string fromWindowsPath(std::string_view value);
 // not exist. A trailing separator is kept.
 Result<std::string> fullPathName(std::string_view name);
 
+// The existing file whose name matches the last part of path without regard to case (the exact name
+// first); path itself when none matches, so a new file gets the name as given.
+std::string findIgnoringCase(const std::string& path);
+
 } // namespace platform::os

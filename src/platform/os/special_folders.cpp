@@ -63,10 +63,14 @@ std::filesystem::path localAppDataFolder()
     return homeFolder() / ".local" / "share";
 }
 
+std::filesystem::path configFolder()
+{
+    return absoluteFromEnv("XDG_CONFIG_HOME").value_or(homeFolder() / ".config");
+}
+
 std::filesystem::path documentsFolder()
 {
-    const auto config = absoluteFromEnv("XDG_CONFIG_HOME").value_or(homeFolder() / ".config");
-    if (auto dir = userDirsEntry(config / "user-dirs.dirs", "XDG_DOCUMENTS_DIR"))
+    if (auto dir = userDirsEntry(configFolder() / "user-dirs.dirs", "XDG_DOCUMENTS_DIR"))
         return *dir;
     return homeFolder() / "Documents";
 }

@@ -11,6 +11,9 @@ std::filesystem::path homeFolder();
 // Per-user application data: $XDG_DATA_HOME when it is absolute, else ~/.local/share.
 std::filesystem::path localAppDataFolder();
 
+// Per-user configuration: $XDG_CONFIG_HOME when it is absolute, else ~/.config.
+std::filesystem::path configFolder();
+
 // The documents folder: XDG_DOCUMENTS_DIR of $XDG_CONFIG_HOME/user-dirs.dirs (default ~/.config),
 // else ~/Documents.
 std::filesystem::path documentsFolder();

@@ -1,4 +1,5 @@
 #include "platform/gui/message_service.h"
+#include "failure_spy.h"
 #include "scripted_message_service.h"
 
 #include <QDialog>
@@ -9,21 +10,7 @@ using namespace platform::gui;
 using telv::test::InteractionKind;
 using telv::test::ScriptedMessageService;
 
-namespace {
-
-// Collects the test failures raised inside its scope instead of reporting them.
-class FailureSpy {
-public:
-    FailureSpy() : m_reporter(::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &m_results) {}
-    int count() const { return m_results.size(); }
-    std::string message(int i) const { return m_results.GetTestPartResult(i).message(); }
-
-private:
-    ::testing::TestPartResultArray m_results;
-    ::testing::ScopedFakeTestPartResultReporter m_reporter;
-};
-
-} // namespace
+using telv::test::FailureSpy;
 
 TEST(ScriptedMessageService, AnswersBoxesInOrderAndRecordsThem)
 {
@@ -68,13 +55,19 @@ TEST(ScriptedMessageService, AnswerThatIsNoButtonOfTheBoxFailsTheTest)
 
 TEST(ScriptedMessageService, UnconsumedExpectationFailsTheTest)
 {
-    FailureSpy spy;
+    int failures = 0;
+    bool saysWhy = false;
     {
-        ScriptedMessageService service;
-        service.expectBox("INFO!", "Nie gezeigt.");
+        FailureSpy spy;
+        {
+            ScriptedMessageService service;
+            service.expectBox("INFO!", "Nie gezeigt.");
+        }
+        failures = spy.count();
+        saysWhy = spy.contains("never came");
     }
-    ASSERT_EQ(spy.count(), 1);
-    EXPECT_NE(spy.message(0).find("never came"), std::string::npos);
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(saysWhy);
 }
 
 TEST(ScriptedMessageService, RestoresThePreviousServiceWhenDestroyed)

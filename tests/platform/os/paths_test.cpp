@@ -1,8 +1,11 @@
 #include "platform/os/paths.h"
 
+#include "temp_data_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 using platform::os::fromWindowsPath;
 using platform::os::fullPathName;
@@ -35,4 +38,17 @@ TEST(Paths, FullPathNameResolvesRelativeNamesAndKeepsTheTrailingSeparator)
     ASSERT_TRUE(r);
     EXPECT_EQ(*r, "/a/c");
     EXPECT_FALSE(fullPathName(""));
+}
+
+TEST(Paths, FindsFilesWithoutRegardToCase)
+{
+    telv::test::TempDataFolder dir;
+    std::ofstream(dir.file("Telv-Zezedazo.ini"));
+    std::ofstream(dir.file("Übersicht.txt"));
+    const auto d = dir.path().string() + "/";
+    using platform::os::findIgnoringCase;
+    EXPECT_EQ(findIgnoringCase(d + "Telv-Zezedazo.INI"), d + "Telv-Zezedazo.ini");
+    EXPECT_EQ(findIgnoringCase(d + "TELV-ZEZEDAZO.ini"), d + "Telv-Zezedazo.ini");
+    EXPECT_EQ(findIgnoringCase(d + "übersicht.TXT"), d + "Übersicht.txt");
+    EXPECT_EQ(findIgnoringCase(d + "Neu.INI"), d + "Neu.INI");
 }

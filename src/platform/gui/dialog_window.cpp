@@ -1,0 +1,36 @@
+#include "platform/gui/dialog_window.h"
+
+#include "platform/gui/form_builder.h"
+#include "platform/gui/message_service.h"
+
+namespace platform::gui {
+
+DialogWindow::DialogWindow(const FormSpec& spec, QWidget* owner)
+    : QDialog(owner)
+    , m_spec(spec)
+{
+    setObjectName(spec.name);
+    setWindowTitle(spec.caption);
+    m_controls = FormBuilder::build(spec, this);
+    setFixedSize(FormBuilder::toPixels(spec.size));
+}
+
+ModalDialog::ModalDialog(const FormSpec& spec, QWidget* owner)
+    : DialogWindow(spec, owner)
+{
+    setModal(true);
+}
+
+int ModalDialog::runModal()
+{
+    return MessageService::current().runModal(*this);
+}
+
+ModelessDialog::ModelessDialog(const FormSpec& spec, QWidget* owner)
+    : DialogWindow(spec, owner)
+{
+    setModal(false);
+    move(FormBuilder::toPixels(spec.pos, spec.size).topLeft());
+}
+
+} // namespace platform::gui

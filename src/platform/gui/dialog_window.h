@@ -1,0 +1,69 @@
+// Base of every dialog form: builds its control table, finds controls by name and binds the
+// push buttons to the hand-written class's commands.
+#pragma once
+
+#include "platform/gui/form_controls.h"
+#include "platform/gui/form_spec.h"
+
+#include <QDialog>
+#include <initializer_list>
+
+namespace platform::gui {
+
+// One row of a command table: {"PSHENDE", &X::PSHENDE}.
+template <class X>
+struct CommandRow {
+    const char* name;
+    void (X::*method)();
+};
+
+class DialogWindow : public QDialog {
+    Q_OBJECT
+public:
+    const FormSpec& formSpec() const { return m_spec; }
+    const FormControls& controls() const { return m_controls; }
+    template <class T>
+    T* control(const QString& name) const { return m_controls.get<T>(name); }
+
+protected:
+    DialogWindow(const FormSpec& spec, QWidget* owner);
+
+    // Binds every push button of the form to the method of its row; checked here, so that a
+    // misspelt name shows as a programmer error when the window is built.
+    template <class X>
+    void bindCommands(std::initializer_list<CommandRow<X>> rows);
+
+private:
+    const FormSpec& m_spec;
+    FormControls m_controls;
+};
+
+template <class X>
+void DialogWindow::bindCommands(std::initializer_list<CommandRow<X>> rows)
+{
+    X* self = static_cast<X*>(this);
+    std::vector<FormControls::Command> commands;
+    for (const CommandRow<X>& row : rows)
+        commands.emplace_back(QString::fromUtf8(row.name), [self, method = row.method] { (self->*method)(); });
+    m_controls.bindCommands(commands);
+}
+
+// A dialog that runs modally through the message service, so that tests can play the user.
+class ModalDialog : public DialogWindow {
+    Q_OBJECT
+public:
+    // Returns when the dialog is closed, with its result code.
+    int runModal();
+
+protected:
+    ModalDialog(const FormSpec& spec, QWidget* owner);
+};
+
+// A dialog that stays open beside its owner while the caller goes on.
+class ModelessDialog : public DialogWindow {
+    Q_OBJECT
+protected:
+    ModelessDialog(const FormSpec& spec, QWidget* owner);
+};
+
+} // namespace platform::gui

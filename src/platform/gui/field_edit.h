@@ -1,0 +1,35 @@
+// The editing contract that form edits and grid cells share: a value, whether it is empty
+// (blanks only), whether the user changed it, and input longer than the field refused.
+#pragma once
+
+#include "platform/gui/field_validator.h"
+#include "platform/runtime/result.h"
+
+#include <QLineEdit>
+
+namespace platform::gui {
+
+class FieldEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit FieldEdit(QWidget* parent = nullptr);
+
+    // Width in characters; 0 means no limit. A picture's length is the width while it is set.
+    void setFieldWidth(int width);
+    int fieldWidth() const { return m_validator->width(); }
+    // Input picture such as "99999", "99999.99", "99.99.9999"; empty removes it.
+    void setPicture(const QString& picture);
+    const QString& picture() const { return m_validator->picture(); }
+
+    QString value() const { return text(); }
+    // Shows a value and marks the field unchanged. A value the field cannot hold is refused
+    // (Overflow) and the field keeps what it showed.
+    Status setValue(const QString& value);
+    bool isEmpty() const { return text().trimmed().isEmpty(); }
+    bool isChanged() const { return isModified(); }
+
+private:
+    FieldValidator* m_validator;
+};
+
+} // namespace platform::gui

@@ -1,0 +1,103 @@
+#include "platform/gui/form_builder.h"
+
+#include "platform/gui/field_edit.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <cmath>
+
+namespace platform::gui {
+
+QRect FormBuilder::toPixels(QPoint pos, QSize size)
+{
+    return {QPoint(int(std::lround(pos.x() * kUnitX)), int(std::lround(pos.y() * kUnitY))), toPixels(size)};
+}
+
+QSize FormBuilder::toPixels(QSize size)
+{
+    return {int(std::lround(size.width() * kUnitX)), int(std::lround(size.height() * kUnitY))};
+}
+
+QFont FormBuilder::fontOf(const FontSpec& font, const QFont& fallback)
+{
+    QFont result = fallback;
+    if (!font.family.isEmpty()) {
+        result.setFamily(font.family);
+        result.setStyleHint(QFont::SansSerif);
+    }
+    if (font.pointSize > 0)
+        result.setPointSize(font.pointSize);
+    return result;
+}
+
+QWidget* FormBuilder::make(const ControlSpec& control, QWidget* parent)
+{
+    switch (control.kind) {
+    case Ctl::FixedText: {
+        auto* label = new QLabel(control.caption, parent);
+        if (control.style & kBorder)
+            label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        return label;
+    }
+    case Ctl::Edit: {
+        auto* edit = new FieldEdit(parent);
+        edit->setText(control.caption);
+        edit->setReadOnly(control.style & kReadOnly);
+        return edit;
+    }
+    case Ctl::MultiLineEdit: {
+        auto* edit = new QPlainTextEdit(control.caption, parent);
+        edit->setReadOnly(control.style & kReadOnly);
+        return edit;
+    }
+    case Ctl::Button:
+        return new QPushButton(control.caption, parent);
+    case Ctl::CheckBox:
+        return new QCheckBox(control.caption, parent);
+    case Ctl::ListBox: {
+        auto* list = new QListWidget(parent);
+        list->setSortingEnabled(control.style & kSorted);
+        return list;
+    }
+    case Ctl::ListView: {
+        auto* view = new QTreeWidget(parent);
+        view->setRootIsDecorated(false);
+        view->setSortingEnabled(control.style & kSorted);
+        return view;
+    }
+    case Ctl::Custom: {
+        QWidget* widget = control.make ? control.make(parent) : new QWidget(parent);
+        if (auto* frame = qobject_cast<QFrame*>(widget); frame && (control.style & kBorder))
+            frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        return widget;
+    }
+    }
+    return new QWidget(parent);
+}
+
+FormControls FormBuilder::build(const FormSpec& spec, QWidget* parent)
+{
+    FormControls controls;
+    const QFont formFont = fontOf(spec.font, parent->font());
+    parent->setFont(formFont);
+    for (const ControlSpec& control : spec.controls) {
+        QWidget* widget = make(control, parent);
+        widget->setObjectName(QString::fromUtf8(control.name));
+        widget->setGeometry(toPixels(control.pos, control.size));
+        if (!control.tooltip.isEmpty())
+            widget->setToolTip(control.tooltip);
+        if (!control.font.family.isEmpty() || control.font.pointSize > 0)
+            widget->setFont(fontOf(control.font, formFont));
+        if (auto* scroller = qobject_cast<QAbstractScrollArea*>(widget); scroller && (control.style & kAlwaysVScroll))
+            scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        controls.add(control, widget);
+    }
+    return controls;
+}
+
+} // namespace platform::gui

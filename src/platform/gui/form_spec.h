@@ -1,0 +1,63 @@
+// The declarative description of a form: the dialog and its control table. A generated `_VO`
+// class holds one FormSpec; the form builder turns it into widgets.
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <vector>
+
+class QWidget;
+
+namespace platform::gui {
+
+enum class Ctl {
+    FixedText,      // QLabel
+    Edit,           // FieldEdit: single-line edit with field width and picture
+    MultiLineEdit,  // QPlainTextEdit
+    Button,         // QPushButton, bound to a command of the same name
+    CheckBox,       // QCheckBox
+    ListBox,        // QListWidget
+    ListView,       // QTreeWidget in report style
+    Custom,         // made by the control's factory (custom-painted controls)
+};
+
+// Style flags of a control (or-ed together).
+enum CtlStyle : unsigned {
+    kStyleNone = 0,
+    kReadOnly = 1u << 0,      // edits
+    kSorted = 1u << 1,        // list boxes keep their lines in alphabetical order
+    kAlwaysVScroll = 1u << 2, // vertical scroll bar always shown
+    kBorder = 1u << 3,        // sunken frame (fixed texts, custom controls)
+};
+
+struct FontSpec {
+    QString family;     // empty: the form's font
+    int pointSize = 0;
+};
+
+using CustomFactory = QWidget* (*)(QWidget* parent);
+
+struct ControlSpec {
+    int id = 0;
+    const char* name = "";   // found by name without regard to case
+    Ctl kind = Ctl::FixedText;
+    QString caption{};
+    QPoint pos{};            // dialog units
+    QSize size{};            // dialog units
+    QString tooltip{};
+    unsigned style = kStyleNone;
+    FontSpec font{};
+    CustomFactory make = nullptr;  // Ctl::Custom only; a plain widget when none
+};
+
+struct FormSpec {
+    QString name;            // the form's name, also the window's object name ("dlgAuswahl_VO")
+    QString caption;
+    QPoint pos;              // dialog units
+    QSize size;              // dialog units
+    FontSpec font;
+    std::vector<ControlSpec> controls;
+};
+
+} // namespace platform::gui

@@ -1,0 +1,112 @@
+#include "platform/gui/dialog_window.h"
+#include "platform/gui/field_edit.h"
+#include "platform/gui/form_builder.h"
+#include "failure_spy.h"
+#include "scripted_message_service.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+using namespace platform::gui;
+
+namespace {
+
+const FormSpec& testSpec()
+{
+    static const FormSpec spec{"dlgTest_VO", "Dialog Caption", {5, 16}, {160, 100}, {"MS Shell Dlg", 8}, {
+        {100, "TXTNAME", Ctl::FixedText, "Name:", {4, 8}, {40, 12}},
+        {101, "SLENAME", Ctl::Edit, "", {48, 8}, {100, 12}, "Name eingeben"},
+        {102, "LSTWERTE", Ctl::ListBox, "", {4, 24}, {100, 50}, {}, kSorted | kAlwaysVScroll},
+        {103, "pshOK", Ctl::Button, "&OK", {4, 84}, {40, 12}, "Auswahl bestätigen"},
+        {104, "pshAbbruch", Ctl::Button, "&Abbruch", {100, 84}, {40, 12}},
+    }};
+    return spec;
+}
+
+class TestDialog : public ModalDialog {
+public:
+    explicit TestDialog(bool misspell = false) : ModalDialog(testSpec(), nullptr)
+    {
+        if (misspell)
+            bindCommands<TestDialog>({{"pshOKK", &TestDialog::pshOK}, {"pshAbbruch", &TestDialog::pshAbbruch}});
+        else
+            bindCommands<TestDialog>({{"pshOK", &TestDialog::pshOK}, {"pshAbbruch", &TestDialog::pshAbbruch}});
+    }
+    void pshOK() { ++okClicks; accept(); }
+    void pshAbbruch() { reject(); }
+    int okClicks = 0;
+};
+
+} // namespace
+
+TEST(FormBuilder, PlacesControlsInDialogUnits)
+{
+    TestDialog dialog;
+    auto* edit = dialog.control<FieldEdit>("SLENAME");
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->geometry(), QRect(72, 13, 150, 20));
+    EXPECT_EQ(edit->toolTip(), "Name eingeben");
+    EXPECT_EQ(dialog.size(), QSize(240, 163));
+    EXPECT_EQ(dialog.objectName(), "dlgTest_VO");
+    EXPECT_EQ(dialog.windowTitle(), "Dialog Caption");
+    EXPECT_EQ(dialog.font().pointSize(), 8);
+}
+
+TEST(FormBuilder, FindsControlsWithoutRegardToCase)
+{
+    TestDialog dialog;
+    EXPECT_EQ(dialog.control<QPushButton>("PSHOK"), dialog.control<QPushButton>("pshok"));
+    EXPECT_EQ(dialog.control<QPushButton>("PSHOK")->text(), "&OK");
+    EXPECT_TRUE(dialog.control<QListWidget>("lstWerte")->isSortingEnabled());
+    EXPECT_EQ(dialog.control<QListWidget>("lstWerte")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+}
+
+TEST(FormBuilder, UnknownOrMistypedControlIsAProgrammerError)
+{
+    TestDialog dialog;
+    QWidget* missing = &dialog;
+    EXPECT_NONFATAL_FAILURE(missing = dialog.control<QWidget>("SLEVORNAME"), "no control named SLEVORNAME");
+    EXPECT_EQ(missing, nullptr);
+    QPushButton* wrongType = nullptr;
+    EXPECT_NONFATAL_FAILURE(wrongType = dialog.control<QPushButton>("TXTNAME"), "control TXTNAME is no QPushButton");
+    EXPECT_EQ(wrongType, nullptr);
+}
+
+TEST(FormBuilder, ButtonsCallTheirCommands)
+{
+    TestDialog dialog;
+    dialog.control<QPushButton>("pshOK")->click();
+    EXPECT_EQ(dialog.okClicks, 1);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST(FormBuilder, MisspeltCommandNameFailsAtConstruction)
+{
+    int failures = 0;
+    bool namesCommand = false;
+    bool namesButton = false;
+    {
+        telv::test::FailureSpy spy;
+        TestDialog dialog(true);
+        failures = spy.count();
+        namesCommand = spy.contains("command pshOKK has no button");
+        namesButton = spy.contains("button pshOK has no command");
+    }
+    EXPECT_EQ(failures, 2);
+    EXPECT_TRUE(namesCommand);
+    EXPECT_TRUE(namesButton);
+}
+
+TEST(FormBuilder, ModalDialogRunsThroughTheMessageService)
+{
+    telv::test::ScriptedMessageService service;
+    TestDialog dialog;
+    service.expectDialog("dlgTest_VO", [](QDialog& d) {
+        static_cast<TestDialog&>(d).control<QPushButton>("pshOK")->click();
+    });
+    EXPECT_EQ(dialog.runModal(), QDialog::Accepted);
+    EXPECT_EQ(dialog.okClicks, 1);
+}
