@@ -1,0 +1,362 @@
+#include "db/base/dbgrundserver.h"
+
+#include "db/base/datafolder.h"
+#include "db/base/error_app.h"
+#include "db/base/retrypause.h"
+#include "db/base/routinescope.h"
+#include "platform/dbf/file_finder.h"
+#include "platform/gui/message_service.h"
+#include "platform/runtime/codepage.h"
+#include "util/global_store.h"
+
+#include <QDateTime>
+#include <array>
+
+using platform::dataserver::FieldValue;
+using platform::dataserver::ScopeEnd;
+using platform::gui::MessageAnswer;
+
+namespace {
+
+// Tables whose caller's read-only wish stands (the printing tables).
+constexpr std::array<const char*, 5> kReadOnlyExempt{"sysdbf2", "prn_id", "prn_init", "prn_kit", "prn_ruri"};
+
+bool succeeded(bool result)
+{
+    return result;
+}
+
+bool succeeded(const FieldValue& result)
+{
+    return !result.isNil();
+}
+
+FieldValue valueOf(platform::Result<FieldValue> result)
+{
+    return result ? *result : FieldValue();
+}
+
+bool readOnlyFor(const QString& path, std::optional<bool> wish)
+{
+    const QString lower = path.toLower();
+    for (const char* fragment : kReadOnlyExempt) {
+        if (lower.contains(QLatin1String(fragment)))
+            return wish.value_or(false);
+    }
+    const platform::runtime::Value mode = GETGLOBAL("READONLY_MODE");
+    return mode.type() == platform::runtime::ValueType::Logic && mode.asLogic();
+}
+
+// A field as the retry question names it: a name as itself, a position as a number right-aligned
+// in ten places.
+QString fieldShown(const platform::dataserver::FieldRef& field)
+{
+    return field.name().isEmpty() ? QStringLiteral("%1").arg(field.position(), 10) : field.name();
+}
+
+} // namespace
+
+DBGRUNDSERVER::DBGRUNDSERVER(const QString& file, std::optional<bool> share, std::optional<bool> readOnly,
+                             const QString& driver)
+{
+    if (!platform::dbf::FileFinder::find(file.toStdString())) {
+        platform::gui::infoBox(QStringLiteral("Init(...) CLASS dbGrundServer"),
+                               QStringLiteral("Die Datei >") + file + QStringLiteral("< wurde nicht gefunden!\r\n")
+                                   + QStringLiteral("Überprüfen Sie die INI-Datei."));
+    }
+    platform::dataserver::OpenMode mode;
+    mode.shared = share.value_or(true);
+    mode.readOnly = readOnlyFor(file, readOnly);
+    (void)m_server.open(file, mode, driver);  // a failed open stays in the server's status
+}
+
+DBGRUNDSERVER::~DBGRUNDSERVER() = default;
+
+template <typename Try>
+auto DBGRUNDSERVER::retrying(Try tryOnce, const QString& message, const Where& where) -> decltype(tryOnce())
+{
+    for (;;) {
+        for (int k = 1; k <= db::RetryPause::kTries; ++k) {
+            auto result = tryOnce();
+            if (succeeded(result))
+                return result;
+            db::RetryPause::wait();
+        }
+        if (!NochmalVersuchen(message, where))
+            return decltype(tryOnce())();
+    }
+}
+
+bool DBGRUNDSERVER::Commit(Where at)
+{
+    db::RoutineScope scope("DBGRUNDSERVER:COMMIT", at, Where::current());
+    return retrying([this] { return bool(m_server.commit()); },
+                    QStringLiteral("Datensatz konnte nicht geschrieben werden."), Where::current());
+}
+
+bool DBGRUNDSERVER::UNlock(Where at)
+{
+    db::RoutineScope scope("DBGRUNDSERVER:UNLOCK", at, Where::current());
+    return retrying([this] { return bool(m_server.unlock()); },
+                    QStringLiteral("Datensatz konnte nicht entsperrt werden."), Where::current());
+}
+
+bool DBGRUNDSERVER::RLOCK(Where at)
+{
+    db::RoutineScope scope("DBGRUNDSERVER:RLOCK", at, Where::current());
+    return retrying([this] { return bool(m_server.rlock()); },
+                    QStringLiteral("Datensatz konnte nicht gesperrt werden."), Where::current());
+}
+
+bool DBGRUNDSERVER::FLOCK(Where at)
+{
+    db::RoutineScope scope("DBGRUNDSERVER:FLOCK", at, Where::current());
+    return retrying([this] { return bool(m_server.flock()); },
+                    QStringLiteral("Datei konnte nicht gesperrt werden."), Where::current());
+}
+
+bool DBGRUNDSERVER::append(Where at)
+{
+    db::RoutineScope scope("DBGRUNDSERVER:APPEND", at, Where::current());
+    return retrying([this] { return bool(m_server.append()); },
+                    QStringLiteral("Datensatz konnte nicht angelegt werden."), Where::current());
+}
+
+bool DBGRUNDSERVER::GoTop(Where at)
+{
+    db::RoutineScope scope("DBGRUNDSERVER:GOTOP", at, Where::current());
+    return retrying([this] { return bool(m_server.goTop()); },
+                    QStringLiteral("Datensatzzeiger konnte nicht positioniert werden."), Where::current());
+}
+
+bool DBGRUNDSERVER::GoBottom(Where at)
+{
+    db::RoutineScope scope("DBGRUNDSERVER:GOBOTTOM", at, Where::current());
+    return retrying([this] { return bool(m_server.goBottom()); },
+                    QStringLiteral("Datensatzzeiger konnte nicht positioniert werden."), Where::current());
+}
+
+bool DBGRUNDSERVER::GoTo(std::uint32_t recno, Where at)
+{
+    db::RoutineScope scope("DBGRUNDSERVER:GOTO", at, Where::current());
+    return retrying([this, recno] { return bool(m_server.goTo(recno)); },
+                    QStringLiteral("Datensatzzeiger konnte nicht positioniert werden."), Where::current());
+}
+
+bool DBGRUNDSERVER::Close(Where at)
+{
+    db::RoutineScope scope("DBGRUNDSERVER:CLOSE", at, Where::current());
+    return retrying([this] { return bool(m_server.close()); },
+                    QStringLiteral("Datenbank konnte nicht geschlossen werden."), Where::current());
+}
+
+FieldValue DBGRUNDSERVER::FIELDPUT(const FieldRef& field, const FieldValue& value, Where at)
+{
+    db::RoutineScope scope("DBGRUNDSERVER:FIELDPUT", at, Where::current());
+    if (m_server.readOnly())
+        return {};
+    return retrying([&] { return valueOf(m_server.fieldPut(field, value)); },
+                    QStringLiteral("Wert/Feld ->") + fieldShown(field) + QStringLiteral("<- konnte nicht gelesen werden."),
+                    Where::current());
+}
+
+FieldValue DBGRUNDSERVER::FIELDGET(const FieldRef& field, Where at)
+{
+    db::RoutineScope scope("DBGRUNDSERVER:FIELDGET", at, Where::current());
+    return retrying([&] { return valueOf(m_server.fieldGet(field)); },
+                    QStringLiteral("Wert/Feld ->") + fieldShown(field) + QStringLiteral("<- konnte nicht gelesen werden."),
+                    Where::current());
+}
+
+bool DBGRUNDSERVER::DELETE(Where at)
+{
+    db::RoutineScope scope("DBGRUNDSERVER:DELETE", at, Where::current());
+    if (!RLOCK())
+        return false;
+    const bool deleted = bool(m_server.deleteRecord());
+    Commit();
+    UNlock();
+    return deleted;
+}
+
+bool DBGRUNDSERVER::superRLOCK()
+{
+    return bool(m_server.rlock());
+}
+
+bool DBGRUNDSERVER::superUNlock()
+{
+    return bool(m_server.unlock());
+}
+
+bool DBGRUNDSERVER::superFLOCK()
+{
+    return bool(m_server.flock());
+}
+
+bool DBGRUNDSERVER::NochmalVersuchen(const QString& message, Where at)
+{
+    db::RoutineScope scope("DBGRUNDSERVER:NOCHMALVERSUCHEN", at, Where::current());
+    platform::gui::MessageBoxRequest box;
+    box.title = QStringLiteral("Achtung!");
+    box.text = message + QStringLiteral("\r\nNochmal versuchen?");
+    box.buttons = platform::gui::MessageButtons::YesNo;
+    box.icon = platform::gui::MessageIcon::Warning;
+    if (platform::gui::MessageService::current().showBox(box) == MessageAnswer::Yes)
+        return true;
+    FehlerProtokoll();
+    return false;
+}
+
+void DBGRUNDSERVER::FehlerProtokoll(Where at)
+{
+    db::RoutineScope scope("DBGRUNDSERVER:FEHLERPROTOKOLL", at, Where::current());
+    std::vector<db::RoutineLevel> levels = db::RoutineScope::chain();
+    levels.erase(levels.begin());  // from the routine that called this one outward
+    if (db::ERROR_APP(db::errorLogEntry(QDateTime::currentDateTime(), levels)))
+        return;
+    const db::RoutineLevel first = levels.empty() ? db::RoutineLevel{} : levels.front();
+    platform::gui::infoBox(QStringLiteral("Hinweis"), QStringLiteral("Fehler in ") + QString::fromStdString(first.name)
+                                                          + QLatin1Char(':') + QString::number(first.line));
+}
+
+int DBGRUNDSERVER::SaveDBStatus()
+{
+    SavedStatus saved;
+    saved.top = m_server.orderScope(ScopeEnd::Top);
+    saved.bottom = m_server.orderScope(ScopeEnd::Bottom);
+    saved.order = m_server.orderName();
+    saved.recno = m_server.recNo();
+    (void)m_server.setOrderScope(ScopeEnd::Top, std::nullopt);
+    (void)m_server.setOrderScope(ScopeEnd::Bottom, std::nullopt);
+    for (std::size_t i = 0; i < m_statusStack.size(); ++i) {
+        if (m_statusStack[i].recno == 0) {
+            m_statusStack[i] = saved;
+            return static_cast<int>(i) + 1;
+        }
+    }
+    m_statusStack.push_back(saved);
+    return static_cast<int>(m_statusStack.size());
+}
+
+void DBGRUNDSERVER::RestoreDBStatus(int handle)
+{
+    if (handle < 1 || handle > static_cast<int>(m_statusStack.size())) {
+        platform::gui::infoBox(QStringLiteral("Info"),
+                               QStringLiteral("InTerner DB-Fehler in METHOD RestoreDBStatus(i) CLASS dbGrundServer!"));
+        return;
+    }
+    SavedStatus& saved = m_statusStack[static_cast<std::size_t>(handle - 1)];
+    (void)m_server.setOrderScope(ScopeEnd::Top, std::nullopt);
+    (void)m_server.setOrderScope(ScopeEnd::Bottom, std::nullopt);
+    (void)m_server.setOrder(saved.order);
+    if (saved.top)
+        (void)m_server.setOrderScope(ScopeEnd::Top, saved.top);
+    if (saved.bottom)
+        (void)m_server.setOrderScope(ScopeEnd::Bottom, saved.bottom);
+    GoTo(saved.recno);
+    saved.recno = 0;
+}
+
+bool DBGRUNDSERVER::SeekWithLeadingZeros(const QString& value, const FieldRef& field)
+{
+    QString key = value;
+    const int tries = m_server.fieldLength(field) - static_cast<int>(value.size()) + 1;
+    bool found = false;
+    for (int i = 0; i < tries; ++i) {
+        found = SEEK(key);
+        if (found)
+            break;
+        key.prepend(QLatin1Char('0'));
+    }
+    return found;
+}
+
+bool DBGRUNDSERVER::SeekValue(const QString& value)
+{
+    return SEEK(EvaluateString(m_server.orderKey(), value), true);
+}
+
+FieldValue DBGRUNDSERVER::EvaluateString(const QString& keyExpression, const QString& value)
+{
+    QString expression = keyExpression;
+    expression.remove(QStringLiteral("_FIELD->"));
+    const qsizetype open = expression.indexOf(QLatin1Char('('));
+    if (open < 0)
+        return value;
+    const QString function = expression.left(open).trimmed().toLower();
+    if (function == QLatin1String("upper") || function == QLatin1String("lower")) {
+        // The key's own case mapping (umlauts included), applied to the value as the table stores it.
+        using platform::runtime::CodePage;
+        auto bytes = platform::runtime::fromUtf8(value.toStdString(), CodePage::Cp850);
+        if (!bytes)
+            return QString();
+        const std::string mapped = function == QLatin1String("upper") ? platform::runtime::upper(*bytes, CodePage::Cp850)
+                                                                       : platform::runtime::lower(*bytes, CodePage::Cp850);
+        return QString::fromStdString(platform::runtime::toUtf8(mapped, CodePage::Cp850));
+    }
+    if (function == QLatin1String("ctod"))
+        return platform::runtime::Date::fromGerman(value.toStdString());
+    platform::gui::MessageBoxRequest box;
+    box.title = QStringLiteral("Achtung!");
+    box.text = expression + QStringLiteral(": Es soll eine unbekannte Funktion verwendet wurden!\r\n")
+               + QStringLiteral("Bitte wenden Sie sich mit dieser Fehlermeldung an den Hersteller!");
+    box.icon = platform::gui::MessageIcon::Warning;
+    platform::gui::MessageService::current().showBox(box);
+    return QString();
+}
+
+bool DBGRUNDSERVER::IsStringFunction(const QString& expression)
+{
+    const QString lower = expression.toLower();
+    return lower.contains(QLatin1String("lower(")) || lower.contains(QLatin1String("upper("))
+           || lower.contains(QLatin1String("ctod("));
+}
+
+bool DBGRUNDSERVER::PgbAdvance(PgbTarget& target, int step)
+{
+    target.PgbAdvance(step);
+    return true;
+}
+
+std::uint32_t DBGRUNDSERVER::RECCOUNT()
+{
+    auto count = m_server.recCount();
+    return count ? *count : 0;
+}
+
+bool DBGRUNDSERVER::Skip(std::int64_t count)
+{
+    return bool(m_server.skip(count));
+}
+
+bool DBGRUNDSERVER::SEEK(const FieldValue& key, bool softSeek)
+{
+    auto found = m_server.seek(key, softSeek);
+    return found && *found;
+}
+
+bool DBGRUNDSERVER::SETORDER(const QString& tagName)
+{
+    return bool(m_server.setOrder(tagName));
+}
+
+bool DBGRUNDSERVER::SETINDEX(const QString& baseName)
+{
+    return bool(m_server.setIndex(baseName));
+}
+
+std::optional<FieldValue> DBGRUNDSERVER::ORDERTOPSCOPE() const
+{
+    return m_server.orderScope(ScopeEnd::Top);
+}
+
+std::optional<FieldValue> DBGRUNDSERVER::ORDERBOTTOMSCOPE() const
+{
+    return m_server.orderScope(ScopeEnd::Bottom);
+}
+
+bool DBGRUNDSERVER::ORDERSCOPE(ScopeEnd end, const std::optional<FieldValue>& value)
+{
+    return bool(m_server.setOrderScope(end, value));
+}

@@ -1,0 +1,391 @@
+#include "platform/dataserver/dataserver.h"
+
+#include "platform/dbf/table.h"
+#include "platform/runtime/codepage.h"
+
+#include <algorithm>
+
+namespace platform::dataserver {
+namespace {
+
+constexpr std::uint8_t kCodePage1252 = 0x03;
+
+Error notOpen()
+{
+    return makeError(ErrorCode::InvalidArgument, "the table is not open");
+}
+
+runtime::CodePage codePageOf(const dbf::Table& table)
+{
+    return table.header().codePage() == kCodePage1252 ? runtime::CodePage::Cp1252 : runtime::CodePage::Cp850;
+}
+
+} // namespace
+
+QString FieldRef::toText() const
+{
+    return m_name.isEmpty() ? QString::number(m_position) : m_name;
+}
+
+DataServer::DataServer() = default;
+DataServer::~DataServer() = default;
+
+Status DataServer::open(const QString& path, OpenMode mode, const QString& driver)
+{
+    m_table.reset();
+    m_specs.clear();
+    if (!driver.isEmpty() && driver.compare(QLatin1String(kDriver), Qt::CaseInsensitive) != 0) {
+        m_status = makeError(ErrorCode::Unsupported, "unknown table driver", driver.toStdString());
+        return *m_status;
+    }
+    dbf::OpenOptions options;
+    options.exclusive = !mode.shared;
+    options.readOnly = mode.readOnly;
+    options.deletedHidden = true;
+    auto table = dbf::Table::open(path.toStdString(), options);
+    if (!table) {
+        m_status = table.error();
+        return *m_status;
+    }
+    m_table = std::move(*table);
+    m_status.reset();
+    m_specs.assign(m_table->fields().size(), std::nullopt);
+    return goTop();
+}
+
+bool DataServer::isOpen() const
+{
+    return m_table != nullptr;
+}
+
+const Error* DataServer::status() const
+{
+    return m_status ? &*m_status : nullptr;
+}
+
+Status DataServer::close()
+{
+    if (!m_table)
+        return notOpen();
+    Status committed = m_table->unlockAll();
+    m_table.reset();
+    m_status = notOpen();
+    notify(Notification::Closed);
+    return committed;
+}
+
+int DataServer::fieldCount() const
+{
+    return m_table ? static_cast<int>(m_table->fields().size()) : 0;
+}
+
+int DataServer::fieldPosition(const QString& name) const
+{
+    if (!m_table)
+        return 0;
+    const auto index = m_table->header().fieldIndex(name.toStdString());
+    return index ? static_cast<int>(*index) + 1 : 0;
+}
+
+QString DataServer::fieldName(int position) const
+{
+    if (!m_table || position < 1 || position > fieldCount())
+        return {};
+    return QString::fromStdString(m_table->fields()[static_cast<std::size_t>(position - 1)].name);
+}
+
+Result<std::size_t> DataServer::fieldIndex(const FieldRef& field) const
+{
+    if (!m_table)
+        return notOpen();
+    if (field.name().isEmpty()) {
+        if (field.position() < 1 || field.position() > fieldCount())
+            return makeError(ErrorCode::NotFound, "no field at this position", std::to_string(field.position()));
+        return static_cast<std::size_t>(field.position() - 1);
+    }
+    const auto index = m_table->header().fieldIndex(field.name().toStdString());
+    if (!index)
+        return makeError(ErrorCode::NotFound, "no such field", field.name().toStdString());
+    return *index;
+}
+
+int DataServer::fieldLength(const FieldRef& field) const
+{
+    const auto index = fieldIndex(field);
+    return index ? static_cast<int>(m_table->fields()[*index].length) : 0;
+}
+
+FieldSpec DataServer::fieldSpec(const FieldRef& field) const
+{
+    const auto index = fieldIndex(field);
+    if (!index)
+        return {};
+    if (m_specs[*index])
+        return *m_specs[*index];
+    const dbf::FieldInfo& info = m_table->fields()[*index];
+    FieldSpec spec;
+    spec.label.name = QString::fromStdString(info.name);
+    spec.label.caption = spec.label.name;
+    spec.type = info.type;
+    spec.length = static_cast<int>(info.length);
+    spec.decimals = info.decimals;
+    return spec;
+}
+
+Status DataServer::setFieldSpec(int position, const FieldSpec& spec)
+{
+    auto index = fieldIndex(FieldRef(position));
+    if (!index)
+        return index.error();
+    m_specs[*index] = spec;
+    return success();
+}
+
+Status DataServer::moved(Status status)
+{
+    if (status)
+        notify(Notification::RecordMoved);
+    return status;
+}
+
+Status DataServer::goTop()
+{
+    if (!m_table)
+        return notOpen();
+    return moved(m_table->goTop());
+}
+
+Status DataServer::goBottom()
+{
+    if (!m_table)
+        return notOpen();
+    return moved(m_table->goBottom());
+}
+
+Status DataServer::goTo(std::uint32_t recno)
+{
+    if (!m_table)
+        return notOpen();
+    return moved(m_table->goTo(recno));
+}
+
+Status DataServer::skip(std::int64_t count)
+{
+    if (!m_table)
+        return notOpen();
+    return moved(m_table->skip(count));
+}
+
+std::uint32_t DataServer::recNo() const
+{
+    return m_table ? m_table->recno() : 0;
+}
+
+bool DataServer::eof() const
+{
+    return !m_table || m_table->eof();
+}
+
+bool DataServer::bof() const
+{
+    return !m_table || m_table->bof();
+}
+
+Result<std::uint32_t> DataServer::recCount()
+{
+    if (!m_table)
+        return notOpen();
+    return m_table->recordCount();
+}
+
+bool DataServer::readOnly() const
+{
+    return m_table && m_table->readOnly();
+}
+
+bool DataServer::deleted() const
+{
+    return m_table && m_table->deleted();
+}
+
+Result<FieldValue> DataServer::fieldGet(const FieldRef& field)
+{
+    auto index = fieldIndex(field);
+    if (!index)
+        return index.error();
+    return readField(*index);
+}
+
+Result<FieldValue> DataServer::readField(std::size_t index)
+{
+    const dbf::FieldInfo& info = m_table->fields()[index];
+    const runtime::CodePage codePage = codePageOf(*m_table);
+    switch (info.type) {
+    case 'C': {
+        auto bytes = m_table->getText(index);
+        if (!bytes)
+            return bytes.error();
+        return FieldValue(QString::fromStdString(runtime::toUtf8(*bytes, codePage)));
+    }
+    case 'M': {
+        auto bytes = m_table->getMemo(index);
+        if (!bytes)
+            return bytes.error();
+        return FieldValue(QString::fromStdString(runtime::toUtf8(*bytes, codePage)));
+    }
+    case 'N':
+    case 'F': {
+        auto number = m_table->getNumber(index);
+        if (!number)
+            return number.error();
+        return FieldValue(number->value_or(0.0));
+    }
+    case 'D': {
+        auto key = m_table->getDate(index);
+        if (!key)
+            return key.error();
+        auto date = runtime::Date::fromKey(*key);
+        if (!date)
+            return date.error();
+        return FieldValue(*date);
+    }
+    case 'L': {
+        auto logical = m_table->getLogical(index);
+        if (!logical)
+            return logical.error();
+        return FieldValue(logical->value_or(false));
+    }
+    default:
+        return makeError(ErrorCode::Unsupported, "field type not supported", info.name);
+    }
+}
+
+Result<FieldValue> DataServer::fieldPut(const FieldRef& field, const FieldValue& value)
+{
+    auto index = fieldIndex(field);
+    if (!index)
+        return index.error();
+    if (m_table->readOnly())
+        return makeError(ErrorCode::ReadOnly, "the table is open read-only", m_table->path());
+    if (Status written = writeField(*index, value); !written)
+        return written.error();
+    notify(Notification::FieldChanged);
+    return value;
+}
+
+Status DataServer::writeField(std::size_t index, const FieldValue& value)
+{
+    const dbf::FieldInfo& info = m_table->fields()[index];
+    const auto wrongKind = [&] {
+        return makeError(ErrorCode::Type, "value of the wrong kind for the field", info.name);
+    };
+    switch (info.type) {
+    case 'C':
+    case 'M': {
+        if (value.kind() != FieldValue::Kind::Text)
+            return wrongKind();
+        auto bytes = runtime::fromUtf8(value.toText().toStdString(), codePageOf(*m_table));
+        if (!bytes)
+            return makeError(ErrorCode::InvalidArgument, bytes.error().message, info.name);
+        return info.type == 'C' ? m_table->putText(index, *bytes) : m_table->putMemo(index, *bytes);
+    }
+    case 'N':
+    case 'F':
+        if (value.kind() != FieldValue::Kind::Number)
+            return wrongKind();
+        return m_table->putNumber(index, value.toNumber());
+    case 'D':
+        if (value.kind() != FieldValue::Kind::Date)
+            return wrongKind();
+        return m_table->putDate(index, value.toDate().isEmpty() ? std::string() : value.toDate().toKey());
+    case 'L':
+        if (value.kind() != FieldValue::Kind::Logic)
+            return wrongKind();
+        return m_table->putLogical(index, value.toLogic());
+    default:
+        return makeError(ErrorCode::Unsupported, "field type not supported", info.name);
+    }
+}
+
+Status DataServer::commit()
+{
+    if (!m_table)
+        return notOpen();
+    return m_table->commit();
+}
+
+Status DataServer::append()
+{
+    if (!m_table)
+        return notOpen();
+    Status appended = m_table->append();
+    if (appended)
+        notify(Notification::RecordAppended);
+    return appended;
+}
+
+Status DataServer::deleteRecord()
+{
+    if (!m_table)
+        return notOpen();
+    Status marked = m_table->deleteRecord();
+    if (marked)
+        notify(Notification::RecordDeleted);
+    return marked;
+}
+
+Status DataServer::rlock()
+{
+    if (!m_table)
+        return notOpen();
+    if (Status released = m_table->unlockAll(); !released)
+        return released;
+    return m_table->lockRecord();
+}
+
+Status DataServer::flock()
+{
+    if (!m_table)
+        return notOpen();
+    return m_table->lockFile();
+}
+
+Status DataServer::unlock()
+{
+    if (!m_table)
+        return notOpen();
+    return m_table->unlockAll();
+}
+
+void DataServer::attach(ServerObserver* view)
+{
+    if (std::find(m_views.begin(), m_views.end(), view) == m_views.end())
+        m_views.push_back(view);
+}
+
+void DataServer::detach(ServerObserver* view)
+{
+    m_views.erase(std::remove(m_views.begin(), m_views.end(), view), m_views.end());
+}
+
+void DataServer::suspendNotification()
+{
+    ++m_suspended;
+}
+
+void DataServer::resetNotification()
+{
+    if (m_suspended > 0)
+        --m_suspended;
+}
+
+void DataServer::notify(Notification what)
+{
+    if (m_suspended > 0)
+        return;
+    const std::vector<ServerObserver*> views = m_views;  // a view may detach while notified
+    for (ServerObserver* view : views)
+        view->serverNotified(*this, what);
+}
+
+} // namespace platform::dataserver

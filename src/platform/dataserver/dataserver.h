@@ -1,0 +1,137 @@
+// The data server: one open table (its own descriptor, cursor, locks and active order) reached by
+// field name or position, with the table's text converted to and from QString here and nowhere else.
+// Attached views hear of moves and changes unless notification is suspended.
+#pragma once
+
+#include "platform/dataserver/fieldspec.h"
+#include "platform/dataserver/fieldvalue.h"
+#include "platform/dataserver/serverobserver.h"
+#include "platform/runtime/result.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace platform::dbf {
+class Table;
+}
+
+namespace platform::dataserver {
+
+// A field by name (case ignored) or by 1-based position.
+class FieldRef {
+public:
+    FieldRef(const QString& name) : m_name(name) {}
+    FieldRef(const char* name) : m_name(QString::fromUtf8(name)) {}
+    FieldRef(int position) : m_position(position) {}
+    const QString& name() const { return m_name; }
+    int position() const { return m_position; }
+    // The field as a message shows it: its name, or its position as a number.
+    QString toText() const;
+
+private:
+    QString m_name;
+    int m_position = 0;
+};
+
+struct OpenMode {
+    bool shared = true;
+    bool readOnly = false;
+};
+
+enum class ScopeEnd { Top, Bottom };
+
+class DataServer {
+public:
+    // The one driver: DBF tables with FPT memos and a compound CDX index. An empty name means it too.
+    static constexpr const char* kDriver = "DBFCDX";
+
+    DataServer();
+    ~DataServer();
+    DataServer(const DataServer&) = delete;
+    DataServer& operator=(const DataServer&) = delete;
+
+    // Opens the table at `path` (found without regard to case) with its own compound index, and
+    // moves to the first record. Deleted records are hidden. The error is also kept as status().
+    Status open(const QString& path, OpenMode mode, const QString& driver = {});
+    bool isOpen() const;
+    // The error of the last open, or nullptr when the table is open.
+    const Error* status() const;
+    Status close();
+
+    // Structure.
+    int fieldCount() const;
+    int fieldPosition(const QString& name) const;  // 1-based; 0 when there is no such field
+    QString fieldName(int position) const;
+    int fieldLength(const FieldRef& field) const;  // 0 for an unknown field
+    // The specification views see: as set by setFieldSpec, else from the file (caption = name).
+    FieldSpec fieldSpec(const FieldRef& field) const;
+    Status setFieldSpec(int position, const FieldSpec& spec);
+
+    // Cursor.
+    Status goTop();
+    Status goBottom();
+    Status goTo(std::uint32_t recno);
+    Status skip(std::int64_t count = 1);
+    std::uint32_t recNo() const;
+    bool eof() const;
+    bool bof() const;
+    Result<std::uint32_t> recCount();
+    bool readOnly() const;
+
+    // Fields of the current record. A read converts the table's text to QString; a write refuses
+    // a value of the wrong kind, too long or wide for the field, or with a character the table's
+    // code page cannot hold (nothing is cut or replaced). A write returns the value written.
+    Result<FieldValue> fieldGet(const FieldRef& field);
+    Result<FieldValue> fieldPut(const FieldRef& field, const FieldValue& value);
+    bool deleted() const;
+
+    // Writing.
+    Status commit();
+    Status append();        // the new record is current and locked
+    Status deleteRecord();  // marks the current record (needs its lock when shared)
+    Status rlock();         // the current record; other locks of this server are released first
+    Status flock();
+    Status unlock();        // commits, then releases every lock of this server
+
+    // Orders of the table's compound index. Without an active order the cursor follows the record
+    // numbers and seeks fail.
+    Status setIndex(const QString& baseName);  // attaches the index file of that base name (folder of the table)
+    Status setOrder(const QString& tagName);   // empty name: record order
+    Status setOrder(int number);               // 1-based in the index's tag order; 0: record order
+    QString orderName() const;                 // empty without an active order
+    QString orderKey() const;                  // the active order's key expression text
+    // The scope of the active order; unset when none.
+    std::optional<FieldValue> orderScope(ScopeEnd end) const;
+    Status setOrderScope(ScopeEnd end, const std::optional<FieldValue>& value);
+    // Seeks `key` in the active order (a text key matches as a prefix). Found: the cursor is on the
+    // first record with that key. Not found: soft seek stands on the next greater key (or eof),
+    // otherwise at eof.
+    Result<bool> seek(const FieldValue& key, bool soft);
+
+    // Views.
+    void attach(ServerObserver* view);
+    void detach(ServerObserver* view);
+    void suspendNotification();
+    void resetNotification();
+    bool notificationSuspended() const { return m_suspended > 0; }
+
+    dbf::Table* table() const { return m_table.get(); }
+
+private:
+    Result<std::size_t> fieldIndex(const FieldRef& field) const;
+    void notify(Notification what);
+    Status moved(Status status);
+    Result<FieldValue> readField(std::size_t index);
+    Status writeField(std::size_t index, const FieldValue& value);
+
+    std::unique_ptr<dbf::Table> m_table;
+    std::optional<Error> m_status;
+    std::vector<std::optional<FieldSpec>> m_specs;
+    std::vector<ServerObserver*> m_views;
+    int m_suspended = 0;
+};
+
+} // namespace platform::dataserver
