@@ -66,7 +66,7 @@ Status checkField(const FieldDef& f)
     case 'N':
         if (f.length < 1 || f.length > 20)
             return invalid("numeric width must be 1..20", f.name);
-        if (f.decimals > 0 && f.decimals + 2 > static_cast<int>(f.length))
+        if (f.decimals > 15 || (f.decimals > 0 && f.decimals + 2 > static_cast<int>(f.length)))
             return invalid("too many decimals for the width", f.name);
         break;
     case 'D':

@@ -44,4 +44,16 @@ std::string FileFinder::withExtension(const std::string& path, const std::string
     return std::filesystem::path(path).replace_extension(ext).string();
 }
 
+std::string FileFinder::withExtensionLike(const std::string& path, const std::string& ext)
+{
+    const std::string own = std::filesystem::path(path).extension().string();
+    const bool upper = own.size() > 1 && std::none_of(own.begin() + 1, own.end(), [](unsigned char c) {
+        return std::islower(c);
+    });
+    std::string wanted = ext;
+    if (upper)
+        std::transform(wanted.begin(), wanted.end(), wanted.begin(), [](unsigned char c) { return std::toupper(c); });
+    return withExtension(path, wanted);
+}
+
 } // namespace platform::dbf

@@ -15,6 +15,8 @@ public:
     static std::optional<std::string> sibling(const std::string& path, const std::string& ext);
     // `path` with its extension replaced by `ext` (the name as given, for creating files).
     static std::string withExtension(const std::string& path, const std::string& ext);
+    // Like withExtension, in the letter case of the path's own extension ("T.DBF" -> "T.FPT").
+    static std::string withExtensionLike(const std::string& path, const std::string& ext);
 };
 
 } // namespace platform::dbf

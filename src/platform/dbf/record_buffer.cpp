@@ -1,7 +1,8 @@
 #include "platform/dbf/record_buffer.h"
 
-#include <cmath>
-#include <cstdio>
+#include "platform/runtime/date.h"
+#include "platform/runtime/number_format.h"
+
 #include <cstdlib>
 
 namespace platform::dbf {
@@ -27,88 +28,34 @@ bool allDigits(std::string_view s)
 
 bool validDate(std::string_view d)
 {
-    if (d.size() != 8 || !allDigits(d))
-        return false;
-    const int y = std::atoi(std::string(d.substr(0, 4)).c_str());
-    const int m = std::atoi(std::string(d.substr(4, 2)).c_str());
-    const int day = std::atoi(std::string(d.substr(6, 2)).c_str());
-    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (y < 1 || m < 1 || m > 12 || day < 1)
-        return false;
-    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-    return day <= days[m - 1] + (m == 2 && leap ? 1 : 0);
+    return d.size() == 8 && allDigits(d) && runtime::Date::fromKey(d).ok();
 }
 
-// Adds one to a decimal digit string ("" counts as 0).
-void increment(std::string& digits)
-{
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        if (*it != '9') {
-            ++*it;
-            return;
-        }
-        *it = '0';
-    }
-    digits.insert(digits.begin(), '1');
-}
-
-// Right-aligned decimal text with exactly `dec` decimals, rounded half away from zero on the value's
-// 15 significant decimal digits (so 2.675 gives 2.68 although the double is slightly below).
+// Right-aligned decimal text with exactly `dec` decimals, rounded half away from zero.
 Result<std::string> formatNumber(double value, std::uint32_t width, std::uint8_t dec)
 {
-    if (!std::isfinite(value))
+    if (dec > runtime::kMaxDecimals)
+        return makeError(ErrorCode::Unsupported, "more than 15 decimals");
+    char buf[runtime::kFixedBufferSize];
+    const std::size_t n = runtime::formatFixed(value, dec, buf);
+    if (n == 0)
         return makeError(ErrorCode::InvalidArgument, "number is not finite");
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
-    std::string digits;
-    digits.push_back(buf[0]);
-    digits.append(buf + 2, 14);
-    const int exponent = std::atoi(buf + 17);
-    const long keep = static_cast<long>(exponent) + 1 + dec;
-
-    std::string scaled; // round(|value| * 10^dec) as digits
-    if (keep >= 0) {
-        if (keep < static_cast<long>(digits.size())) {
-            const bool up = digits[static_cast<std::size_t>(keep)] >= '5';
-            scaled = digits.substr(0, static_cast<std::size_t>(keep));
-            if (up)
-                increment(scaled);
-        } else {
-            scaled = digits + std::string(static_cast<std::size_t>(keep) - digits.size(), '0');
-        }
-    }
-    const std::size_t firstNonZero = scaled.find_first_not_of('0');
-    scaled = firstNonZero == std::string::npos ? std::string() : scaled.substr(firstNonZero);
-    const bool negative = value < 0 && !scaled.empty();
-    if (scaled.size() < std::size_t(dec) + 1)
-        scaled.insert(0, std::size_t(dec) + 1 - scaled.size(), '0');
-    if (dec > 0)
-        scaled.insert(scaled.size() - dec, 1, '.');
-    if (negative)
-        scaled.insert(0, 1, '-');
-    if (scaled.size() > width)
-        return makeError(ErrorCode::Overflow, "number " + scaled + " does not fit width " + std::to_string(width));
-    return std::string(width - scaled.size(), ' ') + scaled;
+    std::string text(buf, n);
+    if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos)
+        text.erase(0, 1); // no negative zero
+    if (text.size() > width)
+        return makeError(ErrorCode::Overflow, "number " + text + " does not fit width " + std::to_string(width));
+    return std::string(width - text.size(), ' ') + text;
 }
 
 Result<std::optional<double>> parseNumber(std::string_view raw)
 {
-    std::string_view t = trimmed(raw);
-    if (t.empty())
+    if (trimmed(raw).empty())
         return std::optional<double>();
-    std::size_t i = (t[0] == '-' || t[0] == '+') ? 1 : 0;
-    std::size_t digits = 0, dots = 0;
-    for (std::size_t j = i; j < t.size(); ++j) {
-        if (t[j] == '.')
-            ++dots;
-        else if (t[j] >= '0' && t[j] <= '9')
-            ++digits;
-        else
-            return makeError(ErrorCode::Corruption, "numeric field holds \"" + std::string(raw) + "\"");
-    }
-    if (digits == 0 || dots > 1)
+    auto n = runtime::parseFieldNumber(trimmed(raw));
+    if (!n)
         return makeError(ErrorCode::Corruption, "numeric field holds \"" + std::string(raw) + "\"");
-    return std::optional<double>(std::strtod(std::string(t).c_str(), nullptr));
+    return std::optional<double>(*n);
 }
 
 } // namespace

@@ -6,7 +6,8 @@
 //   goTo, goTop, goBottom, skip             cursor; eof() after the last, bof() before the first
 //   get* / put*, commit                     fields of the current record; puts need the record
 //                                           lock (or file lock) in shared mode; commit writes
-//   append, deleteRecord, recall            append leaves the new record locked and current
+//   append, deleteRecord, recall            append releases record locks, leaves the new
+//                                           record locked and current
 //   lockRecord, unlockRecord, lockFile,     byte-range locks of the FoxPro scheme; unlocking
 //   unlockFile, unlockAll                   commits first
 //   pack, zap, copyTo                       pack and zap need an exclusive open
@@ -89,6 +90,9 @@ public:
                          const CreateOptions& options = {});
     // True when any program holds the table open (shared or exclusive).
     static Result<bool> isOpenAnywhere(const std::string& path);
+    // Commits pending changes and closes the files (also done by the destructor, which cannot
+    // report a failure). Closing releases this table's locks only.
+    Status close();
 
     const std::string& path() const { return m_path; }
     const std::string& memoPath() const { return m_memoPath; }
@@ -171,17 +175,24 @@ private:
     Status openFiles(const std::string& path);
     Status readHeader();
     Result<std::uint32_t> refreshCount();
+    Status readInto(std::uint32_t recno, RecordBuffer& record) const;
     Status readCurrent();
-    Status moveTo(std::uint32_t recno);
-    Status setEof();
-    Result<std::uint32_t> nextVisible(std::uint32_t from, int direction);
-    Result<bool> visible(std::uint32_t recno, RecordBuffer& record);
+    void setEof();
+    Result<std::uint32_t> firstInOrder();
+    Result<std::uint32_t> lastInOrder();
+    Result<std::uint32_t> step(int direction);
+    Result<bool> settle(std::uint32_t recno, int direction);
     Status prepareWrite();
-    Result<std::size_t> writableField(FieldId field, std::string_view types);
+    Result<std::size_t> writableField(FieldId field);
+    template <typename Setter>
+    Status put(FieldId field, Setter setter);
     Status writeRecord(std::uint32_t recno, const RecordBuffer& record);
     Status writeCount(std::uint32_t count);
     Status requireExclusiveWrite(const char* operation) const;
-    Status waitForLock(std::uint64_t offset, std::uint64_t length);
+    Status syncFiles();
+    Status appendCopy(Table& source, const RecordBuffer& record);
+    Status copyRecords(const std::string& target, bool packing);
+    Status reopenAfterRewrite();
     std::string recordContext(std::uint32_t recno) const;
 
     std::string m_path;
