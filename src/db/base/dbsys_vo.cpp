@@ -13,3 +13,9 @@ const db::TableSchema& dbSys_VO::schema()
         "", 0, false};
     return s;
 }
+
+dbSys_VO::dbSys_VO(const QString& file, std::optional<bool> share, std::optional<bool> readOnly, const QString& driver,
+                   Where at)
+    : db::GeneratedTable(schema(), "dbSys_VO", file, share, readOnly, driver, at)
+{
+}

@@ -17,3 +17,9 @@ const db::TableSchema& dbTELV_Datenbanken_VO::schema()
         "", 0, false};
     return s;
 }
+
+dbTELV_Datenbanken_VO::dbTELV_Datenbanken_VO(const QString& file, std::optional<bool> share,
+                                             std::optional<bool> readOnly, const QString& driver, Where at)
+    : db::GeneratedTable(schema(), "dbTELV_Datenbanken_VO", file, share, readOnly, driver, at)
+{
+}

@@ -34,6 +34,7 @@ Status DataServer::open(const QString& path, OpenMode mode, const QString& drive
 {
     m_table.reset();
     m_specs.clear();
+    m_orderName.clear();
     if (!driver.isEmpty() && driver.compare(QLatin1String(kDriver), Qt::CaseInsensitive) != 0) {
         m_status = makeError(ErrorCode::Unsupported, "unknown table driver", driver.toStdString());
         return *m_status;
@@ -69,6 +70,7 @@ Status DataServer::close()
         return notOpen();
     Status committed = m_table->unlockAll();
     m_table.reset();
+    m_orderName.clear();
     m_status = notOpen();
     notify(Notification::Closed);
     return committed;
@@ -355,6 +357,96 @@ Status DataServer::unlock()
     if (!m_table)
         return notOpen();
     return m_table->unlockAll();
+}
+
+Status DataServer::setIndex(const QString& baseName)
+{
+    if (!m_table)
+        return notOpen();
+    if (!m_table->index())
+        return makeError(ErrorCode::NotFound, "no index file", baseName.toStdString());
+    return success();
+}
+
+Status DataServer::setOrder(const QString& tagName)
+{
+    if (!m_table)
+        return notOpen();
+    if (tagName.isEmpty()) {
+        m_table->setOrder(nullptr);
+        m_orderName.clear();
+        notify(Notification::OrderChanged);
+        return success();
+    }
+    if (!m_table->index())
+        return makeError(ErrorCode::NotFound, "no index file", tagName.toStdString());
+    auto tags = m_table->index()->tags();
+    if (!tags)
+        return tags.error();
+    for (const dbf::TagInfo& tag : *tags) {
+        if (QString::fromStdString(tag.name).compare(tagName, Qt::CaseInsensitive) != 0)
+            continue;
+        auto order = m_table->index()->order(tag.name);
+        if (!order)
+            return order.error();
+        m_table->setOrder(*order);
+        m_orderName = QString::fromStdString(tag.name);
+        notify(Notification::OrderChanged);
+        return success();
+    }
+    return makeError(ErrorCode::NotFound, "no such tag", tagName.toStdString());
+}
+
+Status DataServer::setOrder(int number)
+{
+    if (!m_table)
+        return notOpen();
+    if (number == 0)
+        return setOrder(QString());
+    if (!m_table->index())
+        return makeError(ErrorCode::NotFound, "no index file", std::to_string(number));
+    auto tags = m_table->index()->tags();
+    if (!tags)
+        return tags.error();
+    if (number < 0 || static_cast<std::size_t>(number) > tags->size())
+        return makeError(ErrorCode::NotFound, "no tag of that number", std::to_string(number));
+    return setOrder(QString::fromStdString((*tags)[static_cast<std::size_t>(number - 1)].name));
+}
+
+QString DataServer::orderName() const
+{
+    return m_orderName;
+}
+
+QString DataServer::orderKey() const
+{
+    if (!m_table || !m_table->index() || m_orderName.isEmpty())
+        return {};
+    auto tags = m_table->index()->tags();
+    if (!tags)
+        return {};
+    for (const dbf::TagInfo& tag : *tags) {
+        if (QString::fromStdString(tag.name) == m_orderName)
+            return QString::fromStdString(tag.key);
+    }
+    return {};
+}
+
+std::optional<FieldValue> DataServer::orderScope(ScopeEnd) const
+{
+    return std::nullopt;
+}
+
+Status DataServer::setOrderScope(ScopeEnd, const std::optional<FieldValue>& value)
+{
+    if (!value)
+        return success();
+    return makeError(ErrorCode::Unsupported, "scopes need an index");
+}
+
+Result<bool> DataServer::seek(const FieldValue&, bool)
+{
+    return makeError(ErrorCode::Unsupported, "seek needs an index");
 }
 
 void DataServer::attach(ServerObserver* view)

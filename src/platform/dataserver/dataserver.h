@@ -130,6 +130,7 @@ private:
     std::unique_ptr<dbf::Table> m_table;
     std::optional<Error> m_status;
     std::vector<std::optional<FieldSpec>> m_specs;
+    QString m_orderName;  // the active tag as the index names it; empty for record order
     std::vector<ServerObserver*> m_views;
     int m_suspended = 0;
 };

@@ -23,7 +23,16 @@ ModalDialog::ModalDialog(const FormSpec& spec, QWidget* owner)
 
 int ModalDialog::runModal()
 {
+    if (m_endedBeforeShow)
+        return result();
     return MessageService::current().runModal(*this);
+}
+
+void ModalDialog::done(int result)
+{
+    if (!isVisible())
+        m_endedBeforeShow = true;
+    QDialog::done(result);
 }
 
 ModelessDialog::ModelessDialog(const FormSpec& spec, QWidget* owner)

@@ -52,11 +52,16 @@ void DialogWindow::bindCommands(std::initializer_list<CommandRow<X>> rows)
 class ModalDialog : public DialogWindow {
     Q_OBJECT
 public:
-    // Returns when the dialog is closed, with its result code.
+    // Returns when the dialog is closed, with its result code. A dialog its own set-up already
+    // ended (a command closed it before it was shown) is not shown at all.
     int runModal();
+    void done(int result) override;
 
 protected:
     ModalDialog(const FormSpec& spec, QWidget* owner);
+
+private:
+    bool m_endedBeforeShow = false;
 };
 
 // A dialog that stays open beside its owner while the caller goes on.

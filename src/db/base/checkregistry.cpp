@@ -1,0 +1,31 @@
+#include "db/base/checkregistry.h"
+
+namespace db {
+
+void CheckRegistry::add(const QString& table, CheckMethod method)
+{
+    for (Entry& entry : m_entries) {
+        if (entry.name.compare(table, Qt::CaseInsensitive) == 0) {
+            entry.method = std::move(method);
+            return;
+        }
+    }
+    m_entries.push_back(Entry{table, std::move(method)});
+}
+
+const CheckMethod* CheckRegistry::find(const QString& name) const
+{
+    for (const Entry& entry : m_entries) {
+        if (entry.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &entry.method;
+    }
+    return nullptr;
+}
+
+CheckRegistry& CheckRegistry::standard()
+{
+    static CheckRegistry registry;
+    return registry;
+}
+
+} // namespace db

@@ -1,0 +1,34 @@
+// The fixed list of the table check's per-table methods, found by the table names that the
+// database list holds. A name read from a data file only ever selects one of these methods.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class DBFPRUEF;
+
+namespace db {
+
+// A per-table check method: (the check, re-index, pack).
+using CheckMethod = std::function<void(DBFPRUEF&, bool, bool)>;
+
+class CheckRegistry {
+public:
+    // Adds the method of `table`; a name registered before (in any case) is replaced.
+    void add(const QString& table, CheckMethod method);
+    // The method registered under `name` without regard to case, or nullptr.
+    const CheckMethod* find(const QString& name) const;
+
+    // The process-wide registry that every table library adds its methods to at start-up.
+    static CheckRegistry& standard();
+
+private:
+    struct Entry {
+        QString name;
+        CheckMethod method;
+    };
+    std::vector<Entry> m_entries;
+};
+
+} // namespace db

@@ -1,0 +1,422 @@
+// Tree walking. Raw fields are decoded straight from the record buffer; typed paths skip values.
+#include "platform/xbase/evaluator.h"
+
+#include "platform/runtime/number_format.h"
+#include "platform/xbase/functions_p.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace platform::xbase {
+
+using runtime::Date;
+using runtime::Value;
+using runtime::ValueType;
+
+namespace {
+
+const char* operatorSymbol(ArithmeticOp op)
+{
+    switch (op) {
+    case ArithmeticOp::Add: return "+";
+    case ArithmeticOp::Subtract: return "-";
+    case ArithmeticOp::Multiply: return "*";
+    case ArithmeticOp::Divide: return "/";
+    case ArithmeticOp::Modulo: return "%";
+    case ArithmeticOp::Power: return "**";
+    }
+    return "?";
+}
+
+Error operatorError(const Node& node, ValueType left, ValueType right)
+{
+    return makeError(ErrorCode::Type,
+                     std::string("Operator ") + operatorSymbol(node.arithmetic) + " ist nicht anwendbar auf " +
+                         runtime::typeName(left) + " und " + runtime::typeName(right),
+                     positionContext(node));
+}
+
+Result<double> applyNumberOp(const Node& node, double a, double b)
+{
+    double r = 0;
+    switch (node.arithmetic) {
+    case ArithmeticOp::Add: r = a + b; break;
+    case ArithmeticOp::Subtract: r = a - b; break;
+    case ArithmeticOp::Multiply: r = a * b; break;
+    case ArithmeticOp::Divide:
+    case ArithmeticOp::Modulo:
+        if (b == 0)
+            return makeError(ErrorCode::InvalidArgument, "Division durch Null", positionContext(node));
+        r = node.arithmetic == ArithmeticOp::Divide ? a / b : std::fmod(a, b);
+        break;
+    case ArithmeticOp::Power: r = std::pow(a, b); break;
+    }
+    if (!std::isfinite(r))
+        return makeError(ErrorCode::Overflow, "Numerischer Überlauf", positionContext(node));
+    return r;
+}
+
+// Decimals a computed number shows under Str() without a width (SET DECIMALS is 2).
+int resultDecimals(ArithmeticOp op, int left, int right)
+{
+    switch (op) {
+    case ArithmeticOp::Add:
+    case ArithmeticOp::Subtract:
+    case ArithmeticOp::Modulo: return std::max(left, right);
+    case ArithmeticOp::Multiply: return left + right;
+    case ArithmeticOp::Divide:
+    case ArithmeticOp::Power: return std::max({left, right, 2});
+    }
+    return 0;
+}
+
+bool isLogicTrue(char c)
+{
+    return c == 'T' || c == 't' || c == 'Y' || c == 'y';
+}
+
+Error corruptField(const Node& node, std::string_view bytes)
+{
+    return makeError(ErrorCode::Corruption, "Ungültiger Inhalt im Feld " + node.name + ": '" + std::string(bytes) + "'",
+                     positionContext(node));
+}
+
+} // namespace
+
+std::string positionContext(const Node& node)
+{
+    return "Position " + std::to_string(node.position + 1);
+}
+
+Error typeMismatch(const Node& node, ValueType expected, ValueType actual)
+{
+    return makeError(ErrorCode::Type,
+                     std::string(runtime::typeName(expected)) + " erwartet, ist " + runtime::typeName(actual),
+                     positionContext(node));
+}
+
+Error textTooLong(const Node& node)
+{
+    return makeError(ErrorCode::Overflow, "Text zu lang", positionContext(node));
+}
+
+const char* Evaluator::rawField(const Node& node)
+{
+    const char* record = m_context.recordBuffer(node.field.table);
+    return record == nullptr ? nullptr : record + node.field.layout.offset;
+}
+
+Result<Value> Evaluator::evalField(const Node& node)
+{
+    if (!node.field.raw) {
+        auto value = m_context.fieldValue(node.field);
+        if (!value.ok())
+            return makeError(value.error().code, value.error().message + " (" + node.name + ")", positionContext(node));
+        return value;
+    }
+    const char* bytes = rawField(node);
+    if (bytes == nullptr)
+        return makeError(ErrorCode::NotFound, "Kein Datensatz für Feld " + node.name, positionContext(node));
+    const FieldLayout& layout = node.field.layout;
+    const std::string_view text(bytes, layout.length);
+    switch (layout.type) {
+    case 'C':
+        return Value::text(std::string(text));
+    case 'N':
+    case 'F': {
+        const auto number = runtime::parseFieldNumber(text);
+        if (!number.ok())
+            return corruptField(node, text);
+        return Value::fieldNumber(*number, int(layout.length), layout.decimals);
+    }
+    case 'D': {
+        const auto date = Date::fromKey(text);
+        if (!date.ok())
+            return corruptField(node, text);
+        return Value::date(*date);
+    }
+    case 'L':
+        return Value::logic(layout.length > 0 && isLogicTrue(bytes[0]));
+    case 'I': {
+        if (layout.length != 4)
+            return corruptField(node, text);
+        const auto* u = reinterpret_cast<const unsigned char*>(bytes);
+        const auto raw = std::uint32_t(u[0]) | std::uint32_t(u[1]) << 8 | std::uint32_t(u[2]) << 16 |
+                         std::uint32_t(u[3]) << 24;
+        return Value::number(double(static_cast<std::int32_t>(raw)));
+    }
+    default:
+        return makeError(ErrorCode::Unsupported, "Feldtyp kann nicht gelesen werden: " + node.name,
+                         positionContext(node));
+    }
+}
+
+Result<Value> Evaluator::evalArithmetic(const Node& node)
+{
+    auto left = eval(*node.children[0]);
+    if (!left.ok())
+        return left;
+    auto right = eval(*node.children[1]);
+    if (!right.ok())
+        return right;
+    const ValueType lt = left->type();
+    const ValueType rt = right->type();
+    if (lt == ValueType::Number && rt == ValueType::Number) {
+        const auto r = applyNumberOp(node, left->asNumber(), right->asNumber());
+        if (!r.ok())
+            return r.error();
+        return Value::number(*r, resultDecimals(node.arithmetic, left->strDecimals(), right->strDecimals()));
+    }
+    if (lt == ValueType::Text && rt == ValueType::Text &&
+        (node.arithmetic == ArithmeticOp::Add || node.arithmetic == ArithmeticOp::Subtract)) {
+        std::string& text = left->asText();
+        if (text.size() + right->asText().size() > kMaxTextLength)
+            return textTooLong(node);
+        std::size_t blanks = 0;
+        if (node.arithmetic == ArithmeticOp::Subtract) {
+            while (blanks < text.size() && text[text.size() - 1 - blanks] == ' ')
+                ++blanks;
+            text.resize(text.size() - blanks);
+        }
+        text += right->asText();
+        text.append(blanks, ' ');
+        return std::move(*left);
+    }
+    if (node.arithmetic == ArithmeticOp::Add || node.arithmetic == ArithmeticOp::Subtract) {
+        if (lt == ValueType::Date && rt == ValueType::Number)
+            return Value::date(left->asDate().addDays(std::int64_t(std::trunc(
+                node.arithmetic == ArithmeticOp::Add ? right->asNumber() : -right->asNumber()))));
+        if (lt == ValueType::Number && rt == ValueType::Date && node.arithmetic == ArithmeticOp::Add)
+            return Value::date(right->asDate().addDays(std::int64_t(std::trunc(left->asNumber()))));
+        if (lt == ValueType::Date && rt == ValueType::Date && node.arithmetic == ArithmeticOp::Subtract)
+            return Value::number(double(left->asDate().daysSince(right->asDate())));
+    }
+    return operatorError(node, lt, rt);
+}
+
+Result<Value> Evaluator::evalArray(const Node& node)
+{
+    Value::Array elements;
+    elements.reserve(node.children.size());
+    for (const auto& child : node.children) {
+        auto element = eval(*child);
+        if (!element.ok())
+            return element;
+        elements.push_back(std::move(*element));
+    }
+    return Value::array(std::move(elements));
+}
+
+Result<Value> Evaluator::eval(const Node& node)
+{
+    switch (node.kind) {
+    case NodeKind::Literal:
+        return node.literal;
+    case NodeKind::Field:
+        return evalField(node);
+    case NodeKind::Variable: {
+        auto value = m_context.variable(node.variable);
+        if (!value.ok())
+            return makeError(value.error().code, value.error().message + " (" + node.name + ")", positionContext(node));
+        return value;
+    }
+    case NodeKind::Negate: {
+        auto value = eval(*node.children[0]);
+        if (!value.ok())
+            return value;
+        if (value->type() != ValueType::Number)
+            return typeMismatch(node, ValueType::Number, value->type());
+        return Value::number(-value->asNumber(), value->strDecimals());
+    }
+    case NodeKind::Not:
+    case NodeKind::And:
+    case NodeKind::Or:
+    case NodeKind::Compare: {
+        const auto truth = evalLogic(node);
+        if (!truth.ok())
+            return truth.error();
+        return Value::logic(*truth);
+    }
+    case NodeKind::Contains: {
+        auto left = eval(*node.children[0]);
+        if (!left.ok())
+            return left;
+        auto right = eval(*node.children[1]);
+        if (!right.ok())
+            return right;
+        if (left->type() != ValueType::Text || right->type() != ValueType::Text)
+            return typeMismatch(node, ValueType::Text,
+                                left->type() != ValueType::Text ? left->type() : right->type());
+        return Value::logic(right->asText().find(left->asText()) != std::string::npos);
+    }
+    case NodeKind::Arithmetic:
+        return evalArithmetic(node);
+    case NodeKind::Call: {
+        CallContext call(*this, node);
+        if (node.function->emit != nullptr) {
+            std::string text;
+            const Status status = node.function->emit(call, text);
+            if (!status.ok())
+                return status.error();
+            return Value::text(std::move(text));
+        }
+        return node.function->eval(call);
+    }
+    case NodeKind::Array:
+        return evalArray(node);
+    }
+    return makeError(ErrorCode::Unsupported, "Unbekannter Knoten", positionContext(node));
+}
+
+Status Evaluator::emitSubtract(const Node& node, std::string& out)
+{
+    const std::size_t start = out.size();
+    Status status = emitText(*node.children[0], out);
+    if (!status.ok())
+        return status;
+    std::size_t end = out.size();
+    while (end > start && out[end - 1] == ' ')
+        --end;
+    const std::size_t blanks = out.size() - end;
+    out.resize(end);
+    status = emitText(*node.children[1], out);
+    if (!status.ok())
+        return status;
+    out.append(blanks, ' ');
+    return success();
+}
+
+Status Evaluator::emitText(const Node& node, std::string& out)
+{
+    const std::size_t start = out.size();
+    if (node.kind == NodeKind::Literal && node.type == ValueType::Text) {
+        out += node.literal.asText();
+    } else if (node.kind == NodeKind::Field && node.field.raw && node.field.layout.type == 'C') {
+        const char* bytes = rawField(node);
+        if (bytes == nullptr)
+            return makeError(ErrorCode::NotFound, "Kein Datensatz für Feld " + node.name, positionContext(node));
+        out.append(bytes, node.field.layout.length);
+    } else if (node.kind == NodeKind::Arithmetic && node.type == ValueType::Text &&
+               node.arithmetic == ArithmeticOp::Add) {
+        Status status = emitText(*node.children[0], out);
+        if (!status.ok())
+            return status;
+        status = emitText(*node.children[1], out);
+        if (!status.ok())
+            return status;
+    } else if (node.kind == NodeKind::Arithmetic && node.type == ValueType::Text) {
+        Status status = emitSubtract(node, out);
+        if (!status.ok())
+            return status;
+    } else if (node.kind == NodeKind::Call && node.function->emit != nullptr) {
+        CallContext call(*this, node);
+        Status status = node.function->emit(call, out);
+        if (!status.ok())
+            return status;
+    } else {
+        auto value = eval(node);
+        if (!value.ok())
+            return value.error();
+        if (value->type() != ValueType::Text)
+            return typeMismatch(node, ValueType::Text, value->type());
+        out += value->asText();
+    }
+    if (out.size() - start > kMaxTextLength)
+        return textTooLong(node);
+    return success();
+}
+
+Result<double> Evaluator::evalNumber(const Node& node)
+{
+    if (node.kind == NodeKind::Field && node.field.raw &&
+        (node.field.layout.type == 'N' || node.field.layout.type == 'F')) {
+        const char* bytes = rawField(node);
+        if (bytes == nullptr)
+            return makeError(ErrorCode::NotFound, "Kein Datensatz für Feld " + node.name, positionContext(node));
+        const std::string_view text(bytes, node.field.layout.length);
+        const auto number = runtime::parseFieldNumber(text);
+        if (!number.ok())
+            return corruptField(node, text);
+        return *number;
+    }
+    if (node.kind == NodeKind::Arithmetic && node.children[0]->type == ValueType::Number &&
+        node.children[1]->type == ValueType::Number) {
+        const auto a = evalNumber(*node.children[0]);
+        if (!a.ok())
+            return a;
+        const auto b = evalNumber(*node.children[1]);
+        if (!b.ok())
+            return b;
+        return applyNumberOp(node, *a, *b);
+    }
+    const auto value = eval(node);
+    if (!value.ok())
+        return value.error();
+    if (value->type() != ValueType::Number)
+        return typeMismatch(node, ValueType::Number, value->type());
+    return value->asNumber();
+}
+
+Result<Date> Evaluator::evalDate(const Node& node)
+{
+    if (node.kind == NodeKind::Field && node.field.raw && node.field.layout.type == 'D') {
+        const char* bytes = rawField(node);
+        if (bytes == nullptr)
+            return makeError(ErrorCode::NotFound, "Kein Datensatz für Feld " + node.name, positionContext(node));
+        const std::string_view text(bytes, node.field.layout.length);
+        const auto date = Date::fromKey(text);
+        if (!date.ok())
+            return corruptField(node, text);
+        return *date;
+    }
+    const auto value = eval(node);
+    if (!value.ok())
+        return value.error();
+    if (value->type() != ValueType::Date)
+        return typeMismatch(node, ValueType::Date, value->type());
+    return value->asDate();
+}
+
+Result<bool> Evaluator::evalLogic(const Node& node)
+{
+    switch (node.kind) {
+    case NodeKind::Not: {
+        const auto operand = evalLogic(*node.children[0]);
+        if (!operand.ok())
+            return operand;
+        return !*operand;
+    }
+    case NodeKind::And:
+    case NodeKind::Or: {
+        const auto left = evalLogic(*node.children[0]);
+        if (!left.ok())
+            return left;
+        if (*left == (node.kind == NodeKind::Or))
+            return *left;
+        return evalLogic(*node.children[1]);
+    }
+    case NodeKind::Compare: {
+        const auto left = eval(*node.children[0]);
+        if (!left.ok())
+            return left.error();
+        const auto right = eval(*node.children[1]);
+        if (!right.ok())
+            return right.error();
+        auto result = runtime::compareValues(*left, *right, node.comparison);
+        if (!result.ok())
+            return makeError(result.error().code, result.error().message, positionContext(node));
+        return result;
+    }
+    default:
+        break;
+    }
+    const auto value = eval(node);
+    if (!value.ok())
+        return value.error();
+    if (value->type() != ValueType::Logic)
+        return typeMismatch(node, ValueType::Logic, value->type());
+    return value->asLogic();
+}
+
+} // namespace platform::xbase

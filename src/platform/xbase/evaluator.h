@@ -1,0 +1,55 @@
+// Walks a compiled tree against one record context. Typed entry points (number, date, logic,
+// text into a caller's buffer) avoid building values where the tree's types are known, so a key
+// such as Upper(NAME)+StrZero(POS,3,0) is computed without any allocation once the buffer has room.
+#pragma once
+
+#include "platform/runtime/codepage.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/result.h"
+#include "platform/runtime/value.h"
+#include "platform/xbase/ast.h"
+#include "platform/xbase/record_context.h"
+
+#include <string>
+
+namespace platform::xbase {
+
+// Texts longer than this are refused, so no expression can exhaust memory.
+constexpr std::size_t kMaxTextLength = 1 << 20;
+
+class Evaluator {
+public:
+    Evaluator(const RecordContext& context, runtime::CodePage codePage)
+        : m_context(context), m_codePage(codePage)
+    {
+    }
+
+    Result<runtime::Value> eval(const Node& node);
+    // Appends the node's text to out; a Type error when the node is not a text.
+    Status emitText(const Node& node, std::string& out);
+    Result<double> evalNumber(const Node& node);
+    Result<runtime::Date> evalDate(const Node& node);
+    Result<bool> evalLogic(const Node& node);
+
+    const RecordContext& context() const { return m_context; }
+    runtime::CodePage codePage() const { return m_codePage; }
+    // The bytes of a raw field node in the current record; nullptr when there is no record.
+    const char* rawField(const Node& node);
+
+private:
+    Result<runtime::Value> evalField(const Node& node);
+    Result<runtime::Value> evalArithmetic(const Node& node);
+    Result<runtime::Value> evalArray(const Node& node);
+    Status emitSubtract(const Node& node, std::string& out);
+
+    const RecordContext& m_context;
+    runtime::CodePage m_codePage;
+};
+
+// "Position 5" for run-time errors.
+std::string positionContext(const Node& node);
+// "Text erwartet, ist Zahl" style type errors.
+Error typeMismatch(const Node& node, runtime::ValueType expected, runtime::ValueType actual);
+Error textTooLong(const Node& node);
+
+} // namespace platform::xbase

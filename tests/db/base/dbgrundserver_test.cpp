@@ -1,0 +1,199 @@
+#include "db/base/dbgrundserver.h"
+
+#include "table_fixture.h"
+
+#include <QRegularExpression>
+
+using platform::dataserver::FieldValue;
+using platform::gui::MessageAnswer;
+
+namespace {
+
+const QString kLockQuestion = QStringLiteral("Datensatz konnte nicht gesperrt werden.\r\nNochmal versuchen?");
+
+class DbGrundServer : public telv::test::TableFixture {
+protected:
+    void SetUp() override
+    {
+        createTable("KUNDEN.DBF", {{"NAME", 'C', 10, 0}, {"NR", 'C', 5, 0}}, {{"Meier", "00012"}, {"Huber", "00345"}});
+    }
+    DBGRUNDSERVER open(const std::string& name = "KUNDEN.DBF", std::optional<bool> readOnly = {})
+    {
+        return DBGRUNDSERVER(path(name), std::nullopt, readOnly, QString());
+    }
+};
+
+} // namespace
+
+TEST_F(DbGrundServer, RetriesThreeTimesAsksAndSucceedsAfterYesWithoutLogging)
+{
+    DBGRUNDSERVER blocker(path("KUNDEN.DBF"), std::nullopt, std::nullopt, QString());
+    DBGRUNDSERVER table(path("KUNDEN.DBF"), std::nullopt, std::nullopt, QString());
+    ASSERT_TRUE(blocker.superRLOCK());
+    m_onPause = [&] {
+        if (m_pauses == 3)
+            blocker.superUNlock();
+    };
+    m_messages.expectBox(QStringLiteral("Achtung!"), kLockQuestion, MessageAnswer::Yes);
+    EXPECT_TRUE(table.RLOCK());
+    EXPECT_EQ(m_pauses, 3);
+    EXPECT_FALSE(fileExists("ERROR_DBF.LOG"));
+    ASSERT_EQ(m_messages.interactions().size(), 1u);
+    EXPECT_EQ(m_messages.interactions()[0].buttons, platform::gui::MessageButtons::YesNo);
+    EXPECT_EQ(m_messages.interactions()[0].icon, platform::gui::MessageIcon::Warning);
+}
+
+TEST_F(DbGrundServer, DeclinedRetryWritesOneLogLineWithTheCallingRoutines)
+{
+    DBGRUNDSERVER blocker(path("KUNDEN.DBF"), std::nullopt, std::nullopt, QString());
+    DBGRUNDSERVER table(path("KUNDEN.DBF"), std::nullopt, std::nullopt, QString());
+    ASSERT_TRUE(blocker.superRLOCK());
+    m_messages.expectBox(QStringLiteral("Achtung!"), kLockQuestion, MessageAnswer::Yes);
+    m_messages.expectBox(QStringLiteral("Achtung!"), kLockQuestion, MessageAnswer::No);
+    const int callLine = __LINE__ + 1;
+    EXPECT_FALSE(table.RLOCK());
+    EXPECT_EQ(m_pauses, 6);
+
+    const QString log = QString::fromLatin1(readFile("ERROR_DBF.LOG"));
+    const QStringList lines = log.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 4) << log.toStdString();  // title, empty line, entry, end
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^ERROR_DBF\\.LOG \\d\\d\\.\\d\\d\\.\\d{4}$")).match(lines[0]).hasMatch());
+    EXPECT_EQ(lines[1], QString());
+    const QRegularExpression entry(QStringLiteral(
+        "^\\d\\d\\.\\d\\d\\.\\d{4}-\\d\\d:\\d\\d:\\d\\d, DBGRUNDSERVER:NOCHMALVERSUCHEN:\\d+, DBGRUNDSERVER:RLOCK:\\d+, "
+        "DBGRUNDSERVER_DECLINEDRETRYWRITESONELOGLINEWITHTHECALLINGROUTINES_TEST:TESTBODY:(\\d+)$"));
+    const auto match = entry.match(lines[2]);
+    ASSERT_TRUE(match.hasMatch()) << lines[2].toStdString();
+    EXPECT_EQ(match.captured(1).toInt(), callLine);
+    EXPECT_EQ(lines[3], QString());
+}
+
+TEST_F(DbGrundServer, DeleteWhoseLockIsDeclinedChangesNothing)
+{
+    DBGRUNDSERVER blocker(path("KUNDEN.DBF"), std::nullopt, std::nullopt, QString());
+    DBGRUNDSERVER table(path("KUNDEN.DBF"), std::nullopt, std::nullopt, QString());
+    ASSERT_TRUE(blocker.superRLOCK());
+    m_messages.expectBox(QStringLiteral("Achtung!"), kLockQuestion, MessageAnswer::No);
+    EXPECT_FALSE(table.DELETE());
+    EXPECT_FALSE(table.server().deleted());
+    blocker.superUNlock();
+    EXPECT_TRUE(table.DELETE());
+    EXPECT_TRUE(table.server().deleted());
+}
+
+TEST_F(DbGrundServer, FieldReadThatFailsAsksWithTheFieldAndGivesNil)
+{
+    DBGRUNDSERVER table = open();
+    m_messages.expectBox(QStringLiteral("Achtung!"),
+                         QStringLiteral("Wert/Feld ->NOPE<- konnte nicht gelesen werden.\r\nNochmal versuchen?"),
+                         MessageAnswer::No);
+    EXPECT_TRUE(table.FIELDGET(QStringLiteral("NOPE")).isNil());
+    m_messages.expectBox(QStringLiteral("Achtung!"),
+                         QStringLiteral("Wert/Feld ->         9<- konnte nicht gelesen werden.\r\nNochmal versuchen?"),
+                         MessageAnswer::No);
+    EXPECT_TRUE(table.FIELDGET(9).isNil());
+}
+
+TEST_F(DbGrundServer, FieldsReadAndWriteAsQStringThroughTheTablesCodePage)
+{
+    DBGRUNDSERVER table = open();
+    EXPECT_EQ(table.FIELDGET(QStringLiteral("name")), FieldValue(QStringLiteral("Meier     ")));
+    ASSERT_TRUE(table.RLOCK());
+    EXPECT_EQ(table.FIELDPUT(1, QStringLiteral("Müßig")), FieldValue(QStringLiteral("Müßig")));
+    ASSERT_TRUE(table.Commit());
+    ASSERT_TRUE(table.UNlock());
+    auto raw = platform::dbf::Table::open(path("KUNDEN.DBF").toStdString());
+    ASSERT_TRUE(raw.ok());
+    ASSERT_TRUE((*raw)->goTop().ok());
+    EXPECT_EQ(*(*raw)->getText("NAME"), "M\x81\xE1ig     ");  // code page 850
+}
+
+TEST_F(DbGrundServer, ValueTheFieldCannotHoldIsRefusedNotCut)
+{
+    DBGRUNDSERVER table = open();
+    ASSERT_TRUE(table.RLOCK());
+    EXPECT_FALSE(table.server().fieldPut(QStringLiteral("NAME"), QStringLiteral("Zu lang für 10")).ok());
+    EXPECT_FALSE(table.server().fieldPut(QStringLiteral("NAME"), QStringLiteral("€uro")).ok());  // not in 850
+    EXPECT_FALSE(table.server().fieldPut(QStringLiteral("NAME"), 12.0).ok());
+    EXPECT_EQ(table.FIELDGET(QStringLiteral("NAME")), FieldValue(QStringLiteral("Meier     ")));
+}
+
+TEST_F(DbGrundServer, ReadOnlyWishStandsOnlyForThePrintingTables)
+{
+    createTable("prn_kit.dbf", {{"NAME", 'C', 10, 0}}, {{"x"}});
+    DBGRUNDSERVER printing = open("prn_kit.dbf", true);
+    EXPECT_TRUE(printing.READONLY());
+    EXPECT_TRUE(printing.FIELDPUT(QStringLiteral("NAME"), QStringLiteral("y")).isNil());  // no box, no write
+    EXPECT_EQ(printing.FIELDGET(QStringLiteral("NAME")), FieldValue(QStringLiteral("x         ")));
+
+    DBGRUNDSERVER other = open("KUNDEN.DBF", true);
+    EXPECT_FALSE(other.READONLY());
+    ASSERT_TRUE(other.RLOCK());
+    EXPECT_EQ(other.FIELDPUT(QStringLiteral("NAME"), QStringLiteral("y")), FieldValue(QStringLiteral("y")));
+}
+
+TEST_F(DbGrundServer, MissingFileIsReportedAndLeavesTheObjectUnopened)
+{
+    m_messages.expectBox(QStringLiteral("Init(...) CLASS dbGrundServer"),
+                         QStringLiteral("Die Datei >") + path("FEHLT.DBF")
+                             + QStringLiteral("< wurde nicht gefunden!\r\nÜberprüfen Sie die INI-Datei."));
+    DBGRUNDSERVER table = open("FEHLT.DBF");
+    EXPECT_FALSE(table.Used());
+}
+
+TEST_F(DbGrundServer, StatusHandlesReuseFreedSlots)
+{
+    DBGRUNDSERVER table = open();
+    EXPECT_EQ(table.SaveDBStatus(), 1);
+    ASSERT_TRUE(table.GoTo(2));
+    EXPECT_EQ(table.SaveDBStatus(), 2);
+    ASSERT_TRUE(table.GoTop());
+    table.RestoreDBStatus(2);
+    EXPECT_EQ(table.RECNO(), 2u);
+    table.RestoreDBStatus(1);
+    EXPECT_EQ(table.RECNO(), 1u);
+    EXPECT_EQ(table.SaveDBStatus(), 1);
+    m_messages.expectBox(QStringLiteral("Info"),
+                         QStringLiteral("InTerner DB-Fehler in METHOD RestoreDBStatus(i) CLASS dbGrundServer!"));
+    table.RestoreDBStatus(3);
+}
+
+TEST_F(DbGrundServer, SeekKeysApplyTheKeysFunctionToTheValueItself)
+{
+    DBGRUNDSERVER table = open();
+    EXPECT_EQ(table.EvaluateString(QStringLiteral("_FIELD->K_NR"), QStringLiteral("12")), FieldValue(QStringLiteral("12")));
+    EXPECT_EQ(table.EvaluateString(QStringLiteral("Upper(_FIELD->K_NachName)"), QStringLiteral("meier")),
+              FieldValue(QStringLiteral("MEIER")));
+    EXPECT_EQ(table.EvaluateString(QStringLiteral("UPPER(K_NAME)"), QStringLiteral("o\"brien'ä)+x")),
+              FieldValue(QStringLiteral("O\"BRIEN'Ä)+X")));
+    EXPECT_EQ(table.EvaluateString(QStringLiteral("lower(K_NAME)"), QStringLiteral("STRAßE")),
+              FieldValue(QStringLiteral("straße")));
+    EXPECT_EQ(table.EvaluateString(QStringLiteral("CTOD(K_DATUM)"), QStringLiteral("24.12.2026")),
+              FieldValue(platform::runtime::Date::fromYmd(2026, 12, 24)));
+    m_messages.expectBox(QStringLiteral("Achtung!"),
+                         QStringLiteral("PadL(K_NR,5): Es soll eine unbekannte Funktion verwendet wurden!\r\n"
+                                        "Bitte wenden Sie sich mit dieser Fehlermeldung an den Hersteller!"));
+    EXPECT_EQ(table.EvaluateString(QStringLiteral("PadL(_FIELD->K_NR,5)"), QStringLiteral("12")), FieldValue(QString()));
+}
+
+TEST_F(DbGrundServer, AttachedViewsHearOfMovesUnlessSuspended)
+{
+    struct View : platform::dataserver::ServerObserver {
+        std::vector<platform::dataserver::Notification> heard;
+        void serverNotified(platform::dataserver::DataServer&, platform::dataserver::Notification what) override
+        {
+            heard.push_back(what);
+        }
+    } view;
+    DBGRUNDSERVER table = open();
+    table.server().attach(&view);
+    ASSERT_TRUE(table.Skip());
+    table.SuspendNotification();
+    ASSERT_TRUE(table.GoTop());
+    table.ResetNotification();
+    ASSERT_TRUE(table.RLOCK());
+    table.FIELDPUT(QStringLiteral("NAME"), QStringLiteral("Z"));
+    using platform::dataserver::Notification;
+    EXPECT_EQ(view.heard, (std::vector<Notification>{Notification::RecordMoved, Notification::FieldChanged}));
+    table.server().detach(&view);
+}

@@ -1,0 +1,100 @@
+#include "platform/xbase/expression.h"
+#include "platform/xbase/raw_record.h"
+#include "platform/xbase/record_layout.h"
+
+#include "test_tables.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+using namespace platform::xbase;
+using xbase_test::oem;
+
+namespace {
+
+// A record of K_NACHNAME C 10, A_POSITION N 3, I_RURI_DAT D 8, I_DIFF N 12.2 after the flag byte.
+RecordLayout layout()
+{
+    RecordLayout l("AUFTRAG");
+    l.addField("K_NACHNAME", 'C', 10);
+    l.addField("A_POSITION", 'N', 3);
+    l.addField("I_RURI_DAT", 'D', 8);
+    l.addField("I_DIFF", 'N', 12, 2);
+    return l;
+}
+
+} // namespace
+
+TEST(RecordBinding, KeysComeStraightFromTheRecordBytes)
+{
+    const RecordLayout l = layout();
+    EXPECT_EQ(l.recordLength(), 1u + 10 + 3 + 8 + 12);
+    const std::string record = oem(" müller      720261224      -12.50");
+    RawRecord raw;
+    raw.set(record.data(), 3);
+    struct Row {
+        const char* text;
+        const char* key;
+    };
+    const Row rows[] = {
+        {"Upper(_FIELD->K_NACHNAME)", "MÜLLER    "},
+        {"DToS(_FIELD->I_RURI_DAT)", "20261224"},
+        {"Upper(_FIELD->K_NACHNAME)+StrZero(_FIELD->A_POSITION,3,0)", "MÜLLER    007"},
+        {"Str(_FIELD->I_DIFF)", "      -12.50"},
+        {"Str(AUFTRAG->A_POSITION,9,0)", "        7"},
+        {"PadL(Trim(K_NACHNAME),8,'0')", "00müller"},
+    };
+    std::string key;
+    for (const Row& row : rows) {
+        const auto expression = Expression::compile(row.text, l);
+        ASSERT_TRUE(expression.ok()) << row.text << ": " << expression.error().message;
+        ASSERT_TRUE(expression->evaluateText(raw, key).ok()) << row.text;
+        EXPECT_EQ(key, oem(row.key)) << row.text;
+    }
+    EXPECT_EQ(*Expression::compile("_FIELD->I_DIFF", l)->evaluateNumber(raw), -12.5);
+    EXPECT_EQ(Expression::compile("I_RURI_DAT", l)->evaluateDate(raw)->toKey(), "20261224");
+    EXPECT_EQ(Expression::compile("A_POSITION", l)->evaluateText(raw, key).error().code, ErrorCode::Type);
+}
+
+TEST(RecordBinding, EmptyDateGivesEightBlanksAndBadBytesAreCorruption)
+{
+    const RecordLayout l = layout();
+    std::string record(l.recordLength(), ' ');
+    RawRecord raw;
+    raw.set(record.data(), 1);
+    std::string key;
+    const auto dtos = Expression::compile("DToS(I_RURI_DAT)", l);
+    ASSERT_TRUE(dtos->evaluateText(raw, key).ok());
+    EXPECT_EQ(key, "        ");
+    EXPECT_EQ(*Expression::compile("A_POSITION", l)->evaluateNumber(raw), 0.0);
+
+    record.replace(11, 3, "1x2");
+    const auto bad = Expression::compile("StrZero(A_POSITION,3,0)", l)->evaluateText(raw, key);
+    ASSERT_FALSE(bad.ok());
+    EXPECT_EQ(bad.error().code, ErrorCode::Corruption);
+    EXPECT_NE(bad.error().message.find("A_POSITION"), std::string::npos);
+}
+
+TEST(RecordBinding, ReusedBufferKeepsItsCapacity)
+{
+    const RecordLayout l = layout();
+    const std::string record = " Meier     012        0.00";
+    RawRecord raw;
+    raw.set(record.data(), 1);
+    const auto expression = Expression::compile("Upper(K_NACHNAME)+StrZero(A_POSITION,3,0)", l);
+    std::string key;
+    key.reserve(64);
+    const char* storage = key.data();
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(expression->evaluateText(raw, key).ok());
+        EXPECT_EQ(key, "MEIER     012");
+    }
+    EXPECT_EQ(key.data(), storage);
+}
+
+TEST(RecordBinding, OtherAliasesAreUnknown)
+{
+    const RecordLayout l = layout();
+    EXPECT_TRUE(Expression::compile("auftrag->k_nachname", l).ok());
+    EXPECT_FALSE(Expression::compile("KUNDEN->K_NACHNAME", l).ok());
+}
