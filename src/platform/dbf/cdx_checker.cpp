@@ -1,0 +1,197 @@
+// Consistency check of a compound index.
+#include "platform/dbf/cdx_checker.h"
+
+#include "platform/dbf/cdx_key_sorter.h"
+
+#include <cstring>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace platform::dbf {
+namespace {
+
+class TreeWalk {
+public:
+    TreeWalk(CdxFile& file, CdxTag& tag, std::uint32_t recordCount)
+        : m_file(file), m_tag(tag), m_codec(tag.tree().codec()), m_recordCount(recordCount)
+    {
+    }
+
+    Status run(std::uint32_t root)
+    {
+        if (Status s = visit(root, 0, nullptr, 0); !s)
+            return s;
+        for (const auto& level : m_levels) {
+            for (std::size_t i = 0; i < level.size(); ++i) {
+                auto n = m_file.node(level[i], m_codec);
+                if (!n)
+                    return n.error();
+                const std::uint32_t left = i ? level[i - 1] : kCdxNoPage;
+                const std::uint32_t right = i + 1 < level.size() ? level[i + 1] : kCdxNoPage;
+                if ((*n)->left != left || (*n)->right != right)
+                    return fault(level[i], "sibling links do not match the tree");
+            }
+        }
+        return success();
+    }
+
+    std::size_t entries() const { return m_recnos.size(); }
+    std::string_view key(std::size_t i) const
+    {
+        return std::string_view(m_keys).substr(i * m_codec.keyLength(), m_codec.keyLength());
+    }
+    std::uint32_t recno(std::size_t i) const { return m_recnos[i]; }
+
+private:
+    Error fault(std::uint32_t offset, const std::string& what) const
+    {
+        return makeError(ErrorCode::Corruption, "tag " + m_tag.name() + ": " + what,
+                         m_file.path() + ", page at byte " + std::to_string(offset));
+    }
+
+    Status visit(std::uint32_t offset, std::size_t depth, const std::string* parentKey, std::uint32_t parentRecno)
+    {
+        if (depth > 32)
+            return fault(offset, "tree too deep");
+        if (!m_seen.insert(offset).second)
+            return fault(offset, "page used twice (loop)");
+        auto loaded = m_file.node(offset, m_codec);
+        if (!loaded)
+            return Error{loaded.error().code, "tag " + m_tag.name() + ": " + loaded.error().message,
+                         loaded.error().context};
+        const CdxNode n = **loaded;  // a copy: visiting children may reload pages
+        if (n.root != (depth == 0))
+            return fault(offset, depth == 0 ? "root node without root mark" : "root mark on an inner node");
+        if (m_levels.size() <= depth)
+            m_levels.resize(depth + 1);
+        m_levels[depth].push_back(offset);
+        if (n.count() == 0 && !(n.leaf && depth == 0))
+            return fault(offset, "empty node");
+        for (std::size_t i = 0; i < n.count(); ++i) {
+            if (n.recnos[i] < 1 || n.recnos[i] > m_recordCount)
+                return fault(offset, "record number " + std::to_string(n.recnos[i]) + " out of range");
+            if (i > 0) {
+                const int c = std::memcmp(n.key(i - 1).data(), n.key(i).data(), n.keyLength);
+                if (c > 0 || (c == 0 && n.recnos[i - 1] >= n.recnos[i]))
+                    return fault(offset, "keys out of order");
+            }
+        }
+        if (parentKey && n.count() > 0 && (n.lastKey() != *parentKey || n.recnos.back() != parentRecno))
+            return fault(offset, "parent entry differs from the last key of its child");
+        if (n.leaf) {
+            if (m_leafDepth == 0 && !m_sawLeaf) {
+                m_leafDepth = depth;
+                m_sawLeaf = true;
+            } else if (m_leafDepth != depth) {
+                return fault(offset, "leaves on different levels");
+            }
+            for (std::size_t i = 0; i < n.count(); ++i) {
+                if (!m_recnos.empty()) {
+                    const std::string_view previous = key(m_recnos.size() - 1);
+                    const int c = std::memcmp(previous.data(), n.key(i).data(), n.keyLength);
+                    if (c > 0 || (c == 0 && m_recnos.back() >= n.recnos[i]))
+                        return fault(offset, "keys out of order between leaves");
+                }
+                m_keys.append(n.key(i));
+                m_recnos.push_back(n.recnos[i]);
+            }
+            return success();
+        }
+        for (std::size_t i = 0; i < n.count(); ++i) {
+            const std::string entryKey(n.key(i));
+            if (Status s = visit(n.children[i], depth + 1, &entryKey, n.recnos[i]); !s)
+                return s;
+        }
+        return success();
+    }
+
+    CdxFile& m_file;
+    CdxTag& m_tag;
+    const CdxNodeCodec& m_codec;
+    std::uint32_t m_recordCount;
+    std::set<std::uint32_t> m_seen;
+    std::vector<std::vector<std::uint32_t>> m_levels;
+    std::size_t m_leafDepth = 0;
+    bool m_sawLeaf = false;
+    std::string m_keys;
+    std::vector<std::uint32_t> m_recnos;
+};
+
+Status checkTag(CdxIndex& index, CdxTag& tag, CdxRecords& records, std::uint32_t recordCount)
+{
+    CdxFile& file = index.file();
+    const auto fault = [&](const std::string& what) {
+        return Status(makeError(ErrorCode::Corruption, "tag " + tag.name() + ": " + what, file.path()));
+    };
+    // Keys by record (for UNIQUE tags, whose stored record of a key need not be the first one
+    // after changes) and sorted (for the others).
+    CdxKeySorter expected(tag.keyLength());
+    std::vector<std::optional<std::string>> byRecord;
+    if (tag.unique())
+        byRecord.resize(recordCount + 1);
+    for (std::uint32_t recno = 1; recno <= recordCount; ++recno) {
+        auto record = records.readRecord(recno);
+        if (!record)
+            return record.error();
+        auto key = tag.keyOf(*record);
+        if (!key)
+            return key.error();
+        if (!*key)
+            continue;
+        if (tag.unique())
+            byRecord[recno] = std::move(**key);
+        else
+            expected.add(**key, recno);
+    }
+    expected.sort(false);
+
+    if (Status s = file.lock(); !s)
+        return s;
+    auto header = file.header(tag.headerOffset());
+    if (!header) {
+        file.discard();
+        return header.error();
+    }
+    TreeWalk walk(file, tag, recordCount);
+    Status walked = walk.run((*header)->root);
+    file.discard();
+    if (!walked)
+        return walked;
+    if (tag.unique()) {
+        for (std::size_t i = 0; i < walk.entries(); ++i) {
+            const std::uint32_t recno = walk.recno(i);
+            if (!byRecord[recno] || *byRecord[recno] != walk.key(i))
+                return fault("key of record " + std::to_string(recno) + " does not match the record");
+            if (i > 0 && walk.key(i - 1) == walk.key(i))
+                return fault("key of record " + std::to_string(recno) + " stored twice in a unique tag");
+        }
+        return success();
+    }
+    for (std::size_t i = 0; i < std::min(walk.entries(), expected.size()); ++i) {
+        if (walk.recno(i) != expected.recno(i) || walk.key(i) != expected.key(i))
+            return fault("record " + std::to_string(expected.recno(i)) + " has no matching key (entry " +
+                         std::to_string(i + 1) + " is record " + std::to_string(walk.recno(i)) + ")");
+    }
+    if (walk.entries() != expected.size())
+        return fault("tag holds " + std::to_string(walk.entries()) + " keys, the records give " +
+                     std::to_string(expected.size()));
+    return success();
+}
+
+} // namespace
+
+Status CdxChecker::check(CdxIndex& index, CdxRecords& records)
+{
+    if (index.damage())
+        return *index.damage();
+    auto count = records.recordCount();
+    if (!count)
+        return count.error();
+    for (const auto& tag : index.tagList())
+        if (Status s = checkTag(index, *tag, records, *count); !s)
+            return s;
+    return success();
+}
+
+} // namespace platform::dbf

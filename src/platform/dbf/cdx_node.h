@@ -1,0 +1,40 @@
+// One decoded node (512-byte page) of a CDX tag tree, interior or leaf.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::dbf {
+
+inline constexpr std::uint32_t kCdxPageSize = 512;
+inline constexpr std::uint32_t kCdxNoPage = 0xFFFFFFFF;
+
+// Entries are sorted by (key bytes, record number). An interior entry holds the greatest
+// (key, record number) of its child's subtree and the child's page offset.
+struct CdxNode {
+    std::uint32_t offset = 0;  // byte offset of the page in the file
+    bool leaf = true;
+    bool root = false;
+    std::uint32_t left = kCdxNoPage;
+    std::uint32_t right = kCdxNoPage;
+    std::uint16_t keyLength = 0;
+    std::string keys;                    // count() keys of keyLength bytes, back to back
+    std::vector<std::uint32_t> recnos;
+    std::vector<std::uint32_t> children; // interior nodes only
+
+    std::size_t count() const { return recnos.size(); }
+    std::string_view key(std::size_t i) const
+    {
+        return std::string_view(keys).substr(i * keyLength, keyLength);
+    }
+    std::string_view lastKey() const { return key(count() - 1); }
+
+    void insert(std::size_t i, std::string_view key, std::uint32_t recno, std::uint32_t child = 0);
+    void erase(std::size_t i);
+    // Moves entries [from, count) into the empty node `tail`.
+    void moveTail(std::size_t from, CdxNode& tail);
+};
+
+} // namespace platform::dbf

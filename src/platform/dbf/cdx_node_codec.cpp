@@ -1,0 +1,230 @@
+// Page codec of CDX tag trees.
+#include "platform/dbf/cdx_node_codec.h"
+
+#include <bit>
+#include <cassert>
+#include <cstring>
+
+namespace platform::dbf {
+namespace {
+
+std::uint16_t le16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+std::uint32_t le32(const std::uint8_t* p)
+{
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+}
+std::uint32_t be32(const std::uint8_t* p)
+{
+    return std::uint32_t(p[3]) | std::uint32_t(p[2]) << 8 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[0]) << 24;
+}
+void putLe16(std::uint8_t* p, std::uint32_t v) { p[0] = v & 0xFF; p[1] = (v >> 8) & 0xFF; }
+void putLe32(std::uint8_t* p, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        p[i] = (v >> (8 * i)) & 0xFF;
+}
+void putBe32(std::uint8_t* p, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        p[3 - i] = (v >> (8 * i)) & 0xFF;
+}
+
+Error corrupt(std::uint32_t offset, const char* what)
+{
+    return makeError(ErrorCode::Corruption, std::string("index page damaged: ") + what,
+                     "page at byte " + std::to_string(offset));
+}
+
+} // namespace
+
+CdxNodeCodec::CdxNodeCodec(std::uint16_t keyLength, char padByte)
+    : m_keyLength(keyLength), m_pad(padByte), m_countBits(std::bit_width(unsigned(keyLength)))
+{
+}
+
+std::size_t CdxNodeCodec::trailOf(std::string_view key) const
+{
+    std::size_t trail = 0;
+    while (trail < key.size() && key[key.size() - 1 - trail] == m_pad)
+        ++trail;
+    return trail;
+}
+
+std::size_t CdxNodeCodec::dupOf(std::string_view previous, std::size_t previousTrail, std::string_view key,
+                                std::size_t trail) const
+{
+    const std::size_t limit = std::min(key.size() - trail, previous.size() - previousTrail);
+    std::size_t dup = 0;
+    while (dup < limit && previous[dup] == key[dup])
+        ++dup;
+    return dup;
+}
+
+std::size_t CdxNodeCodec::entrySize(std::uint32_t maxRecno) const
+{
+    const int needed = std::max(1, int(std::bit_width(maxRecno)));
+    for (int nb = 1; nb <= 8; ++nb)
+        if (8 * nb - 2 * m_countBits >= needed)
+            return std::size_t(nb);
+    return 8;
+}
+
+std::size_t CdxNodeCodec::LeafSizer::bytesWith(std::string_view previous, std::string_view key,
+                                               std::uint32_t recno) const
+{
+    const std::size_t trail = m_codec.trailOf(key);
+    const std::size_t dup =
+        m_count == 0 ? 0 : m_codec.dupOf(previous, m_codec.trailOf(previous), key, trail);
+    const std::size_t keyBytes = m_keyBytes + (key.size() - dup - trail);
+    return (m_count + 1) * m_codec.entrySize(std::max(recno, m_maxRecno)) + keyBytes;
+}
+
+void CdxNodeCodec::LeafSizer::add(std::string_view previous, std::string_view key, std::uint32_t recno)
+{
+    const std::size_t trail = m_codec.trailOf(key);
+    const std::size_t dup =
+        m_count == 0 ? 0 : m_codec.dupOf(previous, m_codec.trailOf(previous), key, trail);
+    m_keyBytes += key.size() - dup - trail;
+    m_maxRecno = std::max(recno, m_maxRecno);
+    ++m_count;
+}
+
+std::size_t CdxNodeCodec::leafBytes(const CdxNode& node) const
+{
+    std::uint32_t maxRecno = 0;
+    std::size_t keyBytes = 0;
+    std::string_view previous;
+    std::size_t previousTrail = 0;
+    for (std::size_t i = 0; i < node.count(); ++i) {
+        const std::string_view k = node.key(i);
+        const std::size_t trail = trailOf(k);
+        const std::size_t dup = i == 0 ? 0 : dupOf(previous, previousTrail, k, trail);
+        keyBytes += k.size() - dup - trail;
+        maxRecno = std::max(maxRecno, node.recnos[i]);
+        previous = k;
+        previousTrail = trail;
+    }
+    return node.count() * entrySize(maxRecno) + keyBytes;
+}
+
+bool CdxNodeCodec::fits(const CdxNode& node) const
+{
+    if (!node.leaf)
+        return node.count() <= interiorCapacity();
+    return leafBytes(node) <= kLeafSpace;
+}
+
+void CdxNodeCodec::encode(const CdxNode& node, std::uint8_t* page) const
+{
+    assert(fits(node));
+    std::memset(page, 0, kCdxPageSize);
+    putLe16(page, (node.leaf ? 2u : 0u) | (node.root ? 1u : 0u));
+    putLe16(page + 2, static_cast<std::uint32_t>(node.count()));
+    putLe32(page + 4, node.left);
+    putLe32(page + 8, node.right);
+    if (!node.leaf) {
+        for (std::size_t i = 0; i < node.count(); ++i) {
+            std::uint8_t* e = page + 12 + i * (m_keyLength + 8u);
+            std::memcpy(e, node.key(i).data(), m_keyLength);
+            putBe32(e + m_keyLength, node.recnos[i]);
+            putBe32(e + m_keyLength + 4, node.children[i]);
+        }
+        return;
+    }
+    std::uint32_t maxRecno = 0;
+    for (std::uint32_t r : node.recnos)
+        maxRecno = std::max(maxRecno, r);
+    const std::size_t nb = entrySize(maxRecno);
+    const int recBits = int(8 * nb) - 2 * m_countBits;
+    std::size_t pos = kCdxPageSize;
+    std::string_view previous;
+    std::size_t previousTrail = 0;
+    for (std::size_t i = 0; i < node.count(); ++i) {
+        const std::string_view k = node.key(i);
+        const std::size_t trail = trailOf(k);
+        const std::size_t dup = i == 0 ? 0 : dupOf(previous, previousTrail, k, trail);
+        const std::size_t n = k.size() - dup - trail;
+        pos -= n;
+        std::memcpy(page + pos, k.data() + dup, n);
+        std::uint64_t v = node.recnos[i] | (std::uint64_t(dup) << recBits) |
+                          (std::uint64_t(trail) << (recBits + m_countBits));
+        for (std::size_t b = 0; b < nb; ++b, v >>= 8)
+            page[24 + i * nb + b] = static_cast<std::uint8_t>(v & 0xFF);
+        previous = k;
+        previousTrail = trail;
+    }
+    const std::size_t used = node.count() * nb + (kCdxPageSize - pos);
+    putLe16(page + 12, static_cast<std::uint32_t>(kLeafSpace - used));
+    putLe32(page + 14, recBits >= 32 ? 0xFFFFFFFFu : (1u << recBits) - 1);
+    page[18] = static_cast<std::uint8_t>((1u << m_countBits) - 1);
+    page[19] = page[18];
+    page[20] = static_cast<std::uint8_t>(recBits);
+    page[21] = static_cast<std::uint8_t>(m_countBits);
+    page[22] = static_cast<std::uint8_t>(m_countBits);
+    page[23] = static_cast<std::uint8_t>(nb);
+}
+
+Result<CdxNode> CdxNodeCodec::decode(const std::uint8_t* page, std::uint32_t offset) const
+{
+    CdxNode node;
+    node.offset = offset;
+    node.keyLength = m_keyLength;
+    const std::uint16_t attr = le16(page);
+    if (attr & ~0x07u)
+        return corrupt(offset, "unknown node attribute");
+    node.leaf = (attr & 2) != 0;
+    node.root = (attr & 1) != 0;
+    const std::size_t count = le16(page + 2);
+    node.left = le32(page + 4);
+    node.right = le32(page + 8);
+    node.keys.reserve(count * m_keyLength);
+    node.recnos.reserve(count);
+    if (!node.leaf) {
+        if (count > interiorCapacity())
+            return corrupt(offset, "too many keys in an interior node");
+        node.children.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::uint8_t* e = page + 12 + i * (m_keyLength + 8u);
+            node.keys.append(reinterpret_cast<const char*>(e), m_keyLength);
+            node.recnos.push_back(be32(e + m_keyLength));
+            node.children.push_back(be32(e + m_keyLength + 4));
+        }
+        return node;
+    }
+    const std::size_t nb = page[23];
+    const int recBits = page[20], dupBits = page[21], trailBits = page[22];
+    if (nb < 1 || nb > 8 || std::size_t(recBits + dupBits + trailBits) != 8 * nb || recBits < 1 || recBits > 48 ||
+        dupBits > 16 || trailBits > 16)
+        return corrupt(offset, "bad leaf entry layout");
+    if (count * nb > kLeafSpace)
+        return corrupt(offset, "too many keys in a leaf");
+    const std::uint64_t recMask = (std::uint64_t(1) << recBits) - 1;
+    const std::uint64_t dupMask = (std::uint64_t(1) << dupBits) - 1;
+    const std::uint64_t trailMask = (std::uint64_t(1) << trailBits) - 1;
+    const std::size_t entriesEnd = 24 + count * nb;
+    std::string previous(m_keyLength, m_pad);
+    std::size_t pos = kCdxPageSize;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::uint64_t v = 0;
+        for (std::size_t b = nb; b-- > 0;)
+            v = (v << 8) | page[24 + i * nb + b];
+        if ((v & recMask) > 0xFFFFFFFFu)
+            return corrupt(offset, "record number out of range in a leaf");
+        const std::uint32_t recno = static_cast<std::uint32_t>(v & recMask);
+        std::size_t dup = i == 0 ? 0 : std::size_t((v >> recBits) & dupMask);
+        const std::size_t trail = std::size_t((v >> (recBits + dupBits)) & trailMask);
+        if (dup + trail > m_keyLength)
+            return corrupt(offset, "key length out of range in a leaf");
+        const std::size_t n = m_keyLength - dup - trail;
+        if (pos < entriesEnd + n)
+            return corrupt(offset, "leaf keys overlap the entries");
+        pos -= n;
+        std::memcpy(previous.data() + dup, page + pos, n);
+        std::memset(previous.data() + dup + n, m_pad, trail);
+        node.keys += previous;
+        node.recnos.push_back(recno);
+    }
+    return node;
+}
+
+} // namespace platform::dbf

@@ -1,0 +1,208 @@
+// Navigation in the order of one CDX tag.
+#include "platform/dbf/cdx_order.h"
+
+#include <cstring>
+
+namespace platform::dbf {
+namespace {
+
+bool startsWith(std::string_view key, std::string_view prefix)
+{
+    return key.size() >= prefix.size() && std::memcmp(key.data(), prefix.data(), prefix.size()) == 0;
+}
+
+int comparePrefix(std::string_view key, std::string_view bound)
+{
+    const std::size_t n = std::min(key.size(), bound.size());
+    return std::memcmp(key.data(), bound.data(), n);
+}
+
+} // namespace
+
+CdxOrder::CdxOrder(CdxTag& tag, CdxFile& file, std::function<Status(Status)> watch)
+    : m_tag(tag), m_file(file), m_watch(std::move(watch))
+{
+}
+
+void CdxOrder::setScope(Scope which, std::optional<std::string> key)
+{
+    (which == Scope::Top ? m_top : m_bottom) = std::move(key);
+}
+
+template <typename T, typename F>
+Result<T> CdxOrder::locked(F&& body)
+{
+    if (Status s = m_watch(m_file.lock()); !s)
+        return s.error();
+    Result<T> result = body();
+    if (!result) {
+        m_file.discard();
+        return m_watch(Status(result.error())).error();
+    }
+    if (Status s = m_watch(m_file.unlock()); !s)
+        return s.error();
+    return result;
+}
+
+int CdxOrder::side(const CdxPosition& p) const
+{
+    if (low() && comparePrefix(p.key, *low()) < 0)
+        return -1;
+    if (high() && comparePrefix(p.key, *high()) > 0)
+        return 1;
+    return 0;
+}
+
+Result<CdxPosition> CdxOrder::physicalFirst()
+{
+    return low() ? m_tag.tree().lowerBound(*low(), 0) : m_tag.tree().first();
+}
+
+Result<CdxPosition> CdxOrder::physicalLast()
+{
+    if (!high())
+        return m_tag.tree().last();
+    auto after = m_tag.tree().lowerBound(*high(), CdxTree::kAfterAll);
+    if (!after)
+        return after;
+    return after->atEnd() ? m_tag.tree().last() : m_tag.tree().previous(*after);
+}
+
+Result<CdxPosition> CdxOrder::forward(const CdxPosition& from, bool ascending)
+{
+    return ascending ? m_tag.tree().next(from) : m_tag.tree().previous(from);
+}
+
+Result<std::uint32_t> CdxOrder::accept(Result<CdxPosition> p)
+{
+    if (!p)
+        return p.error();
+    if (p->atEnd() || side(*p) != 0)
+        return std::uint32_t(0);
+    m_hint = *p;
+    return p->recno;
+}
+
+Result<std::uint32_t> CdxOrder::first()
+{
+    return locked<std::uint32_t>(
+        [&] { return accept(m_tag.descending() ? physicalLast() : physicalFirst()); });
+}
+
+Result<std::uint32_t> CdxOrder::last()
+{
+    return locked<std::uint32_t>(
+        [&] { return accept(m_tag.descending() ? physicalFirst() : physicalLast()); });
+}
+
+Result<std::uint32_t> CdxOrder::step(std::uint32_t recno, const RecordBuffer& record, bool towardsEnd)
+{
+    return locked<std::uint32_t>([&]() -> Result<std::uint32_t> {
+        CdxPosition from;
+        if (m_hint.recno == recno && !m_hint.atEnd()) {
+            from = m_hint;
+        } else {
+            auto key = m_tag.rawKeyOf(record);
+            if (!key)
+                return key.error();
+            from.key = std::move(key.value());
+            from.recno = recno;
+        }
+        return accept(forward(from, towardsEnd != m_tag.descending()));
+    });
+}
+
+Result<std::uint32_t> CdxOrder::next(std::uint32_t recno, const RecordBuffer& record)
+{
+    return step(recno, record, true);
+}
+
+Result<std::uint32_t> CdxOrder::previous(std::uint32_t recno, const RecordBuffer& record)
+{
+    return step(recno, record, false);
+}
+
+Result<CdxOrder::SeekResult> CdxOrder::seek(std::string_view key, bool soft, bool last)
+{
+    return locked<SeekResult>([&] { return seekLocked(key, soft, last); });
+}
+
+Result<bool> CdxOrder::seekOn(Table& table, std::string_view key, bool soft, bool last)
+{
+    table.setOrder(this);
+    auto result = seek(key, soft, last);
+    if (!result)
+        return result.error();
+    if (Status s = table.goTo(result->recno); !s)
+        return s.error();
+    if (table.eof() || !(table.deletedHidden() && table.deleted()))
+        return result->found;
+    if (Status s = table.skip(last ? -1 : 1); !s)
+        return s.error();
+    bool found = false;
+    if (!table.eof() && !table.bof()) {
+        auto reached = m_tag.rawKeyOf(table.record());
+        if (!reached)
+            return reached.error();
+        found = startsWith(*reached, key.substr(0, std::min<std::size_t>(key.size(), m_tag.keyLength())));
+    }
+    if (!found && (!soft || table.bof())) {
+        if (Status s = table.goTo(0); !s)
+            return s.error();
+    }
+    return found;
+}
+
+Result<CdxOrder::SeekResult> CdxOrder::seekLocked(std::string_view key, bool soft, bool last)
+{
+    CdxTree& tree = m_tag.tree();
+    if (key.size() > m_tag.keyLength())
+        key = key.substr(0, m_tag.keyLength());
+    // The first entry >= key and the last entry <= key (physically, ascending).
+    auto atOrAfter = tree.lowerBound(key, last != m_tag.descending() ? CdxTree::kAfterAll : 0);
+    if (!atOrAfter)
+        return atOrAfter.error();
+    // Ascending first match / descending last match: the lower bound itself.
+    // Ascending last match / descending first match: the entry before the upper bound.
+    const bool fromBelow = last == m_tag.descending();
+    CdxPosition candidate;
+    CdxPosition following;  // the next entry in this order when nothing matches
+    if (fromBelow) {
+        candidate = *atOrAfter;
+        if (m_tag.descending()) {
+            auto before = atOrAfter->atEnd() ? tree.last() : tree.previous(*atOrAfter);
+            if (!before)
+                return before.error();
+            following = *before;
+        } else {
+            following = *atOrAfter;
+        }
+    } else {
+        auto before = atOrAfter->atEnd() ? tree.last() : tree.previous(*atOrAfter);
+        if (!before)
+            return before.error();
+        candidate = *before;
+        following = m_tag.descending() ? *before : *atOrAfter;
+    }
+    if (!candidate.atEnd() && startsWith(candidate.key, key) && side(candidate) == 0) {
+        m_hint = candidate;
+        return SeekResult{candidate.recno, true};
+    }
+    if (!soft || following.atEnd())
+        return SeekResult{};
+    const int where = side(following);
+    const int before = m_tag.descending() ? 1 : -1;  // the side that lies before the scope
+    if (where == before) {
+        auto start = m_tag.descending() ? physicalLast() : physicalFirst();
+        auto recno = accept(start);
+        if (!recno)
+            return recno.error();
+        return SeekResult{*recno, false};
+    }
+    if (where != 0)
+        return SeekResult{};
+    m_hint = following;
+    return SeekResult{following.recno, false};
+}
+
+} // namespace platform::dbf

@@ -1,0 +1,74 @@
+// Navigation in the order of one CDX tag: first, last, neighbours, seek, and top/bottom scopes.
+// A descending tag reads its ascending tree backwards. Every call takes the index lock for its walk.
+#pragma once
+
+#include "platform/dbf/cdx_tag.h"
+#include "platform/dbf/table.h"
+#include "platform/dbf/table_index.h"
+#include "platform/runtime/result.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace platform::dbf {
+
+class CdxOrder : public TableOrder {
+public:
+    enum class Scope { Top, Bottom };
+    struct SeekResult {
+        std::uint32_t recno = 0;  // 0: end of file
+        bool found = false;
+    };
+    // `watch` sees every result status first (the index notes damage through it).
+    CdxOrder(CdxTag& tag, CdxFile& file, std::function<Status(Status)> watch);
+
+    CdxTag& tag() { return m_tag; }
+
+    // Scopes in the order's direction: the top scope bounds where first() starts. Key bytes; a
+    // shorter character key bounds by its prefix. nullopt clears the scope.
+    void setScope(Scope which, std::optional<std::string> key);
+    const std::optional<std::string>& scope(Scope which) const
+    {
+        return which == Scope::Top ? m_top : m_bottom;
+    }
+
+    // Seek key bytes (a shorter character key matches the keys that begin with it). Exact: the
+    // first matching record in this order, or 0. Soft: when nothing matches, the record with the
+    // next key in this order, 0 at the end. `last`: the last matching record instead of the first.
+    Result<SeekResult> seek(std::string_view key, bool soft, bool last);
+    // Seeks and moves the table there with this order active; hidden deleted records are passed
+    // over in the seek's direction. True when the record reached matches the key. Not found and
+    // not soft: the table is at end of file.
+    Result<bool> seekOn(Table& table, std::string_view key, bool soft, bool last);
+
+    // TableOrder
+    Result<std::uint32_t> first() override;
+    Result<std::uint32_t> last() override;
+    Result<std::uint32_t> next(std::uint32_t recno, const RecordBuffer& record) override;
+    Result<std::uint32_t> previous(std::uint32_t recno, const RecordBuffer& record) override;
+
+private:
+    // Physical bounds of the scopes in the ascending tree.
+    const std::optional<std::string>& low() const { return m_tag.descending() ? m_bottom : m_top; }
+    const std::optional<std::string>& high() const { return m_tag.descending() ? m_top : m_bottom; }
+    // -1 below the low bound, 0 inside, 1 above the high bound.
+    int side(const CdxPosition& p) const;
+    Result<CdxPosition> physicalFirst();
+    Result<CdxPosition> physicalLast();
+    Result<CdxPosition> forward(const CdxPosition& from, bool ascending);
+    Result<std::uint32_t> accept(Result<CdxPosition> p);
+    Result<std::uint32_t> step(std::uint32_t recno, const RecordBuffer& record, bool towardsEnd);
+    Result<SeekResult> seekLocked(std::string_view key, bool soft, bool last);
+    template <typename T, typename F>
+    Result<T> locked(F&& body);
+
+    CdxTag& m_tag;
+    CdxFile& m_file;
+    std::function<Status(Status)> m_watch;
+    std::optional<std::string> m_top;
+    std::optional<std::string> m_bottom;
+    CdxPosition m_hint;
+};
+
+} // namespace platform::dbf

@@ -1,0 +1,42 @@
+// One tag of a compound index.
+#include "platform/dbf/cdx_tag.h"
+
+namespace platform::dbf {
+
+CdxTag::CdxTag(CdxFile& file, std::string name, std::uint32_t headerOffset, const CdxTagHeader& header,
+               KeyType type, std::unique_ptr<KeySource> key, std::unique_ptr<KeySource> forCondition)
+    : m_name(std::move(name)), m_keyExpression(header.keyExpression), m_forExpression(header.forExpression),
+      m_descending(header.descending), m_unique(header.unique()), m_type(type), m_key(std::move(key)),
+      m_for(std::move(forCondition)), m_tree(file, headerOffset, header.keyLength, KeyEncoder::padByte(type))
+{
+}
+
+Result<std::optional<std::string>> CdxTag::keyOf(const RecordBuffer& record)
+{
+    if (m_for) {
+        auto condition = m_for->evaluate(record);
+        if (!condition)
+            return condition.error();
+        if (condition->type() != runtime::ValueType::Logic)
+            return makeError(ErrorCode::Type, "FOR condition is not logical", m_name);
+        if (!condition->asLogic())
+            return std::optional<std::string>();
+    }
+    auto key = rawKeyOf(record);
+    if (!key)
+        return key.error();
+    return std::optional<std::string>(std::move(key.value()));
+}
+
+Result<std::string> CdxTag::rawKeyOf(const RecordBuffer& record)
+{
+    auto value = m_key->evaluate(record);
+    if (!value)
+        return value.error();
+    auto key = KeyEncoder::encode(*value, m_type, keyLength());
+    if (!key)
+        return Error{key.error().code, key.error().message, "tag " + m_name};
+    return key;
+}
+
+} // namespace platform::dbf

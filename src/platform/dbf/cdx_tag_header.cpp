@@ -1,0 +1,76 @@
+// Codec of CDX tag headers.
+#include "platform/dbf/cdx_tag_header.h"
+
+#include <cstring>
+
+namespace platform::dbf {
+namespace {
+
+std::uint32_t le16(const std::uint8_t* p) { return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8; }
+std::uint32_t le32(const std::uint8_t* p) { return le16(p) | le16(p + 2) << 16; }
+void putLe16(std::uint8_t* p, std::uint32_t v) { p[0] = v & 0xFF; p[1] = (v >> 8) & 0xFF; }
+void putLe32(std::uint8_t* p, std::uint32_t v) { putLe16(p, v); putLe16(p + 2, v >> 16); }
+
+} // namespace
+
+Result<CdxTagHeader> CdxTagHeader::decode(const std::uint8_t* b, std::uint32_t offset)
+{
+    const auto damaged = [offset](const char* what) {
+        return makeError(ErrorCode::Corruption, std::string("index tag header damaged: ") + what,
+                         "header at byte " + std::to_string(offset));
+    };
+    CdxTagHeader h;
+    h.root = le32(b);
+    h.freeList = le32(b + 4);
+    h.counter = std::uint32_t(b[8]) << 24 | std::uint32_t(b[9]) << 16 | std::uint32_t(b[10]) << 8 | b[11];
+    h.keyLength = static_cast<std::uint16_t>(le16(b + 12));
+    h.options = b[14];
+    if (b[15] != 0x01)
+        return damaged("unsupported signature");
+    if (h.keyLength < 1 || h.keyLength > 240)
+        return damaged("key length out of range");
+    h.machineCollation = true;
+    for (int i = 494; i < 502; ++i)
+        if (b[i] != 0)
+            h.machineCollation = false;
+    h.descending = le16(b + 502) != 0;
+    const std::uint32_t forPos = le16(b + 504), forLen = le16(b + 506);
+    const std::uint32_t keyPos = le16(b + 508), keyLen = le16(b + 510);
+    const auto text = [&](std::uint32_t pos, std::uint32_t len, std::string& out) {
+        if (len == 0)
+            return true;
+        if (pos + len > 512)
+            return false;
+        const char* s = reinterpret_cast<const char*>(b + 512 + pos);
+        out.assign(s, strnlen(s, len));
+        return true;
+    };
+    if (!text(keyPos, keyLen, h.keyExpression) || !text(forPos, forLen, h.forExpression))
+        return damaged("expression pool out of range");
+    return h;
+}
+
+void CdxTagHeader::encode(std::uint8_t* b) const
+{
+    std::memset(b, 0, kCdxHeaderSize);
+    putLe32(b, root);
+    putLe32(b + 4, freeList);
+    b[8] = (counter >> 24) & 0xFF;
+    b[9] = (counter >> 16) & 0xFF;
+    b[10] = (counter >> 8) & 0xFF;
+    b[11] = counter & 0xFF;
+    putLe16(b + 12, keyLength);
+    b[14] = options;
+    b[15] = 0x01;
+    putLe16(b + 502, descending ? 1 : 0);
+    const std::uint32_t keyLen = static_cast<std::uint32_t>(keyExpression.size()) + 1;
+    const std::uint32_t forLen = static_cast<std::uint32_t>(forExpression.size()) + 1;
+    putLe16(b + 504, keyLen);
+    putLe16(b + 506, forLen);
+    putLe16(b + 508, 0);
+    putLe16(b + 510, keyLen);
+    std::memcpy(b + 512, keyExpression.data(), keyExpression.size());
+    std::memcpy(b + 512 + keyLen, forExpression.data(), forExpression.size());
+}
+
+} // namespace platform::dbf

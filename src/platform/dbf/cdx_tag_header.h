@@ -1,0 +1,45 @@
+// The 1024-byte header of a CDX tag; the file's first header describes the tag directory.
+//
+//   0  LE32 root node offset         12  LE16 key length      494  8  collation name (0 = machine)
+//   4  LE32 free list head (file)    14  1    options          502  LE16 1 = descending
+//   8  BE32 change counter (file)    15  1    signature 0x01   504  LE16 FOR position, 506 FOR length
+//                                                              508  LE16 key position, 510 key length
+//   512  expression pool: key text NUL, FOR text NUL
+#pragma once
+
+#include "platform/runtime/result.h"
+
+#include <cstdint>
+#include <string>
+
+namespace platform::dbf {
+
+inline constexpr std::uint32_t kCdxHeaderSize = 1024;
+
+struct CdxTagHeader {
+    enum Option : std::uint8_t {
+        Unique = 0x01,
+        HasFor = 0x08,
+        Compact = 0x20,
+        Compound = 0x40,
+        Directory = 0x80,
+    };
+
+    std::uint32_t root = 0;
+    std::uint32_t freeList = 0;   // file header only; 0 or 0xFFFFFFFF = empty
+    std::uint32_t counter = 0;    // file header only
+    std::uint16_t keyLength = 0;
+    std::uint8_t options = Compact | Compound;
+    bool descending = false;
+    bool machineCollation = true;
+    std::string keyExpression;
+    std::string forExpression;
+
+    bool unique() const { return options & Unique; }
+
+    // Corruption when the signature, key length or expression pool make no sense.
+    static Result<CdxTagHeader> decode(const std::uint8_t* bytes, std::uint32_t offset);
+    void encode(std::uint8_t* bytes) const;  // 1024 bytes
+};
+
+} // namespace platform::dbf

@@ -1,0 +1,154 @@
+#include "cdx_test_table.h"
+
+#include <fstream>
+#include <iterator>
+
+using namespace cdxtest;
+
+namespace {
+
+std::string readAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeAll(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+void putLe32(std::string& b, std::size_t at, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + std::size_t(i)] = char((v >> (8 * i)) & 0xFF);
+}
+
+void putBe32(std::string& b, std::size_t at, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + 3 - std::size_t(i)] = char((v >> (8 * i)) & 0xFF);
+}
+
+struct Layout {
+    std::uint32_t tagHeader;  // of tag NR
+    std::uint32_t root;       // interior root of tag NR
+    std::uint32_t firstLeaf;
+};
+
+} // namespace
+
+class CdxDamageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        IndexedTable t(folder);
+        for (std::uint32_t i = 1; i <= 600; ++i)
+            t.append({"N" + std::to_string(i), double(i), "", true, double(i)});
+        t.tag("NR", "NR");
+        dbfPath = t.dbfPath;
+        cdxPath = t.cdxPath;
+        CdxTag* tag = t.index->findTag("NR");
+        ASSERT_TRUE(t.index->file().lock().ok());
+        layout.tagHeader = tag->headerOffset();
+        layout.root = (*t.index->file().header(tag->headerOffset()))->root;
+        layout.firstLeaf = (*t.index->file().node(layout.root, tag->tree().codec()))->children.front();
+        ASSERT_TRUE(t.index->file().unlock().ok());
+        pristine = readAll(cdxPath);
+    }
+
+    telv::test::TempDataFolder folder;
+    std::string dbfPath, cdxPath, pristine;
+    Layout layout{};
+};
+
+TEST_F(CdxDamageTest, DamagedIndexIsReportedNeverWrittenAndTheTableStaysUsable)
+{
+    const std::size_t entry0 = 12;  // first interior entry of the root: key 8, recno 4, child 4
+    struct Case {
+        const char* what;
+        std::function<void(std::string&, const Layout&)> damage;
+    };
+    const Case cases[] = {
+        {"leaf count too large", [](std::string& b, const Layout& l) { b[l.firstLeaf + 2] = char(0xF0); }},
+        {"child pointer out of range",
+         [&](std::string& b, const Layout& l) { putBe32(b, l.root + entry0 + 12, 0x7FFFFE00); }},
+        {"child pointer not page aligned",
+         [&](std::string& b, const Layout& l) { putBe32(b, l.root + entry0 + 12, l.firstLeaf + 3); }},
+        {"child pointer loops to the root",
+         [&](std::string& b, const Layout& l) { putBe32(b, l.root + entry0 + 12, l.root); }},
+        {"sibling loops to itself", [](std::string& b, const Layout& l) { putLe32(b, l.firstLeaf + 8, l.firstLeaf); }},
+        {"root pointer out of range", [](std::string& b, const Layout& l) { putLe32(b, l.tagHeader, 0x10000000); }},
+        {"key length zero", [](std::string& b, const Layout& l) { b[l.tagHeader + 12] = 0; }},
+        {"key length wrong for numbers", [](std::string& b, const Layout& l) { b[l.tagHeader + 12] = 9; }},
+        {"truncated file", [](std::string& b, const Layout& l) { b.resize(l.root + 100); }},
+        {"directory entry out of range", [](std::string& b, const Layout&) {
+             // The directory's root leaf is at 1024; its only entry's record number is the header offset.
+             b[1024 + 24] = char(0xFF);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = pristine;
+        c.damage(bytes, layout);
+        writeAll(cdxPath, bytes);
+
+        TestKeyCompiler keys;
+        auto table = Table::open(dbfPath);
+        ASSERT_TRUE(table.ok());
+        auto index = CdxIndex::open(cdxPath, (*table)->header(), keys, false, true);
+        std::optional<Error> fault;
+        if (!index.ok()) {
+            fault = index.error();
+        } else {
+            CdxIndex* idx = index->get();
+            (*table)->attachIndex(std::move(index.value()));
+            CdxTableRecords records(**table);
+            Status checked = CdxChecker::check(*idx, records);
+            ASSERT_FALSE(checked.ok());
+            fault = checked.error();
+            // Navigation and maintenance refuse the damaged index but never write to it.
+            if (auto order = idx->order("NR"); order.ok()) {
+                (*table)->setOrder(*order);
+                Status moved = (*table)->goTop();
+                for (int i = 0; moved.ok() && !(*table)->eof() && i < 2000; ++i)
+                    moved = (*table)->skip();
+            }
+            // The record is written even though the index refuses the hook.
+            const std::uint32_t before = *(*table)->recordCount();
+            EXPECT_EQ((*table)->append().error().code, ErrorCode::Corruption);
+            EXPECT_EQ(*(*table)->recordCount(), before + 1);
+            (void)(*table)->putNumber("NR", 5);
+            (void)(*table)->commit();
+            (void)(*table)->unlockAll();
+            (*table)->setOrder(nullptr);
+        }
+        EXPECT_TRUE(fault->code == ErrorCode::Corruption || fault->code == ErrorCode::Unsupported)
+            << fault->message;
+        const std::string after = readAll(cdxPath);
+        EXPECT_TRUE(after == bytes) << "the damaged index was written to";
+        // Record order still works.
+        ASSERT_TRUE((*table)->goTop().ok());
+        EXPECT_EQ((*table)->recno(), 1u);
+        ASSERT_TRUE((*table)->goBottom().ok());
+        EXPECT_GE((*table)->recno(), 600u);
+    }
+}
+
+TEST_F(CdxDamageTest, ReindexRebuildsADamagedFile)
+{
+    std::string bytes = pristine;
+    putLe32(bytes, layout.firstLeaf + 8, layout.firstLeaf);
+    writeAll(cdxPath, bytes);
+    TestKeyCompiler keys;
+    auto table = Table::open(dbfPath);
+    ASSERT_TRUE(table.ok());
+    auto index = CdxIndex::open(cdxPath, (*table)->header(), keys, false, true);
+    ASSERT_TRUE(index.ok());
+    CdxTableRecords records(**table);
+    EXPECT_FALSE(CdxChecker::check(**index, records).ok());
+    ASSERT_TRUE((*index)->reindex(records).ok());
+    EXPECT_TRUE(CdxChecker::check(**index, records).ok());
+    EXPECT_EQ((*index)->tagList().size(), 1u);
+}
