@@ -156,8 +156,8 @@ void CHECK_UEBERNAME_DATEI()
         return;
     using namespace platform::gui;
     infoBox(QStringLiteral("ACHTUNG!"),
-            QStringLiteral("Die Daten dieser Version wurden schon für ein Update verwendet.\n"
-                           "Das Arbeiten mit dieser Version kann zu falschen Datenbeständen führen.\n"
+            QStringLiteral("Die Daten dieser Version wurden schon für ein Update verwendet.\r\n"
+                           "Das Arbeiten mit dieser Version kann zu falschen Datenbeständen führen.\r\n"
                            "Sie sollten prüfen, ob diese Version noch benötigt wird."));
     if (questionBox(QStringLiteral("Warnhinweis"), QStringLiteral("Diesen Hinweis nicht entfernen?"),
                     MessageButtons::YesNo, MessageIcon::Warning) == MessageAnswer::Yes)

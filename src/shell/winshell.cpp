@@ -1,12 +1,13 @@
 #include "shell/winshell.h"
 
 #include "admin/program_folders.h"
-#include "shell/shell_background.h"
-
-#include "platform/gui/message_service.h"
 #include "admin/programminfo.h"
+#include "platform/gui/message_service.h"
 #include "platform/os/paths.h"
+#include "shell/dlgabout.h"
+#include "shell/shell_background.h"
 #include "util/global_store.h"
+#include "util/kiv.h"
 #include "util/version.h"
 
 #include <QAction>
@@ -37,6 +38,7 @@ struct ShellCommand {
 constexpr ShellCommand kCommands[] = {
     {"DATAWINDOWENDE", &WINSHELL::DATAWINDOWENDE},
     {"HILFE", &WINSHELL::HILFE},
+    {"INFOWINDOW", &WINSHELL::INFOWINDOW},
     {"MENWIRIMINTERNET", &WINSHELL::MENWIRIMINTERNET},
     {"PSHBESTELLEN", &WINSHELL::PSHBESTELLEN},
     {"MENEXEPFAD", &WINSHELL::MENEXEPFAD},
@@ -73,6 +75,7 @@ WINSHELL::WINSHELL(QWidget* owner)
 
     m_menu = std::make_unique<MENSHELL>(menuBar());
     bindMenuCommands();
+    setWindowIcon(Kiv());
 }
 
 WINSHELL::~WINSHELL() = default;
@@ -161,6 +164,7 @@ QMdiSubWindow* WINSHELL::showChild(QWidget* child)
     child->setAttribute(Qt::WA_DeleteOnClose);
     QMdiSubWindow* frame = m_background->addSubWindow(child);
     frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->setWindowIcon(Kiv());
     // A child that closes itself takes its frame with it.
     connect(child, &QObject::destroyed, frame, [frame] { frame->close(); });
     child->show();
@@ -181,7 +185,7 @@ bool WINSHELL::singleWindowFree(const QString& className)
     pruneChildren();
     if (COUNTCHILD(className) < 1)
         return true;
-    infoBox(QStringLiteral("INFO!"), QStringLiteral("Nicht mehr als ein Fenster.\n.. "));
+    infoBox(QStringLiteral("INFO!"), QStringLiteral("Nicht mehr als ein Fenster.\r\n.. "));
     focusChild(FIRSTCHILD(className));
     return false;
 }
@@ -190,7 +194,7 @@ bool WINSHELL::QUERYCLOSE()
 {
     pruneChildren();
     if (!m_children.isEmpty()) {
-        infoBox(QStringLiteral("INFO!"), QStringLiteral("Schließen Sie erst alle Fenster!\n.. "));
+        infoBox(QStringLiteral("INFO!"), QStringLiteral("Schließen Sie erst alle Fenster!\r\n.. "));
         return false;
     }
     const QString request = globalText("CPFLEGE");
@@ -261,11 +265,17 @@ void WINSHELL::HILFE()
 {
     const QString help = QString::fromStdString(programFolder()) + QStringLiteral("hilfe/index.html");
     if (!QFileInfo::exists(help)) {
-        infoBox(QStringLiteral("INFO"), QStringLiteral("Keine Hilfe vorhanden.\n.. "));
+        infoBox(QStringLiteral("INFO"), QStringLiteral("Keine Hilfe vorhanden.\r\n.. "));
         return;
     }
     if (!platform::gui::MessageService::current().openWithDesktop(help).ok())
-        infoBox(QStringLiteral("INFO"), QStringLiteral("Keine Hilfe vorhanden.\n.. "));
+        infoBox(QStringLiteral("INFO"), QStringLiteral("Keine Hilfe vorhanden.\r\n.. "));
+}
+
+void WINSHELL::INFOWINDOW()
+{
+    DLGABOUT about(this);
+    about.SHOW();
 }
 
 void WINSHELL::MENWIRIMINTERNET()

@@ -54,6 +54,7 @@ public:
 
     // Commands of the main menu.
     void HILFE();
+    void INFOWINDOW();
     void MENWIRIMINTERNET();
     void PSHBESTELLEN();
     void MENEXEPFAD();

@@ -82,8 +82,8 @@ TEST(ProgrammInfo, TakeoverMarkerWarnsAndIsRemovedOnNo)
 
     const auto marker = data.file("Datenübernahme.erfolgreich");
     std::ofstream(marker).put('x');
-    const char* warning = "Die Daten dieser Version wurden schon für ein Update verwendet.\n"
-                          "Das Arbeiten mit dieser Version kann zu falschen Datenbeständen führen.\n"
+    const char* warning = "Die Daten dieser Version wurden schon für ein Update verwendet.\r\n"
+                          "Das Arbeiten mit dieser Version kann zu falschen Datenbeständen führen.\r\n"
                           "Sie sollten prüfen, ob diese Version noch benötigt wird.";
     messages.expectBox("ACHTUNG!", warning);
     messages.expectBox("Warnhinweis", "Diesen Hinweis nicht entfernen?", MessageAnswer::Yes);

@@ -19,7 +19,7 @@ TEST(DlgAbout, ShowsVersionUserAndFoldersEnterDoesNothingEscapeCloses)
     SETGLOBAL("USER", Value::text("KASSE1"));
     ScriptedMessageService messages;
     messages.expectBox("Init(...) CLASS dbGrundServer",
-                       "Die Datei >/daten/SYS.DBF< wurde nicht gefunden!\nÜberprüfen Sie die INI-Datei.");
+                       "Die Datei >/daten/SYS.DBF< wurde nicht gefunden!\r\nÜberprüfen Sie die INI-Datei.");
     messages.expectDialog("dlgAbout_VO", [](QDialog& dialog) {
         EXPECT_EQ(dialog.findChild<QLabel*>("TXT6")->text(), "Version: 05.01.01");
         EXPECT_EQ(dialog.findChild<QLabel*>("TXTUSER")->text(), "KASSE1");

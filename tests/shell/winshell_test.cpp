@@ -94,7 +94,7 @@ TEST_F(WinShellTest, SecondCopyOfSingleWindowBringsTheOpenOneToTheFront)
     shell.showChild(articles);
     EXPECT_EQ(shell.activeChild(), articles);
 
-    messages.expectBox("INFO!", "Nicht mehr als ein Fenster.\n.. ");
+    messages.expectBox("INFO!", "Nicht mehr als ein Fenster.\r\n.. ");
     EXPECT_EQ(openCustomers(shell), nullptr);
     EXPECT_EQ(shell.COUNTCHILD("DTAKUNDEN"), 1);
     EXPECT_EQ(shell.background().activeSubWindow()->widget(), customers);
@@ -110,7 +110,7 @@ TEST_F(WinShellTest, RefusesToCloseWhileChildrenAreOpen)
     QSignalSpy closed(&shell, &WINSHELL::closed);
     DTAKUNDEN* customers = openCustomers(shell);
 
-    messages.expectBox("INFO!", "Schließen Sie erst alle Fenster!\n.. ");
+    messages.expectBox("INFO!", "Schließen Sie erst alle Fenster!\r\n.. ");
     shell.DATAWINDOWENDE();
     EXPECT_TRUE(shell.isVisible());
     EXPECT_EQ(closed.count(), 0);
@@ -163,7 +163,7 @@ TEST_F(WinShellTest, MenuShowsEveryItemAndDisablesThoseWhoseWindowIsNotThereYet)
     for (QAction* action : shell.menu().itemActions())
         (action->isEnabled() ? enabled : disabled) << action->objectName();
     EXPECT_EQ(shell.menu().itemActions().size(), 30);
-    EXPECT_EQ(enabled, QStringList({"DATAWINDOWENDE", "MENEXEPFAD", "HILFE", "MENWIRIMINTERNET",
+    EXPECT_EQ(enabled, QStringList({"DATAWINDOWENDE", "MENEXEPFAD", "HILFE", "INFOWINDOW", "MENWIRIMINTERNET",
                                     "PSHBESTELLEN"}));
     EXPECT_TRUE(disabled.contains("KUNDENVERWALTUNG"));
     EXPECT_TRUE(disabled.contains("MENPASSWORTVERWALTUNG"));
@@ -180,7 +180,7 @@ TEST_F(WinShellTest, HelpWithoutHelpPagesSaysSo)
 {
     ScriptedMessageService messages;
     WINSHELL shell;
-    messages.expectBox("INFO", "Keine Hilfe vorhanden.\n.. ");
+    messages.expectBox("INFO", "Keine Hilfe vorhanden.\r\n.. ");
     EXPECT_TRUE(shell.runCommand("HILFE"));
     EXPECT_FALSE(shell.runCommand("KUNDENVERWALTUNG"));
     messages.verify();
