@@ -89,88 +89,88 @@ auto DBGRUNDSERVER::retrying(Try tryOnce, const QString& message, const Where& w
 
 bool DBGRUNDSERVER::Commit(Where at)
 {
-    db::RoutineScope scope("DBGRUNDSERVER:COMMIT", at, Where::current());
+    db::RoutineScope scope("DBGRUNDSERVER:COMMIT", at, Where::here());
     return retrying([this] { return bool(m_server.commit()); },
-                    QStringLiteral("Datensatz konnte nicht geschrieben werden."), Where::current());
+                    QStringLiteral("Datensatz konnte nicht geschrieben werden."), Where::here());
 }
 
 bool DBGRUNDSERVER::UNlock(Where at)
 {
-    db::RoutineScope scope("DBGRUNDSERVER:UNLOCK", at, Where::current());
+    db::RoutineScope scope("DBGRUNDSERVER:UNLOCK", at, Where::here());
     return retrying([this] { return bool(m_server.unlock()); },
-                    QStringLiteral("Datensatz konnte nicht entsperrt werden."), Where::current());
+                    QStringLiteral("Datensatz konnte nicht entsperrt werden."), Where::here());
 }
 
 bool DBGRUNDSERVER::RLOCK(Where at)
 {
-    db::RoutineScope scope("DBGRUNDSERVER:RLOCK", at, Where::current());
+    db::RoutineScope scope("DBGRUNDSERVER:RLOCK", at, Where::here());
     return retrying([this] { return bool(m_server.rlock()); },
-                    QStringLiteral("Datensatz konnte nicht gesperrt werden."), Where::current());
+                    QStringLiteral("Datensatz konnte nicht gesperrt werden."), Where::here());
 }
 
 bool DBGRUNDSERVER::FLOCK(Where at)
 {
-    db::RoutineScope scope("DBGRUNDSERVER:FLOCK", at, Where::current());
+    db::RoutineScope scope("DBGRUNDSERVER:FLOCK", at, Where::here());
     return retrying([this] { return bool(m_server.flock()); },
-                    QStringLiteral("Datei konnte nicht gesperrt werden."), Where::current());
+                    QStringLiteral("Datei konnte nicht gesperrt werden."), Where::here());
 }
 
 bool DBGRUNDSERVER::append(Where at)
 {
-    db::RoutineScope scope("DBGRUNDSERVER:APPEND", at, Where::current());
+    db::RoutineScope scope("DBGRUNDSERVER:APPEND", at, Where::here());
     return retrying([this] { return bool(m_server.append()); },
-                    QStringLiteral("Datensatz konnte nicht angelegt werden."), Where::current());
+                    QStringLiteral("Datensatz konnte nicht angelegt werden."), Where::here());
 }
 
 bool DBGRUNDSERVER::GoTop(Where at)
 {
-    db::RoutineScope scope("DBGRUNDSERVER:GOTOP", at, Where::current());
+    db::RoutineScope scope("DBGRUNDSERVER:GOTOP", at, Where::here());
     return retrying([this] { return bool(m_server.goTop()); },
-                    QStringLiteral("Datensatzzeiger konnte nicht positioniert werden."), Where::current());
+                    QStringLiteral("Datensatzzeiger konnte nicht positioniert werden."), Where::here());
 }
 
 bool DBGRUNDSERVER::GoBottom(Where at)
 {
-    db::RoutineScope scope("DBGRUNDSERVER:GOBOTTOM", at, Where::current());
+    db::RoutineScope scope("DBGRUNDSERVER:GOBOTTOM", at, Where::here());
     return retrying([this] { return bool(m_server.goBottom()); },
-                    QStringLiteral("Datensatzzeiger konnte nicht positioniert werden."), Where::current());
+                    QStringLiteral("Datensatzzeiger konnte nicht positioniert werden."), Where::here());
 }
 
 bool DBGRUNDSERVER::GoTo(std::uint32_t recno, Where at)
 {
-    db::RoutineScope scope("DBGRUNDSERVER:GOTO", at, Where::current());
+    db::RoutineScope scope("DBGRUNDSERVER:GOTO", at, Where::here());
     return retrying([this, recno] { return bool(m_server.goTo(recno)); },
-                    QStringLiteral("Datensatzzeiger konnte nicht positioniert werden."), Where::current());
+                    QStringLiteral("Datensatzzeiger konnte nicht positioniert werden."), Where::here());
 }
 
 bool DBGRUNDSERVER::Close(Where at)
 {
-    db::RoutineScope scope("DBGRUNDSERVER:CLOSE", at, Where::current());
+    db::RoutineScope scope("DBGRUNDSERVER:CLOSE", at, Where::here());
     return retrying([this] { return bool(m_server.close()); },
-                    QStringLiteral("Datenbank konnte nicht geschlossen werden."), Where::current());
+                    QStringLiteral("Datenbank konnte nicht geschlossen werden."), Where::here());
 }
 
 FieldValue DBGRUNDSERVER::FIELDPUT(const FieldRef& field, const FieldValue& value, Where at)
 {
-    db::RoutineScope scope("DBGRUNDSERVER:FIELDPUT", at, Where::current());
+    db::RoutineScope scope("DBGRUNDSERVER:FIELDPUT", at, Where::here());
     if (m_server.readOnly())
         return {};
     return retrying([&] { return valueOf(m_server.fieldPut(field, value)); },
                     QStringLiteral("Wert/Feld ->") + fieldShown(field) + QStringLiteral("<- konnte nicht gelesen werden."),
-                    Where::current());
+                    Where::here());
 }
 
 FieldValue DBGRUNDSERVER::FIELDGET(const FieldRef& field, Where at)
 {
-    db::RoutineScope scope("DBGRUNDSERVER:FIELDGET", at, Where::current());
+    db::RoutineScope scope("DBGRUNDSERVER:FIELDGET", at, Where::here());
     return retrying([&] { return valueOf(m_server.fieldGet(field)); },
                     QStringLiteral("Wert/Feld ->") + fieldShown(field) + QStringLiteral("<- konnte nicht gelesen werden."),
-                    Where::current());
+                    Where::here());
 }
 
 bool DBGRUNDSERVER::DELETE(Where at)
 {
-    db::RoutineScope scope("DBGRUNDSERVER:DELETE", at, Where::current());
+    db::RoutineScope scope("DBGRUNDSERVER:DELETE", at, Where::here());
     if (!RLOCK())
         return false;
     const bool deleted = bool(m_server.deleteRecord());
@@ -196,7 +196,7 @@ bool DBGRUNDSERVER::superFLOCK()
 
 bool DBGRUNDSERVER::NochmalVersuchen(const QString& message, Where at)
 {
-    db::RoutineScope scope("DBGRUNDSERVER:NOCHMALVERSUCHEN", at, Where::current());
+    db::RoutineScope scope("DBGRUNDSERVER:NOCHMALVERSUCHEN", at, Where::here());
     platform::gui::MessageBoxRequest box;
     box.title = QStringLiteral("Achtung!");
     box.text = message + QStringLiteral("\r\nNochmal versuchen?");
@@ -210,7 +210,7 @@ bool DBGRUNDSERVER::NochmalVersuchen(const QString& message, Where at)
 
 void DBGRUNDSERVER::FehlerProtokoll(Where at)
 {
-    db::RoutineScope scope("DBGRUNDSERVER:FEHLERPROTOKOLL", at, Where::current());
+    db::RoutineScope scope("DBGRUNDSERVER:FEHLERPROTOKOLL", at, Where::here());
     std::vector<db::RoutineLevel> levels = db::RoutineScope::chain();
     levels.erase(levels.begin());  // from the routine that called this one outward
     if (db::ERROR_APP(db::errorLogEntry(QDateTime::currentDateTime(), levels)))

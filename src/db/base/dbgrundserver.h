@@ -8,7 +8,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
-#include <source_location>
+#include "db/base/routinescope.h"
 #include <vector>
 
 // Something a record loop advances, such as the data takeover's progress dialog.
@@ -22,7 +22,7 @@ class DBGRUNDSERVER {
 public:
     using FieldRef = platform::dataserver::FieldRef;
     using FieldValue = platform::dataserver::FieldValue;
-    using Where = std::source_location;
+    using Where = db::Where;
 
     // Opens `file`; a missing file is reported in a box and the object stays unopened. The read-only
     // argument stands only for the printing tables; every other table takes the global value
@@ -34,20 +34,20 @@ public:
     DBGRUNDSERVER& operator=(const DBGRUNDSERVER&) = delete;
 
     // Retrying record operations: 3 tries, a pause after each failed one, then the question.
-    bool Commit(Where at = Where::current());
-    bool UNlock(Where at = Where::current());
-    bool RLOCK(Where at = Where::current());
-    bool FLOCK(Where at = Where::current());
-    bool append(Where at = Where::current());
-    bool GoTop(Where at = Where::current());
-    bool GoBottom(Where at = Where::current());
-    bool GoTo(std::uint32_t recno, Where at = Where::current());
-    bool Close(Where at = Where::current());
+    bool Commit(Where at = Where::here());
+    bool UNlock(Where at = Where::here());
+    bool RLOCK(Where at = Where::here());
+    bool FLOCK(Where at = Where::here());
+    bool append(Where at = Where::here());
+    bool GoTop(Where at = Where::here());
+    bool GoBottom(Where at = Where::here());
+    bool GoTo(std::uint32_t recno, Where at = Where::here());
+    bool Close(Where at = Where::here());
     // NIL when the user gives up; on a read-only table NIL at once, without writing or asking.
-    FieldValue FIELDPUT(const FieldRef& field, const FieldValue& value, Where at = Where::current());
-    FieldValue FIELDGET(const FieldRef& field, Where at = Where::current());
+    FieldValue FIELDPUT(const FieldRef& field, const FieldValue& value, Where at = Where::here());
+    FieldValue FIELDGET(const FieldRef& field, Where at = Where::here());
     // Locks (retrying), marks, commits and unlocks; false and no change when the lock is refused.
-    bool DELETE(Where at = Where::current());
+    bool DELETE(Where at = Where::here());
 
     // One try, no question: a refused lock is an answer here.
     bool superRLOCK();
@@ -55,9 +55,9 @@ public:
     bool superFLOCK();
 
     // "Nochmal versuchen?" with Yes and No; No writes the error log and returns false.
-    bool NochmalVersuchen(const QString& message, Where at = Where::current());
+    bool NochmalVersuchen(const QString& message, Where at = Where::here());
     // Appends one entry with the current chain of calling routines to the error log.
-    void FehlerProtokoll(Where at = Where::current());
+    void FehlerProtokoll(Where at = Where::here());
 
     // The stack of saved positions: record, order and scopes. Saving clears the scopes.
     int SaveDBStatus();

@@ -6,5 +6,5 @@
 class dbSYS : public dbSys_VO {
 public:
     explicit dbSYS(std::optional<bool> share = {}, std::optional<bool> readOnly = {}, const QString& driver = {},
-                   Where at = Where::current());
+                   Where at = Where::here());
 };

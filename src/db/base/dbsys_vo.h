@@ -9,7 +9,7 @@ class dbSys_VO : public db::GeneratedTable {
 public:
     static const db::TableSchema& schema();
     explicit dbSys_VO(const QString& file = {}, std::optional<bool> share = {}, std::optional<bool> readOnly = {},
-                      const QString& driver = {}, Where at = Where::current());
+                      const QString& driver = {}, Where at = Where::here());
 
     db::Field SYS{this, "SYS"};
 };

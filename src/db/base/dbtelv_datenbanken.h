@@ -6,5 +6,5 @@
 class dbTELV_Datenbanken : public dbTELV_Datenbanken_VO {
 public:
     explicit dbTELV_Datenbanken(std::optional<bool> share = {}, std::optional<bool> readOnly = {},
-                                const QString& driver = {}, Where at = Where::current());
+                                const QString& driver = {}, Where at = Where::here());
 };

@@ -10,7 +10,7 @@ public:
     static const db::TableSchema& schema();
     explicit dbTELV_Datenbanken_VO(const QString& file = {}, std::optional<bool> share = {},
                                    std::optional<bool> readOnly = {}, const QString& driver = {},
-                                   Where at = Where::current());
+                                   Where at = Where::here());
 
     db::Field DB_NAME{this, "DB_NAME"};
     db::Field UPD{this, "UPD"};

@@ -7,7 +7,7 @@
 #include "platform/runtime/date.h"
 
 #include <QString>
-#include <source_location>
+#include "db/base/routinescope.h"
 
 namespace db {
 
@@ -16,7 +16,7 @@ class GeneratedTable;
 class FieldMember {
 public:
     enum class Kind { Untyped, Text, Number, Date, Logic };
-    using Where = std::source_location;
+    using Where = db::Where;
 
     FieldMember(GeneratedTable* table, const char* name, Kind kind);
     FieldMember(const FieldMember&) = delete;
@@ -39,8 +39,8 @@ private:
 class Field : public FieldMember {
 public:
     Field(GeneratedTable* table, const char* name) : FieldMember(table, name, Kind::Untyped) {}
-    platform::dataserver::FieldValue value(Where at = Where::current()) const { return get(at); }
-    platform::dataserver::FieldValue assign(const platform::dataserver::FieldValue& v, Where at = Where::current())
+    platform::dataserver::FieldValue value(Where at = Where::here()) const { return get(at); }
+    platform::dataserver::FieldValue assign(const platform::dataserver::FieldValue& v, Where at = Where::here())
     {
         return put(v, at);
     }
@@ -52,8 +52,8 @@ template <typename T, FieldMember::Kind K>
 class TypedField : public FieldMember {
 public:
     TypedField(GeneratedTable* table, const char* name) : FieldMember(table, name, K) {}
-    T value(Where at = Where::current()) const { return convert(get(at)); }
-    T assign(const T& v, Where at = Where::current()) { return convert(put(platform::dataserver::FieldValue(v), at)); }
+    T value(Where at = Where::here()) const { return convert(get(at)); }
+    T assign(const T& v, Where at = Where::here()) { return convert(put(platform::dataserver::FieldValue(v), at)); }
 
 private:
     static T convert(const platform::dataserver::FieldValue& v)

@@ -8,34 +8,37 @@ namespace {
 
 struct Frame {
     RoutineLevel level;
-    const char* function;  // C++ function the level belongs to, to match calls made from it
+    Where where;  // the routine's own place, to match calls made from it
 };
 
 thread_local std::vector<Frame> t_frames;
 
-void push(std::string name, const char* function)
+void push(std::string name, const Where& where)
 {
-    t_frames.push_back(Frame{RoutineLevel{std::move(name), 0}, function});
+    t_frames.push_back(Frame{RoutineLevel{std::move(name), 0}, where});
+}
+
+bool sameRoutine(const Where& a, const Where& b)
+{
+    return std::strcmp(a.function, b.function) == 0 && std::strcmp(a.file, b.file) == 0;
 }
 
 } // namespace
 
-RoutineScope::RoutineScope(const char* name, std::source_location self)
+RoutineScope::RoutineScope(const char* name, Where self)
 {
-    push(name, self.function_name());
+    push(name, self);
     m_pushed = 1;
 }
 
-RoutineScope::RoutineScope(const char* name, const std::source_location& caller, const std::source_location& self)
+RoutineScope::RoutineScope(const char* name, const Where& caller, const Where& self)
 {
-    if (!t_frames.empty() && std::strcmp(t_frames.back().function, caller.function_name()) == 0) {
-        t_frames.back().level.line = static_cast<int>(caller.line());
-    } else {
-        push(nameOfFunction(caller.function_name()), caller.function_name());
-        t_frames.back().level.line = static_cast<int>(caller.line());
+    if (t_frames.empty() || !sameRoutine(t_frames.back().where, caller)) {
+        push(nameOf(caller), caller);
         ++m_pushed;
     }
-    push(name, self.function_name());
+    t_frames.back().level.line = caller.line;
+    push(name, self);
     ++m_pushed;
 }
 
@@ -54,52 +57,14 @@ std::vector<RoutineLevel> RoutineScope::chain()
     return levels;
 }
 
-std::string RoutineScope::nameOfFunction(const char* prettyFunction)
+std::string RoutineScope::nameOf(const Where& where)
 {
-    const std::string text(prettyFunction);
-    // The qualified name ends at the parameter list's "(" on bracket depth 0.
-    std::size_t end = text.size();
-    int depth = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '<') {
-            ++depth;
-        } else if (c == '>') {
-            --depth;
-        } else if (c == '(' && depth == 0 && i > 0 && text[i - 1] != ' ') {
-            end = i;
-            break;
-        }
-    }
-    // It starts after the last blank on depth 0 (the return type stands before it).
-    std::size_t begin = 0;
-    depth = 0;
-    for (std::size_t i = end; i-- > 0;) {
-        const char c = text[i];
-        if (c == '>')
-            ++depth;
-        else if (c == '<')
-            --depth;
-        else if (c == ' ' && depth == 0) {
-            begin = i + 1;
-            break;
-        }
-    }
-    std::string qualified = text.substr(begin, end - begin);
-    // Keep "class:method": drop namespaces, template arguments and "::" doubling.
-    std::vector<std::string> parts;
-    std::size_t pos = 0;
-    while (pos <= qualified.size()) {
-        const std::size_t next = qualified.find("::", pos);
-        std::string part = qualified.substr(pos, next == std::string::npos ? std::string::npos : next - pos);
-        if (const std::size_t angle = part.find('<'); angle != std::string::npos && angle > 0)
-            part.erase(angle);
-        parts.push_back(part);
-        if (next == std::string::npos)
-            break;
-        pos = next + 2;
-    }
-    std::string name = parts.size() >= 2 ? parts[parts.size() - 2] + ":" + parts.back() : parts.back();
+    std::string file(where.file);
+    if (const std::size_t slash = file.find_last_of("/\\"); slash != std::string::npos)
+        file.erase(0, slash + 1);
+    if (const std::size_t dot = file.find('.'); dot != std::string::npos)
+        file.erase(dot);
+    std::string name = file + ":" + where.function;
     for (char& c : name)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return name;

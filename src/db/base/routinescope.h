@@ -2,11 +2,22 @@
 // RoutineScope under the name the system knows them by, upper-case "CLASS:METHOD" or "FUNCTION".
 #pragma once
 
-#include <source_location>
 #include <string>
 #include <vector>
 
 namespace db {
+
+// A place in the source: as a defaulted parameter `Where at = Where::here()` it is the caller's.
+struct Where {
+    const char* file;
+    const char* function;  // unqualified
+    int line;
+    static constexpr Where here(const char* file = __builtin_FILE(), const char* function = __builtin_FUNCTION(),
+                                int line = __builtin_LINE())
+    {
+        return Where{file, function, line};
+    }
+};
 
 struct RoutineLevel {
     std::string name;  // "DBGRUNDSERVER:COMMIT"
@@ -16,14 +27,14 @@ struct RoutineLevel {
 // Scope guard: pushes one level for the enclosing routine, pops it on leaving.
 //
 // The one-argument form registers the routine itself. The form with a caller location is used by
-// routines that take `std::source_location at = std::source_location::current()`: it notes the
-// call's line in the caller's level, and when the caller never registered itself it adds a level
-// for it, named after its C++ function ("dbkunden::Suchen" -> "DBKUNDEN:SUCHEN"). Pass the
-// caller's location on to inner helpers so that inner levels attach to the right routine.
+// routines that take `Where at = Where::here()`: it notes the call's line in the caller's level,
+// and when the caller never registered itself it adds a level for it, named after its source file
+// and function (Suchen in dbkunden.cpp -> "DBKUNDEN:SUCHEN": one class per file, named like it).
+// Pass the caller's location on to inner helpers so that inner levels attach to the right routine.
 class RoutineScope {
 public:
-    explicit RoutineScope(const char* name, std::source_location self = std::source_location::current());
-    RoutineScope(const char* name, const std::source_location& caller, const std::source_location& self);
+    explicit RoutineScope(const char* name, Where self = Where::here());
+    RoutineScope(const char* name, const Where& caller, const Where& self);
     ~RoutineScope();
     RoutineScope(const RoutineScope&) = delete;
     RoutineScope& operator=(const RoutineScope&) = delete;
@@ -31,8 +42,8 @@ public:
     // The registered levels of this thread, innermost first.
     static std::vector<RoutineLevel> chain();
 
-    // "bool dbkunden::Suchen(const QString&)" -> "DBKUNDEN:SUCHEN"; a free function -> its name.
-    static std::string nameOfFunction(const char* prettyFunction);
+    // The name of an unregistered routine: "src/db/master/dbkunden.cpp", "Suchen" -> "DBKUNDEN:SUCHEN".
+    static std::string nameOf(const Where& where);
 
 private:
     int m_pushed = 0;

@@ -202,7 +202,7 @@ void CdxFile::markDirty(const CdxTagHeader& header, std::uint32_t offset)
 
 void CdxFile::markDirty(const CdxNode& node, const CdxNodeCodec& codec)
 {
-    m_dirtyNodes[node.offset] = &codec;
+    m_dirtyNodes.insert_or_assign(node.offset, codec);
     m_changed = true;
 }
 
@@ -281,7 +281,7 @@ Status CdxFile::flush()
     std::uint8_t page[kCdxPageSize];
     for (const auto& [offset, codec] : m_dirtyNodes) {
         const CdxNode& n = m_nodes.at(offset);
-        codec->encode(n, page);
+        codec.encode(n, page);
         if (Status s = m_file.writeAt(offset, page, sizeof page); !s)
             return s;
     }

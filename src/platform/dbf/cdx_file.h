@@ -82,7 +82,7 @@ private:
     bool m_changed = false;
     std::unordered_map<std::uint32_t, CdxNode> m_nodes;
     std::unordered_map<std::uint32_t, CdxTagHeader> m_headers;
-    std::map<std::uint32_t, const CdxNodeCodec*> m_dirtyNodes;
+    std::map<std::uint32_t, CdxNodeCodec> m_dirtyNodes;
     std::map<std::uint32_t, bool> m_dirtyHeaders;
     std::map<std::uint32_t, std::array<std::uint8_t, kCdxPageSize>> m_freedPages;
 };

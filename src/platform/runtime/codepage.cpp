@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace platform::runtime {
@@ -247,9 +248,32 @@ unsigned char toLower(unsigned char byte, CodePage codePage)
 
 namespace {
 
-void mapInPlace(char* begin, char* end, const ByteMap& map)
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+
+// Flips bit 0x20 of every byte in [first, last] of a word of ASCII bytes, eight bytes at a time:
+// adding (0x80 - first) sets a byte's high bit from first upwards, adding (0x7F - last) from
+// last + 1 upwards; no byte carries into the next because each stays below 0x80 before the add.
+std::uint64_t flipCaseAscii(std::uint64_t word, unsigned char first, unsigned char last)
 {
-    for (char* p = begin; p != end; ++p)
+    const std::uint64_t fromFirst = word + (0x80 - first) * kOnes;
+    const std::uint64_t afterLast = word + (0x7F - last) * kOnes;
+    const std::uint64_t inRange = (fromFirst ^ afterLast) & kHighBits;
+    return word ^ (inRange >> 2);
+}
+
+void mapInPlace(char* begin, char* end, const ByteMap& map, unsigned char first, unsigned char last)
+{
+    char* p = begin;
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        if ((word & kHighBits) != 0)
+            break;
+        word = flipCaseAscii(word, first, last);
+        std::memcpy(p, &word, 8);
+    }
+    for (; p != end; ++p)
         *p = static_cast<char>(map[static_cast<unsigned char>(*p)]);
 }
 
@@ -257,12 +281,12 @@ void mapInPlace(char* begin, char* end, const ByteMap& map)
 
 void upperInPlace(char* begin, char* end, CodePage codePage)
 {
-    mapInPlace(begin, end, caseMaps(codePage).upper);
+    mapInPlace(begin, end, caseMaps(codePage).upper, 'a', 'z');
 }
 
 void lowerInPlace(char* begin, char* end, CodePage codePage)
 {
-    mapInPlace(begin, end, caseMaps(codePage).lower);
+    mapInPlace(begin, end, caseMaps(codePage).lower, 'A', 'Z');
 }
 
 std::string upper(std::string_view bytes, CodePage codePage)

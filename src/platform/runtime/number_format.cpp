@@ -19,6 +19,12 @@ std::size_t writeZeros(char* out, int count)
     return std::size_t(count > 0 ? count : 0);
 }
 
+// True for whole numbers small enough to be exact (|value| < 1e15), without a call into libm.
+bool isSmallWhole(double value)
+{
+    return value > -1e15 && value < 1e15 && double(static_cast<std::int64_t>(value)) == value;
+}
+
 // Integral values below 1e15 are exact; they need no rounding and take the short road.
 std::size_t formatIntegral(double value, int decimals, char* out)
 {
@@ -41,7 +47,7 @@ std::size_t formatFixed(double value, int decimals, char* out)
         decimals = 0;
     if (decimals > kMaxDecimals)
         decimals = kMaxDecimals;
-    if (value == std::trunc(value) && std::fabs(value) < 1e15)
+    if (isSmallWhole(value))
         return formatIntegral(value, decimals, out);
 
     // "d.dddddddddddddde+XX": the 15 significant digits and the exponent of the first one.
@@ -130,8 +136,35 @@ double roundHalfAwayFromZero(double value, int decimals)
     return rounded;
 }
 
+// Whole numbers without decimals are written straight into out, right to left.
+bool formatWholeStr(double value, int width, char* out)
+{
+    const auto whole = static_cast<std::int64_t>(value);
+    std::uint64_t magnitude = whole < 0 ? 0 - static_cast<std::uint64_t>(whole) : static_cast<std::uint64_t>(whole);
+    char* p = out + width;
+    do {
+        if (p == out)
+            return false;
+        *--p = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (whole < 0) {
+        if (p == out)
+            return false;
+        *--p = '-';
+    }
+    while (p != out)
+        *--p = ' ';
+    return true;
+}
+
 void formatStr(double value, int width, int decimals, char* out)
 {
+    if (decimals <= 0 && isSmallWhole(value)) {
+        if (!formatWholeStr(value, width, out))
+            std::memset(out, '*', std::size_t(width));
+        return;
+    }
     char buffer[kFixedBufferSize];
     const std::size_t length = formatFixed(value, decimals, buffer);
     if (length == 0 || length > std::size_t(width)) {
@@ -244,8 +277,51 @@ double convert(std::string_view number)
 
 } // namespace
 
+// Up to 15 significant digits the digits and the power of ten are exact doubles, so one division
+// gives the correctly rounded value; longer numbers go through from_chars.
+bool parseShortNumber(std::string_view text, double& value)
+{
+    std::size_t i = 0;
+    const bool negative = text[0] == '-';
+    if (text[0] == '-' || text[0] == '+')
+        ++i;
+    std::int64_t mantissa = 0;
+    int digits = 0;
+    int fraction = -1;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            mantissa = mantissa * 10 + (c - '0');
+            if (++digits > kSignificant)
+                return false;
+            if (fraction >= 0)
+                ++fraction;
+        } else if (c == '.' && fraction < 0) {
+            fraction = 0;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0)
+        return false;
+    static constexpr double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    value = fraction > 0 ? double(mantissa) / kPowers[fraction] : double(mantissa);
+    if (negative)
+        value = -value;
+    return true;
+}
+
 Result<double> parseFieldNumber(std::string_view text)
 {
+    std::size_t first = 0;
+    while (first < text.size() && text[first] == ' ')
+        ++first;
+    std::size_t last = text.size();
+    while (last > first && text[last - 1] == ' ')
+        --last;
+    double quick = 0;
+    if (last > first && parseShortNumber(text.substr(first, last - first), quick))
+        return quick;
     while (!text.empty() && text.front() == ' ')
         text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ')

@@ -9,7 +9,7 @@
 namespace platform::xbase {
 
 Expression::Expression(std::string text, std::unique_ptr<Node> root, runtime::CodePage codePage)
-    : m_text(std::move(text)), m_root(std::move(root)), m_codePage(codePage)
+    : m_text(std::move(text)), m_root(std::move(root)), m_codePage(codePage), m_keyProgram(KeyProgram::build(*m_root, codePage))
 {
 }
 
@@ -43,6 +43,9 @@ Result<runtime::Value> Expression::evaluate(const RecordContext& context) const
 
 Status Expression::evaluateText(const RecordContext& context, std::string& out) const
 {
+    out.clear();
+    if (m_keyProgram && m_keyProgram->run(context, out))
+        return success();
     out.clear();
     Evaluator evaluator(context, m_codePage);
     return evaluator.emitText(*m_root, out);
@@ -80,7 +83,9 @@ std::string quoteLiteral(std::string_view value)
         const std::string_view piece = value.substr(start, quote - start);
         if (literal.size() > 1)
             literal += "+";
-        literal += "\"" + std::string(piece) + "\"";
+        literal += '"';
+        literal.append(piece);
+        literal += '"';
         if (quote == std::string_view::npos)
             break;
         literal += "+'\"'";

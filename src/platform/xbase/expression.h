@@ -14,10 +14,12 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/result.h"
 #include "platform/runtime/value.h"
+#include "platform/xbase/key_program.h"
 #include "platform/xbase/record_context.h"
 #include "platform/xbase/scope.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -55,6 +57,7 @@ private:
     std::string m_text;
     std::unique_ptr<Node> m_root;
     runtime::CodePage m_codePage;
+    std::optional<KeyProgram> m_keyProgram;  // the flat form of simple text keys
 };
 
 // A literal of the expression language whose value is exactly `value`, whatever quotes it holds.

@@ -61,7 +61,7 @@ TEST_F(DbGrundServer, DeclinedRetryWritesOneLogLineWithTheCallingRoutines)
     EXPECT_EQ(lines[1], QString());
     const QRegularExpression entry(QStringLiteral(
         "^\\d\\d\\.\\d\\d\\.\\d{4}-\\d\\d:\\d\\d:\\d\\d, DBGRUNDSERVER:NOCHMALVERSUCHEN:\\d+, DBGRUNDSERVER:RLOCK:\\d+, "
-        "DBGRUNDSERVER_DECLINEDRETRYWRITESONELOGLINEWITHTHECALLINGROUTINES_TEST:TESTBODY:(\\d+)$"));
+        "DBGRUNDSERVER_TEST:TESTBODY:(\\d+)$"));
     const auto match = entry.match(lines[2]);
     ASSERT_TRUE(match.hasMatch()) << lines[2].toStdString();
     EXPECT_EQ(match.captured(1).toInt(), callLine);

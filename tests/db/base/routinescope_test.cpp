@@ -6,9 +6,9 @@ namespace {
 
 using db::RoutineScope;
 
-int callInner(std::source_location at = std::source_location::current())
+int callInner(db::Where at = db::Where::here())
 {
-    RoutineScope scope("TESTCLASS:INNER", at, std::source_location::current());
+    RoutineScope scope("TESTCLASS:INNER", at, db::Where::here());
     return static_cast<int>(RoutineScope::chain().size());
 }
 
@@ -21,9 +21,9 @@ struct Outer {
         callLine = __LINE__ + 1;
         levels = record();
     }
-    std::vector<db::RoutineLevel> record(std::source_location at = std::source_location::current())
+    std::vector<db::RoutineLevel> record(db::Where at = db::Where::here())
     {
-        RoutineScope scope("OUTER:RECORD", at, std::source_location::current());
+        RoutineScope scope("OUTER:RECORD", at, db::Where::here());
         return RoutineScope::chain();
     }
 };
@@ -55,7 +55,7 @@ TEST(RoutineScope, UnregisteredCallerGetsALevelNamedAfterItsFunction)
     const auto levels = caller.run();
     ASSERT_GE(levels.size(), 2u);
     EXPECT_EQ(levels[0].name, "OUTER:RECORD");
-    EXPECT_EQ(levels[1].name, "UNREGISTERED:RUN");
+    EXPECT_EQ(levels[1].name, "ROUTINESCOPE_TEST:RUN");
     EXPECT_EQ(levels[1].line, caller.callLine);
 }
 
@@ -66,19 +66,19 @@ TEST(RoutineScope, LevelsArePoppedOnLeaving)
     EXPECT_EQ(RoutineScope::chain().size(), before);
 }
 
-TEST(RoutineScope, NamesOfFunctions)
+TEST(RoutineScope, UnregisteredRoutinesAreNamedAfterTheirFileAndFunction)
 {
     struct Case {
-        const char* pretty;
+        const char* file;
+        const char* function;
         const char* name;
     };
     const Case cases[] = {
-        {"bool dbkunden::Suchen(const QString&)", "DBKUNDEN:SUCHEN"},
-        {"void telv::orders::AUF_RURI::Buchen(int)", "AUF_RURI:BUCHEN"},
-        {"int main(int, char**)", "MAIN"},
-        {"std::vector<int> Foo<int>::bar(std::map<int, int>)", "FOO:BAR"},
-        {"virtual void RetryTest_Yes_Test::TestBody()", "RETRYTEST_YES_TEST:TESTBODY"},
+        {"/src/db/master/dbkunden.cpp", "Suchen", "DBKUNDEN:SUCHEN"},
+        {"orders/auf_ruri.cpp", "Buchen", "AUF_RURI:BUCHEN"},
+        {"C:\\src\\dtakunden.cpp", "PSHENDE", "DTAKUNDEN:PSHENDE"},
+        {"main.cpp", "main", "MAIN:MAIN"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(RoutineScope::nameOfFunction(c.pretty), c.name) << c.pretty;
+        EXPECT_EQ(RoutineScope::nameOf(db::Where{c.file, c.function, 1}), c.name) << c.file;
 }

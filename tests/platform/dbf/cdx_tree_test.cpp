@@ -132,3 +132,24 @@ TEST_F(CdxTreeTest, FreedPagesAreReused)
     EXPECT_EQ(std::filesystem::file_size(t.cdxPath), size);
     ASSERT_TRUE(t.check().ok()) << describe(t.check());
 }
+
+TEST_F(CdxTreeTest, EmptyTagsGrowThroughAppendsAndRenames)
+{
+    IndexedTable t(folder);
+    t.tag("NR", "NR");
+    t.tag("NAME", "UPPER(NAME)");
+    for (std::uint32_t i = 1; i <= 1500; ++i) {
+        t.append({"N" + std::to_string(i), 0, "", true, double(i)});
+        if (i % 5 == 0) {
+            ASSERT_TRUE(t.table->goTo(i / 2).ok());
+            ASSERT_TRUE(t.table->lockRecord().ok());
+            t.put({"R" + std::to_string(i), 0, "", true, double(i / 2)});
+        }
+    }
+    ASSERT_TRUE(t.check().ok()) << describe(t.check());
+    const auto walked = t.walk("NR");
+    ASSERT_EQ(walked.size(), 1500u);
+    for (std::uint32_t i = 0; i < walked.size(); ++i)
+        ASSERT_EQ(walked[i], i + 1);
+    expectSameAsIndexDump(t, "NAME", "char", KeyType::Character);
+}

@@ -98,3 +98,42 @@ TEST(RecordBinding, OtherAliasesAreUnknown)
     EXPECT_TRUE(Expression::compile("auftrag->k_nachname", l).ok());
     EXPECT_FALSE(Expression::compile("KUNDEN->K_NACHNAME", l).ok());
 }
+
+TEST(RecordBinding, FlatKeyPathAgreesWithTheTree)
+{
+    RecordLayout l("AUFTRAG");
+    l.addField("K_NACHNAME", 'C', 10);
+    l.addField("A_POSITION", 'N', 3);
+    l.addField("I_RURI_DAT", 'D', 8);
+    l.addField("I_DIFF", 'N', 12, 2);
+    const char* texts[] = {
+        "Upper(_FIELD->K_NACHNAME)",
+        "Lower(K_NACHNAME)+'|'+K_NACHNAME",
+        "DToS(I_RURI_DAT)+Str(I_DIFF)+StrZero(A_POSITION,3,0)",
+        "Str(A_POSITION,9,0)+StrZero(I_DIFF,12,2)+Str(I_DIFF,5)",
+        "StrZero(A_POSITION,2)",
+    };
+    const std::string records[] = {
+        oem(" müller      720261224      -12.50"),
+        oem(" ÄÖÜ ßabcde-1 20240229 99999999.99"),
+        std::string(l.recordLength(), ' '),
+        oem(" abc       1x2        0        1.5"),
+    };
+    RawRecord raw;
+    std::string key;
+    for (const char* text : texts) {
+        const auto expression = Expression::compile(text, l);
+        ASSERT_TRUE(expression.ok()) << text;
+        for (const std::string& record : records) {
+            ASSERT_EQ(record.size(), l.recordLength());
+            raw.set(record.data(), 1);
+            const auto flat = expression->evaluateText(raw, key);
+            const auto tree = expression->evaluate(raw);
+            ASSERT_EQ(flat.ok(), tree.ok()) << text << " on '" << record << "'";
+            if (flat.ok())
+                EXPECT_EQ(key, tree->asText()) << text;
+            else
+                EXPECT_EQ(flat.error().message, tree.error().message) << text;
+        }
+    }
+}

@@ -89,9 +89,13 @@ std::string describe(const Value& value)
     case runtime::ValueType::Date: return "D:" + value.asDate().toKey();
     case runtime::ValueType::Array: {
         std::string text = "A:{";
-        for (const Value& element : *value.asArray())
-            text += (text.size() > 3 ? "," : "") + describe(element);
-        return text + "}";
+        for (const Value& element : *value.asArray()) {
+            if (text.size() > 3)
+                text += ',';
+            text += describe(element);
+        }
+        text += '}';
+        return text;
     }
     case runtime::ValueType::Object: return "O";
     }

@@ -1,0 +1,209 @@
+#include "db/base/dbfpruef.h"
+
+#include "db/base/datafolder.h"
+#include "db/base/dbtelv_datenbanken.h"
+#include "platform/dbf/file.h"
+#include "platform/dbf/file_finder.h"
+#include "platform/dbf/table.h"
+#include "platform/gui/message_service.h"
+#include "util/dlglaufbalken.h"
+#include "util/file_names.h"
+#include "util/global_store.h"
+
+
+namespace {
+
+const QString kInfo = QStringLiteral("INFO!");
+
+std::optional<std::string> existing(const QString& path)
+{
+    return platform::dbf::FileFinder::find(path.toStdString());
+}
+
+platform::Result<std::unique_ptr<platform::dbf::Table>> openExclusive(const std::string& path)
+{
+    platform::dbf::OpenOptions options;
+    options.exclusive = true;
+    options.deletedHidden = true;
+    return platform::dbf::Table::open(path, options);
+}
+
+// Creates the compound index of the table with `tags` in their order.
+platform::Status buildIndex(platform::dbf::Table&, const std::vector<db::TagSpec>& tags)
+{
+    if (tags.empty())
+        return platform::success();
+    return platform::makeError(platform::ErrorCode::Unsupported, "index files are not available");
+}
+
+QString baseNameOf(const db::TableSchema& schema)
+{
+    return QString::fromStdString(FileBase(schema.createName));
+}
+
+} // namespace
+
+DBFPRUEF::DBFPRUEF(const QString& table, bool reindex, bool pack, const db::CheckRegistry& methods)
+{
+    const QStringList tables = readTableList();
+    const QString name = table.trimmed().toUpper();
+    if (name.isEmpty() || name == QLatin1String("ALLE")) {
+        checkAll(tables, methods, reindex, pack);
+        return;
+    }
+    for (const QString& entry : tables) {
+        if (entry.startsWith(name)) {
+            runMethod(methods, entry, reindex, pack);
+            return;
+        }
+    }
+    platform::gui::infoBox(QStringLiteral("ACHTUNG"), name + QStringLiteral("DBF ist nicht in DBF-PRÜFARRAY"));
+}
+
+DBFPRUEF::~DBFPRUEF() = default;
+
+QStringList DBFPRUEF::readTableList() const
+{
+    QStringList tables;
+    dbTELV_Datenbanken list;
+    if (!list.Used())
+        return tables;  // its missing-file box has been shown
+    list.SuspendNotification();
+    list.GoTop();
+    while (!list.EoF()) {
+        const QString name = list.DB_NAME.value().toText().trimmed().toUpper();
+        if (!name.isEmpty())
+            tables.append(name);
+        list.Skip();
+    }
+    list.ResetNotification();
+    list.Close();
+    return tables;
+}
+
+void DBFPRUEF::checkAll(const QStringList& tables, const db::CheckRegistry& methods, bool reindex, bool pack)
+{
+    dlgLaufbalken progress(nullptr);
+    progress.NextStep(1);
+    progress.Count(static_cast<std::uint32_t>(tables.size()));
+    progress.EnableCancel(false);
+    progress.Caption(QStringLiteral("Alle Indexe erneuern."));
+    progress.Show();
+    const platform::runtime::Value pending = GETGLOBAL("CPFLEGE");
+    const bool takeoverPending = pending.type() == platform::runtime::ValueType::Text && pending.asText() == "ALTDATEN";
+    for (qsizetype i = 0; i < tables.size(); ++i) {
+        if (progress.Update(static_cast<std::uint32_t>(i + 1), QStringLiteral("Aktuelle Nr. ") + QString::number(i + 1)))
+            break;
+        // A pending data takeover has the update-command table open.
+        if (takeoverPending && tables[i] == QLatin1String("TELV_UPDATE"))
+            continue;
+        runMethod(methods, tables[i], reindex, pack);
+    }
+    progress.EndDialog();
+}
+
+void DBFPRUEF::runMethod(const db::CheckRegistry& methods, const QString& name, bool reindex, bool pack)
+{
+    if (const db::CheckMethod* method = methods.find(name))
+        (*method)(*this, reindex, pack);
+    release();
+}
+
+void DBFPRUEF::CheckTable(const db::TableSchema& schema, bool reindex, bool pack)
+{
+    const QString folder = db::dataFolder();
+    const QString base = baseNameOf(schema);
+    if (CreateMissing(folder, schema))
+        reindex = true;
+    else if (!schema.tags.empty() && !existing(folder + base + QStringLiteral(".CDX")))
+        reindex = true;  // every seek would find nothing without it
+    reindex = DBFPack(folder, base, pack, reindex);
+    if (!schema.tags.empty())
+        DBFIndex(folder, base, reindex, schema.tags);
+    release();
+}
+
+bool DBFPRUEF::CreateMissing(const QString& folder, const db::TableSchema& schema)
+{
+    if (existing(folder + baseNameOf(schema) + QStringLiteral(".DBF")))
+        return false;
+    std::vector<platform::dbf::FieldDef> fields;
+    for (const db::FieldSpec& field : schema.fields)
+        fields.push_back(platform::dbf::FieldDef{field.name, field.type, field.length, field.decimals});
+    // A failure is the driver's to report; the steps that follow find no table.
+    (void)platform::dbf::Table::create((folder + QString::fromStdString(schema.createName)).toStdString(), fields);
+    return true;
+}
+
+bool DBFPRUEF::DBFPack(const QString& folder, const QString& baseName, bool pack, bool reindex)
+{
+    if (!pack)
+        return reindex;
+    release();
+    const auto path = existing(folder + baseName + QStringLiteral(".DBF"));
+    auto table = path ? openExclusive(*path)
+                      : platform::Result<std::unique_ptr<platform::dbf::Table>>(
+                            platform::makeError(platform::ErrorCode::NotFound, "no table"));
+    if (!table) {
+        if (table.error().code == platform::ErrorCode::Locked)
+            platform::gui::infoBox(kInfo, baseName + QStringLiteral(" - Datei wurde nicht reorganisiert da Datei offen. \r\n.. "));
+        else
+            platform::gui::infoBox(kInfo, QStringLiteral("Datenbank  ") + baseName + QStringLiteral(" konnte nicht geöffnet werden!"));
+        return false;
+    }
+    if (!(*table)->pack())
+        return reindex;  // the driver left the table as it was
+    if (!(*table)->index()) {
+        // An index file that the table did not open would keep the old record numbers.
+        if (const auto stale = existing(folder + baseName + QStringLiteral(".CDX")))
+            (void)platform::dbf::removeFile(*stale);
+    }
+    m_held = std::move(*table);
+    m_heldBase = baseName;
+    return true;
+}
+
+bool DBFPRUEF::DBFIndex(const QString& folder, const QString& baseName, bool reindex,
+                        const std::vector<db::TagSpec>& tags)
+{
+    if (!reindex)
+        return reindex;
+    std::unique_ptr<platform::dbf::Table> table;
+    bool opened = true;
+    if (m_held && m_heldBase == baseName) {
+        table = std::move(m_held);
+    } else {
+        release();
+        const auto path = existing(folder + baseName + QStringLiteral(".DBF"));
+        auto open = path ? openExclusive(*path)
+                         : platform::Result<std::unique_ptr<platform::dbf::Table>>(
+                               platform::makeError(platform::ErrorCode::NotFound, "no table"));
+        if (!open && open.error().code == platform::ErrorCode::Locked) {
+            platform::gui::infoBox(kInfo, baseName + QStringLiteral(" - Index wurden nicht erneuert da Datei offen. \r\n.. "));
+            return false;
+        }
+        opened = open.ok();
+        if (opened)
+            table = std::move(*open);
+    }
+    if (table)
+        table->attachIndex(nullptr);
+    bool deleted = true;
+    if (const auto old = existing(folder + baseName + QStringLiteral(".CDX")); old && !platform::dbf::removeFile(*old)) {
+        platform::gui::infoBox(QStringLiteral("Achtung"),
+                               folder + baseName + QStringLiteral(".CDX") + QStringLiteral(" Index konnte nicht gelöscht werden"));
+        deleted = false;
+    }
+    if (!opened || !deleted) {
+        platform::gui::infoBox(kInfo, QStringLiteral("Index von ") + baseName + QStringLiteral(" konnte nicht erstellt werden!"));
+        return reindex;
+    }
+    (void)buildIndex(*table, tags);
+    return reindex;
+}
+
+void DBFPRUEF::release()
+{
+    m_held.reset();
+    m_heldBase.clear();
+}

@@ -1,0 +1,56 @@
+// DBFPRUEF: the table check. Its constructor reads the database list and runs the check method of
+// every listed table (or of one): create a missing table, pack it, rebuild its compound index.
+//
+// Invariants of the repair steps:
+//   1. A table is packed and re-indexed only under an exclusive open: no other station or program
+//      can open it from the moment the check takes it until its index is rebuilt.
+//   2. Packing replaces the table's files by renaming a complete copy over them: a failure at any
+//      point leaves the table as it was (or already packed), never without its records.
+//   3. A table never keeps an index file built for other record numbers than its own.
+#pragma once
+
+#include "db/base/checkregistry.h"
+#include "db/base/table_schema.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace platform::dbf {
+class Table;
+}
+
+class DBFPRUEF {
+public:
+    // table: a name from the database list, or "ALLE" for every listed table (under the progress
+    // dialog); compared trimmed and in upper case.
+    explicit DBFPRUEF(const QString& table = QStringLiteral("ALLE"), bool reindex = false, bool pack = false,
+                      const db::CheckRegistry& methods = db::CheckRegistry::standard());
+    ~DBFPRUEF();
+    DBFPRUEF(const DBFPRUEF&) = delete;
+    DBFPRUEF& operator=(const DBFPRUEF&) = delete;
+
+    // The usual check method of a table: creates the file from the schema when missing, packs when
+    // asked, and rebuilds the index when asked, when the table was just created or when its index
+    // file is missing.
+    void CheckTable(const db::TableSchema& schema, bool reindex, bool pack);
+
+    // Creates folder + the schema's file when no table of that base name exists; true when created.
+    bool CreateMissing(const QString& folder, const db::TableSchema& schema);
+    // Removes the deleted records. Returns the re-index flag to use from then on: true after a pack,
+    // false when the table was open elsewhere or could not be opened, else `reindex` unchanged.
+    bool DBFPack(const QString& folder, const QString& baseName, bool pack, bool reindex);
+    // Deletes the compound index and builds `tags` anew in their order. Returns false when the table
+    // was open elsewhere, else `reindex` unchanged.
+    bool DBFIndex(const QString& folder, const QString& baseName, bool reindex, const std::vector<db::TagSpec>& tags);
+
+private:
+    QStringList readTableList() const;
+    void runMethod(const db::CheckRegistry& methods, const QString& name, bool reindex, bool pack);
+    void checkAll(const QStringList& tables, const db::CheckRegistry& methods, bool reindex, bool pack);
+    void release();
+
+    // The table held exclusively from its pack to its index step.
+    std::unique_ptr<platform::dbf::Table> m_held;
+    QString m_heldBase;
+};

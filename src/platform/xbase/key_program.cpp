@@ -1,0 +1,149 @@
+// Recognising and running flattened key programs.
+#include "platform/xbase/key_program.h"
+
+#include "platform/runtime/codepage.h"
+#include "platform/runtime/number_format.h"
+#include "platform/xbase/functions_p.h"
+
+#include <cmath>
+#include <string_view>
+
+namespace platform::xbase {
+namespace {
+
+constexpr int kMaxFormatWidth = 255;
+
+bool isRawField(const Node& node, char type)
+{
+    return node.kind == NodeKind::Field && node.field.raw && node.field.layout.type == type;
+}
+
+bool isCall(const Node& node, std::string_view name)
+{
+    return node.kind == NodeKind::Call && node.function->name == name;
+}
+
+// A literal whole number within [low, high].
+std::optional<int> constantInt(const Node& node, int low, int high)
+{
+    if (node.kind != NodeKind::Literal || node.type != runtime::ValueType::Number)
+        return std::nullopt;
+    const double value = node.literal.asNumber();
+    if (value != std::trunc(value) || value < low || value > high)
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+} // namespace
+
+std::optional<KeyProgram::Op> KeyProgram::leaf(const Node& node)
+{
+    Op op;
+    if (node.kind == NodeKind::Literal && node.type == runtime::ValueType::Text) {
+        op.text = node.literal.asText();
+        return op;
+    }
+    const bool mapped = isCall(node, "Upper") || isCall(node, "Lower");
+    const bool dtos = isCall(node, "DToS");
+    const bool str = isCall(node, "Str") || isCall(node, "StrZero");
+    const Node* field = &node;
+    if (mapped || dtos || str)
+        field = node.children[0].get();
+    op.table = field->field.table;
+    op.offset = field->field.layout.offset;
+    op.length = field->field.layout.length;
+    if (isRawField(*field, 'C') && (mapped || field == &node)) {
+        op.kind = !mapped ? OpKind::Copy : isCall(node, "Upper") ? OpKind::Upper : OpKind::Lower;
+        return op;
+    }
+    if (dtos && isRawField(*field, 'D') && op.length == runtime::Date::kKeyLength) {
+        op.kind = OpKind::Copy;
+        return op;
+    }
+    if (str && (isRawField(*field, 'N') || isRawField(*field, 'F'))) {
+        op.kind = isCall(node, "Str") ? OpKind::Str : OpKind::StrZero;
+        if (node.children.size() == 1) {
+            op.width = int(op.length);
+            op.decimals = field->field.layout.decimals;
+            return op;
+        }
+        const auto width = constantInt(*node.children[1], 1, kMaxFormatWidth);
+        const auto decimals =
+            node.children.size() > 2 ? constantInt(*node.children[2], 0, runtime::kMaxDecimals) : std::optional<int>(0);
+        if (!width || !decimals)
+            return std::nullopt;
+        op.width = *width;
+        op.decimals = *decimals;
+        return op;
+    }
+    return std::nullopt;
+}
+
+bool KeyProgram::addLeaves(const Node& node, std::vector<Op>& ops)
+{
+    if (node.kind == NodeKind::Arithmetic && node.arithmetic == ArithmeticOp::Add &&
+        node.type == runtime::ValueType::Text)
+        return addLeaves(*node.children[0], ops) && addLeaves(*node.children[1], ops);
+    auto op = leaf(node);
+    if (!op)
+        return false;
+    ops.push_back(std::move(*op));
+    return true;
+}
+
+std::optional<KeyProgram> KeyProgram::build(const Node& root, runtime::CodePage codePage)
+{
+    KeyProgram program;
+    program.m_codePage = codePage;
+    if (!addLeaves(root, program.m_ops))
+        return std::nullopt;
+    return program;
+}
+
+bool KeyProgram::run(const RecordContext& context, std::string& out) const
+{
+    int table = -1;
+    const char* record = nullptr;
+    for (const Op& op : m_ops) {
+        if (op.kind == OpKind::Literal) {
+            out += op.text;
+            continue;
+        }
+        if (op.table != table) {
+            table = op.table;
+            record = context.recordBuffer(table);
+        }
+        if (record == nullptr)
+            return false;
+        const char* bytes = record + op.offset;
+        const std::size_t start = out.size();
+        switch (op.kind) {
+        case OpKind::Copy:
+        case OpKind::Upper:
+        case OpKind::Lower:
+            out.append(bytes, op.length);
+            if (op.kind == OpKind::Upper)
+                runtime::upperInPlace(out.data() + start, out.data() + out.size(), m_codePage);
+            else if (op.kind == OpKind::Lower)
+                runtime::lowerInPlace(out.data() + start, out.data() + out.size(), m_codePage);
+            break;
+        case OpKind::Str:
+        case OpKind::StrZero: {
+            const auto number = runtime::parseFieldNumber(std::string_view(bytes, op.length));
+            if (!number.ok())
+                return false;
+            out.resize(start + std::size_t(op.width));
+            if (op.kind == OpKind::Str)
+                runtime::formatStr(*number, op.width, op.decimals, out.data() + start);
+            else
+                runtime::formatStrZero(*number, op.width, op.decimals, out.data() + start);
+            break;
+        }
+        case OpKind::Literal:
+            break;
+        }
+    }
+    return true;
+}
+
+} // namespace platform::xbase
