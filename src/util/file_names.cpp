@@ -1,6 +1,7 @@
 #include "util/file_names.h"
 
 #include "platform/os/paths.h"
+#include "util/alltrim.h"
 
 #include <string_view>
 
@@ -29,14 +30,6 @@ std::size_t filePartStart(std::string_view name)
 {
     const auto sep = lastSeparator(name);
     return sep == std::string_view::npos ? driveLength(name) : sep + 1;
-}
-
-std::string trimmedBlanks(const std::string& s)
-{
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
 } // namespace
@@ -89,7 +82,7 @@ std::string CHECK_FILENAME(std::string& name)
 
 std::string MAXIMALPFAD(const std::string& folder)
 {
-    const std::string result = trimmedBlanks(folder);
+    const std::string result = AllTrim(folder);
     if (folder.size() < 3 || folder.compare(0, 2, "..") != 0 || !isSeparator(folder[2]))
         return result;
     auto full = platform::os::fullPathName(result);

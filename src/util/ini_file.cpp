@@ -5,6 +5,7 @@
 #include "platform/os/special_folders.h"
 #include "platform/runtime/codepage.h"
 #include "platform/runtime/number_format.h"
+#include "util/alltrim.h"
 
 #include <filesystem>
 
@@ -43,14 +44,6 @@ std::string proper(const std::string& bytes)
         wordStart = false;
     }
     return out;
-}
-
-std::string trimBlanks(const std::string& s)
-{
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
 } // namespace
@@ -157,7 +150,7 @@ std::vector<std::string> IniFile::GetSection(const std::string& section) const
         used += (bytes ? bytes->size() : k.size()) + 1;
         if (used > kMaxSectionLength + 1)
             break;
-        names.push_back(trimBlanks(k));
+        names.push_back(AllTrim(k));
     }
     return names;
 }
@@ -243,7 +236,7 @@ std::vector<std::string> String2Array(const std::string& text, char separator)
     std::size_t start = 0;
     for (;;) {
         const auto sep = text.find(separator, start);
-        pieces.push_back(trimBlanks(text.substr(start, sep == std::string::npos ? std::string::npos : sep - start)));
+        pieces.push_back(AllTrim(text.substr(start, sep == std::string::npos ? std::string::npos : sep - start)));
         if (sep == std::string::npos)
             return pieces;
         start = sep + 1;
