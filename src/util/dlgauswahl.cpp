@@ -6,7 +6,7 @@ dlgauswahl::dlgauswahl(QWidget* owner)
     bindCommands<dlgauswahl>({{"pshOK", &dlgauswahl::pshOK}, {"pshAbbruch", &dlgauswahl::pshAbbruch}});
     oDCLSTAW1->hide();
     oDCLSTAW2->hide();
-    for (QListWidget* list : {oDCLSTAW1, oDCLSTAW2})
+    for (platform::gui::ListBox* list : {oDCLSTAW1, oDCLSTAW2})
         connect(list, &QListWidget::itemDoubleClicked, this, &dlgauswahl::pshOK);
 }
 
@@ -24,13 +24,10 @@ void dlgauswahl::sort(std::optional<bool> sorted)
 
 void dlgauswahl::ausricht()
 {
-    QListWidget* list = chosenList();
+    platform::gui::ListBox* list = chosenList();
     list->clear();
-    for (const PickEntry& entry : m_values) {
-        auto* item = new QListWidgetItem(entry.shown);
-        item->setData(Qt::UserRole, entry.returned);
-        list->addItem(item);
-    }
+    for (const PickEntry& entry : m_values)
+        list->addLine(entry.shown, entry.returned);
     list->show();
     list->raise();
     list->setFocus();
@@ -38,8 +35,7 @@ void dlgauswahl::ausricht()
 
 void dlgauswahl::pshOK()
 {
-    const QList<QListWidgetItem*> selected = chosenList()->selectedItems();
-    m_result = selected.isEmpty() ? QString() : selected.first()->data(Qt::UserRole).toString();
+    m_result = chosenList()->selectedValue().value_or(QString());
     accept();
 }
 

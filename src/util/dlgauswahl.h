@@ -23,7 +23,7 @@ public:
     const QString& rueck() const { return m_result; }
 
 private:
-    QListWidget* chosenList() const { return m_sorted ? oDCLSTAW1 : oDCLSTAW2; }
+    platform::gui::ListBox* chosenList() const { return m_sorted ? oDCLSTAW1 : oDCLSTAW2; }
 
     PickList m_values;
     bool m_sorted = false;

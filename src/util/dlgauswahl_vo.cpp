@@ -16,7 +16,7 @@ dlgAuswahl_VO::dlgAuswahl_VO(QWidget* owner)
     : ModalDialog(spec(), owner)
     , oDCpshOK(control<QPushButton>("pshOK"))
     , oDCpshAbbruch(control<QPushButton>("pshAbbruch"))
-    , oDCLSTAW1(control<QListWidget>("LSTAW1"))
-    , oDCLSTAW2(control<QListWidget>("LSTAW2"))
+    , oDCLSTAW1(control<ListBox>("LSTAW1"))
+    , oDCLSTAW2(control<ListBox>("LSTAW2"))
 {
 }

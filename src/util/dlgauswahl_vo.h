@@ -2,8 +2,8 @@
 #pragma once
 
 #include "platform/gui/dialog_window.h"
+#include "platform/gui/list_box.h"
 
-#include <QListWidget>
 #include <QPushButton>
 
 class dlgAuswahl_VO : public platform::gui::ModalDialog {
@@ -14,6 +14,6 @@ public:
 
     QPushButton* const oDCpshOK;
     QPushButton* const oDCpshAbbruch;
-    QListWidget* const oDCLSTAW1;
-    QListWidget* const oDCLSTAW2;
+    platform::gui::ListBox* const oDCLSTAW1;
+    platform::gui::ListBox* const oDCLSTAW2;
 };

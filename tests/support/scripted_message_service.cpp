@@ -87,6 +87,11 @@ ScriptedMessageService& ScriptedMessageService::expectDialog(const QString& form
     return *this;
 }
 
+void ScriptedMessageService::failWrongDialogClass(const QString& formName)
+{
+    ADD_FAILURE() << "dialog " << formName.toStdString() << " is not of the class the script drives";
+}
+
 void ScriptedMessageService::verify()
 {
     for (const Expectation& e : m_expected)

@@ -43,6 +43,17 @@ public:
     // The next call runs the modal dialog of form `formName`; `drive` plays the user (for example
     // selects an entry and calls the OK command). The dialog's result code is returned.
     ScriptedMessageService& expectDialog(const QString& formName, std::function<void(QDialog&)> drive);
+    // The same with the dialog's own class: expectDialog<dlgauswahl>("dlgAuswahl_VO", [](dlgauswahl& d) {...}).
+    template <class Dialog>
+    ScriptedMessageService& expectDialog(const QString& formName, std::function<void(Dialog&)> drive)
+    {
+        return expectDialog(formName, [drive = std::move(drive), formName](QDialog& dialog) {
+            if (auto* typed = dynamic_cast<Dialog*>(&dialog))
+                drive(*typed);
+            else
+                failWrongDialogClass(formName);
+        });
+    }
 
     const std::vector<Interaction>& interactions() const { return m_log; }
     // Fails the test for every expectation not yet consumed and forgets them.
@@ -54,6 +65,8 @@ public:
     int runModal(QDialog& dialog) override;
 
 private:
+    static void failWrongDialogClass(const QString& formName);
+
     struct Expectation {
         InteractionKind kind = InteractionKind::Box;
         QString title{};

@@ -1,5 +1,6 @@
 // Renders the shared dialogs to PNG files in the artefact folder, for a reviewer to look at.
 #include "util/dlgauswahl.h"
+#include "util/dlglaufbalken.h"
 #include "util/dlgstring.h"
 #include "util/filldlg.h"
 
@@ -44,4 +45,14 @@ TEST(DialogScreenshot, TextInput)
     dlg.show();
     QTest::keyClicks(dlg.oDCSLE[2], "1234567");
     saveShot(dlg, "dlgstring.png");
+}
+
+TEST(DialogScreenshot, ProgressDialog)
+{
+    dlgLaufbalken dlg;
+    dlg.Caption("Alle Indexe erneuern.");
+    dlg.Count(10);
+    dlg.Show();
+    dlg.Update(6, QString("KUNDEN.dbf"));
+    saveShot(dlg, "dlglaufbalken.png");
 }

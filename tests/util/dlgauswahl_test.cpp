@@ -46,6 +46,10 @@ TEST(dlgauswahl, SortedListShowsTheTextsInAlphabeticalOrder)
     EXPECT_TRUE(dlg.oDCLSTAW1->isVisibleTo(&dlg));
     EXPECT_FALSE(dlg.oDCLSTAW2->isVisibleTo(&dlg));
     EXPECT_EQ(shownLines(dlg.oDCLSTAW1), QStringList({"Eheleute", "Firma", "Frau", "Herr"}));
+
+    dlg.Fuell({QString("herr und frau"), QString("Zahnarzt"), QString("Ärztin"), QString("Herr")});
+    EXPECT_EQ(shownLines(dlg.oDCLSTAW1), QStringList({"Ärztin", "Herr", "herr und frau", "Zahnarzt"}))
+        << "without regard to case, umlauts beside their base letters";
 }
 
 TEST(dlgauswahl, UnsortedListKeepsTheGivenOrder)
@@ -65,8 +69,8 @@ TEST(dlgauswahl, DoubleClickChoosesTheLineAndCloses)
     dlg.sort(true);
     dlg.Fuell(kAnreden);
     dlg.setWindowTitle(" A N R E D E ");
-    service.expectDialog("dlgAuswahl_VO", [](QDialog& d) {
-        doubleClickLine(static_cast<dlgauswahl&>(d).oDCLSTAW1, "Frau");
+    service.expectDialog<dlgauswahl>("dlgAuswahl_VO", [](dlgauswahl& d) {
+        doubleClickLine(d.oDCLSTAW1, "Frau");
     });
 
     EXPECT_EQ(dlg.Show(), QDialog::Accepted);
@@ -80,10 +84,9 @@ TEST(dlgauswahl, OkHandsBackTheReturnedTextOfTheLine)
     dlgauswahl dlg;
     dlg.sort(true);
     dlg.Fuell(FILLDLG().TESTFILL());
-    service.expectDialog("dlgAuswahl_VO", [](QDialog& d) {
-        auto& pick = static_cast<dlgauswahl&>(d);
-        selectLine(pick.oDCLSTAW1, "Bonus-Stufe  2.-      ");
-        pick.oDCpshOK->click();
+    service.expectDialog<dlgauswahl>("dlgAuswahl_VO", [](dlgauswahl& d) {
+        selectLine(d.oDCLSTAW1, "Bonus-Stufe  2.-      ");
+        d.oDCpshOK->click();
     });
     dlg.Show();
     EXPECT_EQ(dlg.rueck(), "B2");
@@ -95,10 +98,9 @@ TEST(dlgauswahl, BlankFirstStateIsTwentyBlanks)
     dlgauswahl dlg;
     dlg.sort(false);
     dlg.Fuell(FILLDLG().AUF_MODI());
-    service.expectDialog("dlgAuswahl_VO", [](QDialog& d) {
-        auto& pick = static_cast<dlgauswahl&>(d);
-        pick.oDCLSTAW2->setCurrentRow(0);
-        pick.pshOK();
+    service.expectDialog<dlgauswahl>("dlgAuswahl_VO", [](dlgauswahl& d) {
+        d.oDCLSTAW2->setCurrentRow(0);
+        d.pshOK();
     });
     dlg.Show();
     EXPECT_EQ(dlg.rueck(), QString(20, ' '));
@@ -116,7 +118,7 @@ TEST(dlgauswahl, CancelCloseBoxAndOkWithoutSelectionGiveAnEmptyResult)
         dlgauswahl dlg;
         dlg.sort(true);
         dlg.Fuell(kAnreden);
-        service.expectDialog("dlgAuswahl_VO", [&end](QDialog& d) { end(static_cast<dlgauswahl&>(d)); });
+        service.expectDialog<dlgauswahl>("dlgAuswahl_VO", end);
         dlg.Show();
         EXPECT_TRUE(dlg.rueck().isEmpty());
     }
@@ -130,11 +132,10 @@ TEST(dlgauswahl, FillingBeforeSortingShowsBothListsAndOkReadsTheSortedOne)
     dlg.sort(true);
     EXPECT_TRUE(dlg.oDCLSTAW1->isVisibleTo(&dlg));
     EXPECT_TRUE(dlg.oDCLSTAW2->isVisibleTo(&dlg));
-    service.expectDialog("dlgAuswahl_VO", [](QDialog& d) {
-        auto& pick = static_cast<dlgauswahl&>(d);
-        selectLine(pick.oDCLSTAW2, "Firma");
-        selectLine(pick.oDCLSTAW1, "Herr");
-        pick.pshOK();
+    service.expectDialog<dlgauswahl>("dlgAuswahl_VO", [](dlgauswahl& d) {
+        selectLine(d.oDCLSTAW2, "Firma");
+        selectLine(d.oDCLSTAW1, "Herr");
+        d.pshOK();
     });
     dlg.Show();
     EXPECT_EQ(dlg.rueck(), "Herr");
@@ -146,7 +147,7 @@ TEST(dlgauswahl, EmptyListGivesAnEmptyResult)
     dlgauswahl dlg;
     dlg.sort(true);
     dlg.Fuell({});
-    service.expectDialog("dlgAuswahl_VO", [](QDialog& d) { static_cast<dlgauswahl&>(d).pshOK(); });
+    service.expectDialog<dlgauswahl>("dlgAuswahl_VO", [](dlgauswahl& d) { d.pshOK(); });
     EXPECT_EQ(dlg.Show(), QDialog::Accepted);
     EXPECT_TRUE(dlg.rueck().isEmpty());
 }

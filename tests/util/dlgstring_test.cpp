@@ -92,10 +92,9 @@ TEST(dlgString, MaskShapesTheInputAndOkHandsItBack)
     dlg.Maske("99.99.9999");
     dlg.Caption("Buchungsdatum");
     dlg.txt("Datum:");
-    service.expectDialog("dlgString_VO", [](QDialog& d) {
-        auto& input = static_cast<dlgString&>(d);
-        QTest::keyClicks(shownField(input), "24x122026");
-        input.oDCpshOK->click();
+    service.expectDialog<dlgString>("dlgString_VO", [](dlgString& d) {
+        QTest::keyClicks(shownField(d), "24x122026");
+        d.oDCpshOK->click();
     });
     EXPECT_EQ(dlg.Show(), QDialog::Accepted);
     EXPECT_EQ(dlg.rueck(), "24.12.2026");
@@ -115,10 +114,9 @@ TEST(dlgString, CancelAfterTypingGivesAnEmptyResult)
     ScriptedMessageService service;
     dlgString dlg;
     dlg.Laenge(5);
-    service.expectDialog("dlgString_VO", [](QDialog& d) {
-        auto& input = static_cast<dlgString&>(d);
-        QTest::keyClicks(shownField(input), "12345");
-        input.oDCpshAbbruch->click();
+    service.expectDialog<dlgString>("dlgString_VO", [](dlgString& d) {
+        QTest::keyClicks(shownField(d), "12345");
+        d.oDCpshAbbruch->click();
     });
     EXPECT_EQ(dlg.Show(), QDialog::Rejected);
     EXPECT_TRUE(dlg.rueck().isEmpty());

@@ -7,7 +7,6 @@ namespace platform::gui {
 
 DialogWindow::DialogWindow(const FormSpec& spec, QWidget* owner)
     : QDialog(owner)
-    , m_spec(spec)
 {
     setObjectName(spec.name);
     setWindowTitle(spec.caption);

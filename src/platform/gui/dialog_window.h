@@ -20,8 +20,6 @@ struct CommandRow {
 class DialogWindow : public QDialog {
     Q_OBJECT
 public:
-    const FormSpec& formSpec() const { return m_spec; }
-    const FormControls& controls() const { return m_controls; }
     template <class T>
     T* control(const QString& name) const { return m_controls.get<T>(name); }
 
@@ -34,7 +32,6 @@ protected:
     void bindCommands(std::initializer_list<CommandRow<X>> rows);
 
 private:
-    const FormSpec& m_spec;
     FormControls m_controls;
 };
 

@@ -16,10 +16,8 @@ public:
 
     // Width in characters; 0 means no limit. A picture's length is the width while it is set.
     void setFieldWidth(int width);
-    int fieldWidth() const { return m_validator->width(); }
     // Input picture such as "99999", "99999.99", "99.99.9999"; empty removes it.
     void setPicture(const QString& picture);
-    const QString& picture() const { return m_validator->picture(); }
 
     QString value() const { return text(); }
     // Shows a value and marks the field unchanged. A value the field cannot hold is refused

@@ -27,7 +27,7 @@ QValidator::State FieldValidator::validate(QString& input, int& pos) const
         }
         if (out.size() >= m_picture.size())
             return Invalid;
-        if (isSlot(m_picture[out.size()]) && !c.isDigit())
+        if (isSlot(m_picture[out.size()]) && !c.isDigit() && c != u' ')
             return Invalid;
         out += c;
     }

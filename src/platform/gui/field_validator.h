@@ -1,5 +1,5 @@
 // Refuses input a field cannot hold: longer than the field's width, or not fitting its picture.
-// In a picture a 9 takes one digit and every other character stands in the field as it is;
+// In a picture a 9 takes one digit (or a blank, as numbers come right-aligned) and every other character stands in the field as it is;
 // typing a digit where the picture has a fixed character inserts that character first
 // ("1203" in "99.99.9999" becomes "12.03").
 #pragma once
@@ -14,8 +14,6 @@ public:
 
     void setWidth(int width) { m_width = width; }  // 0: no limit
     void setPicture(const QString& picture) { m_picture = picture; }
-    int width() const { return m_picture.isEmpty() ? m_width : int(m_picture.size()); }
-    const QString& picture() const { return m_picture; }
 
     State validate(QString& input, int& pos) const override;
 

@@ -1,11 +1,11 @@
 #include "platform/gui/form_builder.h"
 
 #include "platform/gui/field_edit.h"
+#include "platform/gui/list_box.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -60,7 +60,7 @@ QWidget* FormBuilder::make(const ControlSpec& control, QWidget* parent)
     case Ctl::CheckBox:
         return new QCheckBox(control.caption, parent);
     case Ctl::ListBox: {
-        auto* list = new QListWidget(parent);
+        auto* list = new ListBox(parent);
         list->setSortingEnabled(control.style & kSorted);
         return list;
     }

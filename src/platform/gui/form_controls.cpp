@@ -13,7 +13,6 @@ void FormControls::add(const ControlSpec& spec, QWidget* widget)
     if (m_byName.contains(key))
         reportProgrammerError(QStringLiteral("two controls named %1").arg(spec.name));
     m_byName.insert(key, {&spec, widget});
-    m_widgets.push_back(widget);
 }
 
 QWidget* FormControls::find(const QString& name) const
@@ -24,12 +23,6 @@ QWidget* FormControls::find(const QString& name) const
         return nullptr;
     }
     return it->widget;
-}
-
-const ControlSpec* FormControls::specOf(const QString& name) const
-{
-    auto it = m_byName.constFind(name.toUpper());
-    return it == m_byName.constEnd() ? nullptr : it->spec;
 }
 
 void FormControls::reportWrongType(const QString& name, const char* wanted)

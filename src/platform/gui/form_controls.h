@@ -20,9 +20,6 @@ public:
     QWidget* find(const QString& name) const;
     template <class T>
     T* get(const QString& name) const;
-    // The control table row of a control, nullptr when the form has none.
-    const ControlSpec* specOf(const QString& name) const;
-    const std::vector<QWidget*>& widgets() const { return m_widgets; }
 
     using Command = std::pair<QString, std::function<void()>>;
     // Connects each button to its command. A command without a button and a button without a
@@ -37,7 +34,6 @@ private:
         QWidget* widget;
     };
     QHash<QString, Entry> m_byName;  // key: upper-case name
-    std::vector<QWidget*> m_widgets; // in control table order
 };
 
 template <class T>

@@ -17,7 +17,7 @@ enum class Ctl {
     MultiLineEdit,  // QPlainTextEdit
     Button,         // QPushButton, bound to a command of the same name
     CheckBox,       // QCheckBox
-    ListBox,        // QListWidget
+    ListBox,        // ListBox
     ListView,       // QTreeWidget in report style
     Custom,         // made by the control's factory (custom-painted controls)
 };

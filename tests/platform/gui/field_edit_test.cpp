@@ -39,6 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, FieldEditPicture, ::testing::Values(
     TypingCase{"99.99.9999", "24122026", "24.12.2026"},
     TypingCase{"99.99.9999", "24.12.2026", "24.12.2026"},
     TypingCase{"999.999", "19", "19"},
+    TypingCase{"99999.99", "    1.50", "    1.50"}, // blanks stand for unused digits
     TypingCase{"999.999", "019000", "019.000"}),
     [](const ::testing::TestParamInfo<TypingCase>& info) { return "Case" + std::to_string(info.index); });
 

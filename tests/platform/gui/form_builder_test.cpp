@@ -5,7 +5,7 @@
 #include "scripted_message_service.h"
 
 #include <QLabel>
-#include <QListWidget>
+#include "platform/gui/list_box.h"
 #include <QPushButton>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -60,8 +60,8 @@ TEST(FormBuilder, FindsControlsWithoutRegardToCase)
     TestDialog dialog;
     EXPECT_EQ(dialog.control<QPushButton>("PSHOK"), dialog.control<QPushButton>("pshok"));
     EXPECT_EQ(dialog.control<QPushButton>("PSHOK")->text(), "&OK");
-    EXPECT_TRUE(dialog.control<QListWidget>("lstWerte")->isSortingEnabled());
-    EXPECT_EQ(dialog.control<QListWidget>("lstWerte")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_TRUE(dialog.control<ListBox>("lstWerte")->isSortingEnabled());
+    EXPECT_EQ(dialog.control<ListBox>("lstWerte")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 }
 
 TEST(FormBuilder, UnknownOrMistypedControlIsAProgrammerError)
@@ -109,4 +109,14 @@ TEST(FormBuilder, ModalDialogRunsThroughTheMessageService)
     });
     EXPECT_EQ(dialog.runModal(), QDialog::Accepted);
     EXPECT_EQ(dialog.okClicks, 1);
+}
+
+TEST(ListBox, LinesCarryTheirValues)
+{
+    ListBox list;
+    list.addLine("Bonus-Stufe  2.-", "B2");
+    list.addLine("Bonus-Stufe  1.-", "B1");
+    EXPECT_FALSE(list.selectedValue().has_value());
+    list.setCurrentRow(1);
+    EXPECT_EQ(list.selectedValue(), "B1");
 }

@@ -119,3 +119,19 @@ TEST(ScriptedMessageService, DialogLeftOpenByTheScriptFailsTheTest)
     EXPECT_NONFATAL_FAILURE(result = MessageService::current().runModal(dialog), "left dialog dlgTest_VO open");
     EXPECT_EQ(result, QDialog::Rejected);
 }
+
+TEST(ScriptedMessageService, DialogOfAnotherClassThanScriptedFailsTheTest)
+{
+    struct OtherDialog : QDialog {};
+    bool named = false;
+    {
+        FailureSpy spy;
+        ScriptedMessageService service;
+        QDialog dialog;
+        dialog.setObjectName("dlgTest_VO");
+        service.expectDialog<OtherDialog>("dlgTest_VO", [](OtherDialog& d) { d.accept(); });
+        MessageService::current().runModal(dialog);
+        named = spy.contains("dlgTest_VO is not of the class the script drives");
+    }
+    EXPECT_TRUE(named);
+}

@@ -1,0 +1,44 @@
+#include "platform/gui/list_box.h"
+
+#include <QCollator>
+
+namespace platform::gui {
+
+namespace {
+
+constexpr int kValueRole = Qt::UserRole;
+
+class CollatedLine : public QListWidgetItem {
+public:
+    CollatedLine(const QString& shown, const QString& value) : QListWidgetItem(shown)
+    {
+        setData(kValueRole, value);
+    }
+
+    bool operator<(const QListWidgetItem& other) const override
+    {
+        static const QCollator collator = [] {
+            QCollator c{QLocale(QLocale::German, QLocale::Germany)};
+            c.setCaseSensitivity(Qt::CaseInsensitive);
+            return c;
+        }();
+        return collator.compare(text(), other.text()) < 0;
+    }
+};
+
+} // namespace
+
+void ListBox::addLine(const QString& shown, const QString& value)
+{
+    addItem(new CollatedLine(shown, value));
+}
+
+std::optional<QString> ListBox::selectedValue() const
+{
+    const QList<QListWidgetItem*> selected = selectedItems();
+    if (selected.isEmpty())
+        return std::nullopt;
+    return selected.first()->data(kValueRole).toString();
+}
+
+} // namespace platform::gui
