@@ -189,3 +189,41 @@ TEST_F(CdxIndexTest, DeletedRecordsStayInTagsAndAreHiddenWhenAsked)
     EXPECT_EQ(t.walk("NR"), (std::vector<std::uint32_t>{1, 2, 4, 5, 6, 7, 8}));
     EXPECT_TRUE(t.check().ok());
 }
+
+TEST_F(CdxIndexTest, TagsBuiltFromExpressionTextsOfTheExpressionLanguage)
+{
+    IndexedTable t(folder);
+    for (const Row& row : kRows)
+        t.append(row);
+    KeyExpressionCompiler compiler;
+    CdxTableRecords records(*t.table);
+    auto index = CdxIndex::create(folder.file("REAL.cdx").string(), t.table->header(), compiler, true);
+    ASSERT_TRUE(index.ok());
+    const CdxTagDefinition tags[] = {
+        {"K01", "Upper(_FIELD->NAME)", "", false, false},
+        {"K02", "DToS(DATUM)+Str(NR,8)", "", false, false},
+        {"K03", "BETRAG", "BETRAG > 0 .AND. AKTIV", true, false},
+        {"K04", "DATUM", "", false, false},
+    };
+    for (const auto& tag : tags) {
+        Status s = (*index)->createTag(tag, records);
+        ASSERT_TRUE(s.ok()) << describe(s);
+    }
+    EXPECT_EQ((*index)->findTag("K01")->keyLength(), 20);
+    EXPECT_EQ((*index)->findTag("K02")->keyLength(), 16);
+    EXPECT_EQ((*index)->findTag("K03")->keyType(), KeyType::Numeric);
+    EXPECT_EQ((*index)->findTag("K04")->keyType(), KeyType::Date);
+    Status checked = CdxChecker::check(**index, records);
+    EXPECT_TRUE(checked.ok()) << describe(checked);
+    t.table->attachIndex(std::move(index.value()));
+    CdxIndex* idx = static_cast<CdxIndex*>(t.table->index());
+    t.index = idx;
+    EXPECT_EQ(t.walk("K03"), (std::vector<std::uint32_t>{1}));
+    EXPECT_EQ(t.walk("K01"), sortedRecnos(kRows, [](const Row& a, const Row& b) {
+                  return std::string_view(upper850(a.name)) < std::string_view(upper850(b.name));
+              }));
+    EXPECT_EQ(indexDump(folder.file("REAL.cdx").string(), "K02", "char"), dumpForm(t.entries("K02"), KeyType::Character));
+    t.append({"Neu", 5, "20240101", true, 9});
+    EXPECT_EQ(t.walk("K03"), (std::vector<std::uint32_t>{1, 9}));  // descending: 1234.5, 5
+    EXPECT_TRUE(t.check().ok()) << describe(t.check());
+}

@@ -5,6 +5,7 @@
 #include "platform/dbf/cdx_checker.h"
 #include "platform/dbf/cdx_index.h"
 #include "platform/dbf/cdx_table_records.h"
+#include "platform/dbf/key_expression_compiler.h"
 #include "platform/dbf/table.h"
 #include "temp_data_folder.h"
 
