@@ -44,8 +44,9 @@ DLGABOUT_VO::DLGABOUT_VO(QWidget* owner)
     : ModalDialog(spec(), owner)
 {
     setWindowIcon(Kiv());
-    if (auto* group = control<QGroupBox>(QStringLiteral("GROUPBOX3")))
-        group->setTitle(controls().specOf(QStringLiteral("GROUPBOX3"))->caption);
+    for (const ControlSpec& row : spec().controls)
+        if (auto* group = qobject_cast<QGroupBox*>(findChild<QWidget*>(QString::fromUtf8(row.name))))
+            group->setTitle(row.caption);
     for (const char* name : {"TXT5", "TXT6"}) {
         auto* title = control<QLabel>(QString::fromLatin1(name));
         QFont font = title->font();
