@@ -77,18 +77,18 @@ const db::TableSchema& dbkunden_vo::schema()
         },
         {
             {"K01", "Upper(_FIELD->K_Nummer)"},
-            {"K01-DC", "Upper(_FIELD->K_Nummer)", "", true},
+            {.name = "K01-DC", .key = "Upper(_FIELD->K_Nummer)", .descending = true},
             {"K02", "Upper(_FIELD->K_NachName)"},
-            {"K02-DC", "Upper(_FIELD->K_NachName)", "", true},
-            {"K04-DC", "Upper(_FIELD->K_Land)", "", true},
+            {.name = "K02-DC", .key = "Upper(_FIELD->K_NachName)", .descending = true},
+            {.name = "K04-DC", .key = "Upper(_FIELD->K_Land)", .descending = true},
             {"K04", "Upper(_FIELD->K_Land)"},
-            {"K08-DC", "Upper(_FIELD->K_ORT)", "", true},
+            {.name = "K08-DC", .key = "Upper(_FIELD->K_ORT)", .descending = true},
             {"K08", "Upper(_FIELD->K_ORT)"},
             {"K03", "DToS(_FIELD->K_GebDat)"},
             {"K05", "PadL(_FIELD->K_Land,3)+PadL(_FIELD->K_PLZ,6,'0')"},
             {"K06", "DToS(_FIELD->K_EXPORT)"},
             {"K07", "_FIELD->K_PLZ"},
-            {"K07-DC", "_FIELD->K_PLZ", "", true},
+            {.name = "K07-DC", .key = "_FIELD->K_PLZ", .descending = true},
         },
         "KUNDEN", 1, true};
     return s;

@@ -1,9 +1,14 @@
 #include "db/master/master_table_registry.h"
 
 #include "db/master/dbanrede_vo.h"
+#include "db/master/dbar_id_sn_vo.h"
+#include "db/master/dbbestand_vo.h"
+#include "db/master/dbdatanorm_vo.h"
 #include "db/master/dbeinheit_vo.h"
+#include "db/master/dbfeier_vo.h"
 #include "db/master/dbkunden_vo.h"
 #include "db/master/dbmiet_art_vo.h"
+#include "db/master/dbmwst_vo.h"
 
 namespace db {
 
@@ -14,6 +19,11 @@ const std::vector<const TableSchema*>& masterTables()
         &dbMiet_Art_VO::schema(),
         &dbAnrede_VO::schema(),
         &dbEinheit_VO::schema(),
+        &dbMWST_VO::schema(),
+        &dbBestand_VO::schema(),
+        &dbAR_ID_SN_VO::schema(),
+        &dbFeier_VO::schema(),
+        &dbDatanorm_VO::schema(),
     };
     return tables;
 }

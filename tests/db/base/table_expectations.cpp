@@ -10,23 +10,52 @@
 namespace dbtest {
 namespace {
 
+bool isNameCharacter(unsigned char c)
+{
+    return std::isupper(c) || std::isdigit(c) || c == '_';
+}
+
 bool endsWithDbf(const std::string& name)
 {
     return name.size() > 4 && upperName(name.substr(name.size() - 4)) == ".DBF";
+}
+
+bool isDescendingName(const std::string& tag)
+{
+    return tag.size() > 3 && upperName(tag.substr(tag.size() - 3)) == "-DC";
+}
+
+// The index-list base name a table's class names: its own, except for the two tables whose list
+// entry names a file that never exists, so that they open without an active order.
+std::string expectedIndexBaseName(const std::string& table)
+{
+    if (table == "TELV_UPDATE")
+        return "TELV_UPDA";
+    if (table == "F_BROWSER")
+        return "F_BROWSE";
+    return table;
+}
+
+// The fields a key names through "_FIELD->", upper-cased.
+std::vector<std::string> keyFields(const std::string& key)
+{
+    static const std::string alias = "_FIELD->";
+    std::vector<std::string> names;
+    const std::string upperKey = upperName(key);
+    for (auto at = upperKey.find(alias); at != std::string::npos; at = upperKey.find(alias, at)) {
+        at += alias.size();
+        const auto end = std::find_if_not(upperKey.begin() + static_cast<std::ptrdiff_t>(at), upperKey.end(),
+                                          isNameCharacter);
+        names.emplace_back(upperKey.begin() + static_cast<std::ptrdiff_t>(at), end);
+    }
+    return names;
 }
 
 bool isFieldName(const std::string& name)
 {
     if (name.empty() || name.size() > 10 || !std::isupper(static_cast<unsigned char>(name[0])))
         return false;
-    return std::all_of(name.begin(), name.end(), [](unsigned char c) {
-        return std::isupper(c) || std::isdigit(c) || c == '_';
-    });
-}
-
-bool isDescendingName(const std::string& tag)
-{
-    return tag.size() > 3 && upperName(tag.substr(tag.size() - 3)) == "-DC";
+    return std::all_of(name.begin(), name.end(), isNameCharacter);
 }
 
 template <typename T>
@@ -117,6 +146,9 @@ std::vector<std::string> classMismatches(const ExpectedTable& expected, const db
     differs(out, t + "index-list base name", expected.indexBaseName, actual.indexBaseName);
     differs(out, t + "order", expected.order, actual.order);
     differs(out, t + "typed accessors", expected.typed, actual.typed);
+    // The index stores tag names in upper case; the class keeps the spelling it declares.
+    for (std::size_t i = 0; i < std::min(expected.tags.size(), actual.tags.size()); ++i)
+        differs(out, t + "tag " + std::to_string(i + 1) + " declared name", expected.tags[i].name, actual.tags[i].name);
     return out;
 }
 
@@ -126,10 +158,16 @@ std::vector<std::string> wellFormedProblems(const db::TableSchema& schema)
     const std::string t = schema.table + ": ";
     if (schema.table.empty())
         out.push_back("table without a name");
-    if (!endsWithDbf(schema.fileName))
-        out.push_back(t + "file name \"" + schema.fileName + "\" is no .dbf file");
-    if (!schema.createName.empty() && !endsWithDbf(schema.createName))
-        out.push_back(t + "created file name \"" + schema.createName + "\" is no .dbf file");
+    if (schema.fileName.empty() && schema.createName.empty())
+        out.push_back(t + "neither opened nor created");
+    for (const std::string* name : {&schema.fileName, &schema.createName}) {
+        if (name->empty())
+            continue;
+        if (!endsWithDbf(*name))
+            out.push_back(t + "file name \"" + *name + "\" is no .dbf file");
+        if (upperName(*name) != upperName(schema.table) + ".DBF")
+            out.push_back(t + "file name \"" + *name + "\" does not carry the table's name");
+    }
     if (schema.fields.empty())
         out.push_back(t + "no fields");
 
@@ -157,8 +195,13 @@ std::vector<std::string> wellFormedProblems(const db::TableSchema& schema)
             out.push_back(t + "tag " + tag.name + " without key");
         if (tag.descending != isDescendingName(tag.name))
             out.push_back(t + "tag " + tag.name + ": descending exactly when the name ends in \"-DC\"");
-        if (tag.key.find_first_of(" {}|") != std::string::npos)
+        // The check builds a created table's keys from code blocks with blanks and braces removed;
+        // files written by other programs keep theirs.
+        if (!schema.createName.empty() && tag.key.find_first_of(" {}|") != std::string::npos)
             out.push_back(t + "tag " + tag.name + ": key holds a blank or a code-block character");
+        for (const std::string& field : keyFields(tag.key))
+            if (fieldNames.count(field) == 0)
+                out.push_back(t + "tag " + tag.name + ": key names no field " + field);
     }
     if (schema.order < 0 || schema.order > static_cast<int>(schema.tags.size()))
         out.push_back(t + "order " + std::to_string(schema.order) + " names no tag");
@@ -166,21 +209,13 @@ std::vector<std::string> wellFormedProblems(const db::TableSchema& schema)
         out.push_back(t + "an order without an index-list entry");
     if (!schema.indexBaseName.empty() && schema.tags.empty())
         out.push_back(t + "an index-list entry without tags");
+    if (!schema.indexBaseName.empty() && upperName(schema.indexBaseName) != expectedIndexBaseName(schema.table))
+        out.push_back(t + "index-list base name \"" + schema.indexBaseName + "\" is not \""
+                      + expectedIndexBaseName(schema.table) + "\"");
     return out;
 }
 
-void expectSchemaMatches(const ExpectedTable& expected, const std::vector<const db::TableSchema*>& tables)
-{
-    const auto found = std::find_if(tables.begin(), tables.end(),
-                                    [&](const db::TableSchema* s) { return s->table == expected.table; });
-    ASSERT_NE(found, tables.end()) << expected.table << " is not listed";
-    for (const std::string& line : classMismatches(expected, **found))
-        ADD_FAILURE() << line;
-    for (const std::string& line : fileMismatches(expected, fileStructureOf(**found)))
-        ADD_FAILURE() << line;
-}
-
-void expectSameTables(const std::vector<ExpectedTable>& expected, const std::vector<const db::TableSchema*>& tables)
+void expectTables(const std::vector<ExpectedTable>& expected, const std::vector<const db::TableSchema*>& tables)
 {
     std::multiset<std::string> want;
     for (const ExpectedTable& e : expected)
@@ -189,13 +224,27 @@ void expectSameTables(const std::vector<ExpectedTable>& expected, const std::vec
     for (const db::TableSchema* s : tables)
         have.insert(s->table);
     EXPECT_EQ(want, have);
+
+    for (const ExpectedTable& e : expected) {
+        const auto found = std::find_if(tables.begin(), tables.end(),
+                                        [&](const db::TableSchema* s) { return s->table == e.table; });
+        if (found == tables.end())
+            continue;
+        for (const std::string& line : classMismatches(e, **found))
+            ADD_FAILURE() << line;
+        for (const std::string& line : fileMismatches(e, fileStructureOf(**found)))
+            ADD_FAILURE() << line;
+    }
 }
 
 void expectWellFormed(const std::vector<const db::TableSchema*>& tables)
 {
-    for (const db::TableSchema* s : tables)
+    std::set<std::string> names;
+    for (const db::TableSchema* s : tables) {
+        EXPECT_TRUE(names.insert(s->table).second) << s->table << " listed twice";
         for (const std::string& line : wellFormedProblems(*s))
             ADD_FAILURE() << line;
+    }
 }
 
 } // namespace dbtest

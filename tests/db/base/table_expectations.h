@@ -58,10 +58,9 @@ std::vector<std::string> fileMismatches(const ExpectedTable& expected, const Fil
 std::vector<std::string> classMismatches(const ExpectedTable& expected, const db::TableSchema& actual);
 std::vector<std::string> wellFormedProblems(const db::TableSchema& schema);
 
-// GoogleTest checks over a list of tables.
-void expectSchemaMatches(const ExpectedTable& expected, const std::vector<const db::TableSchema*>& tables);
-void expectSameTables(const std::vector<ExpectedTable>& expected,
-                      const std::vector<const db::TableSchema*>& tables);
+// GoogleTest checks over a list of tables: the list holds exactly the expected tables, each matching
+// its expectation; every table is well formed and listed once.
+void expectTables(const std::vector<ExpectedTable>& expected, const std::vector<const db::TableSchema*>& tables);
 void expectWellFormed(const std::vector<const db::TableSchema*>& tables);
 
 } // namespace dbtest

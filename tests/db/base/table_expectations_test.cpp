@@ -1,8 +1,10 @@
 #include "table_expectations.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -84,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         Typo{"created", [](db::TableSchema& s) { s.createName = "Sample.dbf"; }, "created file name"},
         Typo{"indexlist", [](db::TableSchema& s) { s.indexBaseName = "SAMPL"; }, "index-list base name"},
         Typo{"norder", [](db::TableSchema& s) { s.order = 0; }, "order"},
-        Typo{"typed", [](db::TableSchema& s) { s.typed = false; }, "typed accessors"}),
+        Typo{"typed", [](db::TableSchema& s) { s.typed = false; }, "typed accessors"},
+        Typo{"tagSpelling", [](db::TableSchema& s) { s.tags[0].name = "s01"; }, "tag 1 declared name"}),
     [](const testing::TestParamInfo<Typo>& info) { return std::string(info.param.what); });
 
 TEST(TableExpectations, ReportARecordLengthReadBackFromAFile)
@@ -128,7 +131,46 @@ INSTANTIATE_TEST_SUITE_P(
         Typo{"blankInKey", [](db::TableSchema& s) { s.tags[0].key = "Upper( _FIELD->S_NR)"; }, "holds a blank"},
         Typo{"orderBeyondTags", [](db::TableSchema& s) { s.order = 3; }, "order 3 names no tag"},
         Typo{"orderWithoutList", [](db::TableSchema& s) { s.indexBaseName.clear(); }, "without an index-list entry"},
-        Typo{"notDbf", [](db::TableSchema& s) { s.fileName = "Sample.cdx"; }, "is no .dbf file"}),
+        Typo{"notDbf", [](db::TableSchema& s) { s.fileName = "Sample.cdx"; }, "is no .dbf file"},
+        Typo{"otherFile", [](db::TableSchema& s) { s.createName = "Muster.dbf"; }, "\"Muster.dbf\" does not carry"},
+        Typo{"noFile", [](db::TableSchema& s) { s.fileName.clear(); s.createName.clear(); }, "neither opened nor created"},
+        Typo{"keyField", [](db::TableSchema& s) { s.tags[0].key = "Upper(_field->S_NUMMER)"; }, "key names no field S_NUMMER"},
+        Typo{"otherIndexList", [](db::TableSchema& s) { s.indexBaseName = "SAMPL"; }, "base name \"SAMPL\" is not \"SAMPLE\""}),
     [](const testing::TestParamInfo<Typo>& info) { return std::string(info.param.what); });
+
+TEST(TableExpectations, AllowBlanksInTheKeysOfATableTheCheckNeverCreates)
+{
+    db::TableSchema schema = sampleSchema();
+    schema.tags[0].key = "UPPER( S_NR )";
+    EXPECT_NE(joined(dbtest::wellFormedProblems(schema)), "");
+    schema.createName.clear();
+    EXPECT_EQ(joined(dbtest::wellFormedProblems(schema)), "");
+}
+
+TEST(TableExpectations, AllowTheTwoIndexListEntriesThatNameNoFileOfTheirTable)
+{
+    for (const auto& [table, base] : {std::pair{"TELV_UPDATE", "TELV_UPDA"}, std::pair{"F_BROWSER", "F_BROWSE"}}) {
+        db::TableSchema schema = sampleSchema();
+        schema.table = table;
+        schema.fileName = schema.createName = std::string(table) + ".dbf";
+        schema.indexBaseName = base;
+        EXPECT_EQ(joined(dbtest::wellFormedProblems(schema)), "") << table;
+        schema.indexBaseName = table;
+        EXPECT_NE(joined(dbtest::wellFormedProblems(schema)), "") << table;
+    }
+}
+
+TEST(TableExpectations, ReportATableListedTwice)
+{
+    const db::TableSchema schema = sampleSchema();
+    EXPECT_NONFATAL_FAILURE(dbtest::expectWellFormed({&schema, &schema}), "SAMPLE listed twice");
+}
+
+TEST(TableExpectations, ReportAMissingAndAnUnexpectedTable)
+{
+    db::TableSchema other = sampleSchema();
+    other.table = "OTHER";
+    EXPECT_NONFATAL_FAILURE(dbtest::expectTables({sampleExpectation()}, {&other}), "OTHER");
+}
 
 } // namespace

@@ -6,21 +6,9 @@
 
 namespace {
 
-using dbtest::ExpectedTable;
-
-class SystemTable : public testing::TestWithParam<ExpectedTable> {};
-
-TEST_P(SystemTable, HasTheDocumentedFilesFieldsAndTags)
+TEST(SystemTables, ListEveryDocumentedTableWithItsFilesFieldsAndTags)
 {
-    dbtest::expectSchemaMatches(GetParam(), db::systemTables());
-}
-
-INSTANTIATE_TEST_SUITE_P(All, SystemTable, testing::ValuesIn(dbtest::expectedSystemTables()),
-                         [](const testing::TestParamInfo<ExpectedTable>& info) { return info.param.table; });
-
-TEST(SystemTables, ListEveryDocumentedTableOnce)
-{
-    dbtest::expectSameTables(dbtest::expectedSystemTables(), db::systemTables());
+    dbtest::expectTables(dbtest::expectedSystemTables(), db::systemTables());
 }
 
 TEST(SystemTables, AreWellFormed)

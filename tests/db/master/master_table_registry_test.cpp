@@ -10,21 +10,9 @@
 
 namespace {
 
-using dbtest::ExpectedTable;
-
-class MasterTable : public testing::TestWithParam<ExpectedTable> {};
-
-TEST_P(MasterTable, HasTheDocumentedFilesFieldsAndTags)
+TEST(MasterTables, ListEveryDocumentedTableWithItsFilesFieldsAndTags)
 {
-    dbtest::expectSchemaMatches(GetParam(), db::masterTables());
-}
-
-INSTANTIATE_TEST_SUITE_P(All, MasterTable, testing::ValuesIn(dbtest::expectedMasterTables()),
-                         [](const testing::TestParamInfo<ExpectedTable>& info) { return info.param.table; });
-
-TEST(MasterTables, ListEveryDocumentedTableOnce)
-{
-    dbtest::expectSameTables(dbtest::expectedMasterTables(), db::masterTables());
+    dbtest::expectTables(dbtest::expectedMasterTables(), db::masterTables());
 }
 
 TEST(MasterTables, AreWellFormed)
