@@ -2,8 +2,11 @@
 
 #include "db/base/datafolder.h"
 #include "db/base/dbtelv_datenbanken.h"
+#include "platform/dbf/cdx_index.h"
+#include "platform/dbf/cdx_table_records.h"
 #include "platform/dbf/file.h"
 #include "platform/dbf/file_finder.h"
+#include "platform/dbf/key_expression_compiler.h"
 #include "platform/dbf/table.h"
 #include "platform/gui/message_service.h"
 #include "util/dlglaufbalken.h"
@@ -28,12 +31,23 @@ platform::Result<std::unique_ptr<platform::dbf::Table>> openExclusive(const std:
     return platform::dbf::Table::open(path, options);
 }
 
-// Creates the compound index of the table with `tags` in their order.
-platform::Status buildIndex(platform::dbf::Table&, const std::vector<db::TagSpec>& tags)
+// Creates the table's compound index file anew with `tags` in their order.
+platform::Status buildIndex(platform::dbf::Table& table, const std::vector<db::TagSpec>& tags)
 {
-    if (tags.empty())
-        return platform::success();
-    return platform::makeError(platform::ErrorCode::Unsupported, "index files are not available");
+    static platform::dbf::KeyExpressionCompiler compiler;
+    const std::string& path = table.path();
+    const bool lowerCase = path.size() >= 4 && path.compare(path.size() - 4, 4, ".dbf") == 0;
+    auto index = platform::dbf::CdxIndex::create(platform::dbf::FileFinder::withExtension(path, lowerCase ? ".cdx" : ".CDX"),
+                                                 table.header(), compiler, false);
+    if (!index)
+        return index.error();
+    platform::dbf::CdxTableRecords records(table);
+    for (const db::TagSpec& tag : tags) {
+        const platform::dbf::CdxTagDefinition definition{tag.name, tag.key, tag.forExpr, tag.descending, tag.unique};
+        if (platform::Status built = (*index)->createTag(definition, records); !built)
+            return built;
+    }
+    return platform::success();
 }
 
 QString baseNameOf(const db::TableSchema& schema)
@@ -131,7 +145,9 @@ bool DBFPRUEF::CreateMissing(const QString& folder, const db::TableSchema& schem
     for (const db::FieldSpec& field : schema.fields)
         fields.push_back(platform::dbf::FieldDef{field.name, field.type, field.length, field.decimals});
     // A failure is the driver's to report; the steps that follow find no table.
-    (void)platform::dbf::Table::create((folder + QString::fromStdString(schema.createName)).toStdString(), fields);
+    platform::dbf::CreateOptions options;
+    options.structuralIndex = !schema.tags.empty();
+    (void)platform::dbf::Table::create((folder + QString::fromStdString(schema.createName)).toStdString(), fields, options);
     return true;
 }
 

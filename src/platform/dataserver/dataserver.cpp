@@ -1,9 +1,15 @@
 #include "platform/dataserver/dataserver.h"
 
+#include "platform/dbf/cdx_index.h"
+#include "platform/dbf/cdx_order.h"
+#include "platform/dbf/file_finder.h"
+#include "platform/dbf/key_encoder.h"
+#include "platform/dbf/key_expression_compiler.h"
 #include "platform/dbf/table.h"
 #include "platform/runtime/codepage.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace platform::dataserver {
 namespace {
@@ -34,7 +40,8 @@ Status DataServer::open(const QString& path, OpenMode mode, const QString& drive
 {
     m_table.reset();
     m_specs.clear();
-    m_orderName.clear();
+    m_index = nullptr;
+    m_order = nullptr;
     if (!driver.isEmpty() && driver.compare(QLatin1String(kDriver), Qt::CaseInsensitive) != 0) {
         m_status = makeError(ErrorCode::Unsupported, "unknown table driver", driver.toStdString());
         return *m_status;
@@ -51,6 +58,9 @@ Status DataServer::open(const QString& path, OpenMode mode, const QString& drive
     m_table = std::move(*table);
     m_status.reset();
     m_specs.assign(m_table->fields().size(), std::nullopt);
+    // A damaged index leaves the table in record order; the table check rebuilds it.
+    if (!m_table->structuralIndexPath().empty())
+        (void)attachIndexFile(m_table->structuralIndexPath());
     return goTop();
 }
 
@@ -70,7 +80,8 @@ Status DataServer::close()
         return notOpen();
     Status committed = m_table->unlockAll();
     m_table.reset();
-    m_orderName.clear();
+    m_index = nullptr;
+    m_order = nullptr;
     m_status = notOpen();
     notify(Notification::Closed);
     return committed;
@@ -359,12 +370,39 @@ Status DataServer::unlock()
     return m_table->unlockAll();
 }
 
+Status DataServer::attachIndexFile(const std::string& path)
+{
+    static dbf::KeyExpressionCompiler compiler;
+    auto index = dbf::CdxIndex::open(path, m_table->header(), compiler, m_table->readOnly(), !m_table->exclusive());
+    if (!index)
+        return index.error();
+    m_index = index->get();
+    m_table->attachIndex(std::move(*index));
+    return success();
+}
+
 Status DataServer::setIndex(const QString& baseName)
 {
     if (!m_table)
         return notOpen();
-    if (!m_table->index())
-        return makeError(ErrorCode::NotFound, "no index file", baseName.toStdString());
+    const std::string wanted = dbf::FileFinder::withExtension(
+        (std::filesystem::path(m_table->path()).parent_path() / baseName.toStdString()).string(), ".cdx");
+    const auto found = dbf::FileFinder::find(wanted);
+    if (!found)
+        return makeError(ErrorCode::NotFound, "no index file", wanted);
+    if (m_index) {
+        if (std::filesystem::equivalent(m_index->path(), *found))
+            return success();
+        return makeError(ErrorCode::Unsupported, "the table has another index file open", *found);
+    }
+    return attachIndexFile(*found);
+}
+
+Status DataServer::activate(dbf::CdxOrder* order)
+{
+    m_order = order;
+    m_table->setOrder(order);
+    notify(Notification::OrderChanged);
     return success();
 }
 
@@ -372,29 +410,12 @@ Status DataServer::setOrder(const QString& tagName)
 {
     if (!m_table)
         return notOpen();
-    if (tagName.isEmpty()) {
-        m_table->setOrder(nullptr);
-        m_orderName.clear();
-        notify(Notification::OrderChanged);
-        return success();
-    }
-    if (!m_table->index())
-        return makeError(ErrorCode::NotFound, "no index file", tagName.toStdString());
-    auto tags = m_table->index()->tags();
-    if (!tags)
-        return tags.error();
-    for (const dbf::TagInfo& tag : *tags) {
-        if (QString::fromStdString(tag.name).compare(tagName, Qt::CaseInsensitive) != 0)
-            continue;
-        auto order = m_table->index()->order(tag.name);
-        if (!order)
-            return order.error();
-        m_table->setOrder(*order);
-        m_orderName = QString::fromStdString(tag.name);
-        notify(Notification::OrderChanged);
-        return success();
-    }
-    return makeError(ErrorCode::NotFound, "no such tag", tagName.toStdString());
+    if (tagName.isEmpty())
+        return activate(nullptr);
+    dbf::CdxTag* tag = m_index ? m_index->findTag(tagName.toStdString()) : nullptr;
+    if (!tag)
+        return makeError(ErrorCode::NotFound, "no such tag", tagName.toStdString());
+    return activate(m_index->orderOf(*tag));
 }
 
 Status DataServer::setOrder(int number)
@@ -402,51 +423,110 @@ Status DataServer::setOrder(int number)
     if (!m_table)
         return notOpen();
     if (number == 0)
-        return setOrder(QString());
-    if (!m_table->index())
-        return makeError(ErrorCode::NotFound, "no index file", std::to_string(number));
-    auto tags = m_table->index()->tags();
-    if (!tags)
-        return tags.error();
-    if (number < 0 || static_cast<std::size_t>(number) > tags->size())
+        return activate(nullptr);
+    dbf::CdxTag* tag = m_index && number > 0 ? m_index->tagAt(static_cast<std::size_t>(number)) : nullptr;
+    if (!tag)
         return makeError(ErrorCode::NotFound, "no tag of that number", std::to_string(number));
-    return setOrder(QString::fromStdString((*tags)[static_cast<std::size_t>(number - 1)].name));
+    return activate(m_index->orderOf(*tag));
 }
 
 QString DataServer::orderName() const
 {
-    return m_orderName;
+    return m_order ? QString::fromStdString(m_order->tag().name()) : QString();
 }
 
 QString DataServer::orderKey() const
 {
-    if (!m_table || !m_table->index() || m_orderName.isEmpty())
-        return {};
-    auto tags = m_table->index()->tags();
-    if (!tags)
-        return {};
-    for (const dbf::TagInfo& tag : *tags) {
-        if (QString::fromStdString(tag.name) == m_orderName)
-            return QString::fromStdString(tag.key);
+    return m_order ? QString::fromStdString(m_order->tag().keyExpression()) : QString();
+}
+
+Result<std::string> DataServer::keyBytes(const FieldValue& value) const
+{
+    const dbf::KeyType type = m_order->tag().keyType();
+    const auto wrongKind = [&] {
+        return makeError(ErrorCode::Type, "key of the wrong kind for the order", m_order->tag().name());
+    };
+    switch (type) {
+    case dbf::KeyType::Character: {
+        if (value.kind() != FieldValue::Kind::Text)
+            return wrongKind();
+        auto bytes = runtime::fromUtf8(value.toText().toStdString(), codePageOf(*m_table));
+        if (!bytes)
+            return makeError(ErrorCode::InvalidArgument, bytes.error().message, m_order->tag().name());
+        return *bytes;
+    }
+    case dbf::KeyType::Numeric:
+        if (value.kind() == FieldValue::Kind::Number)
+            return dbf::KeyEncoder::numberKey(value.toNumber());
+        if (value.kind() == FieldValue::Kind::Date)  // date keys are Julian day numbers
+            return dbf::KeyEncoder::numberKey(value.toDate().julianDay());
+        return wrongKind();
+    case dbf::KeyType::Date:
+        if (value.kind() != FieldValue::Kind::Date)
+            return wrongKind();
+        return dbf::KeyEncoder::numberKey(value.toDate().julianDay());
+    case dbf::KeyType::Logical:
+        if (value.kind() != FieldValue::Kind::Logic)
+            return wrongKind();
+        return std::string(value.toLogic() ? "T" : "F");
+    }
+    return wrongKind();
+}
+
+FieldValue DataServer::keyValue(const std::string& bytes) const
+{
+    switch (m_order->tag().keyType()) {
+    case dbf::KeyType::Character:
+        return QString::fromStdString(runtime::toUtf8(bytes, codePageOf(*m_table)));
+    case dbf::KeyType::Numeric:
+        return dbf::KeyEncoder::numberFromKey(bytes);
+    case dbf::KeyType::Date:
+        return runtime::Date::fromJulianDay(static_cast<std::int32_t>(dbf::KeyEncoder::numberFromKey(bytes)));
+    case dbf::KeyType::Logical:
+        return bytes == "T";
     }
     return {};
 }
 
-std::optional<FieldValue> DataServer::orderScope(ScopeEnd) const
+std::optional<FieldValue> DataServer::orderScope(ScopeEnd end) const
 {
-    return std::nullopt;
+    if (!m_order)
+        return std::nullopt;
+    const auto& bytes = m_order->scope(end == ScopeEnd::Top ? dbf::CdxOrder::Scope::Top : dbf::CdxOrder::Scope::Bottom);
+    if (!bytes)
+        return std::nullopt;
+    return keyValue(*bytes);
 }
 
-Status DataServer::setOrderScope(ScopeEnd, const std::optional<FieldValue>& value)
+Status DataServer::setOrderScope(ScopeEnd end, const std::optional<FieldValue>& value)
 {
-    if (!value)
-        return success();
-    return makeError(ErrorCode::Unsupported, "scopes need an index");
+    if (!m_order)
+        return value ? Status(makeError(ErrorCode::NotFound, "no active order")) : success();
+    std::optional<std::string> bytes;
+    if (value) {
+        auto key = keyBytes(*value);
+        if (!key)
+            return key.error();
+        bytes = std::move(*key);
+    }
+    m_order->setScope(end == ScopeEnd::Top ? dbf::CdxOrder::Scope::Top : dbf::CdxOrder::Scope::Bottom, std::move(bytes));
+    notify(Notification::OrderChanged);
+    return success();
 }
 
-Result<bool> DataServer::seek(const FieldValue&, bool)
+Result<bool> DataServer::seek(const FieldValue& key, bool soft)
 {
-    return makeError(ErrorCode::Unsupported, "seek needs an index");
+    if (!m_table)
+        return notOpen();
+    if (!m_order)
+        return makeError(ErrorCode::NotFound, "no active order");
+    auto bytes = keyBytes(key);
+    if (!bytes)
+        return bytes.error();
+    auto found = m_order->seekOn(*m_table, *bytes, soft, false);
+    if (found)
+        notify(Notification::RecordMoved);
+    return found;
 }
 
 void DataServer::attach(ServerObserver* view)

@@ -15,6 +15,8 @@
 #include <vector>
 
 namespace platform::dbf {
+class CdxIndex;
+class CdxOrder;
 class Table;
 }
 
@@ -125,12 +127,17 @@ private:
     void notify(Notification what);
     Status moved(Status status);
     Result<FieldValue> readField(std::size_t index);
+    Status attachIndexFile(const std::string& path);
+    Status activate(dbf::CdxOrder* order);
+    Result<std::string> keyBytes(const FieldValue& value) const;
+    FieldValue keyValue(const std::string& bytes) const;
     Status writeField(std::size_t index, const FieldValue& value);
 
     std::unique_ptr<dbf::Table> m_table;
     std::optional<Error> m_status;
     std::vector<std::optional<FieldSpec>> m_specs;
-    QString m_orderName;  // the active tag as the index names it; empty for record order
+    dbf::CdxIndex* m_index = nullptr;  // owned by the table
+    dbf::CdxOrder* m_order = nullptr;  // the active order, owned by the index; null: record order
     std::vector<ServerObserver*> m_views;
     int m_suspended = 0;
 };

@@ -6,6 +6,7 @@
 #include "platform/xbase/functions_p.h"
 
 #include <cmath>
+#include <cstring>
 #include <string_view>
 
 namespace platform::xbase {
@@ -97,46 +98,55 @@ std::optional<KeyProgram> KeyProgram::build(const Node& root, runtime::CodePage 
     program.m_codePage = codePage;
     if (!addLeaves(root, program.m_ops))
         return std::nullopt;
+    for (const Op& op : program.m_ops) {
+        program.m_length += op.kind == OpKind::Literal ? op.text.size()
+                            : op.kind == OpKind::Str || op.kind == OpKind::StrZero ? std::size_t(op.width)
+                                                                                   : op.length;
+    }
     return program;
 }
 
 bool KeyProgram::run(const RecordContext& context, std::string& out) const
 {
+    const std::size_t start = out.size();
+    out.resize(start + m_length);
+    char* p = out.data() + start;
     int table = -1;
     const char* record = nullptr;
     for (const Op& op : m_ops) {
         if (op.kind == OpKind::Literal) {
-            out += op.text;
+            std::memcpy(p, op.text.data(), op.text.size());
+            p += op.text.size();
             continue;
         }
         if (op.table != table) {
             table = op.table;
             record = context.recordBuffer(table);
+            if (record == nullptr)
+                return false;
         }
-        if (record == nullptr)
-            return false;
         const char* bytes = record + op.offset;
-        const std::size_t start = out.size();
         switch (op.kind) {
         case OpKind::Copy:
         case OpKind::Upper:
         case OpKind::Lower:
-            out.append(bytes, op.length);
+            std::memcpy(p, bytes, op.length);
             if (op.kind == OpKind::Upper)
-                runtime::upperInPlace(out.data() + start, out.data() + out.size(), m_codePage);
+                runtime::upperInPlace(p, p + op.length, m_codePage);
             else if (op.kind == OpKind::Lower)
-                runtime::lowerInPlace(out.data() + start, out.data() + out.size(), m_codePage);
+                runtime::lowerInPlace(p, p + op.length, m_codePage);
+            p += op.length;
             break;
         case OpKind::Str:
         case OpKind::StrZero: {
             const auto number = runtime::parseFieldNumber(std::string_view(bytes, op.length));
             if (!number.ok())
                 return false;
-            out.resize(start + std::size_t(op.width));
             if (op.kind == OpKind::Str)
-                runtime::formatStr(*number, op.width, op.decimals, out.data() + start);
+                runtime::formatStr(*number, op.width, op.decimals, p);
             else
-                runtime::formatStrZero(*number, op.width, op.decimals, out.data() + start);
+                runtime::formatStrZero(*number, op.width, op.decimals, p);
+            p += op.width;
             break;
         }
         case OpKind::Literal:

@@ -20,7 +20,7 @@ public:
     // A program for the tree, or nothing when it has another shape.
     static std::optional<KeyProgram> build(const Node& root, runtime::CodePage codePage);
 
-    // Appends the key to out. False when a record is missing or a numeric field does not hold a
+    // Appends the key to out. False (out then holds garbage) when a record is missing or a numeric field does not hold a
     // number: the caller then evaluates the tree, which reports the error.
     bool run(const RecordContext& context, std::string& out) const;
 
@@ -41,6 +41,7 @@ private:
     static std::optional<Op> leaf(const Node& node);
 
     std::vector<Op> m_ops;
+    std::size_t m_length = 0;  // every op has a fixed length, so the key has one too
     runtime::CodePage m_codePage = runtime::CodePage::Cp850;
 };
 
