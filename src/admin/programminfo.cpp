@@ -1,6 +1,7 @@
 #include "admin/programminfo.h"
 
 #include "admin/program_folders.h"
+#include "admin/settings_record_table.h"
 #include "platform/gui/message_service.h"
 #include "platform/os/paths.h"
 #include "platform/os/special_folders.h"
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <vector>
 
 namespace fs = std::filesystem;
 using platform::runtime::CodePage;
@@ -146,6 +148,30 @@ std::string DIR_MAKE_PDF(const std::string& name)
                            QStringLiteral("Der Ordner %1 kann nicht angelegt werden.")
                                .arg(QString::fromStdString(documents)));
     return {};
+}
+
+bool PUT_SYSDBF_PDF_DEFAULT()
+{
+    const QString folder = QString::fromStdString(DIR_MAKE_PDF("PDF"));
+    if (folder.isEmpty())
+        return false;
+    SettingsRecordTable settings;
+    if (!settings.Used())
+        return true;
+    static const char* const fields[] = {"S_PDFAPFAD", "S_PDFBPFAD", "S_PDFLPFAD", "S_PDFRPFAD"};
+    std::vector<const char*> empty;
+    settings.GoTop();
+    for (const char* field : fields)
+        if (settings.FIELDGET(field).toText().trimmed().isEmpty())
+            empty.push_back(field);
+    if (!empty.empty() && settings.RLOCK()) {
+        for (const char* field : empty)
+            settings.FIELDPUT(field, folder);
+        settings.Commit();
+        settings.UNlock();
+    }
+    settings.Close();
+    return true;
 }
 
 void CHECK_UEBERNAME_DATEI()

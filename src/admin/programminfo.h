@@ -25,5 +25,9 @@ std::string EBENE_UNTER_WORKDIR(const std::string& folder, const std::string& na
 // documents folder. Empty, after saying which folder could not be made, when neither works.
 std::string DIR_MAKE_PDF(const std::string& name);
 
+// Writes the default PDF folder into every empty PDF folder setting of the settings record.
+// False, writing nothing, when no default PDF folder could be made.
+bool PUT_SYSDBF_PDF_DEFAULT();
+
 // When the data folder holds the takeover marker, warns and offers to remove the marker.
 void CHECK_UEBERNAME_DATEI();
