@@ -186,12 +186,8 @@ void GridBrowser::use(GridSource* source)
     m_model->setSource(source);
     if (m_source)
         m_source->setChangeListener([this](bool rowsChanged) {
-            if (m_following)
-                return;
-            if (rowsChanged)
-                refresh();
-            else
-                followSource();
+            if (!m_following)
+                sourceChanged(rowsChanged);
         });
     refresh();
 }
@@ -306,6 +302,14 @@ void GridBrowser::refresh()
     if (m_variableHeights)
         resizeRowsToContents();
     followSource();
+}
+
+void GridBrowser::sourceChanged(bool rowsChanged)
+{
+    if (rowsChanged)
+        refresh();
+    else
+        followSource();
 }
 
 void GridBrowser::followSource()

@@ -59,7 +59,8 @@ signals:
     void cellDoubleClicked();
 
 protected:
-    GridModel& model() const { return *m_model; }
+    // Runs after each change the source reports: re-reads the rows, or moves the selection.
+    virtual void sourceChanged(bool rowsChanged);
 
 private:
     void followSource();
