@@ -3,7 +3,6 @@
 #include "platform/gui/data_server_source.h"
 #include "platform/gui/grid_array_server.h"
 
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -98,11 +97,8 @@ void StandardGrid::showArrows(int sorted, bool descending)
         m_parts[static_cast<std::size_t>(column)].arrow =
             isSorted ? (descending ? QStringLiteral("6") : QStringLiteral("5")) : QString();
         setColumnCaptionEmphasis(column, isSorted);
+        setColumnCaptionMark(column, isSorted ? (descending ? QStringLiteral("▼") : QStringLiteral("▲")) : QString());
     }
-    horizontalHeader()->setSortIndicatorShown(sorted >= 0);
-    if (sorted >= 0)
-        horizontalHeader()->setSortIndicator(sorted, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
-    horizontalHeader()->viewport()->update();
 }
 
 QString StandardGrid::arrow(int column) const

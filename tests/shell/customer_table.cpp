@@ -4,6 +4,7 @@
 #include "db/base/dbtelv_datenbanken_vo.h"
 #include "db/master/dbkunden_vo.h"
 #include "platform/dbf/table.h"
+#include "platform/runtime/codepage.h"
 #include "util/global_store.h"
 
 #include <QString>
@@ -30,10 +31,14 @@ CustomerTable::CustomerTable(const std::vector<Customer>& customers)
         EXPECT_TRUE(table.ok());
         for (const Customer& c : customers) {
             EXPECT_TRUE((*table)->append().ok());
-            EXPECT_TRUE((*table)->putText("K_NUMMER", c.number).ok());
-            EXPECT_TRUE((*table)->putText("K_VORNAME", c.firstName).ok());
-            EXPECT_TRUE((*table)->putText("K_NACHNAME", c.lastName).ok());
-            EXPECT_TRUE((*table)->putText("K_ORT", c.place).ok());
+            const auto put = [&](const char* field, const std::string& utf8) {
+                const auto bytes = platform::runtime::fromUtf8(utf8, platform::runtime::CodePage::Cp850);
+                EXPECT_TRUE(bytes.ok() && (*table)->putText(field, *bytes).ok());
+            };
+            put("K_NUMMER", c.number);
+            put("K_VORNAME", c.firstName);
+            put("K_NACHNAME", c.lastName);
+            put("K_ORT", c.place);
             EXPECT_TRUE((*table)->commit().ok());
             EXPECT_TRUE((*table)->unlockAll().ok());
         }

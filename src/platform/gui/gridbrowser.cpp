@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QPainter>
 
 namespace platform::gui {
 
@@ -147,12 +148,41 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
     return flags;
 }
 
+// GridHeader
+
+GridHeader::GridHeader(const std::vector<GridColumn>& columns, QWidget* parent)
+    : QHeaderView(Qt::Horizontal, parent)
+    , m_columns(columns)
+{
+}
+
+void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
+{
+    // The base class leaves its clip on the painter.
+    painter->save();
+    QHeaderView::paintSection(painter, rect, logicalIndex);
+    painter->restore();
+    if (logicalIndex < 0 || logicalIndex >= static_cast<int>(m_columns.size()))
+        return;
+    const QString& mark = m_columns[static_cast<std::size_t>(logicalIndex)].mark;
+    if (mark.isEmpty())
+        return;
+    // A 13-pixel area whose left edge lies 17 pixels left of the cell's right edge.
+    const QRect area(rect.right() - 17, rect.top(), 13, rect.height());
+    painter->save();
+    painter->fillRect(area, palette().button());
+    painter->setPen(palette().buttonText().color());
+    painter->drawText(area, Qt::AlignCenter, mark);
+    painter->restore();
+}
+
 // GridBrowser
 
 GridBrowser::GridBrowser(QWidget* parent)
     : QTableView(parent)
     , m_model(new GridModel(this))
 {
+    setHorizontalHeader(new GridHeader(m_model->columns(), this));
     setModel(m_model);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -275,6 +305,14 @@ void GridBrowser::setColumnCaptionEmphasis(int column, bool emphasis)
         return;
     m_model->columns()[static_cast<std::size_t>(column)].emphasis = emphasis;
     emit m_model->headerDataChanged(Qt::Horizontal, column, column);
+}
+
+void GridBrowser::setColumnCaptionMark(int column, const QString& mark)
+{
+    if (column < 0 || column >= columnCountOpen())
+        return;
+    m_model->columns()[static_cast<std::size_t>(column)].mark = mark;
+    horizontalHeader()->viewport()->update();
 }
 
 void GridBrowser::addColorCondition(std::function<bool(int row)> condition, QColor background)

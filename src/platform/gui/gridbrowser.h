@@ -41,6 +41,8 @@ public:
     void setColumnCheckBox(int column, bool checkBox);
     // The caption drawn in a style of its own (the sorted column's).
     void setColumnCaptionEmphasis(int column, bool emphasis);
+    // A sign drawn at the right end of the caption (a sort arrow); empty removes it.
+    void setColumnCaptionMark(int column, const QString& mark);
 
     // A row (0-based display row) for which `condition` holds gets `background`.
     void addColorCondition(std::function<bool(int row)> condition, QColor background);

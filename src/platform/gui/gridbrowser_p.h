@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QHeaderView>
 #include <functional>
 #include <vector>
 
@@ -17,6 +18,20 @@ struct GridColumn {
     bool editable = false;
     bool checkBox = false;
     bool emphasis = false;
+    QString mark;  // drawn at the right end of the caption, such as a sort arrow
+};
+
+// The caption row: the caption text, and a column's mark in a small area at its right end.
+class GridHeader : public QHeaderView {
+    Q_OBJECT
+public:
+    GridHeader(const std::vector<GridColumn>& columns, QWidget* parent);
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+
+private:
+    const std::vector<GridColumn>& m_columns;
 };
 
 class GridModel : public QAbstractTableModel {
