@@ -1,7 +1,9 @@
 #include "shell/app.h"
+#include "shell/telv_ini.h"
 #include "shell/useranzahl.h"
 #include "shell/winshell.h"
 
+#include "admin/program_folders.h"
 #include "admin/rechte.h"
 #include "installed_data_folder.h"
 #include "platform/dbf/table.h"
@@ -10,7 +12,10 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 
 using platform::gui::MessageAnswer;
 using telv::test::InstalledDataFolder;
@@ -175,4 +180,41 @@ TEST(AppStart, DefaultPdfFoldersFillOnlyEmptySettings)
     const std::string pdf = *(*settings)->getText("S_PDFRPFAD");
     EXPECT_TRUE(pdf.find("PDF/") != std::string::npos) << pdf;
     EXPECT_EQ(*(*settings)->getDate("S_D5"), platform::runtime::Date::today().toKey());
+}
+
+TEST(AppStart, FallbackFolderBesideTheProgramIsWrittenOnlyWhenItHoldsTheSettingsTable)
+{
+    InstalledDataFolder folder;
+    const std::filesystem::path fallback = std::filesystem::path(programFolder()).parent_path().parent_path() / "DATEN";
+    std::filesystem::remove_all(fallback);
+    std::filesystem::create_directories(fallback);
+    std::ofstream(fallback / "Buch_STA.DBF").put(' ');
+    folder.writeSettings("[DBF]\r\nPATH=" + folder.work().withSeparator() + "\r\n");
+    {
+        ScriptedMessageService messages;
+        messages.expectBox("HINWEIS!", "Die Systemdatei sysdbf.DBF fehlt im Datenverzeichnis.\r\nDas Programm wird verlassen");
+        APP app;
+        readFolderSettings();
+        EXPECT_FALSE(app.CHECKPFAD());
+        messages.verify();
+    }
+    std::ifstream settings(folder.settingsFile());
+    const std::string text{std::istreambuf_iterator<char>(settings), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(text.find("DATEN"), std::string::npos);
+
+    for (const auto& entry : std::filesystem::directory_iterator(folder.data().path()))
+        std::filesystem::copy(entry.path(), fallback / entry.path().filename(),
+                              std::filesystem::copy_options::overwrite_existing);
+    {
+        ScriptedMessageService messages;
+        APP app;
+        readFolderSettings();
+        EXPECT_TRUE(app.CHECKPFAD());
+        EXPECT_EQ(globalText("DBF"), fallback.string() + "/");
+        messages.verify();
+    }
+    std::ifstream written(folder.settingsFile());
+    const std::string after{std::istreambuf_iterator<char>(written), std::istreambuf_iterator<char>()};
+    EXPECT_NE(after.find(fallback.string() + "/"), std::string::npos);
+    std::filesystem::remove_all(fallback);
 }
