@@ -44,6 +44,14 @@ constexpr ShellCommand kCommands[] = {
     {"MENEXEPFAD", &WINSHELL::MENEXEPFAD},
 };
 
+const ShellCommand* findCommand(const QString& name)
+{
+    for (const ShellCommand& row : kCommands)
+        if (name.compare(QString::fromUtf8(row.name), Qt::CaseInsensitive) == 0)
+            return &row;
+    return nullptr;
+}
+
 QString globalText(std::string_view key)
 {
     const platform::runtime::Value value = GETGLOBAL(key);
@@ -96,13 +104,15 @@ void WINSHELL::bindMenuCommands()
 
 bool WINSHELL::runCommand(const QString& command)
 {
-    for (const ShellCommand& row : kCommands) {
-        if (command.compare(QString::fromUtf8(row.name), Qt::CaseInsensitive) == 0) {
-            (this->*row.method)();
-            return true;
-        }
-    }
-    return false;
+    const ShellCommand* row = findCommand(command);
+    if (row)
+        (this->*row->method)();
+    return row != nullptr;
+}
+
+bool WINSHELL::hasCommand(const QString& command) const
+{
+    return findCommand(command) != nullptr;
 }
 
 void WINSHELL::REGISTERCHILD(QWidget* child)

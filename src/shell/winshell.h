@@ -49,6 +49,7 @@ public:
 
     // Runs a main-menu command by name; false when the window has no such command.
     bool runCommand(const QString& command);
+    bool hasCommand(const QString& command) const;
     MENSHELL& menu() { return *m_menu; }
     ShellBackground& background() { return *m_background; }
 
