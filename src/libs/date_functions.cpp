@@ -178,10 +178,10 @@ long Time2Sec(const std::string& time)
 {
     double total = 0;
     for (long part = 1; part <= 3; ++part) {
-        const std::string piece = Token(time, part, ':');
-        if (piece.empty())
+        const std::string field = Token(time, part, ':');
+        if (field.empty())
             return -1;
-        total = total * 60 + platform::runtime::parseNumberPrefix(piece);
+        total = total * 60 + platform::runtime::parseNumberPrefix(field);
     }
     return static_cast<long>(std::trunc(total));
 }

@@ -1,6 +1,6 @@
 // The export table of Lorm00: each name a host may look up, bound to a thin wrapper that reads the
 // dynamic arguments, applies their defaults and calls the library's typed function. Names holding
-// ':' (class members) are not C identifiers; they are made symbols of their own by an alias.
+// ':' (class members) are not C identifiers; every name is made a symbol of its own by an alias.
 #include "libs/date_functions.h"
 #include "libs/lorm00.h"
 #include "libs/system_functions.h"
@@ -17,72 +17,53 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 using platform::runtime::CodePage;
 using platform::runtime::Date;
 using platform::runtime::Value;
 using platform::runtime::ValueType;
 
-// Defines the wrapper `impl` and exports it under the name `exported`.
-#define LORM00_EXPORT(exported, impl)                                                                      \
-    extern "C" void impl(Value* result, const Value* args, std::size_t count);                             \
-    __asm__(".globl \"" exported "\"\n.type \"" exported "\", @function\n.set \"" exported "\", " #impl "\n"); \
-    extern "C" void impl(Value* result, [[maybe_unused]] const Value* args, [[maybe_unused]] std::size_t count)
-
 namespace {
 
-const Value& arg(const Value* args, std::size_t count, std::size_t i)
-{
-    static const Value nil;
-    return i < count ? args[i] : nil;
-}
+// The arguments of one call; one past the count is missing and reads as NIL.
+class Args {
+public:
+    Args(const Value* values, std::size_t count) : m_values(values), m_count(count) {}
 
-std::string rawText(const Value& v)
-{
-    return v.type() == ValueType::Text ? v.asText() : std::string();
-}
+    const Value& operator[](std::size_t i) const
+    {
+        static const Value nil;
+        return i < m_count ? m_values[i] : nil;
+    }
+    bool isText(std::size_t i) const { return (*this)[i].type() == ValueType::Text; }
+    bool isNumber(std::size_t i) const { return (*this)[i].type() == ValueType::Number; }
+    bool isWhole(std::size_t i) const { return isNumber(i) && std::trunc(number(i)) == number(i); }
+    // A number without decimals, as the old runtime typed an integer.
+    bool isInteger(std::size_t i) const { return isWhole(i) && (*this)[i].strDecimals() == 0; }
 
-bool isWhole(const Value& v)
-{
-    return v.type() == ValueType::Number && std::trunc(v.asNumber()) == v.asNumber();
-}
+    double number(std::size_t i, double fallback = 0) const { return isNumber(i) ? (*this)[i].asNumber() : fallback; }
+    long whole(std::size_t i, long fallback = 0) const { return isNumber(i) ? static_cast<long>(number(i)) : fallback; }
+    // The text's own bytes; empty for anything else.
+    std::string raw(std::size_t i) const { return isText(i) ? (*this)[i].asText() : std::string(); }
+    // Runtime texts are bytes in code page 850; the library works in UTF-8.
+    std::string text(std::size_t i) const { return platform::runtime::toUtf8(raw(i), CodePage::Cp850); }
+    QString qtext(std::size_t i) const { return QString::fromStdString(text(i)); }
+    // A date; missing or not a date: today.
+    Date date(std::size_t i) const
+    {
+        return (*this)[i].type() == ValueType::Date ? (*this)[i].asDate() : Date::today();
+    }
 
-// An integer argument as the old runtime typed it: a number without decimals.
-bool isInteger(const Value& v)
-{
-    return isWhole(v) && v.strDecimals() == 0;
-}
+private:
+    const Value* m_values;
+    std::size_t m_count;
+};
 
-Date dateOr(const Value& v, Date fallback)
+Value text(const std::string& utf8)
 {
-    return v.type() == ValueType::Date ? v.asDate() : fallback;
-}
-
-Date dateArg(const Value& v)
-{
-    return dateOr(v, Date::today());
-}
-
-// Texts of the runtime are bytes in code page 850; the library works in UTF-8.
-std::string utf8(const Value& v)
-{
-    return v.type() == ValueType::Text ? platform::runtime::toUtf8(v.asText(), CodePage::Cp850) : std::string();
-}
-
-Value text(const std::string& utf8Text)
-{
-    auto bytes = platform::runtime::fromUtf8(utf8Text, CodePage::Cp850);
+    auto bytes = platform::runtime::fromUtf8(utf8, CodePage::Cp850);
     return bytes ? Value::text(std::move(*bytes)) : Value();
-}
-
-Value whole(double n)
-{
-    return Value::number(n);
-}
-
-Value dateValue(Date d)
-{
-    return Value::date(d);
 }
 
 // The settings-file objects a host holds.
@@ -97,202 +78,168 @@ private:
     std::string m_type;
 };
 
-IniFileObject* self(const Value* args, std::size_t count)
+// The object a method is called on: the first argument.
+IniFile* self(const Args& a)
 {
-    const Value& v = arg(args, count, 0);
-    if (v.type() != ValueType::Object)
+    if (a[0].type() != ValueType::Object)
         return nullptr;
-    return dynamic_cast<IniFileObject*>(v.asObject().get());
+    auto* object = dynamic_cast<IniFileObject*>(a[0].asObject().get());
+    return object ? &object->file() : nullptr;
 }
 
-// The section and key of a method call, after the object.
-std::string section(const Value* args, std::size_t count)
+// Writes give back their object, or FALSE when there is none or the file could not be written.
+template <typename Write>
+Value written(const Args& a, Write write)
 {
-    return utf8(arg(args, count, 1));
+    IniFile* file = self(a);
+    return file && write(*file) ? a[0] : Value::logic(false);
 }
 
-std::string key(const Value* args, std::size_t count)
+// The action symbol, matched without regard to case.
+GlobalAction actionOf(const std::string& symbol)
 {
-    return utf8(arg(args, count, 2));
-}
-
-// Writes give back their object, or FALSE when the file could not be written.
-Value written(const Value* args, std::size_t count, const platform::Status& status)
-{
-    return status ? arg(args, count, 0) : Value::logic(false);
-}
-
-GlobalAction actionOf(const Value& v)
-{
-    const std::string a = rawText(v);
-    if (a == "SET")
+    const std::string action = platform::runtime::upper(symbol, CodePage::Cp850);
+    if (action == "SET")
         return GlobalAction::SET;
-    if (a == "ADD")
+    if (action == "ADD")
         return GlobalAction::ADD;
-    if (a == "KILL")
+    if (action == "KILL")
         return GlobalAction::KILL;
-    if (a == "AXIT")
+    if (action == "AXIT")
         return GlobalAction::AXIT;
     return GlobalAction::GET;
 }
 
 } // namespace
 
+// Defines the wrapper `impl`, whose body returns the result from the arguments `a`, and exports it
+// under the name `exported`.
+#define LORM00_EXPORT(exported, impl)                                                                          \
+    static Value impl##_body(const Args& a);                                                                   \
+    extern "C" void impl(Value* result, const Value* args, std::size_t count);                                 \
+    __asm__(".globl \"" exported "\"\n.type \"" exported "\", @function\n.set \"" exported "\", " #impl "\n"); \
+    extern "C" void impl(Value* result, const Value* args, std::size_t count)                                  \
+    {                                                                                                          \
+        *result = impl##_body(Args(args, count));                                                              \
+    }                                                                                                          \
+    static Value impl##_body([[maybe_unused]] const Args& a)
+
 // ---- date and time functions
 
-LORM00_EXPORT("AddMonth", lorm00_AddMonth)
-{
-    const Value& n = arg(args, count, 1);
-    *result = dateValue(lorm00::AddMonth(dateArg(arg(args, count, 0)),
-                                         n.type() == ValueType::Number ? static_cast<long>(n.asNumber()) : 1));
-}
-
+LORM00_EXPORT("AddMonth", lorm00_AddMonth) { return Value::date(lorm00::AddMonth(a.date(0), a.whole(1, 1))); }
 LORM00_EXPORT("__AddMonth", lorm00___AddMonth)
 {
-    *result = dateValue(lorm00::AddMonth(dateOr(arg(args, count, 0), Date()),
-                                         static_cast<long>(isWhole(arg(args, count, 1)) ? arg(args, count, 1).asNumber() : 0)));
+    const Date d = a[0].type() == ValueType::Date ? a[0].asDate() : Date();
+    return Value::date(lorm00::AddMonth(d, a.isWhole(1) ? a.whole(1) : 0));
 }
-
-LORM00_EXPORT("BoM", lorm00_BoM) { *result = dateValue(lorm00::BoM(dateArg(arg(args, count, 0)))); }
-LORM00_EXPORT("BoQ", lorm00_BoQ) { *result = dateValue(lorm00::BoQ(dateArg(arg(args, count, 0)))); }
-LORM00_EXPORT("BoY", lorm00_BoY) { *result = dateValue(lorm00::BoY(dateArg(arg(args, count, 0)))); }
-LORM00_EXPORT("EoM", lorm00_EoM) { *result = dateValue(lorm00::EoM(dateArg(arg(args, count, 0)))); }
-LORM00_EXPORT("EoQ", lorm00_EoQ) { *result = dateValue(lorm00::EoQ(dateArg(arg(args, count, 0)))); }
-LORM00_EXPORT("EoY", lorm00_EoY) { *result = dateValue(lorm00::EoY(dateArg(arg(args, count, 0)))); }
-LORM00_EXPORT("LenoMon", lorm00_LenoMon) { *result = whole(lorm00::LenoMon(dateArg(arg(args, count, 0)))); }
-LORM00_EXPORT("NoQ", lorm00_NoQ) { *result = whole(lorm00::NoQ(dateArg(arg(args, count, 0)))); }
-LORM00_EXPORT("Week", lorm00_Week) { *result = whole(lorm00::Week(dateArg(arg(args, count, 0)))); }
-LORM00_EXPORT("WoM", lorm00_WoM) { *result = whole(lorm00::WoM(dateArg(arg(args, count, 0)))); }
-LORM00_EXPORT("DMY", lorm00_DMY) { *result = text(lorm00::DMY(dateArg(arg(args, count, 0)))); }
-
+LORM00_EXPORT("BoM", lorm00_BoM) { return Value::date(lorm00::BoM(a.date(0))); }
+LORM00_EXPORT("BoQ", lorm00_BoQ) { return Value::date(lorm00::BoQ(a.date(0))); }
+LORM00_EXPORT("BoY", lorm00_BoY) { return Value::date(lorm00::BoY(a.date(0))); }
+LORM00_EXPORT("EoM", lorm00_EoM) { return Value::date(lorm00::EoM(a.date(0))); }
+LORM00_EXPORT("EoQ", lorm00_EoQ) { return Value::date(lorm00::EoQ(a.date(0))); }
+LORM00_EXPORT("EoY", lorm00_EoY) { return Value::date(lorm00::EoY(a.date(0))); }
+LORM00_EXPORT("LenoMon", lorm00_LenoMon) { return Value::number(lorm00::LenoMon(a.date(0))); }
+LORM00_EXPORT("NoQ", lorm00_NoQ) { return Value::number(lorm00::NoQ(a.date(0))); }
+LORM00_EXPORT("Week", lorm00_Week) { return Value::number(lorm00::Week(a.date(0))); }
+LORM00_EXPORT("WoM", lorm00_WoM) { return Value::number(lorm00::WoM(a.date(0))); }
+LORM00_EXPORT("DMY", lorm00_DMY) { return text(lorm00::DMY(a.date(0))); }
 LORM00_EXPORT("IsLeap", lorm00_IsLeap)
 {
-    const Value& y = arg(args, count, 0);
-    *result = Value::logic(lorm00::IsLeap(isWhole(y) ? static_cast<int>(y.asNumber()) : Date::today().year()));
+    return Value::logic(lorm00::IsLeap(a.isWhole(0) ? static_cast<int>(a.whole(0)) : Date::today().year()));
 }
-
-LORM00_EXPORT("C2DoW", lorm00_C2DoW)
-{
-    const Value& t = arg(args, count, 0);
-    *result = whole(t.type() == ValueType::Text ? lorm00::C2DoW(utf8(t)) : 0);
-}
-
-LORM00_EXPORT("C2Mon", lorm00_C2Mon)
-{
-    const Value& t = arg(args, count, 0);
-    *result = whole(t.type() == ValueType::Text ? lorm00::C2Mon(utf8(t)) : 0);
-}
-
+LORM00_EXPORT("C2DoW", lorm00_C2DoW) { return Value::number(a.isText(0) ? lorm00::C2DoW(a.text(0)) : 0); }
+LORM00_EXPORT("C2Mon", lorm00_C2Mon) { return Value::number(a.isText(0) ? lorm00::C2Mon(a.text(0)) : 0); }
 LORM00_EXPORT("Time2Sec", lorm00_Time2Sec)
 {
-    const Value& t = arg(args, count, 0);
-    *result = whole(t.type() == ValueType::Text ? static_cast<double>(lorm00::Time2Sec(t.asText())) : -1);
+    return Value::number(a.isText(0) ? static_cast<double>(lorm00::Time2Sec(a.raw(0))) : -1);
 }
-
 LORM00_EXPORT("Sec2Time", lorm00_Sec2Time)
 {
-    const Value& s = arg(args, count, 0);
-    *result = Value::text(isWhole(s) ? lorm00::Sec2Time(static_cast<long>(s.asNumber())) : std::string());
+    return Value::text(a.isWhole(0) ? lorm00::Sec2Time(a.whole(0)) : std::string());
 }
-
 LORM00_EXPORT("AddSec", lorm00_AddSec)
 {
-    const Value& t = arg(args, count, 0);
-    const Value& n = arg(args, count, 1);
-    *result = Value::text(t.type() == ValueType::Text && isWhole(n)
-                              ? lorm00::AddSec(t.asText(), static_cast<long>(n.asNumber()))
-                              : std::string());
+    return Value::text(a.isText(0) && a.isWhole(1) ? lorm00::AddSec(a.raw(0), a.whole(1)) : std::string());
 }
-
 LORM00_EXPORT("DiffSec", lorm00_DiffSec)
 {
-    const auto side = [&](std::size_t i) -> std::optional<std::string> {
-        const Value& v = arg(args, count, i);
-        if (v.type() == ValueType::Text)
-            return v.asText();
-        return std::nullopt;
-    };
-    const bool bothMissing = arg(args, count, 0).isNil() && arg(args, count, 1).isNil();
-    *result = Value::number(bothMissing ? 0 : lorm00::DiffSec(side(0), side(1)), 2);
+    const auto side = [&](std::size_t i) { return a.isText(i) ? std::optional(a.raw(i)) : std::nullopt; };
+    const bool bothMissing = a[0].isNil() && a[1].isNil();
+    return Value::number(bothMissing ? 0 : lorm00::DiffSec(side(0), side(1)), 2);
 }
 
 // ---- text, folder and system functions
 
 LORM00_EXPORT("Token", lorm00_Token)
 {
-    const Value& s = arg(args, count, 0);
-    const Value& n = arg(args, count, 1);
-    const Value& c = arg(args, count, 2);
-    const char separator = c.type() == ValueType::Text && !c.asText().empty() ? c.asText().front() : ',';
-    *result = Value::text(s.type() == ValueType::Text
-                              ? lorm00::Token(s.asText(), n.type() == ValueType::Number ? static_cast<long>(n.asNumber()) : 1, separator)
-                              : std::string());
+    const std::string separator = a.raw(2);
+    return Value::text(lorm00::Token(a.raw(0), a.whole(1, 1), separator.empty() ? ',' : separator.front()));
 }
-
-LORM00_EXPORT("KillGlobal", lorm00_KillGlobal) { *result = lorm00::KillGlobal(rawText(arg(args, count, 0))); }
-LORM00_EXPORT("Beep", lorm00_Beep) { lorm00::Beep(); *result = Value(); }
-LORM00_EXPORT("FileDrive", lorm00_FileDrive) { *result = Value::text(lorm00::FileDrive(rawText(arg(args, count, 0)))); }
-LORM00_EXPORT("CheckPath", lorm00_CheckPath) { *result = text(lorm00::CheckPath(utf8(arg(args, count, 0)))); }
-LORM00_EXPORT("CreateDirectory", lorm00_CreateDirectory) { lorm00::CreateDirectory(utf8(arg(args, count, 0))); *result = Value(); }
-LORM00_EXPORT("SystemDirectory", lorm00_SystemDirectory) { *result = text(lorm00::SystemDirectory()); }
-LORM00_EXPORT("WindowsDirectory", lorm00_WindowsDirectory) { *result = text(lorm00::WindowsDirectory()); }
-
-LORM00_EXPORT("LORM01", lorm00_LORM01) { *result = Value::logic(lorm00::LORM01()); }
+LORM00_EXPORT("KillGlobal", lorm00_KillGlobal) { return lorm00::KillGlobal(a.raw(0)); }
+LORM00_EXPORT("Beep", lorm00_Beep)
+{
+    lorm00::Beep();
+    return {};
+}
+LORM00_EXPORT("FileDrive", lorm00_FileDrive) { return Value::text(lorm00::FileDrive(a.raw(0))); }
+LORM00_EXPORT("CheckPath", lorm00_CheckPath) { return text(lorm00::CheckPath(a.text(0))); }
+LORM00_EXPORT("CreateDirectory", lorm00_CreateDirectory)
+{
+    lorm00::CreateDirectory(a.text(0));
+    return {};
+}
+LORM00_EXPORT("SystemDirectory", lorm00_SystemDirectory) { return text(lorm00::SystemDirectory()); }
+LORM00_EXPORT("WindowsDirectory", lorm00_WindowsDirectory) { return text(lorm00::WindowsDirectory()); }
+LORM00_EXPORT("LORM01", lorm00_LORM01) { return Value::logic(lorm00::LORM01()); }
 
 // ---- global values
 
-LORM00_EXPORT("funGlobal_", lorm00_funGlobal_) { *result = FUNGLOBAL_(rawText(arg(args, count, 0)), arg(args, count, 1), actionOf(arg(args, count, 2))); }
-LORM00_EXPORT("GetGlobal", lorm00_GetGlobal) { *result = GETGLOBAL(rawText(arg(args, count, 0))); }
-LORM00_EXPORT("SetGlobal", lorm00_SetGlobal) { *result = SETGLOBAL(rawText(arg(args, count, 0)), arg(args, count, 1)); }
-LORM00_EXPORT("AddGlobal", lorm00_AddGlobal) { *result = ADDGLOBAL(rawText(arg(args, count, 0)), arg(args, count, 1)); }
-LORM00_EXPORT("AxitGlobal", lorm00_AxitGlobal) { *result = AXITGLOBAL(); }
-
+LORM00_EXPORT("funGlobal_", lorm00_funGlobal_) { return FUNGLOBAL_(a.raw(0), a[1], actionOf(a.raw(2))); }
+LORM00_EXPORT("GetGlobal", lorm00_GetGlobal) { return GETGLOBAL(a.raw(0)); }
+LORM00_EXPORT("SetGlobal", lorm00_SetGlobal) { return SETGLOBAL(a.raw(0), a[1]); }
+LORM00_EXPORT("AddGlobal", lorm00_AddGlobal) { return ADDGLOBAL(a.raw(0), a[1]); }
+LORM00_EXPORT("AxitGlobal", lorm00_AxitGlobal) { return AXITGLOBAL(); }
 LORM00_EXPORT("IsInstanceInList", lorm00_IsInstanceInList)
 {
-    const Value& object = arg(args, count, 0);
-    const Value& names = arg(args, count, 1);
     std::vector<std::string> classNames;
-    if (names.type() == ValueType::Array) {
-        for (const auto& n : *names.asArray()) {
+    if (a[1].type() == ValueType::Array) {
+        for (const auto& n : *a[1].asArray()) {
             if (n.type() == ValueType::Text)
                 classNames.push_back(n.asText());
         }
     }
-    *result = Value::logic(object.type() == ValueType::Object && object.asObject() &&
-                           IsInstanceInList(*object.asObject(), classNames));
+    const bool isObject = a[0].type() == ValueType::Object && a[0].asObject();
+    return Value::logic(isObject && IsInstanceInList(*a[0].asObject(), classNames));
 }
 
-// ---- settings files
+// ---- settings files; methods take the object, the section and the key, then the value
 
 LORM00_EXPORT("IniFile", lorm00_IniFile)
 {
-    *result = Value::object(std::make_shared<IniFileObject>(IniFile(utf8(arg(args, count, 0))), "INIFILE"));
+    return Value::object(std::make_shared<IniFileObject>(IniFile(a.text(0)), "INIFILE"));
 }
-
 LORM00_EXPORT("IniFile:Init", lorm00_IniFile_Init)
 {
-    if (auto* s = self(args, count))
-        s->file().Init(utf8(arg(args, count, 1)));
-    *result = arg(args, count, 0);
+    if (IniFile* file = self(a))
+        file->Init(a.text(1));
+    return a[0];
 }
-
 LORM00_EXPORT("WinIniFile", lorm00_WinIniFile)
 {
-    *result = Value::object(std::make_shared<IniFileObject>(WinIniFile(), "WININIFILE"));
+    return Value::object(std::make_shared<IniFileObject>(WinIniFile(), "WININIFILE"));
 }
-
 LORM00_EXPORT("WinIniFile:Init", lorm00_WinIniFile_Init)
 {
-    if (auto* s = self(args, count))
-        s->file() = WinIniFile();
-    *result = arg(args, count, 0);
+    if (IniFile* file = self(a))
+        *file = WinIniFile();
+    return a[0];
 }
 
-#define LORM00_INI_GET_TEXT(exported, impl, method)                                                    \
-    LORM00_EXPORT(exported, impl)                                                                     \
-    {                                                                                                 \
-        auto* s = self(args, count);                                                                  \
-        *result = s ? text(s->file().method(section(args, count), key(args, count))) : Value::text(""); \
+#define LORM00_INI_GET_TEXT(exported, impl, method)                              \
+    LORM00_EXPORT(exported, impl)                                               \
+    {                                                                           \
+        const IniFile* file = self(a);                                          \
+        return file ? text(file->method(a.text(1), a.text(2))) : Value::text(""); \
     }
 
 LORM00_INI_GET_TEXT("IniFile:GetString", lorm00_IniFile_GetString, GetString)
@@ -304,32 +251,28 @@ LORM00_INI_GET_TEXT("IniFile:GetPath", lorm00_IniFile_GetPath, GetPath)
 
 LORM00_EXPORT("IniFile:GetInt", lorm00_IniFile_GetInt)
 {
-    auto* s = self(args, count);
-    *result = whole(s ? s->file().GetInt(section(args, count), key(args, count)) : 0);
+    const IniFile* file = self(a);
+    return Value::number(file ? file->GetInt(a.text(1), a.text(2)) : 0);
 }
-
 LORM00_EXPORT("IniFile:GetLogic", lorm00_IniFile_GetLogic)
 {
-    auto* s = self(args, count);
-    *result = Value::logic(s && s->file().GetLogic(section(args, count), key(args, count)));
+    const IniFile* file = self(a);
+    return Value::logic(file && file->GetLogic(a.text(1), a.text(2)));
 }
-
 LORM00_EXPORT("IniFile:GetSection", lorm00_IniFile_GetSection)
 {
     Value::Array names;
-    if (auto* s = self(args, count)) {
-        for (const auto& n : s->file().GetSection(section(args, count)))
+    if (const IniFile* file = self(a)) {
+        for (const auto& n : file->GetSection(a.text(1)))
             names.push_back(text(n));
     }
-    *result = Value::array(std::move(names));
+    return Value::array(std::move(names));
 }
 
-#define LORM00_INI_WRITE_TEXT(exported, impl, method)                                                          \
-    LORM00_EXPORT(exported, impl)                                                                             \
-    {                                                                                                         \
-        auto* s = self(args, count);                                                                          \
-        *result = s ? written(args, count, s->file().method(section(args, count), key(args, count), utf8(arg(args, count, 3)))) \
-                    : Value::logic(false);                                                                    \
+#define LORM00_INI_WRITE_TEXT(exported, impl, method)                                                  \
+    LORM00_EXPORT(exported, impl)                                                                     \
+    {                                                                                                 \
+        return written(a, [&](IniFile& file) { return file.method(a.text(1), a.text(2), a.text(3)).ok(); }); \
     }
 
 LORM00_INI_WRITE_TEXT("IniFile:WriteString", lorm00_IniFile_WriteString, WriteString)
@@ -340,100 +283,74 @@ LORM00_INI_WRITE_TEXT("IniFile:WriteStringCrypt", lorm00_IniFile_WriteStringCryp
 
 LORM00_EXPORT("IniFile:WriteInt", lorm00_IniFile_WriteInt)
 {
-    auto* s = self(args, count);
-    const Value& n = arg(args, count, 3);
-    const double number = n.type() == ValueType::Number ? n.asNumber() : 0;
-    const int decimals = n.type() == ValueType::Number ? n.strDecimals() : 0;
-    *result = s ? written(args, count, s->file().WriteInt(section(args, count), key(args, count), number, decimals))
-                : Value::logic(false);
+    const int decimals = a.isNumber(3) ? a[3].strDecimals() : 0;
+    return written(a, [&](IniFile& f) { return f.WriteInt(a.text(1), a.text(2), a.number(3), decimals).ok(); });
 }
-
 LORM00_EXPORT("IniFile:WriteLogic", lorm00_IniFile_WriteLogic)
 {
-    auto* s = self(args, count);
-    const Value& v = arg(args, count, 3);
-    *result = s ? written(args, count, s->file().WriteLogic(section(args, count), key(args, count),
-                                                             v.type() == ValueType::Logic && v.asLogic()))
-                : Value::logic(false);
+    const bool value = a[3].type() == ValueType::Logic && a[3].asLogic();
+    return written(a, [&](IniFile& f) { return f.WriteLogic(a.text(1), a.text(2), value).ok(); });
 }
-
 LORM00_EXPORT("IniFile:DeleteEntry", lorm00_IniFile_DeleteEntry)
 {
-    auto* s = self(args, count);
-    *result = s ? written(args, count, s->file().DeleteEntry(section(args, count), key(args, count))) : Value::logic(false);
+    return written(a, [&](IniFile& f) { return f.DeleteEntry(a.text(1), a.text(2)).ok(); });
 }
-
 LORM00_EXPORT("IniFile:DeleteSection", lorm00_IniFile_DeleteSection)
 {
-    auto* s = self(args, count);
-    *result = s ? written(args, count, s->file().DeleteSection(section(args, count))) : Value::logic(false);
+    return written(a, [&](IniFile& f) { return f.DeleteSection(a.text(1)).ok(); });
 }
 
-LORM00_EXPORT("Usual2Logic", lorm00_Usual2Logic) { *result = Value::logic(Usual2Logic(arg(args, count, 0))); }
-LORM00_EXPORT("WCrypt", lorm00_WCrypt) { const Value& t = arg(args, count, 0); *result = Value::text(t.type() == ValueType::Text ? WCrypt(t.asText()) : std::string()); }
-LORM00_EXPORT("DeCrypt", lorm00_DeCrypt) { const Value& t = arg(args, count, 0); *result = Value::text(t.type() == ValueType::Text ? DeCrypt(t.asText()) : std::string()); }
-
+LORM00_EXPORT("Usual2Logic", lorm00_Usual2Logic) { return Value::logic(Usual2Logic(a[0])); }
+LORM00_EXPORT("WCrypt", lorm00_WCrypt) { return Value::text(WCrypt(a.raw(0))); }
+LORM00_EXPORT("DeCrypt", lorm00_DeCrypt) { return Value::text(DeCrypt(a.raw(0))); }
 LORM00_EXPORT("String2Array", lorm00_String2Array)
 {
-    const Value& t = arg(args, count, 0);
-    const Value& sep = arg(args, count, 1);
-    Value::Array pieces;
-    for (auto& p : String2Array(t.type() == ValueType::Text ? t.asText() : std::string(),
-                                sep.type() == ValueType::Text && !sep.asText().empty() ? sep.asText().front() : ','))
-        pieces.push_back(Value::text(std::move(p)));
-    *result = Value::array(std::move(pieces));
+    const std::string separator = a.raw(1);
+    Value::Array elements;
+    for (auto& p : String2Array(a.raw(0), separator.empty() ? ',' : separator.front()))
+        elements.push_back(Value::text(std::move(p)));
+    return Value::array(std::move(elements));
 }
 
 // ---- other utility functions
 
 LORM00_EXPORT("runden", lorm00_runden)
 {
-    const Value& v = arg(args, count, 0);
-    const Value& d = arg(args, count, 1);
-    const int decimals = d.type() == ValueType::Number && d.asNumber() > 0 ? static_cast<int>(d.asNumber()) : 0;
-    *result = Value::number(RUNDEN(v.type() == ValueType::Number ? v.asNumber() : 0, static_cast<unsigned>(decimals)), decimals);
+    const int decimals = static_cast<int>(std::max(a.whole(1), 0L));
+    return Value::number(RUNDEN(a.number(0), static_cast<unsigned>(decimals)), decimals);
 }
-
-LORM00_EXPORT("FileBase", lorm00_FileBase) { *result = text(FileBase(utf8(arg(args, count, 0)))); }
-LORM00_EXPORT("FileExt", lorm00_FileExt) { *result = text(FileExt(utf8(arg(args, count, 0)))); }
-LORM00_EXPORT("FilePath", lorm00_FilePath) { *result = text(FilePath(utf8(arg(args, count, 0)))); }
-LORM00_EXPORT("TempFilename", lorm00_TempFilename) { *result = text(TempFilename()); }
-LORM00_EXPORT("TempDirectory", lorm00_TempDirectory) { *result = text(TempDirectory()); }
-
-LORM00_EXPORT("IsOpenDBF", lorm00_IsOpenDBF) { *result = Value::logic(IsOpenDBF(utf8(arg(args, count, 0)))); }
-LORM00_EXPORT("MEIN_INTERNET", lorm00_MEIN_INTERNET) { *result = Value::logic(MEIN_INTERNET(QString::fromStdString(utf8(arg(args, count, 0))))); }
-LORM00_EXPORT("PB_WIN", lorm00_PB_WIN) { PB_WIN(QString::fromStdString(utf8(arg(args, count, 0)))); *result = Value(); }
-LORM00_EXPORT("DoneBeep", lorm00_DoneBeep) { *result = Value::logic(DoneBeep()); }
-LORM00_EXPORT("GetScreenX", lorm00_GetScreenX) { *result = whole(GetScreenX()); }
-LORM00_EXPORT("GetScreenY", lorm00_GetScreenY) { *result = whole(GetScreenY()); }
+LORM00_EXPORT("FileBase", lorm00_FileBase) { return text(FileBase(a.text(0))); }
+LORM00_EXPORT("FileExt", lorm00_FileExt) { return text(FileExt(a.text(0))); }
+LORM00_EXPORT("FilePath", lorm00_FilePath) { return text(FilePath(a.text(0))); }
+LORM00_EXPORT("TempFilename", lorm00_TempFilename) { return text(TempFilename()); }
+LORM00_EXPORT("TempDirectory", lorm00_TempDirectory) { return text(TempDirectory()); }
+LORM00_EXPORT("IsOpenDBF", lorm00_IsOpenDBF) { return Value::logic(IsOpenDBF(a.text(0))); }
+LORM00_EXPORT("MEIN_INTERNET", lorm00_MEIN_INTERNET) { return Value::logic(MEIN_INTERNET(a.qtext(0))); }
+LORM00_EXPORT("PB_WIN", lorm00_PB_WIN)
+{
+    PB_WIN(a.qtext(0));
+    return {};
+}
+LORM00_EXPORT("DoneBeep", lorm00_DoneBeep) { return Value::logic(DoneBeep()); }
+LORM00_EXPORT("GetScreenX", lorm00_GetScreenX) { return Value::number(GetScreenX()); }
+LORM00_EXPORT("GetScreenY", lorm00_GetScreenY) { return Value::number(GetScreenY()); }
 
 LORM00_EXPORT("MakeDate", lorm00_MakeDate)
 {
     const auto part = [&](std::size_t i) -> std::optional<int> {
-        const Value& v = arg(args, count, i);
-        if (v.type() != ValueType::Number)
-            return std::nullopt;
-        return static_cast<int>(v.asNumber());
+        return a.isNumber(i) ? std::optional(static_cast<int>(a.whole(i))) : std::nullopt;
     };
-    *result = dateValue(MakeDate(part(0), part(1), part(2)));
+    return Value::date(MakeDate(part(0), part(1), part(2)));
 }
-
 LORM00_EXPORT("__MakeDate", lorm00___MakeDate)
 {
-    const auto part = [&](std::size_t i) {
-        const Value& v = arg(args, count, i);
-        return static_cast<std::uint16_t>(v.type() == ValueType::Number ? static_cast<long>(v.asNumber()) : 0);
-    };
-    *result = dateValue(__MakeDate(part(0), part(1), part(2)));
+    const auto part = [&](std::size_t i) { return static_cast<std::uint16_t>(a.whole(i)); };
+    return Value::date(__MakeDate(part(0), part(1), part(2)));
 }
-
 LORM00_EXPORT("Celebrate", lorm00_Celebrate)
 {
     const auto integer = [&](std::size_t i) -> std::optional<int> {
-        const Value& v = arg(args, count, i);
-        if (!isInteger(v))
-            return std::nullopt;
-        return static_cast<int>(v.asNumber());
+        return a.isInteger(i) ? std::optional(static_cast<int>(a.whole(i))) : std::nullopt;
     };
-    *result = dateValue(Celebrate(integer(0), integer(1)));
+    return Value::date(Celebrate(integer(0), integer(1)));
 }

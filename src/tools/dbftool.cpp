@@ -4,6 +4,7 @@
 #include "platform/runtime/codepage.h"
 #include "platform/runtime/number_format.h"
 #include "tools/csv_reader.h"
+#include "tools/dbftool_index.h"
 #include "tools/schema_file.h"
 
 #include <cctype>
@@ -215,7 +216,9 @@ int DbfTool::usage()
 {
     return fail(kUsageOrFileError,
                 "usage: dbftool info FILE | list FILE [--tag NAME] [--fields A,B] [--deleted] |"
-                " create FILE SCHEMA | append FILE CSV | pack FILE | zap FILE");
+                " create FILE SCHEMA | append FILE CSV | pack FILE | zap FILE |"
+                " seek FILE --tag NAME [--soft] [--last] KEY|--keys KEYFILE | eval FILE EXPR [--tag NAME] |"
+                " check FILE | reindex FILE");
 }
 
 int DbfTool::run(const std::vector<std::string>& args)
@@ -223,6 +226,8 @@ int DbfTool::run(const std::vector<std::string>& args)
     if (args.size() < 2)
         return usage();
     const std::string& command = args[0];
+    if (auto status = DbfToolIndex(m_out, m_err).run(args))
+        return *status;
     if (command == "info" && args.size() == 2)
         return info(args[1]);
     if (command == "list")
@@ -238,7 +243,7 @@ int DbfTool::run(const std::vector<std::string>& args)
 
 int DbfTool::info(const std::string& file)
 {
-    auto table = Table::open(file, OpenOptions{.readOnly = true});
+    auto table = DbfToolIndex::openTable(file, OpenOptions{.readOnly = true});
     if (!table)
         return fail(kUsageOrFileError, describe(table.error()));
     Table& t = **table;
@@ -279,7 +284,7 @@ int DbfTool::list(const std::vector<std::string>& args)
     }
     if (file.empty())
         return usage();
-    auto table = Table::open(file, OpenOptions{.readOnly = true, .deletedHidden = !withDeleted});
+    auto table = DbfToolIndex::openTable(file, OpenOptions{.readOnly = true, .deletedHidden = !withDeleted});
     if (!table)
         return fail(kUsageOrFileError, describe(table.error()));
     Table& t = **table;
@@ -328,10 +333,14 @@ int DbfTool::create(const std::string& file, const std::string& schemaPath)
     auto schema = SchemaFile::parse(*text);
     if (!schema)
         return fail(kUsageOrFileError, describe(schema.error()));
-    if (!schema->tags.empty())
-        return fail(kUsageOrFileError, "index tags are not supported yet");
-    if (Status ok = Table::create(file, schema->fields); !ok)
+    platform::dbf::CreateOptions options;
+    options.structuralIndex = !schema->tags.empty();
+    if (Status ok = Table::create(file, schema->fields, options); !ok)
         return fail(kUsageOrFileError, describe(ok.error()));
+    if (!schema->tags.empty()) {
+        if (Status ok = DbfToolIndex::createTags(file, schema->tags); !ok)
+            return fail(kUsageOrFileError, describe(ok.error()));
+    }
     return kOk;
 }
 
@@ -340,7 +349,7 @@ int DbfTool::append(const std::string& file, const std::string& csvPath)
     auto text = readWholeFile(csvPath);
     if (!text)
         return fail(kUsageOrFileError, describe(text.error()));
-    auto table = Table::open(file);
+    auto table = DbfToolIndex::openTable(file, OpenOptions{});
     if (!table)
         return fail(kUsageOrFileError, describe(table.error()));
     Table& t = **table;
@@ -390,7 +399,7 @@ int DbfTool::append(const std::string& file, const std::string& csvPath)
 
 int DbfTool::packOrZap(const std::string& file, bool zap)
 {
-    auto table = Table::open(file, OpenOptions{.exclusive = true});
+    auto table = DbfToolIndex::openTable(file, OpenOptions{.exclusive = true});
     if (!table)
         return fail(kUsageOrFileError, describe(table.error()));
     Status ok = zap ? (*table)->zap() : (*table)->pack();

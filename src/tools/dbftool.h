@@ -1,6 +1,7 @@
 // dbftool: look into and change a data folder's tables from the command line.
 //   info FILE | list FILE [--tag NAME] [--fields A,B] [--deleted] | create FILE SCHEMA
 //   append FILE CSV | pack FILE | zap FILE
+//   seek, eval, check, reindex (dbftool_index.h)
 // Output is UTF-8. Exit status: 0 success, 1 failed check, 2 usage or file error (message on stderr).
 #pragma once
 

@@ -232,13 +232,13 @@ bool Usual2Logic(const Value& value)
 
 std::vector<std::string> String2Array(const std::string& text, char separator)
 {
-    std::vector<std::string> pieces;
+    std::vector<std::string> elements;
     std::size_t start = 0;
     for (;;) {
         const auto sep = text.find(separator, start);
-        pieces.push_back(AllTrim(text.substr(start, sep == std::string::npos ? std::string::npos : sep - start)));
+        elements.push_back(AllTrim(text.substr(start, sep == std::string::npos ? std::string::npos : sep - start)));
         if (sep == std::string::npos)
-            return pieces;
+            return elements;
         start = sep + 1;
     }
 }

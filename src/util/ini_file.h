@@ -73,7 +73,7 @@ public:
 // TRUE for a logic TRUE, the number 1, and the texts ein, on, ja, yes, true, j, y and 1 in any case.
 bool Usual2Logic(const platform::runtime::Value& value);
 
-// The pieces of the text between the separators, each trimmed of blanks; n separators give n + 1 pieces.
+// The texts between the separators, each trimmed of blanks; n separators give n + 1 elements.
 std::vector<std::string> String2Array(const std::string& text, char separator = ',');
 
 // Length-preserving scramble of the bytes of a text, and its inverse (for texts of up to 255

@@ -69,3 +69,12 @@ TEST_F(Lorm00Library, ExportsOnlyItsNames)
     EXPECT_NE(dlsym(m_handle, "__AddMonth"), nullptr);
     EXPECT_NE(dlsym(m_handle, "runden"), nullptr);
 }
+
+TEST_F(Lorm00Library, GlobalValuesThroughTheEngine)
+{
+    call("SetGlobal", {Value::text("CVERSION"), Value::text("3.1B3    ")});
+    EXPECT_EQ(call("GetGlobal", {Value::text("cversion")}).asText(), "3.1B3    ");
+    EXPECT_EQ(call("funGlobal_", {Value::text("CVERSION"), Value(), Value::text("kill")}).asText(), "3.1B3    ");
+    EXPECT_TRUE(call("GetGlobal", {Value::text("CVERSION")}).isNil());
+    EXPECT_TRUE(call("AxitGlobal", {}).isNil());
+}

@@ -1,6 +1,9 @@
 // Main for GUI tests: a QApplication on the offscreen platform unless a display is asked for.
 // A programmer error reported by the GUI layer (a command bound to no button, a control looked up
-// by a wrong name) fails the running test.
+// by a wrong name) fails the running test, and so does a box or dialog while the test has no
+// scripted message service of its own (instead of waiting for a user who never comes).
+#include "scripted_message_service.h"
+
 #include <QApplication>
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +29,7 @@ int main(int argc, char** argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     g_previousHandler = qInstallMessageHandler(failOnProgrammerError);
+    telv::test::ScriptedMessageService expectingNothing;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
@@ -199,7 +200,7 @@ TEST(Usual2Logic, TruthWordsInAnyCase)
     EXPECT_FALSE(Usual2Logic(Value()));
 }
 
-TEST(String2Array, PiecesBetweenSeparators)
+TEST(String2Array, TextsBetweenSeparators)
 {
     using V = std::vector<std::string>;
     EXPECT_EQ(String2Array("a,b,c,d"), (V{"a", "b", "c", "d"}));
@@ -225,4 +226,19 @@ TEST(WCrypt, ScrambleAndUnscramble)
         EXPECT_EQ(DeCrypt(WCrypt(text)), text) << len;
         EXPECT_EQ(WCrypt(text).size(), text.size());
     }
+}
+
+TEST_F(IniFileTest, WinIniFileLiesInTheConfigurationFolder)
+{
+    const char* old = std::getenv("XDG_CONFIG_HOME");
+    const std::string saved = old ? old : "";
+    setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
+    WinIniFile win;
+    EXPECT_EQ(win.FullPath(), path("win.ini"));
+    ASSERT_TRUE(win.WriteString("windows", "device", "PDF"));
+    EXPECT_EQ(IniFile(path("WIN.INI")).GetString("WINDOWS", "DEVICE"), "PDF");
+    if (old)
+        setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
 }

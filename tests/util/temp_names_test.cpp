@@ -35,12 +35,13 @@ TEST(TempNames, StationNamesCarrySlotTimeAndDate)
     struct Case {
         Value slot;
         const char* digits;
-    } const cases[] = {{Value::number(3), "03"}, {Value::number(42), "42"}, {Value(), "00"}, {Value::number(123), "123"}};
+    } const cases[] = {
+        {Value::number(3), "03"}, {Value::number(42), "42"}, {Value(), "00"}, {Value::number(123), "123"}};
     for (const auto& c : cases) {
         SETGLOBAL("ANMELDUNG", c.slot);
         const auto name = ERZEUGE_TEMPNAMEN();
-        EXPECT_TRUE(std::regex_match(name, std::regex(std::string("TELV_") + c.digits + "[0-2][0-9][0-5][0-9][0-6][0-9]20[0-9]{6}\\.TELV_")))
-            << name;
+        const std::regex form(std::string("TELV_") + c.digits + "[0-2][0-9][0-5][0-9][0-6][0-9]20[0-9]{6}\\.TELV_");
+        EXPECT_TRUE(std::regex_match(name, form)) << name;
     }
     SETGLOBAL("ANMELDUNG", Value::number(7));
     EXPECT_EQ(ERZEUGE_TEMPNAMEN().size(), 27u);

@@ -74,19 +74,25 @@ int main()
     layout.addField("A_POSITION", 'N', kPositionLength);
     const std::vector<char> records = makeRecords(kRecords);
 
+    // The plain copy takes offsets and lengths from the layout, as a driver copying a field key would.
+    auto field = [&layout](const char* name) { return layout.findField("", name)->layout; };
+    const platform::xbase::FieldLayout name = field("K_NACHNAME");
+    const platform::xbase::FieldLayout date = field("I_RURI_DAT");
+    const platform::xbase::FieldLayout order = field("A_AUFTRAG");
+    const platform::xbase::FieldLayout position = field("A_POSITION");
     struct Key {
         const char* text;
         std::function<void(const char*, std::string&)> plainCopy;
     };
     const Key keys[] = {
         {"Upper(_FIELD->K_NACHNAME)",
-         [](const char* rec, std::string& out) { out.assign(rec + kName, kNameLength); }},
+         [&](const char* rec, std::string& out) { out.assign(rec + name.offset, name.length); }},
         {"DToS(_FIELD->I_RURI_DAT)",
-         [](const char* rec, std::string& out) { out.assign(rec + kDate, kDateLength); }},
+         [&](const char* rec, std::string& out) { out.assign(rec + date.offset, date.length); }},
         {"Upper(_FIELD->A_AUFTRAG)+StrZero(_FIELD->A_POSITION,3,0)",
-         [](const char* rec, std::string& out) {
-             out.assign(rec + kOrder, kOrderLength);
-             out.append(rec + kPosition, kPositionLength);
+         [&](const char* rec, std::string& out) {
+             out.assign(rec + order.offset, order.length);
+             out.append(rec + position.offset, position.length);
          }},
     };
 

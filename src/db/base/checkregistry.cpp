@@ -1,5 +1,7 @@
 #include "db/base/checkregistry.h"
 
+#include "db/base/dbfpruef.h"
+
 namespace db {
 
 void CheckRegistry::add(const QString& table, CheckMethod method)
@@ -11,6 +13,11 @@ void CheckRegistry::add(const QString& table, CheckMethod method)
         }
     }
     m_entries.push_back(Entry{table, std::move(method)});
+}
+
+void CheckRegistry::addTable(const QString& table, const TableSchema& schema)
+{
+    add(table, [&schema](DBFPRUEF& check, bool reindex, bool pack) { check.CheckTable(schema, reindex, pack); });
 }
 
 const CheckMethod* CheckRegistry::find(const QString& name) const

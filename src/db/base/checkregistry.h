@@ -2,6 +2,8 @@
 // database list holds. A name read from a data file only ever selects one of these methods.
 #pragma once
 
+#include "db/base/table_schema.h"
+
 #include <QString>
 #include <functional>
 #include <vector>
@@ -17,6 +19,8 @@ class CheckRegistry {
 public:
     // Adds the method of `table`; a name registered before (in any case) is replaced.
     void add(const QString& table, CheckMethod method);
+    // Adds the usual check of a table under `table`: create, pack and index from its schema.
+    void addTable(const QString& table, const TableSchema& schema);
     // The method registered under `name` without regard to case, or nullptr.
     const CheckMethod* find(const QString& name) const;
 

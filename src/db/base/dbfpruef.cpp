@@ -12,6 +12,7 @@
 #include "util/dlglaufbalken.h"
 #include "util/file_names.h"
 #include "util/global_store.h"
+#include "util/is_open_dbf.h"
 
 
 namespace {
@@ -23,22 +24,43 @@ std::optional<std::string> existing(const QString& path)
     return platform::dbf::FileFinder::find(path.toStdString());
 }
 
-platform::Result<std::unique_ptr<platform::dbf::Table>> openExclusive(const std::string& path)
+platform::dbf::KeyExpressionCompiler& keyCompiler()
 {
+    static platform::dbf::KeyExpressionCompiler compiler;
+    return compiler;
+}
+
+// Opens folder + base name + ".DBF" exclusively, with deleted records hidden.
+platform::Result<std::unique_ptr<platform::dbf::Table>> openTable(const QString& folder, const QString& baseName)
+{
+    const auto path = existing(folder + baseName + QStringLiteral(".DBF"));
+    if (!path)
+        return platform::makeError(platform::ErrorCode::NotFound, "no table", (folder + baseName).toStdString());
     platform::dbf::OpenOptions options;
     options.exclusive = true;
     options.deletedHidden = true;
-    return platform::dbf::Table::open(path, options);
+    return platform::dbf::Table::open(*path, options);
+}
+
+// Opens the table's own index so that a pack rebuilds it; false when there is none or it is damaged.
+bool attachOwnIndex(platform::dbf::Table& table)
+{
+    if (table.structuralIndexPath().empty())
+        return false;
+    auto index = platform::dbf::CdxIndex::open(table.structuralIndexPath(), table.header(), keyCompiler(), false, false);
+    if (!index)
+        return false;
+    table.attachIndex(std::move(*index));
+    return true;
 }
 
 // Creates the table's compound index file anew with `tags` in their order.
 platform::Status buildIndex(platform::dbf::Table& table, const std::vector<db::TagSpec>& tags)
 {
-    static platform::dbf::KeyExpressionCompiler compiler;
     const std::string& path = table.path();
     const bool lowerCase = path.size() >= 4 && path.compare(path.size() - 4, 4, ".dbf") == 0;
     auto index = platform::dbf::CdxIndex::create(platform::dbf::FileFinder::withExtension(path, lowerCase ? ".cdx" : ".CDX"),
-                                                 table.header(), compiler, false);
+                                                 table.header(), keyCompiler(), false);
     if (!index)
         return index.error();
     platform::dbf::CdxTableRecords records(table);
@@ -156,21 +178,25 @@ bool DBFPRUEF::DBFPack(const QString& folder, const QString& baseName, bool pack
     if (!pack)
         return reindex;
     release();
-    const auto path = existing(folder + baseName + QStringLiteral(".DBF"));
-    auto table = path ? openExclusive(*path)
-                      : platform::Result<std::unique_ptr<platform::dbf::Table>>(
-                            platform::makeError(platform::ErrorCode::NotFound, "no table"));
+    const QString inUse = baseName + QStringLiteral(" - Datei wurde nicht reorganisiert da Datei offen. \r\n.. ");
+    if (IsOpenDBF((folder + baseName).toStdString())) {
+        platform::gui::infoBox(kInfo, inUse);
+        return false;
+    }
+    // The exclusive open closes the gap after the test: from here on nobody else gets the table.
+    auto table = openTable(folder, baseName);
     if (!table) {
         if (table.error().code == platform::ErrorCode::Locked)
-            platform::gui::infoBox(kInfo, baseName + QStringLiteral(" - Datei wurde nicht reorganisiert da Datei offen. \r\n.. "));
+            platform::gui::infoBox(kInfo, inUse);
         else
             platform::gui::infoBox(kInfo, QStringLiteral("Datenbank  ") + baseName + QStringLiteral(" konnte nicht geöffnet werden!"));
         return false;
     }
+    const bool indexed = attachOwnIndex(**table);
     if (!(*table)->pack())
-        return reindex;  // the driver left the table as it was
-    if (!(*table)->index()) {
-        // An index file that the table did not open would keep the old record numbers.
+        return reindex || indexed;  // the table is as it was, or packed with its index not yet rebuilt
+    if (!indexed) {
+        // An index file the pack could not rebuild would keep the old record numbers.
         if (const auto stale = existing(folder + baseName + QStringLiteral(".CDX")))
             (void)platform::dbf::removeFile(*stale);
     }
@@ -190,12 +216,14 @@ bool DBFPRUEF::DBFIndex(const QString& folder, const QString& baseName, bool rei
         table = std::move(m_held);
     } else {
         release();
-        const auto path = existing(folder + baseName + QStringLiteral(".DBF"));
-        auto open = path ? openExclusive(*path)
-                         : platform::Result<std::unique_ptr<platform::dbf::Table>>(
-                               platform::makeError(platform::ErrorCode::NotFound, "no table"));
+        const QString inUse = baseName + QStringLiteral(" - Index wurden nicht erneuert da Datei offen. \r\n.. ");
+        if (IsOpenDBF((folder + baseName).toStdString())) {
+            platform::gui::infoBox(kInfo, inUse);
+            return false;
+        }
+        auto open = openTable(folder, baseName);
         if (!open && open.error().code == platform::ErrorCode::Locked) {
-            platform::gui::infoBox(kInfo, baseName + QStringLiteral(" - Index wurden nicht erneuert da Datei offen. \r\n.. "));
+            platform::gui::infoBox(kInfo, inUse);
             return false;
         }
         opened = open.ok();

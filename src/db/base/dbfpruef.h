@@ -37,8 +37,10 @@ public:
 
     // Creates folder + the schema's file when no table of that base name exists; true when created.
     bool CreateMissing(const QString& folder, const db::TableSchema& schema);
-    // Removes the deleted records. Returns the re-index flag to use from then on: true after a pack,
-    // false when the table was open elsewhere or could not be opened, else `reindex` unchanged.
+    // Removes the deleted records. Returns the re-index flag to use from then on: true after a pack
+    // (and after a failed pack of a table whose index it had opened), false when the table was open
+    // elsewhere or could not be opened, else `reindex` unchanged. A packed table stays opened
+    // exclusively for the index step.
     bool DBFPack(const QString& folder, const QString& baseName, bool pack, bool reindex);
     // Deletes the compound index and builds `tags` anew in their order. Returns false when the table
     // was open elsewhere, else `reindex` unchanged.

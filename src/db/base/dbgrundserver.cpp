@@ -8,6 +8,7 @@
 #include "platform/gui/message_service.h"
 #include "platform/runtime/codepage.h"
 #include "util/global_store.h"
+#include "util/value_helpers.h"
 
 #include <QDateTime>
 #include <array>
@@ -18,8 +19,9 @@ using platform::gui::MessageAnswer;
 
 namespace {
 
-// Tables whose caller's read-only wish stands (the printing tables).
-constexpr std::array<const char*, 5> kReadOnlyExempt{"sysdbf2", "prn_id", "prn_init", "prn_kit", "prn_ruri"};
+// Tables whose caller's read-only wish stands: the printing tables, and the DATANORM articles that
+// another program writes.
+constexpr std::array<const char*, 6> kReadOnlyExempt{"sysdbf2", "prn_id", "prn_init", "prn_kit", "prn_ruri", "datanorm"};
 
 bool succeeded(bool result)
 {
@@ -47,11 +49,13 @@ bool readOnlyFor(const QString& path, std::optional<bool> wish)
     return mode.type() == platform::runtime::ValueType::Logic && mode.asLogic();
 }
 
-// A field as the retry question names it: a name as itself, a position as a number right-aligned
-// in ten places.
-QString fieldShown(const platform::dataserver::FieldRef& field)
+// The retry question of a field read or write, naming the field as messages show values.
+QString notReadText(const platform::dataserver::FieldRef& field)
 {
-    return field.name().isEmpty() ? QStringLiteral("%1").arg(field.position(), 10) : field.name();
+    using platform::runtime::Value;
+    const Value argument = field.name().isEmpty() ? Value::number(field.position()) : Value::text(field.name().toStdString());
+    const QString shown = QString::fromStdString(ZeigeInhalt(argument));
+    return QStringLiteral("Wert/Feld ->") + shown + QStringLiteral("<- konnte nicht gelesen werden.");
 }
 
 } // namespace
@@ -72,9 +76,12 @@ DBGRUNDSERVER::DBGRUNDSERVER(const QString& file, std::optional<bool> share, std
 
 DBGRUNDSERVER::~DBGRUNDSERVER() = default;
 
+// The retry scheme. `routine` is the operation's name in the error log.
 template <typename Try>
-auto DBGRUNDSERVER::retrying(Try tryOnce, const QString& message, const Where& where) -> decltype(tryOnce())
+auto DBGRUNDSERVER::retrying(const char* routine, const QString& message, const Where& at, Try tryOnce)
+    -> decltype(tryOnce())
 {
+    db::RoutineScope scope(routine, at, Where::here());
     for (;;) {
         for (int k = 1; k <= db::RetryPause::kTries; ++k) {
             auto result = tryOnce();
@@ -82,90 +89,77 @@ auto DBGRUNDSERVER::retrying(Try tryOnce, const QString& message, const Where& w
                 return result;
             db::RetryPause::wait();
         }
-        if (!NochmalVersuchen(message, where))
+        if (!NochmalVersuchen(message, Where::here()))
             return decltype(tryOnce())();
     }
 }
 
+namespace {
+const QString kNotPositioned = QStringLiteral("Datensatzzeiger konnte nicht positioniert werden.");
+}
+
 bool DBGRUNDSERVER::Commit(Where at)
 {
-    db::RoutineScope scope("DBGRUNDSERVER:COMMIT", at, Where::here());
-    return retrying([this] { return bool(m_server.commit()); },
-                    QStringLiteral("Datensatz konnte nicht geschrieben werden."), Where::here());
+    return retrying("DBGRUNDSERVER:COMMIT", QStringLiteral("Datensatz konnte nicht geschrieben werden."), at,
+                    [this] { return bool(m_server.commit()); });
 }
 
 bool DBGRUNDSERVER::UNlock(Where at)
 {
-    db::RoutineScope scope("DBGRUNDSERVER:UNLOCK", at, Where::here());
-    return retrying([this] { return bool(m_server.unlock()); },
-                    QStringLiteral("Datensatz konnte nicht entsperrt werden."), Where::here());
+    return retrying("DBGRUNDSERVER:UNLOCK", QStringLiteral("Datensatz konnte nicht entsperrt werden."), at,
+                    [this] { return bool(m_server.unlock()); });
 }
 
 bool DBGRUNDSERVER::RLOCK(Where at)
 {
-    db::RoutineScope scope("DBGRUNDSERVER:RLOCK", at, Where::here());
-    return retrying([this] { return bool(m_server.rlock()); },
-                    QStringLiteral("Datensatz konnte nicht gesperrt werden."), Where::here());
+    return retrying("DBGRUNDSERVER:RLOCK", QStringLiteral("Datensatz konnte nicht gesperrt werden."), at,
+                    [this] { return bool(m_server.rlock()); });
 }
 
 bool DBGRUNDSERVER::FLOCK(Where at)
 {
-    db::RoutineScope scope("DBGRUNDSERVER:FLOCK", at, Where::here());
-    return retrying([this] { return bool(m_server.flock()); },
-                    QStringLiteral("Datei konnte nicht gesperrt werden."), Where::here());
+    return retrying("DBGRUNDSERVER:FLOCK", QStringLiteral("Datei konnte nicht gesperrt werden."), at,
+                    [this] { return bool(m_server.flock()); });
 }
 
 bool DBGRUNDSERVER::append(Where at)
 {
-    db::RoutineScope scope("DBGRUNDSERVER:APPEND", at, Where::here());
-    return retrying([this] { return bool(m_server.append()); },
-                    QStringLiteral("Datensatz konnte nicht angelegt werden."), Where::here());
+    return retrying("DBGRUNDSERVER:APPEND", QStringLiteral("Datensatz konnte nicht angelegt werden."), at,
+                    [this] { return bool(m_server.append()); });
 }
 
 bool DBGRUNDSERVER::GoTop(Where at)
 {
-    db::RoutineScope scope("DBGRUNDSERVER:GOTOP", at, Where::here());
-    return retrying([this] { return bool(m_server.goTop()); },
-                    QStringLiteral("Datensatzzeiger konnte nicht positioniert werden."), Where::here());
+    return retrying("DBGRUNDSERVER:GOTOP", kNotPositioned, at, [this] { return bool(m_server.goTop()); });
 }
 
 bool DBGRUNDSERVER::GoBottom(Where at)
 {
-    db::RoutineScope scope("DBGRUNDSERVER:GOBOTTOM", at, Where::here());
-    return retrying([this] { return bool(m_server.goBottom()); },
-                    QStringLiteral("Datensatzzeiger konnte nicht positioniert werden."), Where::here());
+    return retrying("DBGRUNDSERVER:GOBOTTOM", kNotPositioned, at, [this] { return bool(m_server.goBottom()); });
 }
 
 bool DBGRUNDSERVER::GoTo(std::uint32_t recno, Where at)
 {
-    db::RoutineScope scope("DBGRUNDSERVER:GOTO", at, Where::here());
-    return retrying([this, recno] { return bool(m_server.goTo(recno)); },
-                    QStringLiteral("Datensatzzeiger konnte nicht positioniert werden."), Where::here());
+    return retrying("DBGRUNDSERVER:GOTO", kNotPositioned, at, [this, recno] { return bool(m_server.goTo(recno)); });
 }
 
 bool DBGRUNDSERVER::Close(Where at)
 {
-    db::RoutineScope scope("DBGRUNDSERVER:CLOSE", at, Where::here());
-    return retrying([this] { return bool(m_server.close()); },
-                    QStringLiteral("Datenbank konnte nicht geschlossen werden."), Where::here());
+    return retrying("DBGRUNDSERVER:CLOSE", QStringLiteral("Datenbank konnte nicht geschlossen werden."), at,
+                    [this] { return bool(m_server.close()); });
 }
 
 FieldValue DBGRUNDSERVER::FIELDPUT(const FieldRef& field, const FieldValue& value, Where at)
 {
-    db::RoutineScope scope("DBGRUNDSERVER:FIELDPUT", at, Where::here());
     if (m_server.readOnly())
         return {};
-    return retrying([&] { return valueOf(m_server.fieldPut(field, value)); },
-                    QStringLiteral("Wert/Feld ->") + fieldShown(field) + QStringLiteral("<- konnte nicht gelesen werden."),
-                    Where::here());
+    return retrying("DBGRUNDSERVER:FIELDPUT", notReadText(field), at,
+                    [&] { return valueOf(m_server.fieldPut(field, value)); });
 }
 
 FieldValue DBGRUNDSERVER::FIELDGET(const FieldRef& field, Where at)
 {
-    db::RoutineScope scope("DBGRUNDSERVER:FIELDGET", at, Where::here());
-    return retrying([&] { return valueOf(m_server.fieldGet(field)); },
-                    QStringLiteral("Wert/Feld ->") + fieldShown(field) + QStringLiteral("<- konnte nicht gelesen werden."),
-                    Where::here());
+    return retrying("DBGRUNDSERVER:FIELDGET", notReadText(field), at, [&] { return valueOf(m_server.fieldGet(field)); });
 }
 
 bool DBGRUNDSERVER::DELETE(Where at)

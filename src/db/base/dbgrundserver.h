@@ -3,20 +3,14 @@
 // Failures are returned (false, or NIL for fields), never thrown.
 #pragma once
 
+#include "db/base/pgbtarget.h"
+#include "db/base/routinescope.h"
 #include "platform/dataserver/dataserver.h"
 
 #include <QString>
 #include <cstdint>
 #include <optional>
-#include "db/base/routinescope.h"
 #include <vector>
-
-// Something a record loop advances, such as the data takeover's progress dialog.
-class PgbTarget {
-public:
-    virtual ~PgbTarget() = default;
-    virtual void PgbAdvance(int step) = 0;
-};
 
 class DBGRUNDSERVER {
 public:
@@ -105,7 +99,7 @@ private:
     };
 
     template <typename Try>
-    auto retrying(Try tryOnce, const QString& message, const Where& where) -> decltype(tryOnce());
+    auto retrying(const char* routine, const QString& message, const Where& at, Try tryOnce) -> decltype(tryOnce());
 
     platform::dataserver::DataServer m_server;
     std::vector<SavedStatus> m_statusStack;

@@ -3,11 +3,11 @@
 // FIELDPUT; the typed ones convert to the field's type, Field passes values unconverted.
 #pragma once
 
+#include "db/base/routinescope.h"
 #include "platform/dataserver/fieldvalue.h"
 #include "platform/runtime/date.h"
 
 #include <QString>
-#include "db/base/routinescope.h"
 
 namespace db {
 

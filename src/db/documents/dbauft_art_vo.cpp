@@ -52,3 +52,9 @@ const db::TableSchema& dbAuft_Art_VO::schema()
     };
     return s;
 }
+
+dbAuft_Art_VO::dbAuft_Art_VO(const QString& file, std::optional<bool> share, std::optional<bool> readOnly,
+                             const QString& driver, Where at)
+    : db::GeneratedTable(schema(), "dbAuft_Art_VO", file, share, readOnly, driver, at)
+{
+}

@@ -24,3 +24,9 @@ const db::TableSchema& dbBestaeti_VO::schema()
     };
     return s;
 }
+
+dbBestaeti_VO::dbBestaeti_VO(const QString& file, std::optional<bool> share, std::optional<bool> readOnly,
+                             const QString& driver, Where at)
+    : db::GeneratedTable(schema(), "dbBestaeti_VO", file, share, readOnly, driver, at)
+{
+}

@@ -15,3 +15,9 @@ const db::TableSchema& dbBlitzPau_VO::schema()
     };
     return s;
 }
+
+dbBlitzPau_VO::dbBlitzPau_VO(const QString& file, std::optional<bool> share, std::optional<bool> readOnly,
+                             const QString& driver, Where at)
+    : db::GeneratedTable(schema(), "dbBlitzPau_VO", file, share, readOnly, driver, at)
+{
+}

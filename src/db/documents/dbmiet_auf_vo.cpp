@@ -101,3 +101,9 @@ const db::TableSchema& dbMiet_Auf_VO::schema()
     };
     return s;
 }
+
+dbMiet_Auf_VO::dbMiet_Auf_VO(const QString& file, std::optional<bool> share, std::optional<bool> readOnly,
+                             const QString& driver, Where at)
+    : db::GeneratedTable(schema(), "dbMiet_Auf_VO", file, share, readOnly, driver, at)
+{
+}

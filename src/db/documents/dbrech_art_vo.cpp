@@ -62,3 +62,9 @@ const db::TableSchema& dbrech_art_vo::schema()
     };
     return s;
 }
+
+dbrech_art_vo::dbrech_art_vo(const QString& file, std::optional<bool> share, std::optional<bool> readOnly,
+                             const QString& driver, Where at)
+    : db::GeneratedTable(schema(), "dbrech_art_vo", file, share, readOnly, driver, at)
+{
+}

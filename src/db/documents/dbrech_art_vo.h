@@ -1,9 +1,50 @@
 // Invoice positions: the position lines of invoices (table RURI_ART).
 #pragma once
 
+#include "db/base/fieldmember.h"
+#include "db/base/generatedtable.h"
 #include "db/base/table_schema.h"
 
-class dbrech_art_vo {  // DBGRUNDSERVER becomes the base once the data server exists
+class dbrech_art_vo : public db::GeneratedTable {
 public:
     static const db::TableSchema& schema();
+    explicit dbrech_art_vo(const QString& file = {}, std::optional<bool> share = {}, std::optional<bool> readOnly = {},
+                           const QString& driver = {}, Where at = Where::here());
+
+    db::TextField A_IDENT{this, "A_IDENT"};
+    db::TextField A_RECHNR{this, "A_RECHNR"};
+    db::DateField A_RURI_DAT{this, "A_RURI_DAT"};
+    db::TextField A_AUF_BUCH{this, "A_AUF_BUCH"};
+    db::TextField A_BUCH_AUF{this, "A_BUCH_AUF"};
+    db::DateField A_R_ANGEL{this, "A_R_ANGEL"};
+    db::TextField A_AUFTRAG{this, "A_AUFTRAG"};
+    db::NumberField A_POSITION{this, "A_POSITION"};
+    db::LogicField A_SONDER{this, "A_SONDER"};
+    db::NumberField A_ANZAHL{this, "A_ANZAHL"};
+    db::DateField A_ERLEDIGT{this, "A_ERLEDIGT"};
+    db::TextField A_ART_NR{this, "A_ART_NR"};
+    db::TextField A_KURZTEXT{this, "A_KURZTEXT"};
+    db::TextField A_TEXT{this, "A_TEXT"};
+    db::TextField A_EINHEIT{this, "A_EINHEIT"};
+    db::NumberField A_MWST{this, "A_MWST"};
+    db::TextField A_INFO1{this, "A_INFO1"};
+    db::TextField A_INFO2{this, "A_INFO2"};
+    db::NumberField A_BESTAND{this, "A_BESTAND"};
+    db::NumberField A_MIN_BEST{this, "A_MIN_BEST"};
+    db::DateField A_LASTDATE{this, "A_LASTDATE"};
+    db::TextField A_LANGTEXT{this, "A_LANGTEXT"};
+    db::TextField A_LEER1{this, "A_LEER1"};
+    db::LogicField A_LEER2{this, "A_LEER2"};
+    db::DateField A_LEER3{this, "A_LEER3"};
+    db::NumberField A_LEER4{this, "A_LEER4"};
+    db::NumberField A_AKT_BEST{this, "A_AKT_BEST"};
+    db::NumberField A_GRUND_PR{this, "A_GRUND_PR"};
+    db::NumberField A_END_PR{this, "A_END_PR"};
+    db::NumberField A_ART_ID{this, "A_ART_ID"};
+    db::NumberField A_RABATT{this, "A_RABATT"};
+    db::NumberField A_RAB_SUM{this, "A_RAB_SUM"};
+    db::NumberField A_EURO{this, "A_EURO"};
+    db::LogicField A_SON_POS{this, "A_SON_POS"};
+    db::TextField A_SON_IN{this, "A_SON_IN"};
+    db::TextField A_BILDER{this, "A_BILDER"};
 };

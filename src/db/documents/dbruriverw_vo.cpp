@@ -94,3 +94,9 @@ const db::TableSchema& dbRuriVerw_VO::schema()
     };
     return s;
 }
+
+dbRuriVerw_VO::dbRuriVerw_VO(const QString& file, std::optional<bool> share, std::optional<bool> readOnly,
+                             const QString& driver, Where at)
+    : db::GeneratedTable(schema(), "dbRuriVerw_VO", file, share, readOnly, driver, at)
+{
+}

@@ -14,3 +14,9 @@ const db::TableSchema& dbzahlbem_vo::schema()
     };
     return s;
 }
+
+dbzahlbem_vo::dbzahlbem_vo(const QString& file, std::optional<bool> share, std::optional<bool> readOnly,
+                           const QString& driver, Where at)
+    : db::GeneratedTable(schema(), "dbzahlbem_vo", file, share, readOnly, driver, at)
+{
+}

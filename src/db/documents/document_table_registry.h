@@ -8,9 +8,9 @@
 namespace db {
 
 // Orders, positions, invoices, quick positions, confirmations and payment texts, in build order.
-// Where the table's own description spells a class differently, the member table of the generated
-// classes decides: the invoice register is dbRuriVerw_VO (not DBRECHVERW_VO), the invoice positions
-// dbrech_art_vo (hand-written class dbRuri_Art, not DBRECH_ART).
+// Where the system spells a class two ways, one C++ name stands: the invoice
+// register is dbRuriVerw_VO with the hand-written dbRURIVerw (not DBRECHVERW_VO, DBRECHVERW), the
+// invoice positions dbrech_art_vo with dbRuri_Art (not DBRECH_ART).
 const std::vector<const TableSchema*>& documentTables();
 
 } // namespace db

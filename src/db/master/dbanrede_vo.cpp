@@ -16,3 +16,9 @@ const db::TableSchema& dbAnrede_VO::schema()
         "ANREDE", 1, false};
     return s;
 }
+
+dbAnrede_VO::dbAnrede_VO(const QString& file, std::optional<bool> share, std::optional<bool> readOnly,
+                         const QString& driver, Where at)
+    : db::GeneratedTable(schema(), "dbAnrede_VO", file, share, readOnly, driver, at)
+{
+}

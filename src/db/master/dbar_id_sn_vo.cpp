@@ -37,3 +37,9 @@ const db::TableSchema& dbAR_ID_SN_VO::schema()
     };
     return s;
 }
+
+dbAR_ID_SN_VO::dbAR_ID_SN_VO(const QString& file, std::optional<bool> share, std::optional<bool> readOnly,
+                             const QString& driver, Where at)
+    : db::GeneratedTable(schema(), "dbAR_ID_SN_VO", file, share, readOnly, driver, at)
+{
+}

@@ -33,3 +33,9 @@ const db::TableSchema& dbBestand_VO::schema()
     };
     return s;
 }
+
+dbBestand_VO::dbBestand_VO(const QString& file, std::optional<bool> share, std::optional<bool> readOnly,
+                           const QString& driver, Where at)
+    : db::GeneratedTable(schema(), "dbBestand_VO", file, share, readOnly, driver, at)
+{
+}

@@ -48,3 +48,9 @@ const db::TableSchema& dbDatanorm_VO::schema()
     };
     return s;
 }
+
+dbDatanorm_VO::dbDatanorm_VO(const QString& file, std::optional<bool> share, std::optional<bool> readOnly,
+                             const QString& driver, Where at)
+    : db::GeneratedTable(schema(), "dbDatanorm_VO", file, share, readOnly, driver, at)
+{
+}

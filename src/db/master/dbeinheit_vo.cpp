@@ -19,3 +19,9 @@ const db::TableSchema& dbEinheit_VO::schema()
         "EINHEIT", 1, false};
     return s;
 }
+
+dbEinheit_VO::dbEinheit_VO(const QString& file, std::optional<bool> share, std::optional<bool> readOnly,
+                           const QString& driver, Where at)
+    : db::GeneratedTable(schema(), "dbEinheit_VO", file, share, readOnly, driver, at)
+{
+}

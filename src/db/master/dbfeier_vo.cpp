@@ -15,3 +15,9 @@ const db::TableSchema& dbFeier_VO::schema()
     };
     return s;
 }
+
+dbFeier_VO::dbFeier_VO(const QString& file, std::optional<bool> share, std::optional<bool> readOnly,
+                       const QString& driver, Where at)
+    : db::GeneratedTable(schema(), "dbFeier_VO", file, share, readOnly, driver, at)
+{
+}

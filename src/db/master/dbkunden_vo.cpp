@@ -93,3 +93,9 @@ const db::TableSchema& dbkunden_vo::schema()
         "KUNDEN", 1, true};
     return s;
 }
+
+dbkunden_vo::dbkunden_vo(const QString& file, std::optional<bool> share, std::optional<bool> readOnly,
+                         const QString& driver, Where at)
+    : db::GeneratedTable(schema(), "dbkunden_vo", file, share, readOnly, driver, at)
+{
+}

@@ -35,3 +35,9 @@ const db::TableSchema& dbMiet_Art_VO::schema()
         "MIET_ART", 1, true};
     return s;
 }
+
+dbMiet_Art_VO::dbMiet_Art_VO(const QString& file, std::optional<bool> share, std::optional<bool> readOnly,
+                             const QString& driver, Where at)
+    : db::GeneratedTable(schema(), "dbMiet_Art_VO", file, share, readOnly, driver, at)
+{
+}

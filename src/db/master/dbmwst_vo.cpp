@@ -22,3 +22,9 @@ const db::TableSchema& dbMWST_VO::schema()
     };
     return s;
 }
+
+dbMWST_VO::dbMWST_VO(const QString& file, std::optional<bool> share, std::optional<bool> readOnly,
+                     const QString& driver, Where at)
+    : db::GeneratedTable(schema(), "dbMWST_VO", file, share, readOnly, driver, at)
+{
+}

@@ -20,3 +20,9 @@ const db::TableSchema& dbB_Type_VO::schema()
     };
     return s;
 }
+
+dbB_Type_VO::dbB_Type_VO(const QString& file, std::optional<bool> share, std::optional<bool> readOnly,
+                         const QString& driver, Where at)
+    : db::GeneratedTable(schema(), "dbB_Type_VO", file, share, readOnly, driver, at)
+{
+}

@@ -35,3 +35,9 @@ const db::TableSchema& dbB_Vorlag_VO::schema()
     };
     return s;
 }
+
+dbB_Vorlag_VO::dbB_Vorlag_VO(const QString& file, std::optional<bool> share, std::optional<bool> readOnly,
+                             const QString& driver, Where at)
+    : db::GeneratedTable(schema(), "dbB_Vorlag_VO", file, share, readOnly, driver, at)
+{
+}

@@ -14,3 +14,9 @@ const db::TableSchema& dbB_WO_VO::schema()
     };
     return s;
 }
+
+dbB_WO_VO::dbB_WO_VO(const QString& file, std::optional<bool> share, std::optional<bool> readOnly,
+                     const QString& driver, Where at)
+    : db::GeneratedTable(schema(), "dbB_WO_VO", file, share, readOnly, driver, at)
+{
+}

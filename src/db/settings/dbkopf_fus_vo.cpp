@@ -69,3 +69,9 @@ const db::TableSchema& dbKopf_Fus_VO::schema()
     };
     return s;
 }
+
+dbKopf_Fus_VO::dbKopf_Fus_VO(const QString& file, std::optional<bool> share, std::optional<bool> readOnly,
+                             const QString& driver, Where at)
+    : db::GeneratedTable(schema(), "dbKopf_Fus_VO", file, share, readOnly, driver, at)
+{
+}

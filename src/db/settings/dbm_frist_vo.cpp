@@ -29,3 +29,9 @@ const db::TableSchema& dbM_Frist_VO::schema()
     };
     return s;
 }
+
+dbM_Frist_VO::dbM_Frist_VO(const QString& file, std::optional<bool> share, std::optional<bool> readOnly,
+                           const QString& driver, Where at)
+    : db::GeneratedTable(schema(), "dbM_Frist_VO", file, share, readOnly, driver, at)
+{
+}

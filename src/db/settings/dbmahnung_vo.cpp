@@ -53,3 +53,9 @@ const db::TableSchema& dbmahnung_VO::schema()
     };
     return s;
 }
+
+dbmahnung_VO::dbmahnung_VO(const QString& file, std::optional<bool> share, std::optional<bool> readOnly,
+                           const QString& driver, Where at)
+    : db::GeneratedTable(schema(), "dbmahnung_VO", file, share, readOnly, driver, at)
+{
+}

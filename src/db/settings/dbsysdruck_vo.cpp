@@ -62,3 +62,9 @@ const db::TableSchema& dbSYSDRUCK_VO::schema()
     };
     return s;
 }
+
+dbSYSDRUCK_VO::dbSYSDRUCK_VO(const QString& file, std::optional<bool> share, std::optional<bool> readOnly,
+                             const QString& driver, Where at)
+    : db::GeneratedTable(schema(), "dbSYSDRUCK_VO", file, share, readOnly, driver, at)
+{
+}

@@ -28,11 +28,6 @@ runtime::CodePage codePageOf(const dbf::Table& table)
 
 } // namespace
 
-QString FieldRef::toText() const
-{
-    return m_name.isEmpty() ? QString::number(m_position) : m_name;
-}
-
 DataServer::DataServer() = default;
 DataServer::~DataServer() = default;
 
@@ -163,30 +158,22 @@ Status DataServer::moved(Status status)
 
 Status DataServer::goTop()
 {
-    if (!m_table)
-        return notOpen();
-    return moved(m_table->goTop());
+    return m_table ? moved(m_table->goTop()) : Status(notOpen());
 }
 
 Status DataServer::goBottom()
 {
-    if (!m_table)
-        return notOpen();
-    return moved(m_table->goBottom());
+    return m_table ? moved(m_table->goBottom()) : Status(notOpen());
 }
 
 Status DataServer::goTo(std::uint32_t recno)
 {
-    if (!m_table)
-        return notOpen();
-    return moved(m_table->goTo(recno));
+    return m_table ? moved(m_table->goTo(recno)) : Status(notOpen());
 }
 
 Status DataServer::skip(std::int64_t count)
 {
-    if (!m_table)
-        return notOpen();
-    return moved(m_table->skip(count));
+    return m_table ? moved(m_table->skip(count)) : Status(notOpen());
 }
 
 std::uint32_t DataServer::recNo() const

@@ -29,9 +29,7 @@ public:
     FieldRef(const char* name) : m_name(QString::fromUtf8(name)) {}
     FieldRef(int position) : m_position(position) {}
     const QString& name() const { return m_name; }
-    int position() const { return m_position; }
-    // The field as a message shows it: its name, or its position as a number.
-    QString toText() const;
+    int position() const { return m_position; }  // 0 when named
 
 private:
     QString m_name;

@@ -190,7 +190,7 @@ Status CdxChecker::check(CdxIndex& index, CdxRecords& records)
         return count.error();
     for (const auto& tag : index.tagList())
         if (Status s = checkTag(index, *tag, records, *count); !s)
-            return s;
+            return index.noteDamage(s);
     return success();
 }
 

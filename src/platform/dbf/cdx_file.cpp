@@ -10,7 +10,7 @@ namespace {
 
 constexpr LockRange kIndexLock{0x7FFFFFFE, 1};
 constexpr int kIndexLockTimeoutMs = 30000;
-constexpr std::size_t kMaxCachedNodes = 16384;
+constexpr std::size_t kMaxCachedNodes = 32768;
 
 std::uint32_t le32(const std::uint8_t* p)
 {
@@ -98,24 +98,33 @@ Status CdxFile::lock()
 
 Status CdxFile::readFileHeader()
 {
-    auto size = m_file.size();
-    if (!size)
-        return size.error();
     std::uint8_t bytes[12] = {};
-    if (*size >= 12) {
-        if (Status s = m_file.readExact(0, bytes, sizeof bytes, "index header"); !s)
-            return s;
-    }
+    auto read = m_file.readAt(0, bytes, sizeof bytes);
+    if (!read)
+        return read.error();
     const std::uint32_t counter =
         std::uint32_t(bytes[8]) << 24 | std::uint32_t(bytes[9]) << 16 | std::uint32_t(bytes[10]) << 8 | bytes[11];
-    const bool stale = !m_shared ? false : (counter != m_counter || *size != m_fileSize);
-    if (stale || m_nodes.size() > kMaxCachedNodes || m_fileSize == 0)
+    // Every writer bumps the counter, so an unchanged counter means unchanged pages and size.
+    if (m_fileSize == 0 || (m_shared && counter != m_counter)) {
         dropCache();
+        auto size = m_file.size();
+        if (!size)
+            return size.error();
+        m_fileSize = *size;
+    } else if (m_nodes.size() > kMaxCachedNodes) {
+        trimCache();
+    }
     m_counter = counter;
     m_freeHead = le32(bytes + 4);
-    if (m_shared || m_fileSize == 0)
-        m_fileSize = *size;
     return success();
+}
+
+void CdxFile::trimCache()
+{
+    for (auto it = m_nodes.begin(); it != m_nodes.end();)
+        it = it->second.leaf ? m_nodes.erase(it) : std::next(it);
+    if (m_nodes.size() > kMaxCachedNodes / 2)
+        m_nodes.clear();
 }
 
 Status CdxFile::unlock()
@@ -193,10 +202,9 @@ Result<CdxNode*> CdxFile::node(std::uint32_t offset, const CdxNodeCodec& codec)
     return &m_nodes.emplace(offset, std::move(decoded.value())).first->second;
 }
 
-void CdxFile::markDirty(const CdxTagHeader& header, std::uint32_t offset)
+void CdxFile::markHeaderDirty(std::uint32_t offset)
 {
-    (void)header;
-    m_dirtyHeaders[offset] = true;
+    m_dirtyHeaders.insert(offset);
     m_changed = true;
 }
 
@@ -290,8 +298,7 @@ Status CdxFile::flush()
             return s;
     }
     std::uint8_t headerBytes[kCdxHeaderSize];
-    for (const auto& [offset, dirty] : m_dirtyHeaders) {
-        (void)dirty;
+    for (std::uint32_t offset : m_dirtyHeaders) {
         m_headers.at(offset).encode(headerBytes);
         if (Status s = m_file.writeAt(offset, headerBytes, sizeof headerBytes); !s)
             return s;

@@ -20,6 +20,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -49,7 +50,7 @@ public:
     // Requires: locked. Cached header or node; Corruption for a bad offset or bad bytes.
     Result<CdxTagHeader*> header(std::uint32_t offset);
     Result<CdxNode*> node(std::uint32_t offset, const CdxNodeCodec& codec);
-    void markDirty(const CdxTagHeader& header, std::uint32_t offset);
+    void markHeaderDirty(std::uint32_t offset);
     void markDirty(const CdxNode& node, const CdxNodeCodec& codec);
 
     // Requires: locked, writable. A page for a new node (free list first, else end of file).
@@ -71,6 +72,8 @@ private:
     Status readFileHeader();
     Status flush();
     void dropCache();
+    // Forgets the cached leaves (and all nodes when interior nodes alone are too many).
+    void trimCache();
 
     File m_file;
     bool m_readOnly = false;
@@ -83,7 +86,7 @@ private:
     std::unordered_map<std::uint32_t, CdxNode> m_nodes;
     std::unordered_map<std::uint32_t, CdxTagHeader> m_headers;
     std::map<std::uint32_t, CdxNodeCodec> m_dirtyNodes;
-    std::map<std::uint32_t, bool> m_dirtyHeaders;
+    std::set<std::uint32_t> m_dirtyHeaders;
     std::map<std::uint32_t, std::array<std::uint8_t, kCdxPageSize>> m_freedPages;
 };
 

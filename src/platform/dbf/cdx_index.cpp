@@ -4,6 +4,7 @@
 #include "platform/dbf/cdx_key_sorter.h"
 #include "platform/dbf/cdx_table_records.h"
 #include "platform/dbf/cdx_tree_builder.h"
+#include "platform/dbf/key_expression_compiler.h"
 
 #include <algorithm>
 #include <cctype>
@@ -37,6 +38,28 @@ CdxIndex::CdxIndex(std::unique_ptr<CdxFile> file, const DbfHeader& layout, KeyCo
 }
 
 CdxIndex::~CdxIndex() = default;
+
+Status CdxIndex::attachStructural(Table& table)
+{
+    if (table.structuralIndexPath().empty())
+        return success();
+    static KeyExpressionCompiler compiler;
+    auto index = open(table.structuralIndexPath(), table.header(), compiler, table.readOnly(), !table.exclusive());
+    if (!index)
+        return index.error();
+    table.attachIndex(std::move(index.value()));
+    return success();
+}
+
+std::string CdxIndex::structuralPathFor(const std::string& tablePath)
+{
+    const std::size_t slash = tablePath.find_last_of('/');
+    const std::size_t dot = tablePath.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return tablePath + ".cdx";
+    const bool upper = dot + 1 < tablePath.size() && std::isupper(static_cast<unsigned char>(tablePath[dot + 1]));
+    return tablePath.substr(0, dot) + (upper ? ".CDX" : ".cdx");
+}
 
 Result<std::unique_ptr<CdxIndex>> CdxIndex::open(const std::string& path, const DbfHeader& layout,
                                                  KeyCompiler& compiler, bool readOnly, bool shared)
@@ -149,11 +172,11 @@ CdxOrder* CdxIndex::orderOf(CdxTag& tag)
     for (const auto& order : m_orders)
         if (&order->tag() == &tag)
             return order.get();
-    m_orders.push_back(std::make_unique<CdxOrder>(tag, *m_file, [this](Status s) { return checked(std::move(s)); }));
+    m_orders.push_back(std::make_unique<CdxOrder>(tag, *m_file, [this](Status s) { return noteDamage(std::move(s)); }));
     return m_orders.back().get();
 }
 
-Status CdxIndex::checked(Status status)
+Status CdxIndex::noteDamage(Status status)
 {
     if (!status && status.error().code == ErrorCode::Corruption && !m_damage)
         m_damage = status.error();
@@ -232,7 +255,7 @@ Status CdxIndex::createTag(const CdxTagDefinition& definition, CdxRecords& recor
     }
     sorter.sort(definition.unique);
 
-    if (Status s = checked(m_file->lock()); !s)
+    if (Status s = noteDamage(m_file->lock()); !s)
         return s;
     const std::uint32_t headerOffset = m_file->allocateRun(kCdxHeaderSize / kCdxPageSize);
     auto root = CdxTreeBuilder::build(*m_file, probe.tree().codec(), sorter);
@@ -249,9 +272,9 @@ Status CdxIndex::createTag(const CdxTagDefinition& definition, CdxRecords& recor
     }
     if (!status) {
         m_file->discard();
-        return checked(status);
+        return noteDamage(status);
     }
-    if (Status s = checked(m_file->unlock()); !s)
+    if (Status s = noteDamage(m_file->unlock()); !s)
         return s;
     auto tag = makeTag(name, headerOffset, header);
     if (!tag)
@@ -304,7 +327,7 @@ Status CdxIndex::recordAppended(std::uint32_t recno, const RecordBuffer& record)
 {
     if (Status s = usable(); !s)
         return s;
-    if (Status s = checked(m_file->lock()); !s)
+    if (Status s = noteDamage(m_file->lock()); !s)
         return s;
     for (const auto& tag : m_tags) {
         auto key = tag->keyOf(record);
@@ -313,17 +336,17 @@ Status CdxIndex::recordAppended(std::uint32_t recno, const RecordBuffer& record)
             s = insertKey(*tag, **key, recno);
         if (!s) {
             m_file->discard();
-            return checked(s);
+            return noteDamage(s);
         }
     }
-    return checked(m_file->unlock());
+    return noteDamage(m_file->unlock());
 }
 
 Status CdxIndex::recordChanged(std::uint32_t recno, const RecordBuffer& before, const RecordBuffer& after)
 {
     if (Status s = usable(); !s)
         return s;
-    if (Status s = checked(m_file->lock()); !s)
+    if (Status s = noteDamage(m_file->lock()); !s)
         return s;
     for (const auto& tag : m_tags) {
         auto oldKey = tag->keyOf(before);
@@ -340,10 +363,10 @@ Status CdxIndex::recordChanged(std::uint32_t recno, const RecordBuffer& before, 
         }
         if (!s) {
             m_file->discard();
-            return checked(s);
+            return noteDamage(s);
         }
     }
-    return checked(m_file->unlock());
+    return noteDamage(m_file->unlock());
 }
 
 Status CdxIndex::tableRewritten(Table& table)
@@ -357,18 +380,18 @@ Result<std::vector<TagInfo>> CdxIndex::tags()
     std::vector<TagInfo> infos;
     if (Status s = usable(); !s)
         return s.error();
-    if (Status s = checked(m_file->lock()); !s)
+    if (Status s = noteDamage(m_file->lock()); !s)
         return s.error();
     for (const auto& tag : m_tags) {
         auto count = tag->tree().count();
         if (!count) {
             m_file->discard();
-            return checked(Status(count.error())).error();
+            return noteDamage(Status(count.error())).error();
         }
         infos.push_back({tag->name(), tag->keyExpression(), tag->forExpression(), tag->descending(), tag->unique(),
                          static_cast<std::uint32_t>(*count)});
     }
-    if (Status s = checked(m_file->unlock()); !s)
+    if (Status s = noteDamage(m_file->unlock()); !s)
         return s.error();
     return infos;
 }

@@ -30,6 +30,12 @@ public:
     // Creates a file without tags (an existing one is replaced).
     static Result<std::unique_ptr<CdxIndex>> create(const std::string& path, const DbfHeader& layout,
                                                     KeyCompiler& compiler, bool shared);
+    // Opens the table's structural CDX (when it has one) with the expression language and
+    // attaches it to the table. On failure the table stays as it was, in record order.
+    static Status attachStructural(Table& table);
+    // The structural index file name for a table file: its base name with ".cdx" (".CDX" when
+    // the table's extension is upper case).
+    static std::string structuralPathFor(const std::string& tablePath);
     ~CdxIndex() override;
 
     const std::string& path() const { return m_file->path(); }
@@ -49,6 +55,8 @@ public:
     Status deleteAllTags();
     // The first damage found, if any.
     const std::optional<Error>& damage() const { return m_damage; }
+    // Passes a status through; a Corruption error becomes the index's damage.
+    Status noteDamage(Status status);
 
     // TableIndex
     Status recordAppended(std::uint32_t recno, const RecordBuffer& record) override;
@@ -63,7 +71,6 @@ private:
     Result<std::unique_ptr<CdxTag>> makeTag(const std::string& name, std::uint32_t headerOffset,
                                             const CdxTagHeader& header);
     Status insertKey(CdxTag& tag, const std::string& key, std::uint32_t recno);
-    Status checked(Status status);
     Status usable() const;
 
     std::unique_ptr<CdxFile> m_file;

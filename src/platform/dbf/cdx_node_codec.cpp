@@ -35,6 +35,17 @@ Error corrupt(std::uint32_t offset, const char* what)
                      "page at byte " + std::to_string(offset));
 }
 
+// Entries must rise strictly by (key, record number).
+bool inOrder(const CdxNode& node)
+{
+    for (std::size_t i = 1; i < node.count(); ++i) {
+        const int c = std::memcmp(node.key(i - 1).data(), node.key(i).data(), node.keyLength);
+        if (c > 0 || (c == 0 && node.recnos[i - 1] >= node.recnos[i]))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 CdxNodeCodec::CdxNodeCodec(std::uint16_t keyLength, char padByte)
@@ -89,21 +100,29 @@ void CdxNodeCodec::LeafSizer::add(std::string_view previous, std::string_view ke
     ++m_count;
 }
 
-std::size_t CdxNodeCodec::leafBytes(const CdxNode& node) const
+template <typename F>
+void CdxNodeCodec::forEachPacked(const CdxNode& node, F&& f) const
 {
-    std::uint32_t maxRecno = 0;
-    std::size_t keyBytes = 0;
     std::string_view previous;
     std::size_t previousTrail = 0;
     for (std::size_t i = 0; i < node.count(); ++i) {
         const std::string_view k = node.key(i);
         const std::size_t trail = trailOf(k);
         const std::size_t dup = i == 0 ? 0 : dupOf(previous, previousTrail, k, trail);
-        keyBytes += k.size() - dup - trail;
-        maxRecno = std::max(maxRecno, node.recnos[i]);
+        f(i, k, dup, trail);
         previous = k;
         previousTrail = trail;
     }
+}
+
+std::size_t CdxNodeCodec::leafBytes(const CdxNode& node) const
+{
+    std::uint32_t maxRecno = 0;
+    std::size_t keyBytes = 0;
+    forEachPacked(node, [&](std::size_t i, std::string_view k, std::size_t dup, std::size_t trail) {
+        keyBytes += k.size() - dup - trail;
+        maxRecno = std::max(maxRecno, node.recnos[i]);
+    });
     return node.count() * entrySize(maxRecno) + keyBytes;
 }
 
@@ -137,12 +156,7 @@ void CdxNodeCodec::encode(const CdxNode& node, std::uint8_t* page) const
     const std::size_t nb = entrySize(maxRecno);
     const int recBits = int(8 * nb) - 2 * m_countBits;
     std::size_t pos = kCdxPageSize;
-    std::string_view previous;
-    std::size_t previousTrail = 0;
-    for (std::size_t i = 0; i < node.count(); ++i) {
-        const std::string_view k = node.key(i);
-        const std::size_t trail = trailOf(k);
-        const std::size_t dup = i == 0 ? 0 : dupOf(previous, previousTrail, k, trail);
+    forEachPacked(node, [&](std::size_t i, std::string_view k, std::size_t dup, std::size_t trail) {
         const std::size_t n = k.size() - dup - trail;
         pos -= n;
         std::memcpy(page + pos, k.data() + dup, n);
@@ -150,9 +164,7 @@ void CdxNodeCodec::encode(const CdxNode& node, std::uint8_t* page) const
                           (std::uint64_t(trail) << (recBits + m_countBits));
         for (std::size_t b = 0; b < nb; ++b, v >>= 8)
             page[24 + i * nb + b] = static_cast<std::uint8_t>(v & 0xFF);
-        previous = k;
-        previousTrail = trail;
-    }
+    });
     const std::size_t used = node.count() * nb + (kCdxPageSize - pos);
     putLe16(page + 12, static_cast<std::uint32_t>(kLeafSpace - used));
     putLe32(page + 14, recBits >= 32 ? 0xFFFFFFFFu : (1u << recBits) - 1);
@@ -189,6 +201,8 @@ Result<CdxNode> CdxNodeCodec::decode(const std::uint8_t* page, std::uint32_t off
             node.recnos.push_back(be32(e + m_keyLength));
             node.children.push_back(be32(e + m_keyLength + 4));
         }
+        if (!inOrder(node))
+            return corrupt(offset, "keys out of order in an interior node");
         return node;
     }
     const std::size_t nb = page[23];
@@ -224,6 +238,8 @@ Result<CdxNode> CdxNodeCodec::decode(const std::uint8_t* page, std::uint32_t off
         node.keys += previous;
         node.recnos.push_back(recno);
     }
+    if (!inOrder(node))
+        return corrupt(offset, "keys out of order in a leaf");
     return node;
 }
 

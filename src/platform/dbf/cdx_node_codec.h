@@ -65,6 +65,9 @@ private:
     std::size_t dupOf(std::string_view previous, std::size_t previousTrail, std::string_view key,
                       std::size_t trail) const;
     std::size_t entrySize(std::uint32_t maxRecno) const;
+    // Calls f(index, key, dup, trail) for the entries of a leaf as they are packed.
+    template <typename F>
+    void forEachPacked(const CdxNode& node, F&& f) const;
 
     std::uint16_t m_keyLength;
     char m_pad;

@@ -8,13 +8,13 @@ namespace {
 
 bool startsWith(std::string_view key, std::string_view prefix)
 {
-    return key.size() >= prefix.size() && std::memcmp(key.data(), prefix.data(), prefix.size()) == 0;
+    return key.size() >= prefix.size() && (prefix.empty() || std::memcmp(key.data(), prefix.data(), prefix.size()) == 0);
 }
 
 int comparePrefix(std::string_view key, std::string_view bound)
 {
     const std::size_t n = std::min(key.size(), bound.size());
-    return std::memcmp(key.data(), bound.data(), n);
+    return n ? std::memcmp(key.data(), bound.data(), n) : 0;
 }
 
 } // namespace
@@ -98,10 +98,18 @@ Result<std::uint32_t> CdxOrder::last()
 Result<std::uint32_t> CdxOrder::step(std::uint32_t recno, const RecordBuffer& record, bool towardsEnd)
 {
     return locked<std::uint32_t>([&]() -> Result<std::uint32_t> {
+        // From the entry this order last reached while the tree still holds it (another station
+        // may be between changing a record and its keys); otherwise from the record's current
+        // key, where a change of this station has moved it.
         CdxPosition from;
         if (m_hint.recno == recno && !m_hint.atEnd()) {
-            from = m_hint;
-        } else {
+            auto held = m_tag.tree().holds(m_hint);
+            if (!held)
+                return held.error();
+            if (*held)
+                from = m_hint;
+        }
+        if (from.recno == 0) {
             auto key = m_tag.rawKeyOf(record);
             if (!key)
                 return key.error();

@@ -11,8 +11,8 @@ constexpr std::size_t kMaxDepth = 32;
 // Compares an entry with a search target of target.size() key bytes and a record number.
 int compareEntry(std::string_view key, std::uint32_t recno, std::string_view target, std::uint64_t targetRecno)
 {
-    const int c = std::memcmp(key.data(), target.data(), std::min(key.size(), target.size()));
-    if (c != 0)
+    const std::size_t n = std::min(key.size(), target.size());
+    if (const int c = n ? std::memcmp(key.data(), target.data(), n) : 0; c != 0)
         return c;
     if (recno < targetRecno)
         return -1;
@@ -131,29 +131,20 @@ Result<CdxPosition> CdxTree::lowerBound(std::string_view key, std::uint64_t recn
 
 Result<CdxPosition> CdxTree::edge(bool wantLast)
 {
-    auto root = rootOffset();
-    if (!root)
-        return root.error();
-    std::uint32_t offset = *root;
-    for (std::size_t depth = 0;; ++depth) {
-        if (depth >= kMaxDepth)
-            return damaged(m_file, offset, "tree too deep or looping");
-        auto n = node(offset);
-        if (!n)
-            return n.error();
-        CdxNode* current = *n;
-        if (current->leaf) {
-            if (current->count() == 0) {
-                if (current->root)
-                    return CdxPosition{};
-                return damaged(m_file, offset, "empty leaf");
-            }
-            return positionAt(current, wantLast ? current->count() - 1 : 0);
-        }
-        if (current->count() == 0)
-            return damaged(m_file, offset, "empty interior node");
-        offset = wantLast ? current->children.back() : current->children.front();
+    std::vector<Step> path;
+    const std::string beyond(m_codec.keyLength(), '\xFF');
+    if (Status s = wantLast ? descend(beyond, kAfterAll, path) : descend({}, 0, path); !s)
+        return s.error();
+    auto leaf = node(path.back().offset);
+    if (!leaf)
+        return leaf.error();
+    CdxNode* n = *leaf;
+    if (n->count() == 0) {
+        if (n->root)
+            return CdxPosition{};
+        return damaged(m_file, n->offset, "empty leaf");
     }
+    return positionAt(n, wantLast ? n->count() - 1 : 0);
 }
 
 Result<CdxPosition> CdxTree::first() { return edge(false); }
@@ -208,6 +199,16 @@ Result<CdxPosition> CdxTree::previous(const CdxPosition& from)
     if (!*left)
         return CdxPosition{};
     return positionAt(*left, (*left)->count() - 1);
+}
+
+Result<bool> CdxTree::holds(const CdxPosition& p)
+{
+    if (hintValid(p))
+        return true;
+    auto at = lowerBound(p.key, p.recno);
+    if (!at)
+        return at.error();
+    return !at->atEnd() && at->recno == p.recno && at->key == p.key;
 }
 
 Result<bool> CdxTree::containsKey(std::string_view key)
@@ -316,7 +317,7 @@ Status CdxTree::splitAndPropagate(std::vector<Step>& path)
             if (!header)
                 return header.error();
             (*header)->root = *rootPage;
-            m_file.markDirty(**header, m_headerOffset);
+            m_file.markHeaderDirty(m_headerOffset);
             return success();
         }
         auto parent = node(path[level - 1].offset);

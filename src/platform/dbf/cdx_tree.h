@@ -48,6 +48,8 @@ public:
     Status insert(std::string_view key, std::uint32_t recno);
     // Removes the entry; false when it was not there.
     Result<bool> remove(std::string_view key, std::uint32_t recno);
+    // Whether the tree still holds the entry (key and record number) of a position.
+    Result<bool> holds(const CdxPosition& p);
     // Whether any entry has exactly this key.
     Result<bool> containsKey(std::string_view key);
     // Number of entries (walks the leaf level).

@@ -1,5 +1,7 @@
 #include "platform/dbf/table.h"
 
+#include "platform/dbf/cdx_index.h"
+
 #include "platform/dbf/file_finder.h"
 #include "platform/dbf/file_lock.h"
 #include "platform/dbf/pack_swap.h"
@@ -66,6 +68,9 @@ Result<std::unique_ptr<Table>> Table::open(const std::string& path, const OpenOp
     table->m_options = options;
     if (Status ok = table->openFiles(*found); !ok)
         return ok.error();
+    // The structural index comes with the table; a damaged one leaves the table in record order.
+    if (Status ok = CdxIndex::attachStructural(*table); !ok)
+        table->m_indexError = ok.error();
     if (Status ok = table->goTop(); !ok)
         return ok.error();
     return table;
@@ -245,8 +250,15 @@ Result<bool> Table::settle(std::uint32_t recno, int direction)
         m_eof = false;
         if (Status ok = readCurrent(); !ok)
             return ok.error();
-        if (!(m_options.deletedHidden && m_record.deleted()))
-            return true;
+        if (!(m_options.deletedHidden && m_record.deleted())) {
+            if (!m_filter)
+                return true;
+            auto passes = m_filter(m_record);
+            if (!passes)
+                return passes.error();
+            if (*passes)
+                return true;
+        }
         auto next = step(direction);
         if (!next)
             return next.error();
@@ -618,12 +630,13 @@ Status Table::lockFile()
         return success();
     if (m_options.readOnly)
         return makeError(ErrorCode::ReadOnly, "table is open read-only", m_path);
-    // Record locks lie inside the file range; release them first so unlocking the file later
-    // cannot silently drop a record lock this table believes it holds.
-    if (Status ok = unlockAll(); !ok)
+    if (Status ok = commit(); !ok)
         return ok;
     if (Status ok = FileLock::tryLock(m_file.fd(), m_locks.file(), FileLock::Kind::Exclusive); !ok)
         return makeError(ok.error().code, ok.error().message, m_path);
+    // The file range covers every record lock byte: this table's record locks merge into it and
+    // end with it.
+    m_recordLocks.clear();
     m_fileLocked = true;
     if (!m_eof)
         return readCurrent();

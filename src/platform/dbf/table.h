@@ -34,6 +34,7 @@
 #include "platform/runtime/result.h"
 
 #include <concepts>
+#include <functional>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -105,6 +106,9 @@ public:
     bool readOnly() const { return m_options.readOnly; }
     bool deletedHidden() const { return m_options.deletedHidden; }
     void setDeletedHidden(bool hidden) { m_options.deletedHidden = hidden; }
+    // Navigation (goTop, goBottom, skip) passes over records the filter refuses; none = all pass.
+    using Filter = std::function<Result<bool>(const RecordBuffer&)>;
+    void setFilter(Filter filter) { m_filter = std::move(filter); }
 
     // Number of records including deleted ones; re-reads the header in shared mode.
     Result<std::uint32_t> recordCount();
@@ -164,6 +168,8 @@ public:
     Result<std::string> readMemo(const RecordBuffer& record, std::size_t field);
 
     void attachIndex(std::unique_ptr<TableIndex> index);
+    // Why the structural index found at open could not be used (the table then has no index).
+    const std::optional<Error>& indexError() const { return m_indexError; }
     TableIndex* index() const { return m_index.get(); }
     // Navigation order, or nullptr for record-number order. Not owned.
     void setOrder(TableOrder* order) { m_order = order; }
@@ -214,7 +220,9 @@ private:
     std::set<std::uint32_t> m_recordLocks;
     bool m_fileLocked = false;
     std::unique_ptr<TableIndex> m_index;
+    std::optional<Error> m_indexError;
     TableOrder* m_order = nullptr;
+    Filter m_filter;
 };
 
 } // namespace platform::dbf

@@ -1,7 +1,8 @@
 // Refuses input a field cannot hold: longer than the field's width, or not fitting its picture.
 // In a picture a 9 takes one digit (or a blank, as numbers come right-aligned) and every other character stands in the field as it is;
 // typing a digit where the picture has a fixed character inserts that character first
-// ("1203" in "99.99.9999" becomes "12.03").
+// ("1203" in "99.99.9999" becomes "12.03"), and typing the fixed character early fills the
+// digits of its group with leading zeros ("1.2." becomes "01.02.").
 #pragma once
 
 #include <QValidator>

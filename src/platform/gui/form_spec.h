@@ -1,5 +1,15 @@
 // The declarative description of a form: the dialog and its control table. A generated `_VO`
-// class holds one FormSpec; the form builder turns it into widgets.
+// class holds one FormSpec; the form builder turns it into widgets:
+//
+//   const FormSpec& dlgAuswahl_VO::spec() {
+//       static const FormSpec s{"dlgAuswahl_VO", "Dialog Caption", {5, 16}, {157, 108}, {"MS Sans Serif", 8}, {
+//           {100, "pshOK", Ctl::Button, "&OK", {4, 87}, {40, 12}, "Auswahl bestätigen"},
+//           {102, "LSTAW1", Ctl::ListBox, "", {2, 4}, {154, 76}, {}, kSorted | kAlwaysVScroll}}};
+//       return s;
+//   }
+//
+// The hand-written class binds its buttons once, in its constructor:
+//   bindCommands<dlgauswahl>({{"pshOK", &dlgauswahl::pshOK}, {"pshAbbruch", &dlgauswahl::pshAbbruch}});
 #pragma once
 
 #include <QPoint>

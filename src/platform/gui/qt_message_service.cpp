@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace platform::gui {
@@ -76,7 +77,11 @@ QString QtMessageService::chooseFile(const FileChooserRequest& request)
 
 Status QtMessageService::openWithDesktop(const QString& path)
 {
-    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+    // Web shortcuts and mail addresses come with their scheme; everything else is a local file.
+    const QUrl url = path.contains(QRegularExpression("^[A-Za-z][A-Za-z0-9+.-]+:"))
+                         ? QUrl(path)
+                         : QUrl::fromLocalFile(path);
+    if (QDesktopServices::openUrl(url))
         return success();
     return makeError(ErrorCode::Unsupported, "no program opens this file", path.toStdString());
 }

@@ -66,22 +66,20 @@ bool hasLineBreak(std::string_view s)
 IniDocument IniDocument::parse(std::string_view text)
 {
     IniDocument doc;
-    if (text.empty())
-        return doc;
     const auto firstBreak = text.find('\n');
-    doc.m_lineEnd = (firstBreak != std::string_view::npos && firstBreak > 0 && text[firstBreak - 1] == '\r')
-                        ? "\r\n"
-                        : "\n";
-    doc.m_endsWithLineEnd = text.back() == '\n';
+    if (firstBreak != std::string_view::npos && (firstBreak == 0 || text[firstBreak - 1] != '\r'))
+        doc.m_lineEnd = "\n";
     std::size_t pos = 0;
     while (pos < text.size()) {
-        auto nl = text.find('\n', pos);
-        auto line = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        doc.m_lines.emplace_back(line);
-        if (nl == std::string_view::npos)
+        const auto nl = text.find('\n', pos);
+        if (nl == std::string_view::npos) {
+            doc.m_lines.emplace_back(text.substr(pos));
+            doc.m_ends.emplace_back();
             break;
+        }
+        const bool crlf = nl > pos && text[nl - 1] == '\r';
+        doc.m_lines.emplace_back(text.substr(pos, nl - pos - (crlf ? 1 : 0)));
+        doc.m_ends.emplace_back(crlf ? "\r\n" : "\n");
         pos = nl + 1;
     }
     return doc;
@@ -90,12 +88,25 @@ IniDocument IniDocument::parse(std::string_view text)
 std::string IniDocument::text() const
 {
     std::string out;
-    for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        out += m_lines[i];
-        if (i + 1 < m_lines.size() || m_endsWithLineEnd)
-            out += m_lineEnd;
-    }
+    for (std::size_t i = 0; i < m_lines.size(); ++i)
+        out += m_lines[i] + m_ends[i];
     return out;
+}
+
+void IniDocument::insertLine(std::size_t at, std::string content)
+{
+    if (at == m_lines.size() && !m_ends.empty() && m_ends.back().empty())
+        m_ends.back() = m_lineEnd;
+    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(at), std::move(content));
+    m_ends.insert(m_ends.begin() + static_cast<std::ptrdiff_t>(at), m_lineEnd);
+}
+
+void IniDocument::eraseLines(std::size_t first, std::size_t last)
+{
+    const auto from = static_cast<std::ptrdiff_t>(first);
+    const auto to = static_cast<std::ptrdiff_t>(last);
+    m_lines.erase(m_lines.begin() + from, m_lines.begin() + to);
+    m_ends.erase(m_ends.begin() + from, m_ends.begin() + to);
 }
 
 std::optional<IniDocument::Range> IniDocument::findSection(std::string_view section, std::size_t from) const
@@ -161,9 +172,8 @@ Status IniDocument::setValue(std::string_view section, std::string_view key, std
 
     const auto range = findSection(s);
     if (!range) {
-        m_lines.push_back("[" + std::string(s) + "]");
-        m_lines.push_back(std::string(k) + "=" + std::string(value));
-        m_endsWithLineEnd = true;
+        insertLine(m_lines.size(), "[" + std::string(s) + "]");
+        insertLine(m_lines.size(), std::string(k) + "=" + std::string(value));
         return success();
     }
     if (const auto line = findKey(*range, k)) {
@@ -175,9 +185,7 @@ Status IniDocument::setValue(std::string_view section, std::string_view key, std
     std::size_t at = range->end;
     while (at > range->header + 1 && trimmed(m_lines[at - 1]).empty())
         --at;
-    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(at), std::string(k) + "=" + std::string(value));
-    if (at == m_lines.size() - 1)
-        m_endsWithLineEnd = true;
+    insertLine(at, std::string(k) + "=" + std::string(value));
     return success();
 }
 
@@ -187,14 +195,13 @@ void IniDocument::removeKey(std::string_view section, std::string_view key)
     if (!range)
         return;
     if (const auto line = findKey(*range, trimmed(key)))
-        m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(*line));
+        eraseLines(*line, *line + 1);
 }
 
 void IniDocument::removeSection(std::string_view section)
 {
     while (const auto range = findSection(trimmed(section))) {
-        m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(range->header),
-                      m_lines.begin() + static_cast<std::ptrdiff_t>(range->end));
+        eraseLines(range->header, range->end);
     }
 }
 

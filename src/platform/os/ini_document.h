@@ -37,10 +37,13 @@ private:
     };
     std::optional<Range> findSection(std::string_view section, std::size_t from = 0) const;
     std::optional<std::size_t> findKey(const Range& range, std::string_view key) const;
+    // Inserts a line before index `at`, ending with the document's line end.
+    void insertLine(std::size_t at, std::string content);
+    void eraseLines(std::size_t first, std::size_t last);
 
-    std::vector<std::string> m_lines;
-    std::string m_lineEnd = "\r\n";
-    bool m_endsWithLineEnd = true;
+    std::vector<std::string> m_lines;  // without their line ends
+    std::vector<std::string> m_ends;   // each line's own end: "\r\n", "\n", or "" for a last line without one
+    std::string m_lineEnd = "\r\n";    // for new lines: the file's first line end
 };
 
 } // namespace platform::os

@@ -33,13 +33,4 @@ Status startDetached(const std::string& program, const std::vector<std::string>&
     return success();
 }
 
-Status openWithDesktop(const std::string& fileOrAddress)
-{
-    if (fileOrAddress.empty())
-        return makeError(ErrorCode::InvalidArgument, "nothing to open");
-    // A relative name beginning with '-' would read as an option.
-    const std::string target = fileOrAddress.front() == '-' ? "./" + fileOrAddress : fileOrAddress;
-    return startDetached("xdg-open", {target});
-}
-
 } // namespace platform::os

@@ -262,31 +262,42 @@ std::uint64_t flipCaseAscii(std::uint64_t word, unsigned char first, unsigned ch
     return word ^ (inRange >> 2);
 }
 
-void mapInPlace(char* begin, char* end, const ByteMap& map, unsigned char first, unsigned char last)
+// Maps n bytes from src to dst (which may be src itself).
+void mapBytes(const char* src, std::size_t n, char* dst, const ByteMap& map, unsigned char first, unsigned char last)
 {
-    char* p = begin;
-    for (; end - p >= 8; p += 8) {
+    std::size_t i = 0;
+    for (; n - i >= 8; i += 8) {
         std::uint64_t word;
-        std::memcpy(&word, p, 8);
+        std::memcpy(&word, src + i, 8);
         if ((word & kHighBits) != 0)
             break;
         word = flipCaseAscii(word, first, last);
-        std::memcpy(p, &word, 8);
+        std::memcpy(dst + i, &word, 8);
     }
-    for (; p != end; ++p)
-        *p = static_cast<char>(map[static_cast<unsigned char>(*p)]);
+    for (; i < n; ++i)
+        dst[i] = static_cast<char>(map[static_cast<unsigned char>(src[i])]);
 }
 
 } // namespace
 
 void upperInPlace(char* begin, char* end, CodePage codePage)
 {
-    mapInPlace(begin, end, caseMaps(codePage).upper, 'a', 'z');
+    mapBytes(begin, std::size_t(end - begin), begin, caseMaps(codePage).upper, 'a', 'z');
 }
 
 void lowerInPlace(char* begin, char* end, CodePage codePage)
 {
-    mapInPlace(begin, end, caseMaps(codePage).lower, 'A', 'Z');
+    mapBytes(begin, std::size_t(end - begin), begin, caseMaps(codePage).lower, 'A', 'Z');
+}
+
+void upperCopy(const char* src, std::size_t n, char* dst, CodePage codePage)
+{
+    mapBytes(src, n, dst, caseMaps(codePage).upper, 'a', 'z');
+}
+
+void lowerCopy(const char* src, std::size_t n, char* dst, CodePage codePage)
+{
+    mapBytes(src, n, dst, caseMaps(codePage).lower, 'A', 'Z');
 }
 
 std::string upper(std::string_view bytes, CodePage codePage)

@@ -4,6 +4,7 @@
 
 #include "platform/runtime/result.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,10 @@ unsigned char toLower(unsigned char byte, CodePage codePage);
 // In-place mapping of a byte range.
 void upperInPlace(char* begin, char* end, CodePage codePage);
 void lowerInPlace(char* begin, char* end, CodePage codePage);
+
+// The mapped copy of n bytes from src to dst (the ranges must not overlap unless equal).
+void upperCopy(const char* src, std::size_t n, char* dst, CodePage codePage);
+void lowerCopy(const char* src, std::size_t n, char* dst, CodePage codePage);
 
 std::string upper(std::string_view bytes, CodePage codePage);
 std::string lower(std::string_view bytes, CodePage codePage);

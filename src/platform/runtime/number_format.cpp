@@ -136,8 +136,11 @@ double roundHalfAwayFromZero(double value, int decimals)
     return rounded;
 }
 
-// Whole numbers without decimals are written straight into out, right to left.
-bool formatWholeStr(double value, int width, char* out)
+namespace {
+
+// Whole numbers without decimals are written straight into out, right to left; with zeros the
+// padding is '0' and a minus sign goes first. False when the number does not fit.
+bool formatWhole(double value, int width, bool zeros, char* out)
 {
     const auto whole = static_cast<std::int64_t>(value);
     std::uint64_t magnitude = whole < 0 ? 0 - static_cast<std::uint64_t>(whole) : static_cast<std::uint64_t>(whole);
@@ -148,20 +151,21 @@ bool formatWholeStr(double value, int width, char* out)
         *--p = char('0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude != 0);
+    char* const padEnd = whole < 0 && zeros ? out + 1 : out;
     if (whole < 0) {
         if (p == out)
             return false;
-        *--p = '-';
+        *(zeros ? out : --p) = '-';
     }
-    while (p != out)
-        *--p = ' ';
+    while (p != padEnd)
+        *--p = zeros ? '0' : ' ';
     return true;
 }
 
-void formatStr(double value, int width, int decimals, char* out)
+void formatPadded(double value, int width, int decimals, bool zeros, char* out)
 {
     if (decimals <= 0 && isSmallWhole(value)) {
-        if (!formatWholeStr(value, width, out))
+        if (!formatWhole(value, width, zeros, out))
             std::memset(out, '*', std::size_t(width));
         return;
     }
@@ -172,8 +176,19 @@ void formatStr(double value, int width, int decimals, char* out)
         return;
     }
     const std::size_t pad = std::size_t(width) - length;
-    std::memset(out, ' ', pad);
+    std::memset(out, zeros ? '0' : ' ', pad);
     std::memcpy(out + pad, buffer, length);
+    if (zeros && buffer[0] == '-') {
+        out[pad] = '0';
+        out[0] = '-';
+    }
+}
+
+} // namespace
+
+void formatStr(double value, int width, int decimals, char* out)
+{
+    formatPadded(value, width, decimals, false, out);
 }
 
 std::string str(double value, int width, int decimals)
@@ -185,22 +200,7 @@ std::string str(double value, int width, int decimals)
 
 void formatStrZero(double value, int width, int decimals, char* out)
 {
-    formatStr(value, width, decimals, out);
-    if (out[0] == '*')
-        return;
-    bool negative = false;
-    for (int i = 0; i < width; ++i) {
-        if (out[i] == ' ') {
-            out[i] = '0';
-        } else if (out[i] == '-') {
-            out[i] = '0';
-            negative = true;
-        } else {
-            break;
-        }
-    }
-    if (negative)
-        out[0] = '-';
+    formatPadded(value, width, decimals, true, out);
 }
 
 std::string strZero(double value, int width, int decimals)
@@ -275,8 +275,6 @@ double convert(std::string_view number)
     return negative ? -value : value;
 }
 
-} // namespace
-
 // Up to 15 significant digits the digits and the power of ten are exact doubles, so one division
 // gives the correctly rounded value; longer numbers go through from_chars.
 bool parseShortNumber(std::string_view text, double& value)
@@ -310,6 +308,8 @@ bool parseShortNumber(std::string_view text, double& value)
         value = -value;
     return true;
 }
+
+} // namespace
 
 Result<double> parseFieldNumber(std::string_view text)
 {

@@ -19,7 +19,7 @@ Value Value::number(double value, int decimals)
 
 Value Value::fieldNumber(double value, int width, int decimals)
 {
-    return Value(Data(Number{value, std::int16_t(std::max(width, 1)),
+    return Value(Data(Number{value, std::int16_t(std::clamp(width, 1, 255)),
                              std::int16_t(std::clamp(decimals, 0, kMaxDecimals))}));
 }
 

@@ -14,15 +14,21 @@ Result<runtime::Value> CallContext::value(int i)
     return m_evaluator.eval(argument(i));
 }
 
+Result<runtime::Value> CallContext::typed(int i, ValueType expected)
+{
+    auto v = value(i);
+    if (v.ok() && v->type() != expected)
+        return argumentError(i, expected, v->type());
+    return v;
+}
+
 Result<double> CallContext::number(int i)
 {
     if (argument(i).type == ValueType::Number)
         return m_evaluator.evalNumber(argument(i));
-    const auto v = value(i);
+    const auto v = typed(i, ValueType::Number);
     if (!v.ok())
         return v.error();
-    if (v->type() != ValueType::Number)
-        return argumentError(i, ValueType::Number, v->type());
     return v->asNumber();
 }
 
@@ -39,11 +45,9 @@ Result<runtime::Date> CallContext::date(int i)
 {
     if (argument(i).type == ValueType::Date)
         return m_evaluator.evalDate(argument(i));
-    const auto v = value(i);
+    const auto v = typed(i, ValueType::Date);
     if (!v.ok())
         return v.error();
-    if (v->type() != ValueType::Date)
-        return argumentError(i, ValueType::Date, v->type());
     return v->asDate();
 }
 
@@ -51,11 +55,9 @@ Result<bool> CallContext::logic(int i)
 {
     if (argument(i).type == ValueType::Logic)
         return m_evaluator.evalLogic(argument(i));
-    const auto v = value(i);
+    const auto v = typed(i, ValueType::Logic);
     if (!v.ok())
         return v.error();
-    if (v->type() != ValueType::Logic)
-        return argumentError(i, ValueType::Logic, v->type());
     return v->asLogic();
 }
 
@@ -63,13 +65,20 @@ Status CallContext::appendText(int i, std::string& out)
 {
     if (argument(i).type == ValueType::Text)
         return m_evaluator.emitText(argument(i), out);
-    const auto v = value(i);
+    const auto v = typed(i, ValueType::Text);
     if (!v.ok())
         return v.error();
-    if (v->type() != ValueType::Text)
-        return argumentError(i, ValueType::Text, v->type());
     out += v->asText();
     return success();
+}
+
+Result<std::string> CallContext::text(int i)
+{
+    std::string out;
+    const Status status = appendText(i, out);
+    if (!status.ok())
+        return status.error();
+    return out;
 }
 
 Error CallContext::argumentError(int i, ValueType expected, ValueType actual) const

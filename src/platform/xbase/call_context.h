@@ -26,11 +26,14 @@ public:
     Result<runtime::Date> date(int i);
     Result<bool> logic(int i);
     Status appendText(int i, std::string& out);
+    Result<std::string> text(int i);
 
     Error argumentError(int i, runtime::ValueType expected, runtime::ValueType actual) const;
     Error error(ErrorCode code, const std::string& what) const;
 
 private:
+    Result<runtime::Value> typed(int i, runtime::ValueType expected);
+
     Evaluator& m_evaluator;
     const Node& m_call;
 };

@@ -71,6 +71,12 @@ int resultDecimals(ArithmeticOp op, int left, int right)
     return 0;
 }
 
+// A day count for Date::addDays; beyond ten million days every result is the empty date anyway.
+std::int64_t wholeDays(double days)
+{
+    return static_cast<std::int64_t>(std::trunc(std::clamp(days, -1e7, 1e7)));
+}
+
 bool isLogicTrue(char c)
 {
     return c == 'T' || c == 't' || c == 'Y' || c == 'y';
@@ -80,6 +86,18 @@ Error corruptField(const Node& node, std::string_view bytes)
 {
     return makeError(ErrorCode::Corruption, "Ungültiger Inhalt im Feld " + node.name + ": '" + std::string(bytes) + "'",
                      positionContext(node));
+}
+
+// The field's bytes read by parse; bytes parse refuses are a Corruption error naming the field.
+template <typename T, typename Parse>
+Result<T> decodeField(const Node& node, const Result<std::string_view>& bytes, Parse parse)
+{
+    if (!bytes.ok())
+        return bytes.error();
+    auto value = parse(*bytes);
+    if (!value.ok())
+        return corruptField(node, *bytes);
+    return value;
 }
 
 } // namespace
@@ -107,6 +125,32 @@ const char* Evaluator::rawField(const Node& node)
     return record == nullptr ? nullptr : record + node.field.layout.offset;
 }
 
+Result<std::string_view> Evaluator::fieldBytes(const Node& node)
+{
+    const char* bytes = rawField(node);
+    if (bytes == nullptr)
+        return makeError(ErrorCode::NotFound, "Kein Datensatz für Feld " + node.name, positionContext(node));
+    return std::string_view(bytes, node.field.layout.length);
+}
+
+Result<double> Evaluator::fieldNumber(const Node& node)
+{
+    return decodeField<double>(node, fieldBytes(node), runtime::parseFieldNumber);
+}
+
+Result<Date> Evaluator::fieldDate(const Node& node)
+{
+    return decodeField<Date>(node, fieldBytes(node), Date::fromKey);
+}
+
+Result<Value> Evaluator::evalTyped(const Node& node, ValueType expected)
+{
+    auto value = eval(node);
+    if (value.ok() && value->type() != expected)
+        return typeMismatch(node, expected, value->type());
+    return value;
+}
+
 Result<Value> Evaluator::evalField(const Node& node)
 {
     if (!node.field.raw) {
@@ -115,33 +159,37 @@ Result<Value> Evaluator::evalField(const Node& node)
             return makeError(value.error().code, value.error().message + " (" + node.name + ")", positionContext(node));
         return value;
     }
-    const char* bytes = rawField(node);
-    if (bytes == nullptr)
-        return makeError(ErrorCode::NotFound, "Kein Datensatz für Feld " + node.name, positionContext(node));
     const FieldLayout& layout = node.field.layout;
-    const std::string_view text(bytes, layout.length);
     switch (layout.type) {
-    case 'C':
-        return Value::text(std::string(text));
     case 'N':
     case 'F': {
-        const auto number = runtime::parseFieldNumber(text);
+        const auto number = fieldNumber(node);
         if (!number.ok())
-            return corruptField(node, text);
+            return number.error();
         return Value::fieldNumber(*number, int(layout.length), layout.decimals);
     }
     case 'D': {
-        const auto date = Date::fromKey(text);
+        const auto date = fieldDate(node);
         if (!date.ok())
-            return corruptField(node, text);
+            return date.error();
         return Value::date(*date);
     }
+    default:
+        break;
+    }
+    const auto bytes = fieldBytes(node);
+    if (!bytes.ok())
+        return bytes.error();
+    const std::string_view text = *bytes;
+    switch (layout.type) {
+    case 'C':
+        return Value::text(std::string(text));
     case 'L':
-        return Value::logic(layout.length > 0 && isLogicTrue(bytes[0]));
+        return Value::logic(!text.empty() && isLogicTrue(text[0]));
     case 'I': {
-        if (layout.length != 4)
+        if (text.size() != 4)
             return corruptField(node, text);
-        const auto* u = reinterpret_cast<const unsigned char*>(bytes);
+        const auto* u = reinterpret_cast<const unsigned char*>(text.data());
         const auto raw = std::uint32_t(u[0]) | std::uint32_t(u[1]) << 8 | std::uint32_t(u[2]) << 16 |
                          std::uint32_t(u[3]) << 24;
         return Value::number(double(static_cast<std::int32_t>(raw)));
@@ -185,10 +233,10 @@ Result<Value> Evaluator::evalArithmetic(const Node& node)
     }
     if (node.arithmetic == ArithmeticOp::Add || node.arithmetic == ArithmeticOp::Subtract) {
         if (lt == ValueType::Date && rt == ValueType::Number)
-            return Value::date(left->asDate().addDays(std::int64_t(std::trunc(
-                node.arithmetic == ArithmeticOp::Add ? right->asNumber() : -right->asNumber()))));
+            return Value::date(left->asDate().addDays(
+                wholeDays(node.arithmetic == ArithmeticOp::Add ? right->asNumber() : -right->asNumber())));
         if (lt == ValueType::Number && rt == ValueType::Date && node.arithmetic == ArithmeticOp::Add)
-            return Value::date(right->asDate().addDays(std::int64_t(std::trunc(left->asNumber()))));
+            return Value::date(right->asDate().addDays(wholeDays(left->asNumber())));
         if (lt == ValueType::Date && rt == ValueType::Date && node.arithmetic == ArithmeticOp::Subtract)
             return Value::number(double(left->asDate().daysSince(right->asDate())));
     }
@@ -293,10 +341,10 @@ Status Evaluator::emitText(const Node& node, std::string& out)
     if (node.kind == NodeKind::Literal && node.type == ValueType::Text) {
         out += node.literal.asText();
     } else if (node.kind == NodeKind::Field && node.field.raw && node.field.layout.type == 'C') {
-        const char* bytes = rawField(node);
-        if (bytes == nullptr)
-            return makeError(ErrorCode::NotFound, "Kein Datensatz für Feld " + node.name, positionContext(node));
-        out.append(bytes, node.field.layout.length);
+        const auto bytes = fieldBytes(node);
+        if (!bytes.ok())
+            return bytes.error();
+        out += *bytes;
     } else if (node.kind == NodeKind::Arithmetic && node.type == ValueType::Text &&
                node.arithmetic == ArithmeticOp::Add) {
         Status status = emitText(*node.children[0], out);
@@ -315,11 +363,9 @@ Status Evaluator::emitText(const Node& node, std::string& out)
         if (!status.ok())
             return status;
     } else {
-        auto value = eval(node);
+        const auto value = evalTyped(node, ValueType::Text);
         if (!value.ok())
             return value.error();
-        if (value->type() != ValueType::Text)
-            return typeMismatch(node, ValueType::Text, value->type());
         out += value->asText();
     }
     if (out.size() - start > kMaxTextLength)
@@ -330,16 +376,10 @@ Status Evaluator::emitText(const Node& node, std::string& out)
 Result<double> Evaluator::evalNumber(const Node& node)
 {
     if (node.kind == NodeKind::Field && node.field.raw &&
-        (node.field.layout.type == 'N' || node.field.layout.type == 'F')) {
-        const char* bytes = rawField(node);
-        if (bytes == nullptr)
-            return makeError(ErrorCode::NotFound, "Kein Datensatz für Feld " + node.name, positionContext(node));
-        const std::string_view text(bytes, node.field.layout.length);
-        const auto number = runtime::parseFieldNumber(text);
-        if (!number.ok())
-            return corruptField(node, text);
-        return *number;
-    }
+        (node.field.layout.type == 'N' || node.field.layout.type == 'F'))
+        return fieldNumber(node);
+    if (node.kind == NodeKind::Literal && node.type == ValueType::Number)
+        return node.literal.asNumber();
     if (node.kind == NodeKind::Arithmetic && node.children[0]->type == ValueType::Number &&
         node.children[1]->type == ValueType::Number) {
         const auto a = evalNumber(*node.children[0]);
@@ -350,31 +390,19 @@ Result<double> Evaluator::evalNumber(const Node& node)
             return b;
         return applyNumberOp(node, *a, *b);
     }
-    const auto value = eval(node);
+    const auto value = evalTyped(node, ValueType::Number);
     if (!value.ok())
         return value.error();
-    if (value->type() != ValueType::Number)
-        return typeMismatch(node, ValueType::Number, value->type());
     return value->asNumber();
 }
 
 Result<Date> Evaluator::evalDate(const Node& node)
 {
-    if (node.kind == NodeKind::Field && node.field.raw && node.field.layout.type == 'D') {
-        const char* bytes = rawField(node);
-        if (bytes == nullptr)
-            return makeError(ErrorCode::NotFound, "Kein Datensatz für Feld " + node.name, positionContext(node));
-        const std::string_view text(bytes, node.field.layout.length);
-        const auto date = Date::fromKey(text);
-        if (!date.ok())
-            return corruptField(node, text);
-        return *date;
-    }
-    const auto value = eval(node);
+    if (node.kind == NodeKind::Field && node.field.raw && node.field.layout.type == 'D')
+        return fieldDate(node);
+    const auto value = evalTyped(node, ValueType::Date);
     if (!value.ok())
         return value.error();
-    if (value->type() != ValueType::Date)
-        return typeMismatch(node, ValueType::Date, value->type());
     return value->asDate();
 }
 
@@ -411,11 +439,9 @@ Result<bool> Evaluator::evalLogic(const Node& node)
     default:
         break;
     }
-    const auto value = eval(node);
+    const auto value = evalTyped(node, ValueType::Logic);
     if (!value.ok())
         return value.error();
-    if (value->type() != ValueType::Logic)
-        return typeMismatch(node, ValueType::Logic, value->type());
     return value->asLogic();
 }
 

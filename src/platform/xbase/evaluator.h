@@ -11,6 +11,7 @@
 #include "platform/xbase/record_context.h"
 
 #include <string>
+#include <string_view>
 
 namespace platform::xbase {
 
@@ -37,6 +38,11 @@ public:
     const char* rawField(const Node& node);
 
 private:
+    Result<std::string_view> fieldBytes(const Node& node);
+    Result<double> fieldNumber(const Node& node);
+    Result<runtime::Date> fieldDate(const Node& node);
+    // eval(), with a Type error when the value is not of the expected type.
+    Result<runtime::Value> evalTyped(const Node& node, runtime::ValueType expected);
     Result<runtime::Value> evalField(const Node& node);
     Result<runtime::Value> evalArithmetic(const Node& node);
     Result<runtime::Value> evalArray(const Node& node);

@@ -75,16 +75,16 @@ std::string quoteLiteral(std::string_view value)
         if (value.find(quotes[0]) == std::string_view::npos && value.find(quotes[1]) == std::string_view::npos)
             return quotes[0] + std::string(value) + quotes[1];
     }
-    // Every kind of quote occurs: join pieces free of double quotes with quoted double quotes.
+    // Every kind of quote occurs: join runs free of double quotes with quoted double quotes.
     std::string literal = "(";
     std::size_t start = 0;
     while (true) {
         const std::size_t quote = value.find('"', start);
-        const std::string_view piece = value.substr(start, quote - start);
+        const std::string_view run = value.substr(start, quote - start);
         if (literal.size() > 1)
             literal += "+";
         literal += '"';
-        literal.append(piece);
+        literal.append(run);
         literal += '"';
         if (quote == std::string_view::npos)
             break;

@@ -45,21 +45,19 @@ Status emitDToC(CallContext& call, std::string& out)
 
 Result<Value> evalCToD(CallContext& call)
 {
-    std::string text;
-    const Status status = call.appendText(0, text);
-    if (!status.ok())
-        return status.error();
-    return Value::date(Date::fromGerman(text));
+    const auto text = call.text(0);
+    if (!text.ok())
+        return text.error();
+    return Value::date(Date::fromGerman(*text));
 }
 
 // SToD of anything that is not a date key gives the empty date, as CToD does.
 Result<Value> evalSToD(CallContext& call)
 {
-    std::string text;
-    const Status status = call.appendText(0, text);
-    if (!status.ok())
-        return status.error();
-    const auto date = Date::fromKey(text);
+    const auto text = call.text(0);
+    if (!text.ok())
+        return text.error();
+    const auto date = Date::fromKey(*text);
     return Value::date(date.ok() ? *date : Date());
 }
 

@@ -72,10 +72,10 @@ Status emitStrZero(CallContext& call, std::string& out)
 // Val(text): the leading number; its decimals are the digits written after the point.
 Result<Value> evalVal(CallContext& call)
 {
-    std::string text;
-    const Status status = call.appendText(0, text);
-    if (!status.ok())
-        return status.error();
+    const auto argument = call.text(0);
+    if (!argument.ok())
+        return argument.error();
+    const std::string& text = *argument;
     const double number = runtime::parseNumberPrefix(text);
     int decimals = 0;
     std::size_t i = text.find_first_not_of(' ');

@@ -28,22 +28,31 @@ Status tooLongUnless(CallContext& call, long long length)
     return success();
 }
 
-Status emitUpper(CallContext& call, std::string& out)
+// Appends argument 0, then lets edit change what was appended (from start to the end of out).
+template <typename Edit>
+Status appendAndEdit(CallContext& call, std::string& out, Edit edit)
 {
     const std::size_t start = out.size();
-    Status status = call.appendText(0, out);
-    if (status.ok())
+    const Status status = call.appendText(0, out);
+    if (!status.ok())
+        return status;
+    return edit(start);
+}
+
+Status emitUpper(CallContext& call, std::string& out)
+{
+    return appendAndEdit(call, out, [&](std::size_t start) {
         runtime::upperInPlace(out.data() + start, out.data() + out.size(), call.evaluator().codePage());
-    return status;
+        return success();
+    });
 }
 
 Status emitLower(CallContext& call, std::string& out)
 {
-    const std::size_t start = out.size();
-    Status status = call.appendText(0, out);
-    if (status.ok())
+    return appendAndEdit(call, out, [&](std::size_t start) {
         runtime::lowerInPlace(out.data() + start, out.data() + out.size(), call.evaluator().codePage());
-    return status;
+        return success();
+    });
 }
 
 // PadL/PadR accept numbers and dates as well, in their plain text form.
@@ -77,12 +86,11 @@ Status emitPad(CallContext& call, std::string& out, bool left)
         return status;
     char fill = ' ';
     if (call.argCount() > 2) {
-        std::string fillText;
-        status = call.appendText(2, fillText);
-        if (!status.ok())
-            return status;
-        if (!fillText.empty())
-            fill = fillText[0];
+        const auto fillText = call.text(2);
+        if (!fillText.ok())
+            return fillText.error();
+        if (!fillText->empty())
+            fill = (*fillText)[0];
     }
     const auto n = static_cast<std::size_t>(std::max(0LL, *width));
     const std::size_t length = out.size() - start;
@@ -114,55 +122,48 @@ void keep(std::string& out, std::size_t start, std::size_t first, std::size_t co
 
 Status emitLeft(CallContext& call, std::string& out)
 {
-    const std::size_t start = out.size();
-    Status status = call.appendText(0, out);
-    if (!status.ok())
-        return status;
-    const auto n = call.integer(1);
-    if (!n.ok())
-        return n.error();
-    const std::size_t length = out.size() - start;
-    keep(out, start, 0, std::min(length, std::size_t(std::max(0LL, *n))));
-    return success();
+    return appendAndEdit(call, out, [&](std::size_t start) -> Status {
+        const auto n = call.integer(1);
+        if (!n.ok())
+            return n.error();
+        keep(out, start, 0, std::min(out.size() - start, std::size_t(std::max(0LL, *n))));
+        return success();
+    });
 }
 
 Status emitRight(CallContext& call, std::string& out)
 {
-    const std::size_t start = out.size();
-    Status status = call.appendText(0, out);
-    if (!status.ok())
-        return status;
-    const auto n = call.integer(1);
-    if (!n.ok())
-        return n.error();
-    const std::size_t length = out.size() - start;
-    const std::size_t count = std::min(length, std::size_t(std::max(0LL, *n)));
-    keep(out, start, length - count, count);
-    return success();
+    return appendAndEdit(call, out, [&](std::size_t start) -> Status {
+        const auto n = call.integer(1);
+        if (!n.ok())
+            return n.error();
+        const std::size_t length = out.size() - start;
+        const std::size_t count = std::min(length, std::size_t(std::max(0LL, *n)));
+        keep(out, start, length - count, count);
+        return success();
+    });
 }
 
 // SubStr(text, start [, count]): start counts from 1; a negative start counts from the end.
 Status emitSubStr(CallContext& call, std::string& out)
 {
-    const std::size_t start = out.size();
-    Status status = call.appendText(0, out);
-    if (!status.ok())
-        return status;
-    const auto from = call.integer(1);
-    if (!from.ok())
-        return from.error();
-    const auto length = static_cast<long long>(out.size() - start);
-    long long first = *from > 0 ? *from - 1 : (*from < 0 ? std::max(0LL, length + *from) : 0);
-    first = std::min(first, length);
-    long long count = length - first;
-    if (call.argCount() > 2) {
-        const auto n = call.integer(2);
-        if (!n.ok())
-            return n.error();
-        count = std::clamp(*n, 0LL, count);
-    }
-    keep(out, start, std::size_t(first), std::size_t(count));
-    return success();
+    return appendAndEdit(call, out, [&](std::size_t start) -> Status {
+        const auto from = call.integer(1);
+        if (!from.ok())
+            return from.error();
+        const auto length = static_cast<long long>(out.size() - start);
+        long long first = *from > 0 ? *from - 1 : (*from < 0 ? std::max(0LL, length + *from) : 0);
+        first = std::min(first, length);
+        long long count = length - first;
+        if (call.argCount() > 2) {
+            const auto n = call.integer(2);
+            if (!n.ok())
+                return n.error();
+            count = std::clamp(*n, 0LL, count);
+        }
+        keep(out, start, std::size_t(first), std::size_t(count));
+        return success();
+    });
 }
 
 void trimRight(std::string& out, std::size_t start)
@@ -183,31 +184,27 @@ void trimLeft(std::string& out, std::size_t start)
 
 Status emitRTrim(CallContext& call, std::string& out)
 {
-    const std::size_t start = out.size();
-    Status status = call.appendText(0, out);
-    if (status.ok())
+    return appendAndEdit(call, out, [&](std::size_t start) {
         trimRight(out, start);
-    return status;
+        return success();
+    });
 }
 
 Status emitLTrim(CallContext& call, std::string& out)
 {
-    const std::size_t start = out.size();
-    Status status = call.appendText(0, out);
-    if (status.ok())
+    return appendAndEdit(call, out, [&](std::size_t start) {
         trimLeft(out, start);
-    return status;
+        return success();
+    });
 }
 
 Status emitAllTrim(CallContext& call, std::string& out)
 {
-    const std::size_t start = out.size();
-    Status status = call.appendText(0, out);
-    if (status.ok()) {
+    return appendAndEdit(call, out, [&](std::size_t start) {
         trimRight(out, start);
         trimLeft(out, start);
-    }
-    return status;
+        return success();
+    });
 }
 
 Status emitSpace(CallContext& call, std::string& out)
@@ -223,19 +220,18 @@ Status emitSpace(CallContext& call, std::string& out)
 
 Status emitReplicate(CallContext& call, std::string& out)
 {
-    std::string unit;
-    Status status = call.appendText(0, unit);
-    if (!status.ok())
-        return status;
+    const auto unit = call.text(0);
+    if (!unit.ok())
+        return unit.error();
     const auto n = call.integer(1);
     if (!n.ok())
         return n.error();
     const long long times = std::max(0LL, *n);
-    status = tooLongUnless(call, static_cast<long long>(unit.size()) * times);
+    const Status status = tooLongUnless(call, static_cast<long long>(unit->size()) * times);
     if (!status.ok())
         return status;
     for (long long i = 0; i < times; ++i)
-        out += unit;
+        out += *unit;
     return success();
 }
 
@@ -254,14 +250,13 @@ Result<Value> evalLen(CallContext& call)
 // At(search, text): the position of the first occurrence from 1; 0 when absent or search is empty.
 Result<Value> evalAt(CallContext& call)
 {
-    std::string search;
-    std::string text;
-    Status status = call.appendText(0, search);
-    if (status.ok())
-        status = call.appendText(1, text);
-    if (!status.ok())
-        return status.error();
-    const std::size_t pos = search.empty() ? std::string::npos : text.find(search);
+    const auto search = call.text(0);
+    if (!search.ok())
+        return search.error();
+    const auto text = call.text(1);
+    if (!text.ok())
+        return text.error();
+    const std::size_t pos = search->empty() ? std::string::npos : text->find(*search);
     return Value::number(pos == std::string::npos ? 0.0 : double(pos + 1));
 }
 

@@ -130,11 +130,12 @@ bool KeyProgram::run(const RecordContext& context, std::string& out) const
         case OpKind::Copy:
         case OpKind::Upper:
         case OpKind::Lower:
-            std::memcpy(p, bytes, op.length);
             if (op.kind == OpKind::Upper)
-                runtime::upperInPlace(p, p + op.length, m_codePage);
+                runtime::upperCopy(bytes, op.length, p, m_codePage);
             else if (op.kind == OpKind::Lower)
-                runtime::lowerInPlace(p, p + op.length, m_codePage);
+                runtime::lowerCopy(bytes, op.length, p, m_codePage);
+            else
+                std::memcpy(p, bytes, op.length);
             p += op.length;
             break;
         case OpKind::Str:

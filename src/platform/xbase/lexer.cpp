@@ -109,7 +109,8 @@ Result<std::vector<Token>> Lexer::tokenize(std::string_view text)
             }
             token.kind = TokenKind::Number;
             token.text = std::string(text.substr(pos, end - pos));
-            std::from_chars(text.data() + pos, text.data() + end, token.number);
+            if (std::from_chars(text.data() + pos, text.data() + end, token.number).ec != std::errc())
+                return syntaxError("Zahl zu groß", token.position, token.text);
             pos = end;
         } else if (isNameStart(c)) {
             std::size_t end = pos;

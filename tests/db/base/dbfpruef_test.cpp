@@ -1,9 +1,15 @@
 #include "db/base/dbfpruef.h"
 
+#include "db/base/datafolder.h"
+#include "db/base/dbgrundserver.h"
+#include "platform/dbf/cdx_index.h"
 #include "platform/dbf/file.h"
+#include "platform/dbf/key_expression_compiler.h"
 #include "table_fixture.h"
 #include "util/global_store.h"
 
+#include <QApplication>
+#include <QWidget>
 #include <filesystem>
 #include <fstream>
 #include <sys/wait.h>
@@ -19,17 +25,23 @@ const db::TableSchema kKunden{
     {{"K01", "Upper(_FIELD->K_NUMMER)"}, {"K01-DC", "Upper(_FIELD->K_NUMMER)", "", true}, {"K02", "Upper(_FIELD->K_NAME)"}},
     "KUNDEN", 1, true};
 
+const db::TableSchema kEinheit{"EINHEIT", "Einheit.dbf", "Einheit.dbf", {{"E_NAME", 'C', 10}},
+                                {{"E01", "Upper(_FIELD->E_NAME)"}}, "EINHEIT", 1, false};
+
 const db::TableSchema kNotiz{"NOTIZ", "NOTIZ.dbf", "Notiz.dbf", {{"N_TEXT", 'C', 30}}, {}, "", 0, false};
 
 class TableCheck : public telv::test::TableFixture {
 protected:
     TableCheck()
     {
-        m_registry.add(QStringLiteral("Kunden"), [](DBFPRUEF& check, bool reindex, bool pack) {
-            check.CheckTable(kKunden, reindex, pack);
+        m_registry.addTable(QStringLiteral("Kunden"), kKunden);
+        m_registry.addTable(QStringLiteral("NOTIZ"), kNotiz);
+        m_registry.add(QStringLiteral("EINHEIT"), [this](DBFPRUEF& check, bool reindex, bool pack) {
+            ++m_unitChecks;
+            check.CheckTable(kEinheit, reindex, pack);
         });
-        m_registry.add(QStringLiteral("NOTIZ"), [](DBFPRUEF& check, bool reindex, bool pack) {
-            check.CheckTable(kNotiz, reindex, pack);
+        m_registry.add(QStringLiteral("NURPACK"), [](DBFPRUEF& check, bool, bool pack) {
+            check.DBFPack(db::dataFolder(), QStringLiteral("Kunden"), pack, false);
         });
         m_registry.add(QStringLiteral("TELV_UPDATE"), [this](DBFPRUEF&, bool, bool) { ++m_updateChecks; });
     }
@@ -88,10 +100,39 @@ protected:
         return table.ok() ? *(*table)->recordCount() : 0;
     }
 
+    // Tags of the table's compound index: name, key, descending, key count.
+    std::vector<platform::dbf::TagInfo> tags()
+    {
+        auto table = Table::open(m_folder.file("Kunden.dbf").string());
+        EXPECT_TRUE(table.ok());
+        if (!table.ok() || (*table)->structuralIndexPath().empty())
+            return {};
+        platform::dbf::KeyExpressionCompiler compiler;
+        auto index = platform::dbf::CdxIndex::open((*table)->structuralIndexPath(), (*table)->header(), compiler, true, true);
+        EXPECT_TRUE(index.ok());
+        if (!index.ok())
+            return {};
+        auto list = (*index)->tags();
+        return list.ok() ? *list : std::vector<platform::dbf::TagInfo>{};
+    }
+
+    // The customer numbers in the order of `tag`.
+    std::vector<QString> numbersInOrder(const QString& tag)
+    {
+        DBGRUNDSERVER table(path("Kunden.dbf"), std::nullopt, std::nullopt, QString());
+        std::vector<QString> numbers;
+        if (!table.SETORDER(tag))
+            return numbers;
+        for (table.GoTop(); !table.EoF(); table.Skip())
+            numbers.push_back(table.FIELDGET(QStringLiteral("K_NUMMER")).toText());
+        return numbers;
+    }
+
     const std::vector<Customer> kLive{{"00001", "Notiz zu Kunde 1"}, {"00003", "Notiz zu Kunde 3"}, {"00005", "Notiz zu Kunde 5"}};
 
     db::CheckRegistry m_registry;
     int m_updateChecks = 0;
+    int m_unitChecks = 0;
 };
 
 } // namespace
@@ -113,6 +154,25 @@ TEST_F(TableCheck, CreatesMissingTablesWithTheirStructureAndLeavesExistingOnesUn
     EXPECT_EQ(fields[1].length, 20u);
     EXPECT_EQ(fields[2].type, 'M');
     EXPECT_EQ(*(*created)->recordCount(), 0u);
+    const auto built = tags();
+    ASSERT_EQ(built.size(), 3u);
+    EXPECT_EQ(built[0].name, "K01");
+    EXPECT_EQ(built[0].key, "Upper(_FIELD->K_NUMMER)");
+    EXPECT_FALSE(built[0].descending);
+    EXPECT_EQ(built[1].name, "K01-DC");
+    EXPECT_EQ(built[1].key, built[0].key);
+    EXPECT_TRUE(built[1].descending);
+    EXPECT_EQ(built[2].name, "K02");
+}
+
+TEST_F(TableCheck, StartUpCheckBuildsTheIndexOfATableThatLacksIt)
+{
+    writeList({"KUNDEN"});
+    writeCustomers();
+    ASSERT_TRUE(tags().empty());
+    DBFPRUEF check(QStringLiteral("ALLE"), false, false, m_registry);
+    ASSERT_EQ(tags().size(), 3u);
+    EXPECT_EQ(numbersInOrder(QStringLiteral("K01-DC")), (std::vector<QString>{"00005", "00003", "00001"}));
 }
 
 TEST_F(TableCheck, NameNotInTheListIsReported)
@@ -159,6 +219,11 @@ TEST_F(TableCheck, PackKeepsOnlyLiveRecordsWithTheirMemos)
     DBFPRUEF check(QStringLiteral("KUNDEN"), true, true, m_registry);
     EXPECT_EQ(storedCount(), 3u);
     EXPECT_EQ(allCustomers(), kLive);
+    const auto built = tags();
+    ASSERT_EQ(built.size(), 3u);
+    for (const auto& tag : built)
+        EXPECT_EQ(tag.keys, 3u) << tag.name;
+    EXPECT_EQ(numbersInOrder(QStringLiteral("K01")), (std::vector<QString>{"00001", "00003", "00005"}));
     for (const auto& entry : std::filesystem::directory_iterator(m_folder.path()))
         EXPECT_EQ(entry.path().filename().string().find('~'), std::string::npos) << entry.path();
 }
@@ -248,4 +313,80 @@ TEST_F(TableCheck, KilledPackLeavesATableWithAllItsRecords)
             break;  // the pack got through: every write has had its kill
         ASSERT_LT(killAfter, 1000);
     }
+}
+
+// A pack without the index step: an index the table opened is rebuilt with it, an index it could
+// not open is removed, so that no index keeps the old record numbers.
+TEST_F(TableCheck, PackLeavesNoIndexWithOldRecordNumbers)
+{
+    writeList({"KUNDEN", "NURPACK"});
+    writeCustomers();
+    { DBFPRUEF create(QStringLiteral("KUNDEN"), false, false, m_registry); }
+    ASSERT_EQ(tags().size(), 3u);
+    { DBFPRUEF pack(QStringLiteral("NURPACK"), false, true, m_registry); }
+    EXPECT_EQ(storedCount(), 3u);
+    const auto rebuilt = tags();
+    ASSERT_EQ(rebuilt.size(), 3u);
+    EXPECT_EQ(rebuilt[0].keys, 3u);
+    EXPECT_EQ(numbersInOrder(QStringLiteral("K01")), (std::vector<QString>{"00001", "00003", "00005"}));
+
+    std::filesystem::remove(m_folder.file("Kunden.dbf"));
+    std::filesystem::remove(m_folder.file("Kunden.fpt"));
+    writeCustomers();
+    std::ofstream(m_folder.file("Kunden.cdx"), std::ios::binary | std::ios::trunc) << "beschaedigt";
+    { DBFPRUEF pack(QStringLiteral("NURPACK"), false, true, m_registry); }
+    EXPECT_EQ(storedCount(), 3u);
+    EXPECT_FALSE(fileExists("Kunden.cdx"));
+}
+
+// From the pack to the end of the index step no other station can open the table.
+TEST_F(TableCheck, OtherStationsStayOutFromPackToIndex)
+{
+    writeList({"PROBE"});
+    writeCustomers();
+    std::vector<platform::ErrorCode> opens;
+    const auto tryOpen = [&] {
+        auto other = Table::open(m_folder.file("Kunden.dbf").string());
+        opens.push_back(other.ok() ? platform::ErrorCode::Unsupported : other.error().code);
+    };
+    m_registry.add(QStringLiteral("PROBE"), [&](DBFPRUEF& check, bool reindex, bool pack) {
+        reindex = check.DBFPack(db::dataFolder(), QStringLiteral("Kunden"), pack, reindex);
+        tryOpen();
+        check.DBFIndex(db::dataFolder(), QStringLiteral("Kunden"), reindex, kKunden.tags);
+    });
+    { DBFPRUEF check(QStringLiteral("PROBE"), false, true, m_registry); }
+    tryOpen();
+    EXPECT_EQ(opens, (std::vector<platform::ErrorCode>{platform::ErrorCode::Locked, platform::ErrorCode::Unsupported}));
+    EXPECT_EQ(tags().size(), 3u);
+}
+
+TEST_F(TableCheck, ReindexOfAllTablesPassesOverTheOneOpenHereAndRebuildsTheOthers)
+{
+    writeList({"KUNDEN", "EINHEIT", "einheit"});
+    { DBFPRUEF create(QStringLiteral("ALLE"), false, false, m_registry); }
+    EXPECT_EQ(m_unitChecks, 2);  // named twice, checked twice
+    std::ofstream(m_folder.file("Einheit.cdx"), std::ios::binary | std::ios::trunc) << "beschaedigt";
+    DBGRUNDSERVER open(path("Kunden.dbf"), std::nullopt, std::nullopt, QString());
+    m_messages.expectBox(QStringLiteral("INFO!"),
+                         QStringLiteral("Kunden - Index wurden nicht erneuert da Datei offen. \r\n.. "));
+    { DBFPRUEF reindex(QStringLiteral("ALLE"), true, false, m_registry); }
+    EXPECT_NE(readFile("Einheit.cdx"), "beschaedigt");
+    EXPECT_EQ(tags().size(), 3u);
+}
+
+TEST_F(TableCheck, CheckOfAllTablesRunsUnderTheProgressDialog)
+{
+    writeList({"PROBE", "PROBE"});
+    std::vector<QString> captions;
+    m_registry.add(QStringLiteral("PROBE"), [&](DBFPRUEF&, bool, bool) {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible())
+                captions.push_back(widget->windowTitle());
+        }
+    });
+    { DBFPRUEF all(QStringLiteral("ALLE"), false, false, m_registry); }
+    EXPECT_EQ(captions, (std::vector<QString>{"Alle Indexe erneuern.", "Alle Indexe erneuern."}));
+    captions.clear();
+    { DBFPRUEF one(QStringLiteral("PROBE"), false, false, m_registry); }
+    EXPECT_EQ(captions, std::vector<QString>{});
 }

@@ -197,3 +197,86 @@ TEST_F(DbGrundServer, AttachedViewsHearOfMovesUnlessSuspended)
     EXPECT_EQ(view.heard, (std::vector<Notification>{Notification::RecordMoved, Notification::FieldChanged}));
     table.server().detach(&view);
 }
+
+namespace {
+
+const db::TableSchema kArtikel{"ARTIKEL", "ARTIKEL.dbf", "Artikel.dbf",
+                               {{"A_NR", 'C', 5}, {"A_NAME", 'C', 20}, {"A_PREIS", 'N', 10, 2}},
+                               {{"A01", "_FIELD->A_NR"}, {"A02", "Upper(_FIELD->A_NAME)"}, {"A03", "PadL(_FIELD->A_NR,6)"}},
+                               "ARTIKEL", 1, false};
+
+class IndexedTable : public telv::test::TableFixture {
+protected:
+    void SetUp() override
+    {
+        createTable("Artikel.dbf", {{"A_NR", 'C', 5, 0}, {"A_NAME", 'C', 20, 0}, {"A_PREIS", 'N', 10, 2}},
+                    {{"00012", "Meier"}, {"00345", "\x99hler"}, {"00007", "Abel"}, {"12", "Zander"}, {"00500", "O'Brien"}});
+        checkTables({&kArtikel});
+    }
+    DBGRUNDSERVER open() { return DBGRUNDSERVER(path("Artikel.dbf"), std::nullopt, std::nullopt, QString()); }
+    static QString number(DBGRUNDSERVER& t) { return t.FIELDGET(QStringLiteral("A_NR")).toText(); }
+};
+
+} // namespace
+
+TEST_F(IndexedTable, SaveClearsTheScopesAndRestorePutsBackOrderScopesAndRecord)
+{
+    using platform::dataserver::ScopeEnd;
+    DBGRUNDSERVER table = open();
+    ASSERT_TRUE(table.SETORDER(QStringLiteral("A01")));
+    ASSERT_TRUE(table.ORDERSCOPE(ScopeEnd::Top, FieldValue(QStringLiteral("00012"))));
+    ASSERT_TRUE(table.ORDERSCOPE(ScopeEnd::Bottom, FieldValue(QStringLiteral("00345"))));
+    ASSERT_TRUE(table.GoBottom());
+    EXPECT_EQ(number(table), QStringLiteral("00345"));
+    const std::uint32_t saved = table.RECNO();
+
+    const int handle = table.SaveDBStatus();
+    EXPECT_FALSE(table.ORDERTOPSCOPE());
+    EXPECT_FALSE(table.ORDERBOTTOMSCOPE());
+    ASSERT_TRUE(table.SETORDER(QStringLiteral("A02")));
+    ASSERT_TRUE(table.GoTop());
+    EXPECT_EQ(number(table), QStringLiteral("00007"));
+
+    table.RestoreDBStatus(handle);
+    EXPECT_EQ(table.OrderName(), QStringLiteral("A01"));
+    EXPECT_EQ(table.ORDERTOPSCOPE(), FieldValue(QStringLiteral("00012")));
+    EXPECT_EQ(table.ORDERBOTTOMSCOPE(), FieldValue(QStringLiteral("00345")));
+    EXPECT_EQ(table.RECNO(), saved);
+    ASSERT_TRUE(table.GoTop());
+    EXPECT_EQ(number(table), QStringLiteral("00012"));
+}
+
+TEST_F(IndexedTable, SeekWithLeadingZerosStopsAtTheFirstHit)
+{
+    DBGRUNDSERVER table = open();
+    ASSERT_TRUE(table.SETORDER(QStringLiteral("A01")));
+    EXPECT_TRUE(table.SeekWithLeadingZeros(QStringLiteral("12"), QStringLiteral("A_NR")));
+    EXPECT_EQ(number(table), QStringLiteral("12   "));  // "12" itself is a key prefix
+    EXPECT_TRUE(table.SeekWithLeadingZeros(QStringLiteral("7"), QStringLiteral("A_NR")));
+    EXPECT_EQ(number(table), QStringLiteral("00007"));
+    EXPECT_FALSE(table.SeekWithLeadingZeros(QStringLiteral("99"), QStringLiteral("A_NR")));
+    EXPECT_FALSE(table.SeekWithLeadingZeros(QStringLiteral("123456"), QStringLiteral("A_NR")));
+}
+
+TEST_F(IndexedTable, SeekValueThroughTheOrdersKeyFunction)
+{
+    DBGRUNDSERVER table = open();
+    EXPECT_EQ(table.OrderName(), QString());
+    ASSERT_TRUE(table.SETORDER(QStringLiteral("a02")));
+    EXPECT_TRUE(table.SeekValue(QStringLiteral("öh")));
+    EXPECT_EQ(number(table), QStringLiteral("00345"));
+    EXPECT_TRUE(table.SeekValue(QStringLiteral("o'b")));
+    EXPECT_EQ(number(table), QStringLiteral("00500"));
+    EXPECT_FALSE(table.SeekValue(QStringLiteral("N\"")));  // soft: stands on the next key
+    EXPECT_EQ(number(table), QStringLiteral("00500"));
+
+    ASSERT_TRUE(table.SETORDER(QStringLiteral("A01")));
+    EXPECT_TRUE(table.SeekValue(QStringLiteral("00345")));
+    EXPECT_EQ(number(table), QStringLiteral("00345"));
+
+    ASSERT_TRUE(table.SETORDER(QStringLiteral("A03")));
+    m_messages.expectBox(QStringLiteral("Achtung!"),
+                         QStringLiteral("PadL(A_NR,6): Es soll eine unbekannte Funktion verwendet wurden!\r\n"
+                                        "Bitte wenden Sie sich mit dieser Fehlermeldung an den Hersteller!"));
+    table.SeekValue(QStringLiteral("12"));
+}

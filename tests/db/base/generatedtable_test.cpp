@@ -129,3 +129,71 @@ TEST(GeneratedTableCaption, UnderscoresBecomeBlanksAndWordsAreCapitalised)
     EXPECT_EQ(db::GeneratedTable::caption(QStringLiteral("BEMERKUNG")), QStringLiteral("Bemerkung"));
     EXPECT_EQ(db::GeneratedTable::caption(QStringLiteral("M_NR")), QStringLiteral("M Nr"));
 }
+
+namespace {
+
+db::TableSchema artikelSchema(const char* indexBaseName)
+{
+    return db::TableSchema{"ARTIKEL", "Artikel.dbf", "Artikel.dbf",
+                           {{"A_NR", 'C', 5}, {"A_PREIS", 'N', 10, 2}, {"A_AB", 'D', 8}, {"A_AKTIV", 'L', 1}},
+                           {{"A01", "_FIELD->A_NR", "", false, true}, {"A02", "_FIELD->A_PREIS"}},
+                           indexBaseName, 1, true};
+}
+const db::TableSchema kOwnIndex = artikelSchema("ARTIKEL");
+const db::TableSchema kOtherIndex = artikelSchema("ARTIK");
+
+// A typed table class as a table's own files declare one.
+class dbArtikel_VO : public db::GeneratedTable {
+public:
+    explicit dbArtikel_VO(const db::TableSchema& schema, const QString& file)
+        : db::GeneratedTable(schema, "dbArtikel_VO", file, {}, {}, {}, Where::here())
+    {
+    }
+    db::TextField A_NR{this, "A_NR"};
+    db::NumberField A_PREIS{this, "A_PREIS"};
+    db::DateField A_AB{this, "A_AB"};
+    db::LogicField A_AKTIV{this, "A_AKTIV"};
+};
+
+class IndexedGeneratedTables : public telv::test::TableFixture {
+protected:
+    void SetUp() override
+    {
+        createTable("Artikel.dbf", {{"A_NR", 'C', 5, 0}, {"A_PREIS", 'N', 10, 2}, {"A_AB", 'D', 8, 0}, {"A_AKTIV", 'L', 1, 0}},
+                    {{"00300"}, {"00100"}, {"00200"}});
+        checkTables({&kOwnIndex});
+    }
+};
+
+} // namespace
+
+TEST_F(IndexedGeneratedTables, IndexListNamingTheTablesBaseNameOpensWithTheFirstTagActive)
+{
+    dbArtikel_VO table(kOwnIndex, path("Artikel.dbf"));
+    EXPECT_EQ(table.OrderName(), QStringLiteral("A01"));
+    EXPECT_EQ(table.A_NR.value(), QStringLiteral("00100"));
+    ASSERT_EQ(table.IndexList().size(), 1u);
+    EXPECT_TRUE(table.IndexList()[0].tags[0].ascending);
+    EXPECT_FALSE(table.IndexList()[0].tags[0].duplicates);
+}
+
+TEST_F(IndexedGeneratedTables, IndexListNamingAnotherBaseNameLeavesRecordOrder)
+{
+    dbArtikel_VO table(kOtherIndex, path("Artikel.dbf"));
+    EXPECT_EQ(table.OrderName(), QString());
+    EXPECT_EQ(table.A_NR.value(), QStringLiteral("00300"));
+    EXPECT_TRUE(table.SETORDER(QStringLiteral("A02")));  // the index itself is open
+}
+
+TEST_F(IndexedGeneratedTables, TypedMembersConvertToTheFieldsType)
+{
+    dbArtikel_VO table(kOwnIndex, path("Artikel.dbf"));
+    ASSERT_TRUE(table.RLOCK());
+    EXPECT_EQ(table.A_PREIS.assign(12.5), 12.5);
+    EXPECT_EQ(table.A_AB.assign(platform::runtime::Date::fromYmd(2026, 12, 16)), platform::runtime::Date::fromYmd(2026, 12, 16));
+    EXPECT_TRUE(table.A_AKTIV.assign(true));
+    ASSERT_TRUE(table.Commit());
+    EXPECT_EQ(table.A_PREIS.value(), 12.5);
+    EXPECT_EQ(table.A_AB.value().year(), 2026);
+    EXPECT_TRUE(table.A_AKTIV.value());
+}

@@ -1,5 +1,6 @@
 #include "table_fixture.h"
 
+#include "db/base/dbfpruef.h"
 #include "db/base/retrypause.h"
 #include "util/global_store.h"
 
@@ -38,6 +39,19 @@ void TableFixture::createTable(const std::string& name, const std::vector<platfo
         ASSERT_TRUE((*table)->commit().ok());
         ASSERT_TRUE((*table)->unlockAll().ok());
     }
+}
+
+void TableFixture::checkTables(const std::vector<const db::TableSchema*>& schemas)
+{
+    std::vector<std::vector<std::string>> names;
+    db::CheckRegistry registry;
+    for (const db::TableSchema* schema : schemas) {
+        names.push_back({schema->table});
+        registry.addTable(QString::fromStdString(schema->table), *schema);
+    }
+    std::filesystem::remove(m_folder.file("TELV_Datenbanken.dbf"));
+    createTable("TELV_Datenbanken.dbf", {{"DB_NAME", 'C', 20, 0}}, names);
+    DBFPRUEF check(QStringLiteral("ALLE"), true, false, registry);
 }
 
 std::string TableFixture::readFile(const std::string& name) const

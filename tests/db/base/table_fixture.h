@@ -2,6 +2,7 @@
 // instead of slept, and boxes go to a scripted message service.
 #pragma once
 
+#include "db/base/table_schema.h"
 #include "platform/dbf/table.h"
 #include "scripted_message_service.h"
 #include "temp_data_folder.h"
@@ -22,6 +23,9 @@ protected:
     // (the first character fields in order).
     void createTable(const std::string& name, const std::vector<platform::dbf::FieldDef>& fields,
                      const std::vector<std::vector<std::string>>& rows = {});
+    // Creates the tables (when missing) and their indexes through the table check, with a database
+    // list naming just them.
+    void checkTables(const std::vector<const db::TableSchema*>& schemas);
     QString path(const std::string& name) const { return QString::fromStdString(m_folder.file(name).string()); }
     std::string readFile(const std::string& name) const;
     bool fileExists(const std::string& name) const;

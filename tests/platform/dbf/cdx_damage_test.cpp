@@ -72,6 +72,7 @@ TEST_F(CdxDamageTest, DamagedIndexIsReportedNeverWrittenAndTheTableStaysUsable)
     };
     const Case cases[] = {
         {"leaf count too large", [](std::string& b, const Layout& l) { b[l.firstLeaf + 2] = char(0xF0); }},
+        {"keys out of order", [](std::string& b, const Layout& l) { b[l.firstLeaf + 511] = char(0xFF); }},
         {"child pointer out of range",
          [&](std::string& b, const Layout& l) { putBe32(b, l.root + entry0 + 12, 0x7FFFFE00); }},
         {"child pointer not page aligned",
@@ -108,7 +109,7 @@ TEST_F(CdxDamageTest, DamagedIndexIsReportedNeverWrittenAndTheTableStaysUsable)
             Status checked = CdxChecker::check(*idx, records);
             ASSERT_FALSE(checked.ok());
             fault = checked.error();
-            // Navigation and maintenance refuse the damaged index but never write to it.
+            // Once found, navigation and maintenance refuse the damaged index and never write to it.
             if (auto order = idx->order("NR"); order.ok()) {
                 (*table)->setOrder(*order);
                 Status moved = (*table)->goTop();

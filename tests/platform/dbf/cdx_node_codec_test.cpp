@@ -72,20 +72,21 @@ TEST(CdxNodeCodec, LeavesRoundTripForKeyLengthsAndRecordNumbers)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keyLength);
         CdxNodeCodec codec(c.keyLength, c.pad);
-        std::vector<std::string> keys;
+        std::vector<std::pair<std::string, std::uint32_t>> entries;
         for (int i = 0; i < 60; ++i) {
             std::string key(c.keyLength, c.pad);
             const std::size_t used = random() % (c.keyLength + 1);
             for (std::size_t j = 0; j < used; ++j)
                 key[j] = static_cast<char>('A' + random() % 3);
-            keys.push_back(key);
+            entries.emplace_back(key, i == 5 ? c.maxRecno : 1 + random() % c.maxRecno);
         }
-        std::sort(keys.begin(), keys.end());
+        std::sort(entries.begin(), entries.end());
+        entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
         CdxNode node;
         node.offset = 0x400;
         node.keyLength = c.keyLength;
-        for (const auto& key : keys) {
-            node.insert(node.count(), key, node.count() == 5 ? c.maxRecno : 1 + random() % c.maxRecno);
+        for (const auto& [key, recno] : entries) {
+            node.insert(node.count(), key, recno);
             if (!codec.fits(node)) {
                 node.erase(node.count() - 1);
                 break;

@@ -139,6 +139,13 @@ TEST_F(CdxOrderTest, SkipFollowsKeysThatMovedAndAppendedRecords)
     EXPECT_EQ(t->table->recno(), 6u);
     t->append({"Adam", 1, "", true, 7});
     EXPECT_EQ(t->walk("NAME"), (std::vector<std::uint32_t>{7, 1, 4, 2, 6, 3, 5}));
+    // A record this order has just reached moves: the next skip starts from its new key.
+    ASSERT_TRUE(t->table->goTop().ok());
+    ASSERT_EQ(t->table->recno(), 7u);
+    ASSERT_TRUE(t->table->lockRecord().ok());
+    t->put({"Otto", 1, "", true, 7});
+    ASSERT_TRUE(t->table->skip().ok());
+    EXPECT_EQ(t->table->recno(), 5u);  // OTTO, then ZANDER
     EXPECT_TRUE(t->check().ok()) << describe(t->check());
 }
 
@@ -166,4 +173,22 @@ TEST_F(CdxOrderTest, PackRebuildsTheTagsWithNewRecordNumbers)
     auto infos = idx->tags();
     ASSERT_TRUE(infos.ok());
     EXPECT_EQ((*infos)[0].keys, 5u);
+}
+
+TEST_F(CdxOrderTest, FilterExpressionHidesRecordsInTagOrder)
+{
+    KeyExpressionCompiler compiler;
+    auto filter = compiler.compile("BETRAG >= 7 .AND. AKTIV", t->table->header());
+    ASSERT_TRUE(filter.ok());
+    std::shared_ptr<KeySource> condition = std::move(filter.value());
+    t->table->setFilter([condition](const RecordBuffer& record) -> Result<bool> {
+        auto v = condition->evaluate(record);
+        if (!v)
+            return v.error();
+        return v->asLogic();
+    });
+    EXPECT_EQ(t->walk("NAME"), (std::vector<std::uint32_t>{3, 1, 5}));
+    EXPECT_EQ(t->walkBack("NAME-DC"), (std::vector<std::uint32_t>{3, 1, 5}));
+    t->table->setFilter(nullptr);
+    EXPECT_EQ(t->walk("NAME").size(), 6u);
 }

@@ -17,26 +17,22 @@ struct Opened {
     CdxIndex* index = nullptr;
 };
 
-Opened openShared(const std::string& dbf, TestKeyCompiler& keys)
+// The table opens its structural index itself.
+Opened openShared(const std::string& dbf)
 {
     Opened o;
     auto table = Table::open(dbf);
-    if (!table)
+    if (!table || (*table)->indexError())
         return o;
-    auto index = CdxIndex::open((*table)->structuralIndexPath(), (*table)->header(), keys, false, true);
-    if (!index)
-        return o;
-    o.index = index->get();
     o.table = std::move(table.value());
-    o.table->attachIndex(std::move(index.value()));
+    o.index = static_cast<CdxIndex*>(o.table->index());
     return o;
 }
 
 // Appends records NR 1..kAppends and renames earlier ones; publishes the last committed NR.
 int writer(const std::string& dbf, std::atomic<std::uint32_t>* committed)
 {
-    TestKeyCompiler keys;
-    Opened o = openShared(dbf, keys);
+    Opened o = openShared(dbf);
     if (!o.table)
         return 2;
     Table& t = *o.table;
@@ -77,9 +73,8 @@ TEST(CdxTwoProcess, ReaderSeesEveryCommittedKeyWithItsRecordWhileAWriterWorks)
     if (child == 0)
         ::_exit(writer(dbf, committed));
 
-    TestKeyCompiler keys;
-    Opened o = openShared(dbf, keys);
-    ASSERT_TRUE(o.table);
+    Opened o = openShared(dbf);
+    ASSERT_TRUE(o.table && o.index);
     Table& t = *o.table;
     CdxOrder& nr = *o.index->orderOf(*o.index->findTag("NR"));
     std::mt19937 random(3);

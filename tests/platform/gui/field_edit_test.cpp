@@ -14,6 +14,11 @@ struct TypingCase {
     const char* shown;
 };
 
+void PrintTo(const TypingCase& c, std::ostream* os)
+{
+    *os << '"' << c.typed << "\" in \"" << c.picture << '"';
+}
+
 class FieldEditPicture : public ::testing::TestWithParam<TypingCase> {};
 
 } // namespace
@@ -35,12 +40,16 @@ INSTANTIATE_TEST_SUITE_P(Pictures, FieldEditPicture, ::testing::Values(
     TypingCase{"999999999", "000000042", "000000042"},
     TypingCase{"99999.99", "1234567", "12345.67"}, // fixed point inserted
     TypingCase{"99999.99", "00012.50", "00012.50"}, // typed point accepted where the picture has one
-    TypingCase{"99999.99", "12.5", "125"},         // but refused where a digit belongs
+    TypingCase{"99999.99", "12.5", "00012.5"},     // typed early, it fills the digits up with zeros
+    TypingCase{"99999.99", "1.2.3", "00001.23"},   // a second point has no place and is refused
     TypingCase{"99.99.9999", "24122026", "24.12.2026"},
     TypingCase{"99.99.9999", "24.12.2026", "24.12.2026"},
+    TypingCase{"99.99.9999", "1.2.2026", "01.02.2026"},
+    TypingCase{"99.99.9999", "1-2", "12"},         // no such fixed character
     TypingCase{"999.999", "19", "19"},
     TypingCase{"99999.99", "    1.50", "    1.50"}, // blanks stand for unused digits
-    TypingCase{"999.999", "019000", "019.000"}),
+    TypingCase{"999.999", "019000", "019.000"},
+    TypingCase{"999.999", "7.5", "007.5"}),
     [](const ::testing::TestParamInfo<TypingCase>& info) { return "Case" + std::to_string(info.index); });
 
 TEST(FieldEdit, InputLongerThanTheFieldIsRefused)

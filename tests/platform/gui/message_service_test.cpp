@@ -135,3 +135,8 @@ TEST(ScriptedMessageService, DialogOfAnotherClassThanScriptedFailsTheTest)
     }
     EXPECT_TRUE(named);
 }
+
+TEST(ScriptedMessageService, BoxWithoutAScriptOfTheTestFailsInsteadOfWaiting)
+{
+    EXPECT_NONFATAL_FAILURE(infoBox("INFO!", "Niemand antwortet."), "unexpected message box");
+}

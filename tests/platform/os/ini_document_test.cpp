@@ -123,3 +123,14 @@ TEST(IniDocument, UmlautsInNamesMatchWithoutRegardToCase)
     const auto doc = IniDocument::parse("[\xC4NDERUNG]\n\xDC\x42\x45R=1\n");
     EXPECT_EQ(doc.value("\xE4nderung", "\xFC\x62\x65r"), "1");
 }
+
+TEST(IniDocument, MixedLineEndsStayAsTheyWere)
+{
+    const std::string mixed = "[DBF]\r\nPATH=a\n[UP]\r\nUSER=x\rY";
+    auto doc = IniDocument::parse(mixed);
+    EXPECT_EQ(doc.text(), mixed);
+    EXPECT_EQ(doc.value("UP", "USER"), "x\rY");
+    ASSERT_TRUE(doc.setValue("DBF", "PATH", "b"));
+    ASSERT_TRUE(doc.setValue("UP", "PW", "1"));
+    EXPECT_EQ(doc.text(), "[DBF]\r\nPATH=b\n[UP]\r\nUSER=x\rY\r\nPW=1\r\n");
+}

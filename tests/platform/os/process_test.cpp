@@ -36,5 +36,4 @@ TEST(Process, MissingProgramIsReported)
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error().code, platform::ErrorCode::NotFound);
     EXPECT_FALSE(startDetached("", {}));
-    EXPECT_FALSE(openWithDesktop(""));
 }

@@ -108,3 +108,24 @@ TEST(CodePage, RefusesMalformedUtf8)
     for (const char* text : bad)
         EXPECT_FALSE(fromUtf8(text, CodePage::Cp850).ok()) << text;
 }
+
+TEST_P(EveryCodePage, WholeTextMappingMatchesByteMapping)
+{
+    // Runs of ASCII long enough for the word-wise path, with every byte at every alignment.
+    std::string text;
+    for (int b = 0; b < 256; ++b)
+        text += std::string(std::size_t(b % 11), 'q') + char(b) + "abcXYZ[`{@";
+    std::string expectedUpper;
+    std::string expectedLower;
+    for (char c : text) {
+        expectedUpper += char(toUpper(static_cast<unsigned char>(c), GetParam()));
+        expectedLower += char(toLower(static_cast<unsigned char>(c), GetParam()));
+    }
+    EXPECT_EQ(upper(text, GetParam()), expectedUpper);
+    EXPECT_EQ(lower(text, GetParam()), expectedLower);
+    std::string copied(text.size(), ' ');
+    upperCopy(text.data(), text.size(), copied.data(), GetParam());
+    EXPECT_EQ(copied, expectedUpper);
+    lowerCopy(text.data(), text.size(), copied.data(), GetParam());
+    EXPECT_EQ(copied, expectedLower);
+}

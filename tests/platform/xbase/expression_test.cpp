@@ -41,7 +41,7 @@ protected:
 };
 
 struct Case {
-    const char* text;
+    std::string text;
     const char* expected;  // describe() of the value, or "error"
 };
 
@@ -81,6 +81,8 @@ TEST_F(ExpressionTest, OperatorsAndPrecedence)
         {"1 + SToD('20240228')", "D:20240229"},
         {"SToD('20240301') - 1", "D:20240229"},
         {"SToD('20240301') - SToD('20240101')", "N:60"},
+        {"DToS(SToD('20240301') + 1" + std::string(300, '0') + ")", "T:        "},
+        {"DToS(SToD('20240301') - 9999999999)", "T:        "},
         {"{1, 'a', {.T.}}", "A:{N:1,T:a,A:{L:.T.}}"},
         {"{}", "A:{}"},
         {"NIL", "NIL"},

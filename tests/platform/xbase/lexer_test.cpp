@@ -34,7 +34,8 @@ TEST(Lexer, TextLiteralsKeepBytesAndCase)
 
 TEST(Lexer, RefusesWhatTheLanguageLacks)
 {
-    for (const char* text : {"&macro", "a := 1", "x@y", "'open", "a;b", "`x`"}) {
+    const std::string huge(400, '9');
+    for (const std::string text : {"&macro", "a := 1", "x@y", "'open", "a;b", "`x`", huge.c_str()}) {
         const auto tokens = Lexer::tokenize(text);
         ASSERT_FALSE(tokens.ok()) << text;
         EXPECT_EQ(tokens.error().code, platform::ErrorCode::Syntax);

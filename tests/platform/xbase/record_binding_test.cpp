@@ -137,3 +137,50 @@ TEST(RecordBinding, FlatKeyPathAgreesWithTheTree)
         }
     }
 }
+
+namespace {
+
+// A caller that converts fields itself (as a data server does for memo fields).
+class MemoTable : public Scope, public RecordContext {
+public:
+    Result<FieldSlot> findField(std::string_view alias, std::string_view name) const override
+    {
+        if (!alias.empty() || name != "K_MEMO")
+            return makeError(ErrorCode::NotFound, "unknown");
+        return FieldSlot{0, 4, FieldLayout{'M', 0, 10, 0}, false};
+    }
+    Result<runtime::Value> fieldValue(const FieldSlot& slot) const override
+    {
+        if (slot.index != 4)
+            return makeError(ErrorCode::NotFound, "unknown");
+        return runtime::Value::text("eine lange Notiz");
+    }
+};
+
+} // namespace
+
+TEST(RecordBinding, FieldsTheCallerConvertsComeThroughFieldValue)
+{
+    MemoTable table;
+    const auto upper = Expression::compile("Upper(K_MEMO)", table);
+    ASSERT_TRUE(upper.ok());
+    std::string text;
+    ASSERT_TRUE(upper->evaluateText(table, text).ok());
+    EXPECT_EQ(text, "EINE LANGE NOTIZ");
+    EXPECT_EQ(Expression::compile("Len(K_MEMO)", table)->evaluate(table)->asNumber(), 16.0);
+}
+
+TEST(RecordBinding, LiteralListsNeedNoTable)
+{
+    const RecordLayout noFields;
+    const RecordContext nothing;
+    const auto list = Expression::compile("{{'K_NEU', 'C', 10, 0}, {'K_BETRAG', 'N', 12, 2}}", noFields);
+    ASSERT_TRUE(list.ok());
+    const auto value = list->evaluate(nothing);
+    ASSERT_TRUE(value.ok());
+    ASSERT_EQ(value->type(), runtime::ValueType::Array);
+    const auto& second = (*value->asArray())[1];
+    EXPECT_EQ((*second.asArray())[0].asText(), "K_BETRAG");
+    EXPECT_EQ((*second.asArray())[3].asNumber(), 2.0);
+    EXPECT_EQ(Expression::compile("{'a', K_NEU}", noFields).error().code, ErrorCode::Syntax);
+}

@@ -1,0 +1,261 @@
+// Compound index benchmark on a customer-shaped table: build three tags by sorting, append with
+// tag maintenance, random exact seeks, a full skip through one tag. Prints each figure, the build's
+// peak memory, and the build against reading the same keys and sorting them with std::sort.
+//   platform_cdx_bench [RECORDS] [FOLDER]     (default 1000000 records in a temporary folder)
+#include "platform/dbf/cdx_index.h"
+#include "platform/dbf/cdx_table_records.h"
+#include "platform/dbf/key_expression_compiler.h"
+#include "platform/dbf/table.h"
+#include "platform/runtime/codepage.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <malloc.h>
+#include <random>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+using namespace platform;
+using namespace platform::dbf;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::time_point since)
+{
+    return std::chrono::duration<double>(Clock::now() - since).count();
+}
+
+[[noreturn]] void die(const std::string& what, const Error& e)
+{
+    std::fprintf(stderr, "%s: %s (%s)\n", what.c_str(), e.message.c_str(), e.context.c_str());
+    std::exit(1);
+}
+
+template <typename T>
+T must(Result<T> r, const char* what)
+{
+    if (!r)
+        die(what, r.error());
+    return std::move(r.value());
+}
+
+void must(Status s, const char* what)
+{
+    if (!s)
+        die(what, s.error());
+}
+
+// Peak resident memory of the process in bytes; resettable through clear_refs.
+std::size_t peakRss()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stoull(line.substr(6)) * 1024;
+    return 0;
+}
+std::size_t currentRss()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stoull(line.substr(6)) * 1024;
+    return 0;
+}
+void resetPeakRss() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+const std::vector<FieldDef> kCustomer = {
+    {"K_NUMMER", 'C', 6, 0},    {"K_ANREDE", 'C', 10, 0}, {"K_NACHNAME", 'C', 40, 0}, {"K_VORNAME", 'C', 30, 0},
+    {"K_STRASSE", 'C', 40, 0},  {"K_PLZ", 'C', 5, 0},     {"K_ORT", 'C', 30, 0},      {"K_TELEFON", 'C', 20, 0},
+    {"K_DATUM", 'D', 8, 0},     {"K_UMSATZ", 'N', 12, 2}, {"K_AKTIV", 'L', 1, 0},
+};
+
+const char* kSyllables[] = {"mei", "mül", "sch", "ber", "wag", "ner", "bau", "er", "hof", "kle",
+                            "in",  "fis", "cher", "zim", "mer", "kö", "nig", "lan", "ge", "wolf"};
+
+std::string randomName(std::mt19937& random)
+{
+    std::string name;
+    const int parts = 2 + int(random() % 3);
+    for (int i = 0; i < parts; ++i)
+        name += kSyllables[random() % 20];
+    name[0] = char(std::toupper(static_cast<unsigned char>(name[0])));
+    return *runtime::fromUtf8(name, runtime::CodePage::Cp850);
+}
+
+// Writes the table file directly: header, then the records in large blocks.
+void writeTable(const std::string& path, std::uint32_t count, std::mt19937& random)
+{
+    CreateOptions options;
+    options.structuralIndex = true;
+    must(Table::create(path, kCustomer, options), "create");
+    DbfHeader header = must(DbfHeader::forStructure(kCustomer, DbfHeader::kCodePage850), "header");
+    header.setFlags(header.flags() | DbfHeader::kFlagStructuralIndex);
+    header.setRecordCount(count);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << header.serialize();
+    RecordBuffer record(header);
+    std::string block;
+    for (std::uint32_t i = 1; i <= count; ++i) {
+        record.blank();
+        char number[8];
+        std::snprintf(number, sizeof number, "%06u", i % 1000000);
+        must(record.setText(0, number), "put");
+        must(record.setText(1, i % 2 ? "Herr" : "Frau"), "put");
+        must(record.setText(2, randomName(random)), "put");
+        must(record.setText(3, randomName(random)), "put");
+        must(record.setText(4, randomName(random) + "str. " + std::to_string(random() % 200)), "put");
+        must(record.setText(5, std::to_string(10000 + random() % 89999)), "put");
+        must(record.setText(6, randomName(random)), "put");
+        char date[9];
+        std::snprintf(date, sizeof date, "%04u%02u%02u", 1990 + unsigned(random() % 35), 1 + unsigned(random() % 12),
+                      1 + unsigned(random() % 28));
+        must(record.setDate(8, i % 50 == 0 ? "" : date), "put");
+        must(record.setNumber(9, double(std::int64_t(random() % 20000000) - 1000000) / 100.0), "put");
+        must(record.setLogical(10, i % 3 != 0), "put");
+        block += record.bytes();
+        if (block.size() > (1 << 22)) {
+            out << block;
+            block.clear();
+        }
+    }
+    out << block << '\x1A';
+}
+
+struct TagSpec {
+    const char* name;
+    const char* key;
+};
+const TagSpec kTags[] = {{"NAME", "Upper(K_NACHNAME)"}, {"DATUM", "DToS(K_DATUM)"}, {"UMSATZ", "K_UMSATZ"}};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::uint32_t count = argc > 1 ? std::uint32_t(std::stoul(argv[1])) : 1000000u;
+    const std::filesystem::path folder =
+        argc > 2 ? std::filesystem::path(argv[2])
+                 : std::filesystem::temp_directory_path() / ("cdx_bench_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string dbf = (folder / "KUNDEN.dbf").string();
+    const std::string cdx = (folder / "KUNDEN.cdx").string();
+    std::filesystem::remove(dbf);
+    std::mt19937 random(20240229);
+
+    auto t0 = Clock::now();
+    writeTable(dbf, count, random);
+    std::printf("table: %u records of %zu bytes written in %.2f s\n", count,
+                std::size_t(DbfHeader::forStructure(kCustomer, 2)->recordLength()), seconds(t0));
+
+    KeyExpressionCompiler compiler;
+    auto table = must(Table::open(dbf, OpenOptions{.exclusive = true}), "open");
+    CdxTableRecords records(*table);
+
+    // Build every tag by sorting (first, while the process is small, so that its peak shows).
+    auto index = must(CdxIndex::create(cdx, table->header(), compiler, false), "create index");
+    double buildTotal = 0;
+    std::size_t peakTotal = 0;
+    for (const TagSpec& tag : kTags) {
+        ::malloc_trim(0);  // freed memory of earlier steps leaves the process, so the peak shows
+        const std::size_t before = currentRss();
+        resetPeakRss();
+        t0 = Clock::now();
+        must(index->createTag({tag.name, tag.key, "", false, false}, records), "create tag");
+        const double took = seconds(t0);
+        const std::size_t peak = peakRss() > before ? peakRss() - before : 0;
+        const std::size_t keyBytes = std::size_t(count) * index->findTag(tag.name)->keyLength();
+        buildTotal += took;
+        peakTotal = std::max(peakTotal, peak);
+        std::printf("build    %-6s %.2f s, key length %u, keys %.1f MB, peak memory of the build %.1f MB (%.2fx keys)\n",
+                    tag.name, took, unsigned(index->findTag(tag.name)->keyLength()), keyBytes / 1e6, peak / 1e6,
+                    double(peak) / double(keyBytes));
+    }
+    // Baseline per tag (after the build): read the same keys (the same compiled expression) and std::sort them.
+    double baselineTotal = 0;
+    std::size_t keyBytesTotal = 0;
+    for (const TagSpec& tag : kTags) {
+        auto source = must(compiler.compile(tag.key, table->header()), "compile");
+        t0 = Clock::now();
+        std::vector<std::string> keys;
+        keys.reserve(count);
+        for (std::uint32_t recno = 1; recno <= count; ++recno) {
+            RecordBuffer record = must(records.readRecord(recno), "read");
+            runtime::Value v = must(source->evaluate(record), "evaluate");
+            keys.push_back(v.type() == runtime::ValueType::Text ? v.asText() : KeyEncoder::numberKey(v.asNumber()));
+        }
+        std::sort(keys.begin(), keys.end());
+        const double took = seconds(t0);
+        baselineTotal += took;
+        keyBytesTotal += std::size_t(count) * keys.front().size();
+        std::printf("baseline %-6s read keys + std::sort: %.2f s\n", tag.name, took);
+    }
+
+    std::printf("build all tags: %.2f s; baseline %.2f s; ratio build/baseline %.2f\n", buildTotal, baselineTotal,
+                buildTotal / baselineTotal);
+    std::printf("index file: %.1f MB\n", std::filesystem::file_size(cdx) / 1e6);
+    (void)keyBytesTotal;
+    index.reset();
+    table.reset();
+
+    // Shared open as the program has it: every walk and change under the index lock.
+    table = must(Table::open(dbf), "open shared");
+    if (table->indexError())
+        die("index", *table->indexError());
+    auto* shared = static_cast<CdxIndex*>(table->index());
+
+    const std::uint32_t appends = std::max(1u, count / 10);
+    t0 = Clock::now();
+    for (std::uint32_t i = 0; i < appends; ++i) {
+        must(table->append(), "append");
+        must(table->putText("K_NACHNAME", randomName(random)), "put");
+        must(table->putDate("K_DATUM", "20240229"), "put");
+        must(table->putNumber("K_UMSATZ", double(random() % 100000) / 100.0), "put");
+        must(table->commit(), "commit");
+        must(table->unlockAll(), "unlock");
+    }
+    const double appendTook = seconds(t0);
+    std::printf("append %u records with 3 tags maintained: %.2f s (%.0f records/s)\n", appends, appendTook,
+                appends / appendTook);
+
+    // Exact seeks of names that exist (upper-cased as the key is).
+    const std::uint32_t total = must(table->recordCount(), "count");
+    std::vector<std::string> seekKeys;
+    for (int i = 0; i < 1000; ++i) {
+        RecordBuffer record = must(table->readRecord(1 + random() % total), "read");
+        seekKeys.push_back(runtime::upper(record.raw(2), runtime::CodePage::Cp850));
+    }
+    CdxOrder& byName = *shared->orderOf(*shared->findTag("NAME"));
+    const std::uint32_t seeks = 1000000;
+    std::uint32_t hits = 0;
+    t0 = Clock::now();
+    for (std::uint32_t i = 0; i < seeks; ++i) {
+        auto r = must(byName.seek(seekKeys[random() % seekKeys.size()], false, false), "seek");
+        hits += r.found;
+    }
+    const double seekTook = seconds(t0);
+    std::printf("%u random exact seeks: %.2f s, %.2f us per seek (%u found)\n", seeks, seekTook, seekTook * 1e6 / seeks,
+                hits);
+
+    table->setOrder(&byName);
+    std::uint64_t visited = 0;
+    t0 = Clock::now();
+    Status moved = table->goTop();
+    for (; moved.ok() && !table->eof(); moved = table->skip())
+        ++visited;
+    must(moved, "skip");
+    const double skipTook = seconds(t0);
+    std::printf("full skip through tag NAME: %llu records in %.2f s (%.2f us per record)\n",
+                static_cast<unsigned long long>(visited), skipTook, skipTook * 1e6 / double(visited));
+
+    table.reset();
+    if (argc <= 2)
+        std::filesystem::remove_all(folder);
+    return 0;
+}

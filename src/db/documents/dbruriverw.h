@@ -1,0 +1,27 @@
+// The invoice register "RECHVERW.DBF" of the data folder: lookups by invoice number.
+#pragma once
+
+#include "db/documents/dbruriverw_vo.h"
+#include "platform/runtime/date.h"
+
+#include <QString>
+
+class dbRURIVerw : public dbRuriVerw_VO {
+public:
+    explicit dbRURIVerw(std::optional<bool> share = {}, std::optional<bool> readOnly = {}, const QString& driver = {},
+                        Where at = Where::here());
+
+    // By invoice number through I03; the field as stored, or the empty value when the number is
+    // blank or not found. The current order is restored, the record pointer stays on the invoice
+    // found (or at the end).
+    QString GetKundenNummer(const QString& rechnum);
+    platform::runtime::Date GetZezedazosDatum(const QString& rechnum);
+    QString GetLieferscheinNummer(const QString& rechnum);
+    platform::runtime::Date GetLIeferscheinDatum(const QString& rechnum);
+    QString GetLieferscheinKundenNummer(const QString& rechnum);
+    QString GetBestaetigungsKundenNummer(const QString& rechnum);
+    // The confirmation's customer number, as GetBestaetigungsKundenNummer.
+    QString GetBestaetigungsNummer(const QString& rechnum);
+    // Whether the current invoice has a position; this object does not move.
+    bool GetIstartikel();
+};

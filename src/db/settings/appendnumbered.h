@@ -1,0 +1,18 @@
+// Numbers drawn for new records: one above the highest number of the live records, under the
+// table's file lock, so that two stations never draw the same number.
+#pragma once
+
+#include "db/base/dbgrundserver.h"
+
+#include <QString>
+
+namespace db {
+
+// Takes the file lock, appends a record and writes into `field` the highest value of `field` among
+// the live records (a blank or non-numeric value counts as 0) plus 1, as `width` digits with leading
+// zeros. Returns that number, the new record current and the file lock still held: the caller fills
+// the record, then commits and unlocks. Empty when the lock, the append or the write failed; the
+// lock is released then.
+QString appendNumbered(DBGRUNDSERVER& table, const QString& field, int width);
+
+} // namespace db

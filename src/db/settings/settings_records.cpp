@@ -1,0 +1,119 @@
+#include "db/settings/settings_records.h"
+
+#include "db/settings/dbb_wo_vo.h"
+#include "db/settings/dbm_frist_vo.h"
+#include "platform/dbf/file_finder.h"
+
+#include <array>
+#include <optional>
+
+namespace db {
+namespace {
+
+struct ToneTexts {
+    const char* before;
+    const char* after;  // "##ZD##" becomes the payment deadline of the letter
+};
+
+constexpr ToneTexts kFriendly{
+    "sicher ist es Ihrer Aufmerksamkeit entgangen, dass die folgende Rechnung noch nicht beglichen ist:",
+    "Bitte überweisen Sie den offenen Betrag bis zum ##ZD##. Sollten Sie die Zahlung bereits veranlasst "
+    "haben, betrachten Sie dieses Schreiben bitte als gegenstandslos."};
+constexpr ToneTexts kNormal{
+    "bei der Durchsicht unserer Konten haben wir festgestellt, dass die folgende Rechnung noch offen ist:",
+    "Wir bitten Sie, den offenen Betrag bis zum ##ZD## zu überweisen. Sollte sich Ihre Zahlung mit "
+    "diesem Schreiben überschnitten haben, betrachten Sie es bitte als gegenstandslos."};
+constexpr ToneTexts kFirm{
+    "trotz unserer bisherigen Schreiben ist die folgende Rechnung noch immer nicht bezahlt:",
+    "Wir fordern Sie auf, den offenen Betrag bis spätestens ##ZD## zu überweisen. Andernfalls sehen wir "
+    "uns gezwungen, weitere Schritte einzuleiten."};
+constexpr ToneTexts kFirmLast{
+    "trotz unserer bisherigen Schreiben ist die folgende Rechnung noch immer nicht bezahlt:",
+    "Wir fordern Sie letztmalig auf, den offenen Betrag bis spätestens ##ZD## zu überweisen. Andernfalls "
+    "übergeben wir die Forderung ohne weitere Ankündigung einem Inkassounternehmen."};
+
+struct Level {
+    const char* art;
+    int daysAfterInvoice;
+    const char* tone;
+    const char* name;
+    const char* subject;
+    const ToneTexts& firm;
+};
+
+// Fees stay 0.00 until the user sets them: only actual costs may be charged, and a reminder is free.
+constexpr int kDaysToPay = 10;
+const std::array<Level, 4> kLevels{{
+    {"M0", 14, "freundlich", "Erinnerung", "Zahlungserinnerung", kFirm},
+    {"M1", 28, "normal", "1. Mahnung", "1. Mahnung", kFirm},
+    {"M2", 42, "normal", "2. Mahnung", "2. Mahnung", kFirm},
+    {"M3", 56, "energisch", "3. Mahnung", "3. und letzte Mahnung", kFirmLast},
+}};
+
+// The windows that offer letter types; each name fits the ten characters of a letter type's place.
+const std::array<const char*, 5> kPlaces{"Kunden", "Aufträge", "Rechnungen", "Artikel", "Mahnwesen"};
+
+std::optional<QString> existingTable(const QString& folder, const QString& name)
+{
+    const auto found = platform::dbf::FileFinder::find((folder + name).toStdString());
+    if (!found)
+        return std::nullopt;
+    return QString::fromStdString(*found);
+}
+
+bool put(db::Field& field, const platform::dataserver::FieldValue& value)
+{
+    return !field.assign(value).isNil();
+}
+
+bool installLevels(const QString& path)
+{
+    dbM_Frist_VO levels(path);
+    if (!levels.Used())
+        return false;
+    bool ok = true;
+    if (levels.RECCOUNT() == 0) {
+        for (const Level& level : kLevels) {
+            ok = ok && levels.append();
+            const QString subject = QString::fromUtf8(level.subject);
+            ok = ok && put(levels.ART, level.art) && put(levels.TMAHN, level.daysAfterInvoice)
+                 && put(levels.TDRIST, kDaysToPay) && put(levels.MAHNGEB, 0.0) && put(levels.N_ERSTELLT, true)
+                 && put(levels.VORLAGE, level.tone) && put(levels.ART_TEXT, level.name)
+                 && put(levels.U_FREUNDL, subject) && put(levels.V_FREUNDL, kFriendly.before)
+                 && put(levels.N_FREUNDL, kFriendly.after) && put(levels.U_NORMAL, subject)
+                 && put(levels.V_NORMAL, kNormal.before) && put(levels.N_NORMAL, kNormal.after)
+                 && put(levels.U_ENERG, subject) && put(levels.V_ENERG, level.firm.before)
+                 && put(levels.N_ENERG, level.firm.after) && levels.Commit() && levels.UNlock();
+        }
+    }
+    levels.Close();
+    return ok;
+}
+
+bool installPlaces(const QString& path)
+{
+    dbB_WO_VO places(path);
+    if (!places.Used())
+        return false;
+    bool ok = true;
+    if (places.RECCOUNT() == 0) {
+        for (const char* place : kPlaces)
+            ok = ok && places.append() && put(places.WO, place) && places.Commit() && places.UNlock();
+    }
+    places.Close();
+    return ok;
+}
+
+} // namespace
+
+bool installSettingsRecords(const QString& dataFolder)
+{
+    const auto levels = existingTable(dataFolder, QString::fromStdString(dbM_Frist_VO::schema().fileName));
+    const auto places = existingTable(dataFolder, QString::fromStdString(dbB_WO_VO::schema().fileName));
+    if (!levels || !places)
+        return false;
+    const bool levelsInstalled = installLevels(*levels);
+    return installPlaces(*places) && levelsInstalled;
+}
+
+} // namespace db
