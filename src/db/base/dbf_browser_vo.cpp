@@ -29,3 +29,9 @@ const db::TableSchema& dbF_Browser_VO::schema()
         "F_BROWSE", 1, true};
     return s;
 }
+
+dbF_Browser_VO::dbF_Browser_VO(const QString& file, std::optional<bool> share, std::optional<bool> readOnly, const QString& driver,
+                               Where at)
+    : db::GeneratedTable(schema(), "dbF_Browser_VO", file, share, readOnly, driver, at)
+{
+}

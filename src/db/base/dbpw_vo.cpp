@@ -18,3 +18,9 @@ const db::TableSchema& dbPW_VO::schema()
         "", 0, false};
     return s;
 }
+
+dbPW_VO::dbPW_VO(const QString& file, std::optional<bool> share, std::optional<bool> readOnly, const QString& driver,
+                 Where at)
+    : db::GeneratedTable(schema(), "dbPW_VO", file, share, readOnly, driver, at)
+{
+}

@@ -79,3 +79,9 @@ const db::TableSchema& dbSysDBF_VO::schema()
         "", 0, true};
     return s;
 }
+
+dbSysDBF_VO::dbSysDBF_VO(const QString& file, std::optional<bool> share, std::optional<bool> readOnly,
+                         const QString& driver, Where at)
+    : db::GeneratedTable(schema(), "dbSysDBF_VO", file, share, readOnly, driver, at)
+{
+}

@@ -14,3 +14,9 @@ const db::TableSchema& dbSysEvent_VO::schema()
         "", 0, false};
     return s;
 }
+
+dbSysEvent_VO::dbSysEvent_VO(const QString& file, std::optional<bool> share, std::optional<bool> readOnly, const QString& driver,
+                             Where at)
+    : db::GeneratedTable(schema(), "dbSysEvent_VO", file, share, readOnly, driver, at)
+{
+}

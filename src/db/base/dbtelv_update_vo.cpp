@@ -21,3 +21,9 @@ const db::TableSchema& dbTELV_Update_VO::schema()
         "TELV_UPDA", 1, true};
     return s;
 }
+
+dbTELV_Update_VO::dbTELV_Update_VO(const QString& file, std::optional<bool> share, std::optional<bool> readOnly, const QString& driver,
+                                   Where at)
+    : db::GeneratedTable(schema(), "dbTELV_Update_VO", file, share, readOnly, driver, at)
+{
+}

@@ -1,4 +1,10 @@
+#include "db/base/dbf_browser.h"
+#include "db/base/dbpw.h"
 #include "db/base/dbsys.h"
+#include "db/base/dbsysdbf.h"
+#include "db/base/dbsysevent.h"
+#include "db/base/dbtelv_update.h"
+#include "db/base/dbuser.h"
 #include "db/base/dbtelv_datenbanken.h"
 
 #include "table_fixture.h"
@@ -52,6 +58,12 @@ TEST_F(GeneratedTables, MembersMatchTheirSchema)
     const PatternClass classes[] = {
         {dbSys_VO::schema(), [] { return std::make_unique<dbSYS>(); }},
         {dbTELV_Datenbanken_VO::schema(), [] { return std::make_unique<dbTELV_Datenbanken>(); }},
+        {dbSysDBF_VO::schema(), [] { return std::make_unique<dbSYSdbf>(); }},
+        {dbPW_VO::schema(), [] { return std::make_unique<dbPW>(); }},
+        {dbSysEvent_VO::schema(), [] { return std::make_unique<dbSysEvent>(); }},
+        {dbUser_vo::schema(), [] { return std::make_unique<dbUSER>(); }},
+        {dbTELV_Update_VO::schema(), [] { return std::make_unique<dbTELV_UPDATE>(); }},
+        {dbF_Browser_VO::schema(), [] { return std::make_unique<dbF_Browser>(); }},
     };
     for (const PatternClass& c : classes) {
         createFromSchema(c.schema, c.schema.fileName);

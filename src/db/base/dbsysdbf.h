@@ -1,0 +1,10 @@
+// The settings table "SYSdbf.DBF" of the data folder.
+#pragma once
+
+#include "db/base/dbsysdbf_vo.h"
+
+class dbSYSdbf : public dbSysDBF_VO {
+public:
+    explicit dbSYSdbf(std::optional<bool> share = {}, std::optional<bool> readOnly = {}, const QString& driver = {},
+                      Where at = Where::here());
+};

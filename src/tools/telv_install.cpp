@@ -1,0 +1,210 @@
+#include "tools/telv_install.h"
+
+#include "db/base/dbfpruef.h"
+#include "db/base/dbpw_vo.h"
+#include "db/base/dbsys_vo.h"
+#include "db/base/dbsysdbf_vo.h"
+#include "db/base/dbtelv_datenbanken_vo.h"
+#include "db/base/dbtelv_update_vo.h"
+#include "db/base/system_table_checks.h"
+#include "db/base/table_registry.h"
+#include "db/documents/document_table_registry.h"
+#include "db/master/master_table_registry.h"
+#include "db/settings/settings_table_registry.h"
+#include "platform/dbf/file_finder.h"
+#include "platform/dbf/table.h"
+#include "util/global_store.h"
+#include "util/version.h"
+
+#include <QDir>
+#include <QFile>
+#include <functional>
+
+namespace tools {
+namespace {
+
+using platform::dbf::Table;
+
+// Tables whose records are the new version's own: a data takeover never copies them.
+bool takenOver(const QString& name)
+{
+    return name.compare(QLatin1String("TELV_UPDATE"), Qt::CaseInsensitive) != 0
+           && name.compare(QLatin1String("TELV_Datenbanken"), Qt::CaseInsensitive) != 0;
+}
+
+// Appends one record, lets `fill` write its fields, commits and releases it.
+bool appendRecord(Table& table, const std::function<bool(Table&)>& fill)
+{
+    return table.append().ok() && fill(table) && table.commit().ok() && table.unlockAll().ok();
+}
+
+} // namespace
+
+const QStringList& TelvInstall::databaseList()
+{
+    static const QStringList names{
+        QStringLiteral("Anrede"),   QStringLiteral("Kunden"),      QStringLiteral("Miet_Art"),
+        QStringLiteral("EINHEIT"),  QStringLiteral("SYSDBF"),      QStringLiteral("SysEvent"),
+        QStringLiteral("USER"),     QStringLiteral("TELV_UPDATE"), QStringLiteral("TELV_Datenbanken"),
+        QStringLiteral("F_Browser"), QStringLiteral("MWST"),       QStringLiteral("AR_ID_SN"),
+        QStringLiteral("BESTAND"),  QStringLiteral("Auft_Art"),    QStringLiteral("Miet_AUF"),
+        QStringLiteral("Ruri_Art"), QStringLiteral("RURIVerw"),    QStringLiteral("BLITZPAU"),
+        QStringLiteral("BESTAETI"), QStringLiteral("ZahlBem"),     QStringLiteral("SysDruck"),
+        QStringLiteral("Kopf_FUS"), QStringLiteral("B_REPORT"),    QStringLiteral("B_TYPE"),
+        QStringLiteral("Mahnung"),  QStringLiteral("M_Frist"),     QStringLiteral("B_WO"),
+        QStringLiteral("B_VORLAG"),
+    };
+    return names;
+}
+
+std::vector<const db::TableSchema*> TelvInstall::allTables()
+{
+    std::vector<const db::TableSchema*> tables;
+    for (const auto* list : {&db::systemTables(), &db::masterTables(), &db::documentTables(), &db::settingsTables()})
+        tables.insert(tables.end(), list->begin(), list->end());
+    return tables;
+}
+
+const db::TableSchema* TelvInstall::schemaOf(const QString& listName)
+{
+    const QString name = listName.compare(QLatin1String("RURIVerw"), Qt::CaseInsensitive) == 0
+                             ? QStringLiteral("RECHVERW")
+                             : listName;
+    for (const db::TableSchema* schema : allTables()) {
+        if (name.compare(QString::fromStdString(schema->table), Qt::CaseInsensitive) == 0)
+            return schema;
+    }
+    return nullptr;
+}
+
+void TelvInstall::registerChecks(db::CheckRegistry& registry)
+{
+    db::registerSystemTableChecks(registry);
+    for (const db::TableSchema* schema : allTables()) {
+        const QString name = QString::fromStdString(schema->table);
+        if (schema->createName.empty() || registry.find(name))
+            continue;
+        registry.addTable(name, *schema);
+    }
+}
+
+int TelvInstall::run(const std::vector<std::string>& args)
+{
+    QString folder;
+    int stations = kDefaultStations;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--stations" && i + 1 < args.size()) {
+            bool ok = false;
+            stations = QString::fromStdString(args[++i]).toInt(&ok);
+            if (!ok || stations < 1)
+                return fail("--stations needs a number of at least 1");
+        } else if (folder.isEmpty() && !args[i].starts_with("--")) {
+            folder = QString::fromStdString(args[i]);
+        } else {
+            return fail("usage: telv-install FOLDER [--stations N]");
+        }
+    }
+    if (folder.isEmpty())
+        return fail("usage: telv-install FOLDER [--stations N]");
+    return install(QDir(folder).absolutePath() + QLatin1Char('/'), stations);
+}
+
+int TelvInstall::install(const QString& folder, int stations)
+{
+    if (!QDir().mkpath(folder))
+        return fail("cannot create " + folder.toStdString());
+    if (platform::dbf::FileFinder::find((folder + QString::fromStdString(dbSysDBF_VO::schema().fileName)).toStdString()))
+        return fail(folder.toStdString() + " already holds a data folder's settings table");
+    SETGLOBAL("DBF", platform::runtime::Value::text(folder.toStdString()));
+    if (!writeStationSlots(folder, stations) || !createTable(folder, dbPW_VO::schema())
+        || !createTable(folder, dbTELV_Update_VO::schema()) || !writeDatabaseList(folder) || !writeSettingsRecord(folder))
+        return kUsageOrFileError;
+    QFile marker(folder + QStringLiteral("Buch_STA.DBF"));
+    if (!marker.open(QIODevice::WriteOnly))
+        return fail("cannot write " + marker.fileName().toStdString());
+    marker.close();
+    db::CheckRegistry checks;
+    registerChecks(checks);
+    DBFPRUEF check(QStringLiteral("ALLE"), true, false, checks);
+    return kOk;
+}
+
+bool TelvInstall::createTable(const QString& folder, const db::TableSchema& schema)
+{
+    std::vector<platform::dbf::FieldDef> fields;
+    for (const db::FieldSpec& field : schema.fields)
+        fields.push_back(platform::dbf::FieldDef{field.name, field.type, field.length, field.decimals});
+    platform::dbf::CreateOptions options;
+    options.structuralIndex = !schema.tags.empty();
+    const std::string path = (folder + QString::fromStdString(schema.fileName)).toStdString();
+    if (platform::Status created = Table::create(path, fields, options); !created) {
+        m_err << "telv-install: " << path << ": " << created.error().message << "\n";
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<Table> TelvInstall::createOpen(const QString& folder, const db::TableSchema& schema)
+{
+    if (!createTable(folder, schema))
+        return nullptr;
+    const std::string path = (folder + QString::fromStdString(schema.fileName)).toStdString();
+    auto table = Table::open(path);
+    if (!table) {
+        m_err << "telv-install: " << path << ": " << table.error().message << "\n";
+        return nullptr;
+    }
+    return std::move(*table);
+}
+
+bool TelvInstall::writeStationSlots(const QString& folder, int stations)
+{
+    const auto table = createOpen(folder, dbSys_VO::schema());
+    if (!table)
+        return false;
+    for (int i = 0; i < stations; ++i) {
+        if (!appendRecord(*table, [](Table&) { return true; }))
+            return false;
+    }
+    return table->close().ok();
+}
+
+bool TelvInstall::writeDatabaseList(const QString& folder)
+{
+    const auto table = createOpen(folder, dbTELV_Datenbanken_VO::schema());
+    if (!table)
+        return false;
+    for (const QString& name : databaseList()) {
+        const bool written = appendRecord(*table, [&name](Table& t) {
+            return t.putText("DB_NAME", name.toStdString()).ok() && t.putLogical("UPD", takenOver(name)).ok()
+                   && t.putLogical("D_ZAP", false).ok();
+        });
+        if (!written)
+            return false;
+    }
+    return table->close().ok();
+}
+
+// The defaults of a new installation: the four calculation warnings on, dividing by the second
+// currency's rate, the counters at 0 and the data version of this program.
+bool TelvInstall::writeSettingsRecord(const QString& folder)
+{
+    const auto table = createOpen(folder, dbSysDBF_VO::schema());
+    if (!table)
+        return false;
+    const bool written = appendRecord(*table, [](Table& t) {
+        return t.putText("S_STR1", "000000000").ok() && t.putText("S_LIEFER", "000000000").ok()
+               && t.putNumber("S_N5", 0.0).ok() && t.putNumber("S_ART_ID", 0.0).ok() && t.putText("S_STR6", "1111").ok()
+               && t.putText("S_STR8", "/").ok() && t.putNumber("S_N0", 0.0).ok()
+               && t.putText("S_LEER10", ZADODEDUROZU_EXE_VERSION()).ok();
+    });
+    return written && table->close().ok();
+}
+
+int TelvInstall::fail(const std::string& message)
+{
+    m_err << "telv-install: " << message << "\n";
+    return kUsageOrFileError;
+}
+
+} // namespace tools

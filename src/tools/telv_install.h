@@ -1,0 +1,57 @@
+// telv-install FOLDER [--stations N]: makes a fresh data folder. It writes what comes with an
+// installation (the station slots, the database list, the empty update commands, the settings
+// record, the password table and the marker file "Buch_STA.DBF"), then runs the table check so that
+// every listed table exists with its index tags. A folder that already holds a settings table is
+// left alone. Exit status: 0 success, 2 usage or file error (message on stderr).
+#pragma once
+
+#include "db/base/checkregistry.h"
+#include "db/base/table_schema.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace platform::dbf {
+class Table;
+}
+
+namespace tools {
+
+class TelvInstall {
+public:
+    static constexpr int kOk = 0;
+    static constexpr int kUsageOrFileError = 2;
+    static constexpr int kDefaultStations = 10;
+
+    explicit TelvInstall(std::ostream& err) : m_err(err) {}
+    int run(const std::vector<std::string>& args);
+
+    // The database list's names in the order of the table check.
+    static const QStringList& databaseList();
+    // Every table of the system, from the structures of the table folders.
+    static std::vector<const db::TableSchema*> allTables();
+    // The structure a list name stands for (the list names the invoice register "RURIVerw");
+    // nullptr for none.
+    static const db::TableSchema* schemaOf(const QString& listName);
+    // The check methods of the installation: the system tables' own, and the usual check for every
+    // table the check creates that has no method of its own yet.
+    static void registerChecks(db::CheckRegistry& registry);
+
+private:
+    int install(const QString& folder, int stations);
+    bool createTable(const QString& folder, const db::TableSchema& schema);
+    // The new table, opened; nullptr (after a message) when it could not be made.
+    std::unique_ptr<platform::dbf::Table> createOpen(const QString& folder, const db::TableSchema& schema);
+    bool writeStationSlots(const QString& folder, int stations);
+    bool writeDatabaseList(const QString& folder);
+    bool writeSettingsRecord(const QString& folder);
+    int fail(const std::string& message);
+
+    std::ostream& m_err;
+};
+
+} // namespace tools
