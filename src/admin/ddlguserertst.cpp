@@ -2,7 +2,7 @@
 
 #include "admin/rechte.h"
 #include "admin/user_records.h"
-#include "admin/user_table.h"
+#include "db/base/dbuser.h"
 #include "platform/gui/message_service.h"
 
 #include <QKeyEvent>
@@ -52,7 +52,7 @@ bool DDLGUSERERST::appendFirstUser()
     const QString hash = hashPassword(SLEPW());
     if (hash.isEmpty())
         return false;
-    UserTable users;
+    dbUSER users;
     if (!users.Used() || !users.append())
         return false;
     users.FIELDPUT("F1", scrambleUserText(SLEUSER()));

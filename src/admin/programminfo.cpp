@@ -1,7 +1,7 @@
 #include "admin/programminfo.h"
 
 #include "admin/program_folders.h"
-#include "admin/settings_record_table.h"
+#include "db/base/dbsysdbf.h"
 #include "platform/gui/message_service.h"
 #include "platform/os/paths.h"
 #include "platform/os/special_folders.h"
@@ -155,7 +155,7 @@ bool PUT_SYSDBF_PDF_DEFAULT()
     const QString folder = QString::fromStdString(DIR_MAKE_PDF("PDF"));
     if (folder.isEmpty())
         return false;
-    SettingsRecordTable settings;
+    dbSYSdbf settings;
     if (!settings.Used())
         return true;
     static const char* const fields[] = {"S_PDFAPFAD", "S_PDFBPFAD", "S_PDFLPFAD", "S_PDFRPFAD"};

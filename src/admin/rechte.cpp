@@ -1,7 +1,7 @@
 #include "admin/rechte.h"
 
 #include "admin/user_records.h"
-#include "admin/user_table.h"
+#include "db/base/dbuser.h"
 #include "util/bit_sets.h"
 
 std::uint32_t ALLE_RECHTE()
@@ -13,7 +13,7 @@ std::uint32_t GET_RECHTE(const QString& name)
 {
     const QString wanted = name.trimmed();
     std::uint32_t rechte = 0;
-    UserTable users;
+    dbUSER users;
     if (!users.Used())
         return rechte;
     for (bool more = users.GoTop() && !users.EoF(); more; more = users.Skip() && !users.EoF())
@@ -25,7 +25,7 @@ std::uint32_t GET_RECHTE(const QString& name)
 
 bool CHECK_RECHTE()
 {
-    UserTable users;
+    dbUSER users;
     if (!users.Used())
         return true;
     for (bool more = users.GoTop() && !users.EoF(); more; more = users.Skip() && !users.EoF()) {

@@ -1,7 +1,7 @@
 #include "admin/user_records.h"
 
 #include "admin/program_folders.h"
-#include "admin/user_table.h"
+#include "db/base/dbuser.h"
 #include "platform/runtime/codepage.h"
 #include "platform/runtime/string_cipher.h"
 #include "util/ini_file.h"
@@ -90,7 +90,7 @@ UserMatch findUser(const QString& name, const QString& password)
 {
     UserMatch match;
     const QString wanted = scrambleUserText(name).trimmed();
-    UserTable users;
+    dbUSER users;
     if (!users.Used())
         return match;
     users.SuspendNotification();

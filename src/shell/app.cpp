@@ -5,8 +5,8 @@
 #include "admin/program_folders.h"
 #include "admin/programminfo.h"
 #include "admin/rechte.h"
-#include "admin/settings_record_table.h"
-#include "admin/user_table.h"
+#include "db/base/dbuser.h"
+#include "db/base/settingsprobe.h"
 #include "db/base/dbfpruef.h"
 #include "platform/gui/message_service.h"
 #include "platform/os/paths.h"
@@ -19,7 +19,6 @@
 #include <filesystem>
 
 using platform::gui::infoBox;
-using platform::runtime::Date;
 using platform::runtime::Value;
 
 namespace {
@@ -44,33 +43,9 @@ std::string fallbackFolder()
     return EBENE_UNTER_WORKDIR(programFolder(), "DATEN") + "/";
 }
 
-// Writes a date into the settings record and reads it back; the record keeps `keep` afterwards.
-bool writeProbe()
-{
-    const Date probe = Date::fromGerman("09.09.1990");
-    SettingsRecordTable settings;
-    if (!settings.Used() || !settings.GoTop() || settings.EoF() || !settings.RLOCK())
-        return false;
-    settings.FIELDPUT("S_D5", probe);
-    settings.Commit();
-    settings.UNlock();
-    settings.Close();
-
-    SettingsRecordTable check;
-    if (!check.Used() || !check.GoTop() || check.FIELDGET("S_D5").toDate() != probe)
-        return false;
-    if (check.RLOCK()) {
-        check.FIELDPUT("S_D5", Date::today());
-        check.Commit();
-        check.UNlock();
-    }
-    check.Close();
-    return true;
-}
-
 bool userTableHoldsUsers()
 {
-    UserTable users;
+    dbUSER users;
     const bool any = users.Used() && users.GoTop() && !users.EoF();
     users.Close();
     return any;
@@ -118,10 +93,9 @@ bool APP::prepare()
         return false;
     }
 
+    SETGLOBAL("ANMELDUNG", Value::number(0));
     m_slot = std::make_unique<StationSlot>();
-    const std::uint32_t slot = m_slot->take();
-    SETGLOBAL("ANMELDUNG", Value::number(slot));
-    if (slot == 0) {
+    if (!m_slot->taken()) {
         infoBox(QStringLiteral("INFO!"), QStringLiteral("Buchungszahl nicht richtig!"));
         return false;
     }
@@ -177,20 +151,12 @@ bool APP::CHECKPFAD()
         TELV_INI(fallback);
         candidate = fallback;
     }
-    if (!writeProbe()) {
-        infoBox(QStringLiteral("HINWEIS!"),
-                QStringLiteral("Schreibrechte auf das Datenverzeichnis fehlen!\r\n\r\nDas Programm wird verlassen"));
-        return false;
-    }
-    return true;
+    return SettingsProbe::run();
 }
 
 void APP::finish()
 {
     m_shell.reset();
-    if (m_slot) {
-        m_slot->release();
-        m_slot.reset();
-    }
+    m_slot.reset();
     AXITGLOBAL();
 }

@@ -2,7 +2,7 @@
 // window and message loop, then closing every table and the maintenance asked for meanwhile.
 #pragma once
 
-#include "shell/station_slot.h"
+#include "db/base/stationslot.h"
 #include "shell/winshell.h"
 
 #include <memory>

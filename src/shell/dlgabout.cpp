@@ -1,6 +1,6 @@
 #include "shell/dlgabout.h"
 
-#include "shell/useranzahl.h"
+#include "db/base/stationslot.h"
 #include "shell/system_memory.h"
 #include "util/global_store.h"
 #include "util/version.h"

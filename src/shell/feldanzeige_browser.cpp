@@ -1,7 +1,6 @@
 #include "shell/feldanzeige_browser.h"
 
-#include "db/base/datafolder.h"
-#include "db/base/dbgrundserver.h"
+#include "db/base/dbf_browser.h"
 #include "platform/gui/grid_array_server.h"
 #include "util/global_store.h"
 
@@ -27,10 +26,9 @@ constexpr Alignment kAlignments[] = {
 };
 
 // The grid-layout table, in the order of window, kind, user and position.
-class LayoutTable : public DBGRUNDSERVER {
+class LayoutTable : public dbF_Browser {
 public:
     LayoutTable()
-        : DBGRUNDSERVER(db::dataFile(QStringLiteral("F_Browser.DBF")), true, false, QString())
     {
         if (Used())
             SETORDER(QStringLiteral("F02"));

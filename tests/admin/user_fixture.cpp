@@ -1,7 +1,7 @@
 #include "user_fixture.h"
 
 #include "admin/user_records.h"
-#include "admin/user_table.h"
+#include "db/base/dbuser.h"
 #include "db/base/dbuser_vo.h"
 
 #include <fstream>
@@ -25,7 +25,7 @@ UserFixture::~UserFixture()
 
 void UserFixture::addUser(const QString& name, const QString& password, bool administrator, const QString& rechte)
 {
-    UserTable users;
+    dbUSER users;
     ASSERT_TRUE(users.append());
     users.FIELDPUT("F1", scrambleUserText(name));
     users.FIELDPUT("F4", administrator);
@@ -39,7 +39,7 @@ void UserFixture::addUser(const QString& name, const QString& password, bool adm
 
 QString UserFixture::userField(std::uint32_t recno, const char* field)
 {
-    UserTable users;
+    dbUSER users;
     users.GoTo(recno);
     const QString text = users.FIELDGET(field).toText();
     users.Close();

@@ -1,11 +1,12 @@
 #include "shell/app.h"
 #include "shell/telv_ini.h"
-#include "shell/useranzahl.h"
+#include "db/base/stationslot.h"
 #include "shell/winshell.h"
 
 #include "admin/program_folders.h"
 #include "admin/rechte.h"
 #include "installed_data_folder.h"
+#include "scripted_message_service.h"
 #include "platform/dbf/table.h"
 #include "util/global_store.h"
 

@@ -2,6 +2,7 @@
 #include "shell/standardgrid.h"
 
 #include "installed_data_folder.h"
+#include "scripted_message_service.h"
 #include "platform/gui/grid_array_server.h"
 #include "util/global_store.h"
 

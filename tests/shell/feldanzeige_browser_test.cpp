@@ -1,6 +1,7 @@
 #include "shell/feldanzeige_browser.h"
 
 #include "installed_data_folder.h"
+#include "scripted_message_service.h"
 #include "platform/dbf/table.h"
 #include "platform/gui/grid_array_server.h"
 #include "util/global_store.h"

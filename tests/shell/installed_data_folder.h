@@ -1,9 +1,7 @@
-// A data folder as a fresh installation leaves it (every system table, three station slots, the
-// settings record and the marker file) and a working folder whose settings file names it. The
+// A data folder made by the installer and a working folder whose settings file names it. The
 // working folder is the current folder for the life of the object.
 #pragma once
 
-#include "scripted_message_service.h"
 #include "temp_data_folder.h"
 
 #include <filesystem>
