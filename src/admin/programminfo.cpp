@@ -1,12 +1,12 @@
 #include "admin/programminfo.h"
 
+#include "admin/global_text.h"
 #include "admin/program_folders.h"
 #include "db/base/dbsysdbf.h"
 #include "platform/gui/message_service.h"
 #include "platform/os/paths.h"
 #include "platform/os/special_folders.h"
 #include "platform/runtime/codepage.h"
-#include "util/global_store.h"
 #include "util/version.h"
 
 #include <QString>
@@ -47,12 +47,6 @@ std::string trimmed(const std::string& text)
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-std::string globalText(std::string_view key)
-{
-    const platform::runtime::Value value = GETGLOBAL(key);
-    return value.type() == platform::runtime::ValueType::Text ? value.asText() : std::string();
-}
-
 std::string withSeparator(std::string folder)
 {
     if (folder.empty() || folder.back() != '/')
@@ -86,7 +80,7 @@ bool PUT_PROGRAMMINFO()
         return false;
     fs::create_directories(path.parent_path(), error);
     const std::string text = field("TELV-ZUVUDIDO " + ZADODEDUROZU_EXE_VERSION()) + field(programFolder())
-                             + field(globalText("DBF"));
+                             + field(globalText("DBF").toStdString());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.close();
@@ -176,7 +170,7 @@ bool PUT_SYSDBF_PDF_DEFAULT()
 
 void CHECK_UEBERNAME_DATEI()
 {
-    const fs::path marker = platform::os::findIgnoringCase(globalText("DBF") + "Datenübernahme.erfolgreich");
+    const fs::path marker = platform::os::findIgnoringCase(globalText("DBF").toStdString() + "Datenübernahme.erfolgreich");
     std::error_code error;
     if (!fs::exists(marker, error))
         return;

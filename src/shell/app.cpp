@@ -1,6 +1,7 @@
 #include "shell/app.h"
 
 #include "admin/ddlgpw.h"
+#include "admin/global_text.h"
 #include "admin/ddlguserertst.h"
 #include "admin/program_folders.h"
 #include "admin/programminfo.h"
@@ -22,12 +23,6 @@ using platform::gui::infoBox;
 using platform::runtime::Value;
 
 namespace {
-
-std::string dataFolder()
-{
-    const Value folder = GETGLOBAL("DBF");
-    return folder.type() == platform::runtime::ValueType::Text ? folder.asText() : std::string();
-}
 
 bool holds(const std::string& folder, const char* file)
 {
@@ -132,7 +127,7 @@ bool APP::login()
 
 bool APP::CHECKPFAD()
 {
-    std::string candidate = dataFolder();
+    std::string candidate = globalText("DBF").toStdString();
     if (!holds(candidate, "sysdbf.DBF")) {
         const std::string fallback = fallbackFolder();
         if (!holds(fallback, "Buch_STA.DBF")) {

@@ -2,7 +2,7 @@
 
 #include "db/base/stationslot.h"
 #include "shell/system_memory.h"
-#include "util/global_store.h"
+#include "admin/global_text.h"
 #include "util/version.h"
 
 #include <QKeyEvent>
@@ -10,16 +10,6 @@
 #include <QLocale>
 #include <QPalette>
 #include <QPushButton>
-
-namespace {
-
-QString globalText(std::string_view key)
-{
-    const platform::runtime::Value value = GETGLOBAL(key);
-    return value.type() == platform::runtime::ValueType::Text ? QString::fromStdString(value.asText()) : QString();
-}
-
-} // namespace
 
 DLGABOUT::DLGABOUT(QWidget* owner)
     : DLGABOUT_VO(owner)

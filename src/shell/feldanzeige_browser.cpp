@@ -2,7 +2,7 @@
 
 #include "db/base/dbf_browser.h"
 #include "platform/gui/grid_array_server.h"
-#include "util/global_store.h"
+#include "admin/global_text.h"
 
 #include <utility>
 
@@ -37,12 +37,6 @@ public:
     // Window, kind and user of the current record, as the key holds them.
     QString keyOfRecord() { return text("F_FENSTER") + text("F_ART") + text("F_USER"); }
 };
-
-QString globalUser()
-{
-    const platform::runtime::Value user = GETGLOBAL("USER");
-    return user.type() == platform::runtime::ValueType::Text ? QString::fromStdString(user.asText()).trimmed() : QString();
-}
 
 // Appends the rows of the open table's layout at the cursor while their key matches.
 std::vector<LayoutRow> KOPIERE_DBF_INS_ARRAY(LayoutTable& table, const QString& key, QString& aktiv,
@@ -115,7 +109,7 @@ std::vector<LayoutRow> _KUNDENDIALOG_STANDARD()
 } // namespace
 
 FELDANZEIGE_BROWSER::FELDANZEIGE_BROWSER(const QString& fenster, const QString& modus)
-    : m_user(globalUser())
+    : m_user(globalText("USER").trimmed())
     , m_fenster(fenster)
 {
     if (modus == QLatin1String("NORMALAUFRUF"))

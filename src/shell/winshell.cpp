@@ -1,12 +1,12 @@
 #include "shell/winshell.h"
 
+#include "admin/global_text.h"
 #include "admin/program_folders.h"
 #include "admin/programminfo.h"
 #include "platform/gui/message_service.h"
 #include "platform/os/paths.h"
 #include "shell/dlgabout.h"
 #include "shell/shell_background.h"
-#include "util/global_store.h"
 #include "util/kiv.h"
 #include "util/version.h"
 
@@ -50,12 +50,6 @@ const ShellCommand* findCommand(const QString& name)
         if (name.compare(QString::fromUtf8(row.name), Qt::CaseInsensitive) == 0)
             return &row;
     return nullptr;
-}
-
-QString globalText(std::string_view key)
-{
-    const platform::runtime::Value value = GETGLOBAL(key);
-    return value.type() == platform::runtime::ValueType::Text ? QString::fromStdString(value.asText()) : QString();
 }
 
 } // namespace
