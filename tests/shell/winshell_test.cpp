@@ -1,3 +1,4 @@
+#include "admin/program_folders.h"
 #include "shell/shell_background.h"
 #include "shell/shell_child_window.h"
 #include "shell/winshell.h"
@@ -12,6 +13,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 using platform::gui::MessageAnswer;
@@ -176,14 +179,23 @@ TEST_F(WinShellTest, MenuShowsEveryItemAndDisablesThoseWhoseWindowIsNotThereYet)
     EXPECT_EQ(shell.menu().popup(29292)->actions().size(), 2);
 }
 
-TEST_F(WinShellTest, HelpWithoutHelpPagesSaysSo)
+// One test: the help folder lies beside the test program, where a parallel test would see it.
+TEST_F(WinShellTest, HelpPagesBesideTheProgramOpenOnTheDesktopOrTheirLackIsSaid)
 {
+    const std::filesystem::path help = std::filesystem::path(programFolder()) / "hilfe";
+    std::filesystem::remove_all(help);
     ScriptedMessageService messages;
     WINSHELL shell;
     messages.expectBox("INFO", "Keine Hilfe vorhanden.\r\n.. ");
     EXPECT_TRUE(shell.runCommand("HILFE"));
     EXPECT_FALSE(shell.runCommand("KUNDENVERWALTUNG"));
+
+    std::filesystem::create_directories(help);
+    std::ofstream(help / "index.html") << "<html></html>";
+    messages.expectOpen(QString::fromStdString((help / "index.html").string()));
+    EXPECT_TRUE(shell.runCommand("HILFE"));
     messages.verify();
+    std::filesystem::remove_all(help);
 }
 
 TEST_F(WinShellTest, PrintRequestRefusals)
