@@ -10,7 +10,7 @@ cmake --build "$build" --parallel "$(nproc)"
 
 demo="$PWD/demo-data"
 mkdir -p "$demo"
-if [ -x "$build/src/tools/telv-install" ] && [ ! -e "$demo/SYSdbf.DBF" ]; then
+if [ -x "$build/src/tools/telv-install" ] && ! ls "$demo" | grep -qi '^sysdbf\.dbf$'; then
   "$build/src/tools/telv-install" "$demo"
 fi
 
