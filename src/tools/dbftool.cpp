@@ -18,6 +18,7 @@ namespace tools {
 namespace {
 
 using platform::Error;
+using platform::describe;
 using platform::Result;
 using platform::Status;
 using platform::dbf::FieldInfo;
@@ -25,16 +26,6 @@ using platform::dbf::OpenOptions;
 using platform::dbf::RecordBuffer;
 using platform::dbf::Table;
 using platform::runtime::CodePage;
-
-std::string describe(const Error& e)
-{
-    return e.context.empty() ? e.message : e.message + " (" + e.context + ")";
-}
-
-CodePage codePageOf(const Table& table)
-{
-    return table.header().codePage() == 0x03 ? CodePage::Cp1252 : CodePage::Cp850;
-}
 
 std::string hexByte(unsigned value)
 {
@@ -308,7 +299,7 @@ int DbfTool::list(const std::vector<std::string>& args)
             return fail(kUsageOrFileError, describe(order.error()));
         t.setOrder(*order);
     }
-    const CodePage cp = codePageOf(t);
+    const CodePage cp = t.header().textCodePage();
     Status moved = t.goTop();
     for (; moved.ok() && !t.eof(); moved = t.skip()) {
         m_out << t.recno() << (t.deleted() ? "*" : "");
@@ -353,7 +344,7 @@ int DbfTool::append(const std::string& file, const std::string& csvPath)
     if (!table)
         return fail(kUsageOrFileError, describe(table.error()));
     Table& t = **table;
-    const CodePage cp = codePageOf(t);
+    const CodePage cp = t.header().textCodePage();
     CsvReader csv(std::move(*text));
     auto names = csv.next();
     if (!names)

@@ -18,22 +18,13 @@ namespace tools {
 namespace {
 
 using platform::Error;
+using platform::describe;
 using platform::Result;
 using platform::Status;
 using namespace platform::dbf;
 using platform::runtime::CodePage;
 using platform::runtime::Value;
 using platform::runtime::ValueType;
-
-std::string describe(const Error& e)
-{
-    return e.context.empty() ? e.message : e.message + " (" + e.context + ")";
-}
-
-CodePage codePageOf(const Table& table)
-{
-    return table.header().codePage() == 0x03 ? CodePage::Cp1252 : CodePage::Cp850;
-}
 
 std::string valueText(const Value& value, CodePage cp)
 {
@@ -150,7 +141,7 @@ int DbfToolIndex::seek(const std::vector<std::string>& args)
     }
     std::string output;
     for (const std::string& text : keys) {
-        auto bytes = platform::runtime::fromUtf8(text, codePageOf(t));
+        auto bytes = platform::runtime::fromUtf8(text, t.header().textCodePage());
         if (!bytes)
             return fail(DbfTool::kUsageOrFileError, describe(bytes.error()));
         auto encoded = KeyEncoder::fromText(*bytes, tag->keyType());
@@ -186,7 +177,7 @@ int DbfToolIndex::eval(const std::vector<std::string>& args)
     if (!table)
         return fail(DbfTool::kUsageOrFileError, describe(table.error()));
     Table& t = **table;
-    const CodePage cp = codePageOf(t);
+    const CodePage cp = t.header().textCodePage();
     platform::xbase::RecordLayout layout({}, cp);
     for (const FieldInfo& f : t.fields())
         layout.addField(f.name, platform::xbase::FieldLayout{f.type, f.offset, f.length, f.decimals});

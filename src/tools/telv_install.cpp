@@ -8,8 +8,11 @@
 #include "db/base/dbtelv_update_vo.h"
 #include "db/base/system_table_checks.h"
 #include "db/base/table_registry.h"
+#include "db/documents/document_table_checks.h"
 #include "db/documents/document_table_registry.h"
+#include "db/master/master_table_checks.h"
 #include "db/master/master_table_registry.h"
+#include "db/settings/settings_table_checks.h"
 #include "db/settings/settings_table_registry.h"
 #include "platform/dbf/file_finder.h"
 #include "platform/dbf/table.h"
@@ -80,12 +83,9 @@ const db::TableSchema* TelvInstall::schemaOf(const QString& listName)
 void TelvInstall::registerChecks(db::CheckRegistry& registry)
 {
     db::registerSystemTableChecks(registry);
-    for (const db::TableSchema* schema : allTables()) {
-        const QString name = QString::fromStdString(schema->table);
-        if (schema->createName.empty() || registry.find(name))
-            continue;
-        registry.addTable(name, *schema);
-    }
+    db::registerMasterTableChecks(registry);
+    db::registerDocumentTableChecks(registry);
+    db::registerSettingsTableChecks(registry);
 }
 
 int TelvInstall::run(const std::vector<std::string>& args)

@@ -37,8 +37,7 @@ public:
     // The structure a list name stands for (the list names the invoice register "RURIVerw");
     // nullptr for none.
     static const db::TableSchema* schemaOf(const QString& listName);
-    // The check methods of the installation: the system tables' own, and the usual check for every
-    // table the check creates that has no method of its own yet.
+    // The check methods of every table folder.
     static void registerChecks(db::CheckRegistry& registry);
 
 private:

@@ -159,6 +159,19 @@ TEST_F(FreshDataFolder, TheDatabaseListNamesEveryTableInTheOrderOfTheCheck)
         EXPECT_NE(tools::TelvInstall::schemaOf(name), nullptr) << name.toStdString();
 }
 
+TEST(TelvInstall, EveryTableTheCheckCreatesHasItsCheckMethod)
+{
+    db::CheckRegistry checks;
+    tools::TelvInstall::registerChecks(checks);
+    for (const db::TableSchema* schema : tools::TelvInstall::allTables()) {
+        if (!schema->createName.empty()) {
+            EXPECT_NE(checks.find(QString::fromStdString(schema->table)), nullptr) << schema->table;
+        }
+    }
+    for (const QString& name : tools::TelvInstall::databaseList())
+        EXPECT_NE(checks.find(name), nullptr) << name.toStdString();
+}
+
 TEST_F(FreshDataFolder, EveryTableTheCheckCreatesExistsWithItsIndex)
 {
     for (const db::TableSchema* schema : tools::TelvInstall::allTables()) {

@@ -233,16 +233,16 @@ int main(int argc, char** argv)
     }
     CdxOrder& byName = *shared->orderOf(*shared->findTag("NAME"));
     const std::uint32_t seeks = 1000000;
-    std::uint32_t hits = 0;
-    t0 = Clock::now();
-    for (std::uint32_t i = 0; i < seeks; ++i) {
-        auto r = must(byName.seek(seekKeys[random() % seekKeys.size()], false, false), "seek");
-        hits += r.found;
-    }
-    const double seekTook = seconds(t0);
-    std::printf("%u random exact seeks: %.2f s, %.2f us per seek (%u found)\n", seeks, seekTook, seekTook * 1e6 / seeks,
-                hits);
-
+    const auto seekRun = [&](CdxOrder& order, const char* how) {
+        std::uint32_t hits = 0;
+        const auto start = Clock::now();
+        for (std::uint32_t i = 0; i < seeks; ++i)
+            hits += must(order.seek(seekKeys[random() % seekKeys.size()], false, false), "seek").found;
+        const double took = seconds(start);
+        std::printf("%u random exact seeks (%s): %.2f s, %.2f us per seek (%u found)\n", seeks, how, took,
+                    took * 1e6 / seeks, hits);
+    };
+    seekRun(byName, "shared open: index lock and change counter per seek");
     table->setOrder(&byName);
     std::uint64_t visited = 0;
     t0 = Clock::now();
@@ -255,6 +255,11 @@ int main(int argc, char** argv)
                 static_cast<unsigned long long>(visited), skipTook, skipTook * 1e6 / double(visited));
 
     table.reset();
+    {
+        auto alone = must(Table::open(dbf, OpenOptions{.exclusive = true}), "open exclusive");
+        auto* index = static_cast<CdxIndex*>(alone->index());
+        seekRun(*index->orderOf(*index->findTag("NAME")), "exclusive open, no locks");
+    }
     if (argc <= 2)
         std::filesystem::remove_all(folder);
     return 0;

@@ -65,11 +65,6 @@ void registerSystemTableChecks(CheckRegistry& registry)
     registry.add(QStringLiteral("TELV_UPDATE"), checkUpdate);
     registry.add(QStringLiteral("TELV_Datenbanken"), checkDatabaseList);
     registry.addTable(QStringLiteral("F_Browser"), dbF_Browser_VO::schema());
-    // The database list names the invoice register by its class; its file and check are RECHVERW's.
-    registry.add(QStringLiteral("RURIVerw"), [&registry](DBFPRUEF& check, bool reindex, bool pack) {
-        if (const CheckMethod* method = registry.find(QStringLiteral("RECHVERW")))
-            (*method)(check, reindex, pack);
-    });
 }
 
 } // namespace db

@@ -14,16 +14,9 @@
 namespace platform::dataserver {
 namespace {
 
-constexpr std::uint8_t kCodePage1252 = 0x03;
-
 Error notOpen()
 {
     return makeError(ErrorCode::InvalidArgument, "the table is not open");
-}
-
-runtime::CodePage codePageOf(const dbf::Table& table)
-{
-    return table.header().codePage() == kCodePage1252 ? runtime::CodePage::Cp1252 : runtime::CodePage::Cp850;
 }
 
 } // namespace
@@ -219,7 +212,7 @@ Result<FieldValue> DataServer::fieldGet(const FieldRef& field)
 Result<FieldValue> DataServer::readField(std::size_t index)
 {
     const dbf::FieldInfo& info = m_table->fields()[index];
-    const runtime::CodePage codePage = codePageOf(*m_table);
+    const runtime::CodePage codePage = m_table->header().textCodePage();
     switch (info.type) {
     case 'C': {
         auto bytes = m_table->getText(index);
@@ -284,7 +277,7 @@ Status DataServer::writeField(std::size_t index, const FieldValue& value)
     case 'M': {
         if (value.kind() != FieldValue::Kind::Text)
             return wrongKind();
-        auto bytes = runtime::fromUtf8(value.toText().toStdString(), codePageOf(*m_table));
+        auto bytes = runtime::fromUtf8(value.toText().toStdString(), m_table->header().textCodePage());
         if (!bytes)
             return makeError(ErrorCode::InvalidArgument, bytes.error().message, info.name);
         return info.type == 'C' ? m_table->putText(index, *bytes) : m_table->putMemo(index, *bytes);
@@ -417,29 +410,39 @@ Status DataServer::setOrder(int number)
     return activate(m_index->orderOf(*tag));
 }
 
+const dbf::CdxTag* DataServer::activeTag() const
+{
+    return m_order ? m_order->tag() : nullptr;
+}
+
 QString DataServer::orderName() const
 {
-    return m_order ? QString::fromStdString(m_order->tag().name()) : QString();
+    const dbf::CdxTag* tag = activeTag();
+    return tag ? QString::fromStdString(tag->name()) : QString();
 }
 
 QString DataServer::orderKey() const
 {
-    return m_order ? QString::fromStdString(m_order->tag().keyExpression()) : QString();
+    const dbf::CdxTag* tag = activeTag();
+    return tag ? QString::fromStdString(tag->keyExpression()) : QString();
 }
 
 Result<std::string> DataServer::keyBytes(const FieldValue& value) const
 {
-    const dbf::KeyType type = m_order->tag().keyType();
+    const dbf::CdxTag* tag = activeTag();
+    if (!tag)
+        return makeError(ErrorCode::NotFound, "no active order");
+    const dbf::KeyType type = tag->keyType();
     const auto wrongKind = [&] {
-        return makeError(ErrorCode::Type, "key of the wrong kind for the order", m_order->tag().name());
+        return makeError(ErrorCode::Type, "key of the wrong kind for the order", tag->name());
     };
     switch (type) {
     case dbf::KeyType::Character: {
         if (value.kind() != FieldValue::Kind::Text)
             return wrongKind();
-        auto bytes = runtime::fromUtf8(value.toText().toStdString(), codePageOf(*m_table));
+        auto bytes = runtime::fromUtf8(value.toText().toStdString(), m_table->header().textCodePage());
         if (!bytes)
-            return makeError(ErrorCode::InvalidArgument, bytes.error().message, m_order->tag().name());
+            return makeError(ErrorCode::InvalidArgument, bytes.error().message, tag->name());
         return *bytes;
     }
     case dbf::KeyType::Numeric:
@@ -462,9 +465,12 @@ Result<std::string> DataServer::keyBytes(const FieldValue& value) const
 
 FieldValue DataServer::keyValue(const std::string& bytes) const
 {
-    switch (m_order->tag().keyType()) {
+    const dbf::CdxTag* tag = activeTag();
+    if (!tag)
+        return {};
+    switch (tag->keyType()) {
     case dbf::KeyType::Character:
-        return QString::fromStdString(runtime::toUtf8(bytes, codePageOf(*m_table)));
+        return QString::fromStdString(runtime::toUtf8(bytes, m_table->header().textCodePage()));
     case dbf::KeyType::Numeric:
         return dbf::KeyEncoder::numberFromKey(bytes);
     case dbf::KeyType::Date:

@@ -17,6 +17,7 @@
 namespace platform::dbf {
 class CdxIndex;
 class CdxOrder;
+class CdxTag;
 class Table;
 }
 
@@ -127,6 +128,7 @@ private:
     Result<FieldValue> readField(std::size_t index);
     Status attachIndexFile(const std::string& path);
     Status activate(dbf::CdxOrder* order);
+    const dbf::CdxTag* activeTag() const;  // the active order's tag, or nullptr
     Result<std::string> keyBytes(const FieldValue& value) const;
     FieldValue keyValue(const std::string& bytes) const;
     Status writeField(std::size_t index, const FieldValue& value);

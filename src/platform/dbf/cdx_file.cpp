@@ -34,15 +34,13 @@ Result<std::unique_ptr<CdxFile>> CdxFile::open(const std::string& path, bool rea
     std::unique_ptr<CdxFile> file(new CdxFile(std::move(opened.value()), readOnly, shared));
     if (Status s = file->lock(); !s)
         return s.error();
-    const CdxFile* f = file.get();
-    Status headerOk = f->m_fileSize < kCdxHeaderSize + kCdxPageSize
-                          ? Status(makeError(ErrorCode::Corruption, "index file too short", path))
-                          : Status(success());
-    if (headerOk) {
-        auto header = file->header(0);
-        if (!header)
-            headerOk = header.error();
-    }
+    Status headerOk = success();
+    if (file->m_fileSize < kCdxHeaderSize + kCdxPageSize)
+        headerOk = makeError(ErrorCode::Corruption, "index file too short", path);
+    else if (auto header = file->header(0); !header)
+        headerOk = header.error();
+    else if ((*header)->keyLength != kDirectoryKeyLength)
+        headerOk = makeError(ErrorCode::Corruption, "index tag directory has a wrong key length", path);
     if (Status s = file->unlock(); !s)
         return s.error();
     if (!headerOk)

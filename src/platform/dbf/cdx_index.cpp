@@ -129,6 +129,8 @@ Result<std::unique_ptr<CdxTag>> CdxIndex::makeTag(const std::string& name, std::
     const std::string context = path() + ", tag " + name;
     if (!header.machineCollation)
         return makeError(ErrorCode::Unsupported, "tag uses a collation other than machine order", context);
+    if (header.options & CdxTagHeader::NullPrefix)
+        return makeError(ErrorCode::Unsupported, "tag keys carry a null prefix byte", context);
     auto key = m_compiler->compile(header.keyExpression, *m_layout);
     if (!key)
         return Error{key.error().code, key.error().message, context + ": " + header.keyExpression};
@@ -170,7 +172,7 @@ CdxTag* CdxIndex::tagAt(std::size_t number) const
 CdxOrder* CdxIndex::orderOf(CdxTag& tag)
 {
     for (const auto& order : m_orders)
-        if (&order->tag() == &tag)
+        if (order->tag() == &tag)
             return order.get();
     m_orders.push_back(std::make_unique<CdxOrder>(tag, *m_file, [this](Status s) { return noteDamage(std::move(s)); }));
     return m_orders.back().get();
@@ -285,7 +287,8 @@ Status CdxIndex::createTag(const CdxTagDefinition& definition, CdxRecords& recor
 
 Status CdxIndex::deleteAllTags()
 {
-    m_orders.clear();
+    for (const auto& order : m_orders)
+        order->rebind(nullptr, nullptr);
     m_tags.clear();
     const std::string filePath = path();
     m_file.reset();
@@ -303,11 +306,17 @@ Status CdxIndex::reindex(CdxRecords& records)
     for (const auto& tag : m_tags)
         definitions.push_back(
             {tag->name(), tag->keyExpression(), tag->forExpression(), tag->descending(), tag->unique()});
+    std::vector<std::pair<CdxOrder*, std::string>> bound;
+    for (const auto& order : m_orders)
+        if (order->tag())
+            bound.emplace_back(order.get(), order->tag()->name());
     if (Status s = deleteAllTags(); !s)
         return s;
     for (const auto& definition : definitions)
         if (Status s = createTag(definition, records); !s)
             return s;
+    for (const auto& [order, name] : bound)
+        order->rebind(findTag(name), m_file.get());
     return success();
 }
 
@@ -366,6 +375,8 @@ Status CdxIndex::recordChanged(std::uint32_t recno, const RecordBuffer& before, 
             return noteDamage(s);
         }
     }
+    for (const auto& order : m_orders)
+        order->forget(recno);
     return noteDamage(m_file->unlock());
 }
 

@@ -50,8 +50,9 @@ public:
     // writes the table meanwhile (exclusive open, or the table check's single user).
     Status createTag(const CdxTagDefinition& definition, CdxRecords& records);
     // Replaces the file by an empty one and builds every tag anew from the records (re-index).
+    // Orders handed out before go on over the rebuilt tags of their names.
     Status reindex(CdxRecords& records);
-    // Removes every tag (an empty file remains).
+    // Removes every tag (an empty file remains); orders handed out before refuse to work.
     Status deleteAllTags();
     // The first damage found, if any.
     const std::optional<Error>& damage() const { return m_damage; }

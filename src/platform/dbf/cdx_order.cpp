@@ -20,8 +20,21 @@ int comparePrefix(std::string_view key, std::string_view bound)
 } // namespace
 
 CdxOrder::CdxOrder(CdxTag& tag, CdxFile& file, std::function<Status(Status)> watch)
-    : m_tag(tag), m_file(file), m_watch(std::move(watch))
+    : m_tag(&tag), m_file(&file), m_watch(std::move(watch))
 {
+}
+
+void CdxOrder::forget(std::uint32_t recno)
+{
+    if (m_hint.recno == recno)
+        m_hint = CdxPosition{};
+}
+
+void CdxOrder::rebind(CdxTag* tag, CdxFile* file)
+{
+    m_tag = tag;
+    m_file = file;
+    m_hint = CdxPosition{};
 }
 
 void CdxOrder::setScope(Scope which, std::optional<std::string> key)
@@ -32,14 +45,16 @@ void CdxOrder::setScope(Scope which, std::optional<std::string> key)
 template <typename T, typename F>
 Result<T> CdxOrder::locked(F&& body)
 {
-    if (Status s = m_watch(m_file.lock()); !s)
+    if (!m_tag)
+        return makeError(ErrorCode::NotFound, "the order's tag was deleted");
+    if (Status s = m_watch(m_file->lock()); !s)
         return s.error();
     Result<T> result = body();
     if (!result) {
-        m_file.discard();
+        m_file->discard();
         return m_watch(Status(result.error())).error();
     }
-    if (Status s = m_watch(m_file.unlock()); !s)
+    if (Status s = m_watch(m_file->unlock()); !s)
         return s.error();
     return result;
 }
@@ -55,22 +70,22 @@ int CdxOrder::side(const CdxPosition& p) const
 
 Result<CdxPosition> CdxOrder::physicalFirst()
 {
-    return low() ? m_tag.tree().lowerBound(*low(), 0) : m_tag.tree().first();
+    return low() ? m_tag->tree().lowerBound(*low(), 0) : m_tag->tree().first();
 }
 
 Result<CdxPosition> CdxOrder::physicalLast()
 {
     if (!high())
-        return m_tag.tree().last();
-    auto after = m_tag.tree().lowerBound(*high(), CdxTree::kAfterAll);
+        return m_tag->tree().last();
+    auto after = m_tag->tree().lowerBound(*high(), CdxTree::kAfterAll);
     if (!after)
         return after;
-    return after->atEnd() ? m_tag.tree().last() : m_tag.tree().previous(*after);
+    return after->atEnd() ? m_tag->tree().last() : m_tag->tree().previous(*after);
 }
 
 Result<CdxPosition> CdxOrder::forward(const CdxPosition& from, bool ascending)
 {
-    return ascending ? m_tag.tree().next(from) : m_tag.tree().previous(from);
+    return ascending ? m_tag->tree().next(from) : m_tag->tree().previous(from);
 }
 
 Result<std::uint32_t> CdxOrder::accept(Result<CdxPosition> p)
@@ -86,37 +101,32 @@ Result<std::uint32_t> CdxOrder::accept(Result<CdxPosition> p)
 Result<std::uint32_t> CdxOrder::first()
 {
     return locked<std::uint32_t>(
-        [&] { return accept(m_tag.descending() ? physicalLast() : physicalFirst()); });
+        [&] { return accept(m_tag->descending() ? physicalLast() : physicalFirst()); });
 }
 
 Result<std::uint32_t> CdxOrder::last()
 {
     return locked<std::uint32_t>(
-        [&] { return accept(m_tag.descending() ? physicalFirst() : physicalLast()); });
+        [&] { return accept(m_tag->descending() ? physicalFirst() : physicalLast()); });
 }
 
 Result<std::uint32_t> CdxOrder::step(std::uint32_t recno, const RecordBuffer& record, bool towardsEnd)
 {
     return locked<std::uint32_t>([&]() -> Result<std::uint32_t> {
-        // From the entry this order last reached while the tree still holds it (another station
-        // may be between changing a record and its keys); otherwise from the record's current
-        // key, where a change of this station has moved it.
+        // From the entry this order last reached: when another station has changed the record
+        // since, the walk goes on from where it was. Otherwise (after goTo, or after this
+        // station changed the record and its keys) from the record's current key.
         CdxPosition from;
         if (m_hint.recno == recno && !m_hint.atEnd()) {
-            auto held = m_tag.tree().holds(m_hint);
-            if (!held)
-                return held.error();
-            if (*held)
-                from = m_hint;
-        }
-        if (from.recno == 0) {
-            auto key = m_tag.rawKeyOf(record);
+            from = m_hint;
+        } else {
+            auto key = m_tag->rawKeyOf(record);
             if (!key)
                 return key.error();
             from.key = std::move(key.value());
             from.recno = recno;
         }
-        return accept(forward(from, towardsEnd != m_tag.descending()));
+        return accept(forward(from, towardsEnd != m_tag->descending()));
     });
 }
 
@@ -149,10 +159,10 @@ Result<bool> CdxOrder::seekOn(Table& table, std::string_view key, bool soft, boo
         return s.error();
     bool found = false;
     if (!table.eof() && !table.bof()) {
-        auto reached = m_tag.rawKeyOf(table.record());
+        auto reached = m_tag->rawKeyOf(table.record());
         if (!reached)
             return reached.error();
-        found = startsWith(*reached, key.substr(0, std::min<std::size_t>(key.size(), m_tag.keyLength())));
+        found = startsWith(*reached, key.substr(0, std::min<std::size_t>(key.size(), m_tag->keyLength())));
     }
     if (!found && (!soft || table.bof())) {
         if (Status s = table.goTo(0); !s)
@@ -163,21 +173,21 @@ Result<bool> CdxOrder::seekOn(Table& table, std::string_view key, bool soft, boo
 
 Result<CdxOrder::SeekResult> CdxOrder::seekLocked(std::string_view key, bool soft, bool last)
 {
-    CdxTree& tree = m_tag.tree();
-    if (key.size() > m_tag.keyLength())
-        key = key.substr(0, m_tag.keyLength());
+    CdxTree& tree = m_tag->tree();
+    if (key.size() > m_tag->keyLength())
+        key = key.substr(0, m_tag->keyLength());
     // The first entry >= key and the last entry <= key (physically, ascending).
-    auto atOrAfter = tree.lowerBound(key, last != m_tag.descending() ? CdxTree::kAfterAll : 0);
+    auto atOrAfter = tree.lowerBound(key, last != m_tag->descending() ? CdxTree::kAfterAll : 0);
     if (!atOrAfter)
         return atOrAfter.error();
     // Ascending first match / descending last match: the lower bound itself.
     // Ascending last match / descending first match: the entry before the upper bound.
-    const bool fromBelow = last == m_tag.descending();
+    const bool fromBelow = last == m_tag->descending();
     CdxPosition candidate;
     CdxPosition following;  // the next entry in this order when nothing matches
     if (fromBelow) {
         candidate = *atOrAfter;
-        if (m_tag.descending()) {
+        if (m_tag->descending()) {
             auto before = atOrAfter->atEnd() ? tree.last() : tree.previous(*atOrAfter);
             if (!before)
                 return before.error();
@@ -190,7 +200,7 @@ Result<CdxOrder::SeekResult> CdxOrder::seekLocked(std::string_view key, bool sof
         if (!before)
             return before.error();
         candidate = *before;
-        following = m_tag.descending() ? *before : *atOrAfter;
+        following = m_tag->descending() ? *before : *atOrAfter;
     }
     if (!candidate.atEnd() && startsWith(candidate.key, key) && side(candidate) == 0) {
         m_hint = candidate;
@@ -199,9 +209,9 @@ Result<CdxOrder::SeekResult> CdxOrder::seekLocked(std::string_view key, bool sof
     if (!soft || following.atEnd())
         return SeekResult{};
     const int where = side(following);
-    const int before = m_tag.descending() ? 1 : -1;  // the side that lies before the scope
+    const int before = m_tag->descending() ? 1 : -1;  // the side that lies before the scope
     if (where == before) {
-        auto start = m_tag.descending() ? physicalLast() : physicalFirst();
+        auto start = m_tag->descending() ? physicalLast() : physicalFirst();
         auto recno = accept(start);
         if (!recno)
             return recno.error();

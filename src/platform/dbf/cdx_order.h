@@ -23,7 +23,13 @@ public:
     // `watch` sees every result status first (the index notes damage through it).
     CdxOrder(CdxTag& tag, CdxFile& file, std::function<Status(Status)> watch);
 
-    CdxTag& tag() { return m_tag; }
+    // The tag, or nullptr when it was deleted.
+    CdxTag* tag() { return m_tag; }
+    const CdxTag* tag() const { return m_tag; }
+    // This station has changed the record's keys: the next step starts from its current key.
+    void forget(std::uint32_t recno);
+    // After a re-index: the same order over the rebuilt tag, or (nullptr) none; its scopes stay.
+    void rebind(CdxTag* tag, CdxFile* file);
 
     // Scopes in the order's direction: the top scope bounds where first() starts. Key bytes; a
     // shorter character key bounds by its prefix. nullopt clears the scope.
@@ -50,8 +56,8 @@ public:
 
 private:
     // Physical bounds of the scopes in the ascending tree.
-    const std::optional<std::string>& low() const { return m_tag.descending() ? m_bottom : m_top; }
-    const std::optional<std::string>& high() const { return m_tag.descending() ? m_top : m_bottom; }
+    const std::optional<std::string>& low() const { return m_tag->descending() ? m_bottom : m_top; }
+    const std::optional<std::string>& high() const { return m_tag->descending() ? m_top : m_bottom; }
     // -1 below the low bound, 0 inside, 1 above the high bound.
     int side(const CdxPosition& p) const;
     Result<CdxPosition> physicalFirst();
@@ -63,8 +69,8 @@ private:
     template <typename T, typename F>
     Result<T> locked(F&& body);
 
-    CdxTag& m_tag;
-    CdxFile& m_file;
+    CdxTag* m_tag;
+    CdxFile* m_file;
     std::function<Status(Status)> m_watch;
     std::optional<std::string> m_top;
     std::optional<std::string> m_bottom;

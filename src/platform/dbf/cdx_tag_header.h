@@ -19,6 +19,7 @@ inline constexpr std::uint32_t kCdxHeaderSize = 1024;
 struct CdxTagHeader {
     enum Option : std::uint8_t {
         Unique = 0x01,
+        NullPrefix = 0x02,  // keys of a nullable field carry a prefix byte
         HasFor = 0x08,
         Compact = 0x20,
         Compound = 0x40,

@@ -54,7 +54,7 @@ Result<std::uint32_t> CdxTree::rootOffset()
     return (*header)->root;
 }
 
-Status CdxTree::descend(std::string_view key, std::uint64_t recno, std::vector<Step>& path)
+Result<CdxNode*> CdxTree::descend(std::string_view key, std::uint64_t recno, std::vector<Step>& path)
 {
     path.clear();
     auto root = rootOffset();
@@ -72,7 +72,7 @@ Status CdxTree::descend(std::string_view key, std::uint64_t recno, std::vector<S
             return damaged(m_file, offset, "root node without root mark");
         if (current.leaf) {
             path.push_back({offset, lowerIndex(current, key, recno)});
-            return success();
+            return &current;
         }
         if (current.count() == 0)
             return damaged(m_file, offset, "empty interior node");
@@ -121,9 +121,7 @@ Result<CdxPosition> CdxTree::lowerBound(std::string_view key, std::uint64_t recn
     if (key.size() > m_codec.keyLength())
         key = key.substr(0, m_codec.keyLength());
     std::vector<Step> path;
-    if (Status s = descend(key, recno, path); !s)
-        return s.error();
-    auto leaf = node(path.back().offset);
+    auto leaf = descend(key, recno, path);
     if (!leaf)
         return leaf.error();
     return positionAt(*leaf, path.back().index);
@@ -133,9 +131,7 @@ Result<CdxPosition> CdxTree::edge(bool wantLast)
 {
     std::vector<Step> path;
     const std::string beyond(m_codec.keyLength(), '\xFF');
-    if (Status s = wantLast ? descend(beyond, kAfterAll, path) : descend({}, 0, path); !s)
-        return s.error();
-    auto leaf = node(path.back().offset);
+    auto leaf = wantLast ? descend(beyond, kAfterAll, path) : descend({}, 0, path);
     if (!leaf)
         return leaf.error();
     CdxNode* n = *leaf;
@@ -201,16 +197,6 @@ Result<CdxPosition> CdxTree::previous(const CdxPosition& from)
     return positionAt(*left, (*left)->count() - 1);
 }
 
-Result<bool> CdxTree::holds(const CdxPosition& p)
-{
-    if (hintValid(p))
-        return true;
-    auto at = lowerBound(p.key, p.recno);
-    if (!at)
-        return at.error();
-    return !at->atEnd() && at->recno == p.recno && at->key == p.key;
-}
-
 Result<bool> CdxTree::containsKey(std::string_view key)
 {
     auto p = lowerBound(key, 0);
@@ -243,9 +229,7 @@ Result<std::uint64_t> CdxTree::count()
 Status CdxTree::insert(std::string_view key, std::uint32_t recno)
 {
     std::vector<Step> path;
-    if (Status s = descend(key, recno, path); !s)
-        return s;
-    auto leaf = node(path.back().offset);
+    auto leaf = descend(key, recno, path);
     if (!leaf)
         return leaf.error();
     CdxNode& n = **leaf;
@@ -379,9 +363,7 @@ Status CdxTree::unlinkAndFree(CdxNode& n)
 Result<bool> CdxTree::remove(std::string_view key, std::uint32_t recno)
 {
     std::vector<Step> path;
-    if (Status s = descend(key, recno, path); !s)
-        return s.error();
-    auto leaf = node(path.back().offset);
+    auto leaf = descend(key, recno, path);
     if (!leaf)
         return leaf.error();
     CdxNode& n = **leaf;

@@ -48,8 +48,6 @@ public:
     Status insert(std::string_view key, std::uint32_t recno);
     // Removes the entry; false when it was not there.
     Result<bool> remove(std::string_view key, std::uint32_t recno);
-    // Whether the tree still holds the entry (key and record number) of a position.
-    Result<bool> holds(const CdxPosition& p);
     // Whether any entry has exactly this key.
     Result<bool> containsKey(std::string_view key);
     // Number of entries (walks the leaf level).
@@ -62,8 +60,8 @@ private:
     };
     Result<CdxNode*> node(std::uint32_t offset) { return m_file.node(offset, m_codec); }
     Result<std::uint32_t> rootOffset();
-    // Path from the root to the leaf where (key, recno) is or belongs.
-    Status descend(std::string_view key, std::uint64_t recno, std::vector<Step>& path);
+    // Path from the root to the leaf where (key, recno) is or belongs; returns that leaf.
+    Result<CdxNode*> descend(std::string_view key, std::uint64_t recno, std::vector<Step>& path);
     Result<CdxPosition> edge(bool wantLast);
     Result<CdxPosition> positionAt(CdxNode* leaf, std::size_t index);
     Result<CdxNode*> sibling(const CdxNode& from, bool right);

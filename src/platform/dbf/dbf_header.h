@@ -15,6 +15,7 @@
 //   17  1    decimals (C: high byte of the length)
 #pragma once
 
+#include "platform/runtime/codepage.h"
 #include "platform/runtime/result.h"
 
 #include <cstdint>
@@ -49,6 +50,8 @@ public:
     static constexpr std::uint8_t kVersionFoxProMemo = 0xF5;
     static constexpr std::uint8_t kFlagStructuralIndex = 0x01;
     static constexpr std::uint8_t kCodePage850 = 0x02;
+    static constexpr std::uint8_t kCodePage1252 = 0x03;
+    static constexpr char kEndOfFile = 0x1A; // optional byte after the last record
 
     // Header length from the first 32 bytes (to know how much to read for parse()).
     static Result<std::uint16_t> headerLength(std::string_view first32, const std::string& context);
@@ -73,6 +76,11 @@ public:
     std::uint8_t flags() const { return m_flags; }
     void setFlags(std::uint8_t flags) { m_flags = flags; }
     std::uint8_t codePage() const { return m_codePage; }
+    // The code page of the table's text: 1252 when marked so, 850 otherwise (also for 0x00, 0x01).
+    runtime::CodePage textCodePage() const
+    {
+        return m_codePage == kCodePage1252 ? runtime::CodePage::Cp1252 : runtime::CodePage::Cp850;
+    }
     bool hasStructuralIndex() const { return m_flags & kFlagStructuralIndex; }
     bool hasMemo() const;
 

@@ -148,8 +148,12 @@ Result<std::uint32_t> FptMemo::write(std::uint32_t oldBlock, std::string_view da
         auto size = m_file.size();
         if (!size)
             return size.error();
-        // Never trust a next-free value that points into existing data.
+        // Writers put the data before the next-free value, so it never lies past the end of the
+        // file; one that does is damage, and writing there would make it worse. One that points
+        // into existing data is never trusted either.
         const std::uint64_t pastData = (*size + m_blockSize - 1) / m_blockSize;
+        if (be32(h) > std::max<std::uint64_t>(pastData, firstBlock(m_blockSize)))
+            return makeError(ErrorCode::Corruption, "next free memo block lies past the end of the file", path());
         const std::uint64_t start = std::max<std::uint64_t>({be32(h), firstBlock(m_blockSize), pastData});
         if (start + needed > 0xFFFFFFFFull)
             return makeError(ErrorCode::Overflow, "memo file is full", path());

@@ -12,8 +12,6 @@ namespace platform::dbf {
 
 namespace {
 
-constexpr char kEndOfFile = 0x1A;
-
 // Releases the header lock when an append ends, whatever way it ends.
 class HeaderLockGuard {
 public:
@@ -286,26 +284,16 @@ Status Table::goTo(std::uint32_t recno)
 
 Status Table::goTop()
 {
-    if (Status ok = commit(); !ok)
-        return ok;
-    if (!m_options.exclusive)
-        if (auto count = refreshCount(); !count)
-            return count.error();
-    m_bof = false;
-    auto first = firstInOrder();
-    if (!first)
-        return first.error();
-    auto found = settle(*first, 1);
-    if (!found)
-        return found.error();
-    if (!*found) {
-        setEof();
-        m_bof = true;
-    }
-    return success();
+    return goEnd(1);
 }
 
 Status Table::goBottom()
+{
+    return goEnd(-1);
+}
+
+// First (direction 1) or last (-1) visible record in the current order; eof and bof when none.
+Status Table::goEnd(int direction)
 {
     if (Status ok = commit(); !ok)
         return ok;
@@ -313,10 +301,10 @@ Status Table::goBottom()
         if (auto count = refreshCount(); !count)
             return count.error();
     m_bof = false;
-    auto last = lastInOrder();
-    if (!last)
-        return last.error();
-    auto found = settle(*last, -1);
+    auto start = direction > 0 ? firstInOrder() : lastInOrder();
+    if (!start)
+        return start.error();
+    auto found = settle(*start, direction);
     if (!found)
         return found.error();
     if (!*found) {
@@ -565,20 +553,26 @@ Status Table::append()
     if (*count >= m_locks.maxRecords())
         return makeError(ErrorCode::Overflow, "table is full", m_path);
     const std::uint32_t recno = *count + 1;
+    // The new record's lock first: when another station holds the file lock, nothing is written.
+    const bool lockNew = shared && !m_fileLocked;
+    if (lockNew)
+        if (Status ok = FileLock::tryLock(m_file.fd(), m_locks.record(recno), FileLock::Kind::Exclusive); !ok)
+            return makeError(ok.error().code, ok.error().message, recordContext(recno));
     RecordBuffer blank(m_header);
     std::string bytes = blank.bytes();
-    bytes.push_back(kEndOfFile);
+    bytes.push_back(DbfHeader::kEndOfFile);
     const std::uint64_t offset = m_header.length() + std::uint64_t(*count) * m_header.recordLength();
-    if (Status ok = m_file.writeAt(offset, bytes.data(), bytes.size()); !ok)
-        return ok;
-    if (Status ok = writeCount(recno); !ok)
-        return ok;
-    m_count = recno;
-    if (shared && !m_fileLocked) {
-        if (Status ok = FileLock::tryLock(m_file.fd(), m_locks.record(recno), FileLock::Kind::Exclusive); !ok)
-            return ok;
-        m_recordLocks.insert(recno);
+    Status written = m_file.writeAt(offset, bytes.data(), bytes.size());
+    if (written)
+        written = writeCount(recno);
+    if (!written) {
+        if (lockNew)
+            (void)FileLock::unlock(m_file.fd(), m_locks.record(recno));
+        return written;
     }
+    m_count = recno;
+    if (lockNew)
+        m_recordLocks.insert(recno);
     m_recno = recno;
     m_eof = false;
     m_bof = false;
@@ -672,155 +666,6 @@ Result<bool> Table::isOpenAnywhere(const std::string& path)
     if (!file)
         return file.error();
     return FileLock::heldElsewhere(file->fd(), LockScheme::openProbe(), FileLock::Kind::Exclusive);
-}
-
-// ---- whole-table operations ----
-
-Status Table::create(const std::string& path, const std::vector<FieldDef>& fields, const CreateOptions& options)
-{
-    auto header = DbfHeader::forStructure(fields, options.codePage);
-    if (!header)
-        return makeError(header.error().code, header.error().message, path + " " + header.error().context);
-    if (FileFinder::find(path))
-        return makeError(ErrorCode::IoError, "table exists already", path);
-    if (options.structuralIndex)
-        header->setFlags(header->flags() | DbfHeader::kFlagStructuralIndex);
-    // The memo file first: a table with memo fields must never exist without it.
-    if (header->hasMemo())
-        if (Status ok = FptMemo::create(FileFinder::withExtensionLike(path, ".fpt")); !ok)
-            return ok;
-    auto file = File::open(path, File::Mode::CreateNew);
-    if (!file)
-        return file.error();
-    std::string bytes = header->serialize();
-    bytes.push_back(kEndOfFile);
-    return file->writeAt(0, bytes.data(), bytes.size());
-}
-
-Status Table::requireExclusiveWrite(const char* operation) const
-{
-    if (m_options.readOnly)
-        return makeError(ErrorCode::ReadOnly, std::string(operation) + " needs a writable table", m_path);
-    if (!m_options.exclusive)
-        return makeError(ErrorCode::Locked, std::string(operation) + " needs the table opened exclusively", m_path);
-    return success();
-}
-
-Status Table::syncFiles()
-{
-    if (Status ok = m_file.sync(); !ok)
-        return ok;
-    return m_memo ? m_memo->sync() : success();
-}
-
-Status Table::appendCopy(Table& source, const RecordBuffer& record)
-{
-    if (Status ok = append(); !ok)
-        return ok;
-    m_record.bytes() = record.bytes();
-    const auto& fields = m_header.fields();
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (fields[i].type != 'M')
-            continue;
-        auto memo = source.readMemo(record, i);
-        if (!memo)
-            return makeError(memo.error().code, memo.error().message,
-                             source.recordContext(source.m_recno) + " " + memo.error().context);
-        if (Status ok = m_record.setMemoBlock(i, 0); !ok)
-            return ok;
-        if (!memo->empty())
-            m_pendingMemos[i] = std::move(*memo);
-    }
-    m_dirty = true;
-    return commit();
-}
-
-Status Table::copyRecords(const std::string& target, bool packing)
-{
-    CreateOptions options{m_header.codePage(), packing && m_header.hasStructuralIndex()};
-    if (Status ok = create(target, m_header.structure(), options); !ok)
-        return ok;
-    auto out = open(target, OpenOptions{true, false, false, m_options.lockTimeoutMs});
-    if (!out)
-        return out.error();
-    if (packing) {
-        RecordBuffer record(m_header);
-        for (std::uint32_t r = 1; r <= m_count; ++r) {
-            if (Status ok = readInto(r, record); !ok)
-                return ok;
-            if (record.deleted())
-                continue;
-            if (Status ok = (*out)->appendCopy(*this, record); !ok)
-                return ok;
-        }
-    } else {
-        Status ok = goTop();
-        for (; ok && !m_eof; ok = skip(1))
-            if (Status copied = (*out)->appendCopy(*this, m_record); !copied)
-                return copied;
-        if (!ok)
-            return ok;
-    }
-    if (Status ok = (*out)->syncFiles(); !ok)
-        return ok;
-    return (*out)->close();
-}
-
-Status Table::copyTo(const std::string& path)
-{
-    if (Status ok = commit(); !ok)
-        return ok;
-    return copyRecords(path, false);
-}
-
-Status Table::pack()
-{
-    if (Status ok = requireExclusiveWrite("pack"); !ok)
-        return ok;
-    if (Status ok = commit(); !ok)
-        return ok;
-    if (Status ok = PackSwap::discard(m_path); !ok)
-        return ok;
-    const PackFiles files = PackSwap::filesFor(m_path);
-    if (Status ok = copyRecords(files.table, true); !ok) {
-        (void)PackSwap::discard(m_path);
-        return ok;
-    }
-    if (Status ok = PackSwap::swapIn(m_path, m_memoPath); !ok)
-        return ok;
-    return reopenAfterRewrite();
-}
-
-Status Table::zap()
-{
-    if (Status ok = requireExclusiveWrite("zap"); !ok)
-        return ok;
-    setEof();
-    // Count first: a crash after it leaves an empty table, never a count past the data.
-    if (Status ok = writeCount(0); !ok)
-        return ok;
-    if (Status ok = m_file.truncate(m_header.length()); !ok)
-        return ok;
-    if (m_memo)
-        if (Status ok = m_memo->reset(); !ok)
-            return ok;
-    m_count = 0;
-    if (m_index)
-        if (Status ok = m_index->tableRewritten(*this); !ok)
-            return ok;
-    return goTop();
-}
-
-Status Table::reopenAfterRewrite()
-{
-    m_memo.reset();
-    m_file.close();
-    if (Status ok = openFiles(m_path); !ok)
-        return ok;
-    if (m_index)
-        if (Status ok = m_index->tableRewritten(*this); !ok)
-            return ok;
-    return goTop();
 }
 
 Result<RecordBuffer> Table::readRecord(std::uint32_t recno)

@@ -2,6 +2,7 @@
 //
 // Public API (kept stable):
 //   open / create / isOpenAnywhere          static; files are found without regard to case
+//   close                                   commits and closes (the destructor does it too)
 //   fields, fieldIndex, recordCount         structure and size (count re-read in shared mode)
 //   goTo, goTop, goBottom, skip             cursor; eof() after the last, bof() before the first
 //   get* / put*, commit                     fields of the current record; puts need the record
@@ -9,15 +10,20 @@
 //   append, deleteRecord, recall            append releases record locks, leaves the new
 //                                           record locked and current
 //   lockRecord, unlockRecord, lockFile,     byte-range locks of the FoxPro scheme; unlocking
-//   unlockFile, unlockAll                   commits first
-//   pack, zap, copyTo                       pack and zap need an exclusive open
-//   attachIndex, setOrder                   the index seam (table_index.h)
+//   unlockFile, unlockAll                   commits first; a file lock takes over the table's
+//                                           record locks and ends them with it
+//   pack, zap, copyTo                       pack and zap need an exclusive open; pack swaps
+//                                           complete temp files in (pack_swap.h)
+//   attachIndex, setOrder                   the index seam (table_index.h); open attaches the
+//   indexError                              structural CDX (cdx_index.h) or says why it could not
+//   setFilter                               navigation passes over records the filter refuses
 //   readRecord                              a record by number without moving the cursor
 //
 // Shared-access invariants:
 //   1. The current record is re-read from disk when the cursor moves to it and when it is locked.
-//   2. Append: header lock -> re-read count -> write record (+0x1A) -> write count -> lock the new
-//      record -> release header lock. A crash between the steps leaves every committed record.
+//   2. Append: header lock -> re-read count -> lock the new record -> write record (+0x1A) -> write
+//      count -> release header lock. A crash between the steps leaves every committed record; a
+//      count past the end of the file is read as the whole records present.
 //   3. A changed record is written (memos first, then the record) before its lock is released.
 //   4. Every open holds a lock on a probe byte (shared, or exclusive for an exclusive open), so
 //      isOpenAnywhere() can tell whether any program on any station has the table open.
@@ -188,6 +194,7 @@ private:
     Result<std::uint32_t> lastInOrder();
     Result<std::uint32_t> step(int direction);
     Result<bool> settle(std::uint32_t recno, int direction);
+    Status goEnd(int direction);
     Status prepareWrite();
     Result<std::size_t> writableField(FieldId field);
     template <typename Setter>

@@ -54,6 +54,12 @@ struct Ok {};
 using Status = Result<Ok>;
 inline Status success() { return Ok{}; }
 
+// "message (context)", or the message alone: how tools and logs show an error.
+inline std::string describe(const Error& error)
+{
+    return error.context.empty() ? error.message : error.message + " (" + error.context + ")";
+}
+
 inline Error makeError(ErrorCode code, std::string message, std::string context = {})
 {
     return Error{code, std::move(message), std::move(context)};

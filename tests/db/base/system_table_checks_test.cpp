@@ -84,12 +84,3 @@ TEST_F(SystemTableChecks, AMissingDatabaseListIsReportedAndNotCreated)
     (*m_checks.find(QStringLiteral("TELV_DATENBANKEN")))(run, true, false);
     EXPECT_FALSE(exists("TELV_Datenbanken.dbf"));
 }
-
-TEST_F(SystemTableChecks, TheListsNameOfTheInvoiceRegisterReachesItsCheck)
-{
-    int registerChecks = 0;
-    m_checks.add(QStringLiteral("RECHVERW"), [&](DBFPRUEF&, bool, bool) { ++registerChecks; });
-    writeDatabaseList({"RURIVerw", "RECHVERW"});
-    check("ALLE", false, false);
-    EXPECT_EQ(registerChecks, 2);
-}

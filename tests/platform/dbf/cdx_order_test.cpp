@@ -27,7 +27,7 @@ protected:
                                         bool last = false)
     {
         CdxOrder& o = order(tag);
-        auto key = KeyEncoder::fromText(text, o.tag().keyType());
+        auto key = KeyEncoder::fromText(text, o.tag()->keyType());
         EXPECT_TRUE(key.ok());
         auto found = o.seekOn(*t->table, *key, soft, last);
         EXPECT_TRUE(found.ok()) << describe(found);
@@ -165,6 +165,10 @@ TEST_F(CdxOrderTest, PackRebuildsTheTagsWithNewRecordNumbers)
     ASSERT_TRUE(index.ok()) << describe(index);
     CdxIndex* idx = index->get();
     (*table)->attachIndex(std::move(index.value()));
+    // The order in use goes on over the rebuilt tag.
+    auto nameOrder = idx->order("NAME");
+    ASSERT_TRUE(nameOrder.ok());
+    (*table)->setOrder(*nameOrder);
     Status packed = (*table)->pack();
     ASSERT_TRUE(packed.ok()) << describe(packed);
     ASSERT_EQ(idx->tagList().size(), 5u);
@@ -173,6 +177,10 @@ TEST_F(CdxOrderTest, PackRebuildsTheTagsWithNewRecordNumbers)
     auto infos = idx->tags();
     ASSERT_TRUE(infos.ok());
     EXPECT_EQ((*infos)[0].keys, 5u);
+    std::vector<std::uint32_t> walked;
+    for (Status moved = (*table)->goTop(); moved.ok() && !(*table)->eof(); moved = (*table)->skip())
+        walked.push_back((*table)->recno());
+    EXPECT_EQ(walked, (std::vector<std::uint32_t>{2, 3, 1, 5, 4}));  // ABEL, MEIER, MEIERHOF, MÜLLER, ZANDER
 }
 
 TEST_F(CdxOrderTest, FilterExpressionHidesRecordsInTagOrder)

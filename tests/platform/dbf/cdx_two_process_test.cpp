@@ -29,8 +29,14 @@ Opened openShared(const std::string& dbf)
     return o;
 }
 
-// Appends records NR 1..kAppends and renames earlier ones; publishes the last committed NR.
-int writer(const std::string& dbf, std::atomic<std::uint32_t>* committed)
+struct Shared {
+    std::atomic<std::uint32_t> committed{0};    // last NR whose append is complete
+    std::atomic<std::uint32_t> readerRounds{0}; // rounds of seeks the reader has done
+};
+
+// Appends records NR 1..kAppends and renames earlier ones; publishes the last committed NR. Every
+// 50 appends it lets the reader do a few rounds, so that both really run side by side.
+int writer(const std::string& dbf, Shared* shared)
 {
     Opened o = openShared(dbf);
     if (!o.table)
@@ -40,7 +46,12 @@ int writer(const std::string& dbf, std::atomic<std::uint32_t>* committed)
         if (!t.append() || !t.putText("NAME", "N" + std::to_string(i)) || !t.putNumber("NR", double(i)) ||
             !t.commit() || !t.unlockAll())
             return 3;
-        committed->store(i);
+        shared->committed.store(i);
+        if (i % 50 == 0) {
+            const std::uint32_t target = shared->readerRounds.load() + 5;
+            for (int wait = 0; wait < 2000 && shared->readerRounds.load() < target; ++wait)
+                ::usleep(1000);
+        }
         if (i % 5 == 0) {
             const std::uint32_t other = i / 2;
             if (!t.goTo(other) || !t.lockRecord() || !t.putText("NAME", "R" + std::to_string(i)) || !t.commit() ||
@@ -63,31 +74,31 @@ TEST(CdxTwoProcess, ReaderSeesEveryCommittedKeyWithItsRecordWhileAWriterWorks)
         t.tag("NAME", "UPPER(NAME)");
         dbf = t.dbfPath;
     }
-    void* shared = ::mmap(nullptr, sizeof(std::atomic<std::uint32_t>), PROT_READ | PROT_WRITE,
-                          MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    ASSERT_NE(shared, MAP_FAILED);
-    auto* committed = new (shared) std::atomic<std::uint32_t>(0);
+    void* memory = ::mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(memory, MAP_FAILED);
+    auto* shared = new (memory) Shared;
 
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0)
-        ::_exit(writer(dbf, committed));
+        ::_exit(writer(dbf, shared));
 
     Opened o = openShared(dbf);
     ASSERT_TRUE(o.table && o.index);
     Table& t = *o.table;
     CdxOrder& nr = *o.index->orderOf(*o.index->findTag("NR"));
     std::mt19937 random(3);
-    int seeks = 0, walks = 0;
+    int seeks = 0, walks = 0, rounds = 0;
     for (bool done = false; !done;) {
         int status = 0;
         done = ::waitpid(child, &status, WNOHANG) == child;
         if (done) {
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "writer status " << status;
         }
-        const std::uint32_t k = committed->load();
+        const std::uint32_t k = shared->committed.load();
         if (k == 0)
             continue;
+        shared->readerRounds.fetch_add(1);
         for (std::uint32_t wanted : {k, 1 + std::uint32_t(random() % k)}) {
             auto found = nr.seekOn(t, KeyEncoder::numberKey(wanted), false, false);
             ASSERT_TRUE(found.ok()) << describe(found);
@@ -95,7 +106,8 @@ TEST(CdxTwoProcess, ReaderSeesEveryCommittedKeyWithItsRecordWhileAWriterWorks)
             ASSERT_EQ(*t.getNumber("NR"), std::optional<double>(wanted));
             ++seeks;
         }
-        if (++walks % 20 == 0) {
+        if (++rounds % 10 == 0) {
+            ++walks;
             // Skip through the whole order: every committed NR once, in order, each with its
             // record. A record being appended shows up under its blank key until its fields are
             // written (append adds a blank record), so NRs above k are passed over.
@@ -115,10 +127,10 @@ TEST(CdxTwoProcess, ReaderSeesEveryCommittedKeyWithItsRecordWhileAWriterWorks)
         }
     }
     EXPECT_GT(seeks, 100);
-    EXPECT_GE(walks, 40);
+    EXPECT_GE(walks, 10);
     // After the writer: everything consistent.
     CdxTableRecords records(t);
     EXPECT_TRUE(CdxChecker::check(*o.index, records).ok()) << describe(CdxChecker::check(*o.index, records));
     EXPECT_EQ(*t.recordCount(), kAppends);
-    ::munmap(shared, sizeof(std::atomic<std::uint32_t>));
+    ::munmap(memory, sizeof(Shared));
 }

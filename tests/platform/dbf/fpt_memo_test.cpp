@@ -97,3 +97,15 @@ TEST_F(FptMemoTest, AllocationNeverOverwritesDataBehindAStaleNextFree)
     EXPECT_NE(a, b);
     EXPECT_EQ(*memo->read(a), "first");
 }
+
+TEST_F(FptMemoTest, NextFreePastTheEndIsCorruptionAndNothingIsWritten)
+{
+    ASSERT_TRUE(memo->write(0, "abc").ok());
+    {
+        std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+        f.write("\x7F\0\0\0", 4);
+    }
+    const auto before = std::filesystem::file_size(path);
+    EXPECT_EQ(memo->write(0, "new").error().code, ErrorCode::Corruption);
+    EXPECT_EQ(std::filesystem::file_size(path), before);
+}

@@ -149,13 +149,13 @@ TEST_F(TableProcessesTest, RecordLocksConflictBetweenProcessesAndDieWithTheProce
     EXPECT_TRUE(t->lockRecord(2).ok());
 }
 
-TEST_F(TableProcessesTest, LocksSitAtTheFoxProOffsets)
+namespace {
+
+// The OFD locks on `path` as "TYPE START END" (what lslocks shows).
+std::set<std::string> ofdLocks(const std::string& path)
 {
-    auto t = Table::open(path).value();
-    ASSERT_TRUE(t->append().ok());
-    ASSERT_TRUE(t->append().ok()); // record 2 stays locked
     struct stat st {};
-    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(stat(path.c_str(), &st), 0);
     std::ifstream locks("/proc/locks");
     std::set<std::string> ranges;
     for (std::string line; std::getline(locks, line);) {
@@ -165,9 +165,31 @@ TEST_F(TableProcessesTest, LocksSitAtTheFoxProOffsets)
         if (kind == "OFDLCK" && file.size() > 1 && file.substr(file.rfind(':') + 1) == std::to_string(st.st_ino))
             ranges.insert(type + " " + start + " " + end);
     }
+    return ranges;
+}
+
+} // namespace
+
+TEST_F(TableProcessesTest, LocksSitAtTheFoxProOffsets)
+{
+    auto t = Table::open(path).value();
+    ASSERT_TRUE(t->append().ok());
+    ASSERT_TRUE(t->append().ok()); // record 2 stays locked
     const std::uint64_t record2 = 0x40000000ull + t->header().length() + t->header().recordLength();
-    EXPECT_EQ(ranges, (std::set<std::string>{"READ 2147483647 2147483647",
-                                              "WRITE " + std::to_string(record2) + " " + std::to_string(record2)}));
+    EXPECT_EQ(ofdLocks(path), (std::set<std::string>{"READ 2147483647 2147483647",
+                                                      "WRITE " + std::to_string(record2) + " " + std::to_string(record2)}));
+    ASSERT_TRUE(t->lockFile().ok());
+    EXPECT_EQ(ofdLocks(path), (std::set<std::string>{"READ 2147483647 2147483647", "WRITE 1073741825 2147483645"}));
+
+    // With a structural index the record locks count down from 0x7FFFFFFE.
+    const std::string indexed = folder.file("INDEXED.DBF").string();
+    ASSERT_TRUE(Table::create(indexed, kStructure, CreateOptions{.structuralIndex = true}).ok());
+    auto x = Table::open(indexed, OpenOptions{.exclusive = false}).value();
+    ASSERT_TRUE(x->append().ok());
+    ASSERT_TRUE(x->append().ok());
+    EXPECT_EQ(ofdLocks(indexed), (std::set<std::string>{"READ 2147483647 2147483647", "WRITE 2147483644 2147483644"}));
+    ASSERT_TRUE(x->lockFile().ok());
+    EXPECT_EQ(ofdLocks(indexed), (std::set<std::string>{"READ 2147483647 2147483647", "WRITE 2013265919 2147483645"}));
 }
 
 // A child appends and updates records with memos and reports every commit through a pipe; it is

@@ -262,3 +262,16 @@ TEST_F(TableTest, MovingRereadsRecordsChangedByOthers)
     EXPECT_FALSE(b->eof());
     EXPECT_EQ(b->recno(), 2u);
 }
+
+TEST_F(TableTest, AppendWhileAnotherHoldsTheFileLockWritesNothing)
+{
+    auto a = openTable(path);
+    appendNamed(*a, "A", 1);
+    ASSERT_TRUE(a->lockFile().ok());
+    auto b = openTable(path);
+    EXPECT_EQ(b->append().error().code, ErrorCode::Locked);
+    EXPECT_EQ(*b->recordCount(), 1u);
+    ASSERT_TRUE(a->unlockFile().ok());
+    EXPECT_TRUE(b->append().ok());
+    EXPECT_EQ(*b->recordCount(), 2u);
+}
