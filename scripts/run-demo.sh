@@ -10,15 +10,15 @@ cmake --build "$build" --parallel "$(nproc)"
 
 demo="$PWD/demo-data"
 mkdir -p "$demo"
-if [ -x "$build/src/tools/telv-install" ] && [ ! -e "$demo/SYSdbf.DBF" ]; then
+if [ -x "$build/src/tools/telv-install" ] && ! ls "$demo" | grep -qi '^sysdbf\.dbf$'; then
   "$build/src/tools/telv-install" "$demo"
 fi
 
-program="$build/src/app/telv-zezedazo"
-if [ ! -x "$program" ]; then
-  echo "Die Programme sind gebaut; das Hauptprogramm kann noch nicht gestartet werden (es ist noch nicht Teil dieses Standes)."
-  exit 0
+if [ ! -e "$demo/Telv-Zezedazo.ini" ]; then
+  printf '[DBF]\r\nPATH=%s/\r\n' "$demo" > "$demo/Telv-Zezedazo.ini"
 fi
+
+program="$build/src/app/telv-zezedazo"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "Keine Anzeige gefunden. Unter Xvfb starten mit:"
   echo "  xvfb-run -a -s '-screen 0 1600x1000x24' bash scripts/run-demo.sh"

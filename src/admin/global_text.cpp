@@ -1,0 +1,9 @@
+#include "admin/global_text.h"
+
+#include "util/global_store.h"
+
+QString globalText(std::string_view key)
+{
+    const platform::runtime::Value value = GETGLOBAL(key);
+    return value.type() == platform::runtime::ValueType::Text ? QString::fromStdString(value.asText()) : QString();
+}

@@ -1,0 +1,19 @@
+#include "admin/name_edit.h"
+
+NameEdit::NameEdit(QWidget* parent)
+    : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        const QString upper = text.toUpper();
+        if (upper != text) {
+            const int cursor = cursorPosition();
+            setText(upper);
+            setCursorPosition(cursor);
+        }
+    });
+}
+
+QWidget* makeNameEdit(QWidget* parent)
+{
+    return new NameEdit(parent);
+}

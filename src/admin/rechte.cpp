@@ -1,0 +1,52 @@
+#include "admin/rechte.h"
+
+#include "admin/user_records.h"
+#include "db/base/dbuser.h"
+#include "util/bit_sets.h"
+
+std::uint32_t ALLE_RECHTE()
+{
+    return FT_SETBIT(std::uint32_t{0}, 0u);
+}
+
+std::uint32_t GET_RECHTE(const QString& name)
+{
+    const QString wanted = name.trimmed();
+    std::uint32_t rechte = 0;
+    dbUSER users;
+    if (!users.Used())
+        return rechte;
+    for (bool more = users.GoTop() && !users.EoF(); more; more = users.Skip() && !users.EoF())
+        if (scrambleUserText(users.FIELDGET("F1").toText()).trimmed() == wanted)
+            rechte = rechteWert(scrambleUserText(users.FIELDGET("F3").toText()));
+    users.Close();
+    return rechte;
+}
+
+bool CHECK_RECHTE()
+{
+    dbUSER users;
+    if (!users.Used())
+        return true;
+    for (bool more = users.GoTop() && !users.EoF(); more; more = users.Skip() && !users.EoF()) {
+        if (!users.FIELDGET("F3").toText().trimmed().isEmpty()) {
+            users.Close();
+            return true;
+        }
+    }
+    const QString alle = scrambleUserText(rechteText(ALLE_RECHTE()));
+    const QString keine = scrambleUserText(rechteText(0));
+    bool result = true;
+    for (bool more = users.GoTop() && !users.EoF(); more; more = users.Skip() && !users.EoF()) {
+        const bool admin = users.FIELDGET("F4").toLogic();
+        if (!users.RLOCK()) {
+            result = false;
+            continue;
+        }
+        users.FIELDPUT("F3", admin ? alle : keine);
+        users.Commit();
+        users.UNlock();
+    }
+    users.Close();
+    return result;
+}

@@ -1,0 +1,110 @@
+#include "admin/user_records.h"
+
+#include "admin/program_folders.h"
+#include "db/base/dbuser.h"
+#include "platform/runtime/codepage.h"
+#include "platform/runtime/string_cipher.h"
+#include "util/ini_file.h"
+
+#include <sodium.h>
+#include <string>
+
+using platform::runtime::CodePage;
+
+namespace {
+
+constexpr qsizetype kPlainLength = 10;
+
+// The text's bytes in the tables' code page; characters it cannot hold become '?'.
+std::string oemBytes(const QString& text)
+{
+    QString held;
+    for (QChar c : text) {
+        const QString one(c);
+        held += platform::runtime::fromUtf8(one.toStdString(), CodePage::Cp850) ? one : QStringLiteral("?");
+    }
+    return *platform::runtime::fromUtf8(held.toStdString(), CodePage::Cp850);
+}
+
+bool sodiumReady()
+{
+    static const bool ready = sodium_init() >= 0;
+    return ready;
+}
+
+} // namespace
+
+QString userTableKey()
+{
+    const IniFile settings(settingsFilePath());
+    const std::string key = settings.GetString("BENUTZER", "SCHLUESSEL");
+    return key.empty() ? QString::fromUtf8(kDefaultUserTableKey) : QString::fromStdString(key);
+}
+
+QString tenCharacters(const QString& text)
+{
+    return text.left(kPlainLength).leftJustified(kPlainLength, QLatin1Char(' '));
+}
+
+QString scrambleUserText(const QString& text)
+{
+    const auto scrambled = platform::runtime::applyStringCipher(oemBytes(tenCharacters(text)), oemBytes(userTableKey()));
+    return QString::fromStdString(platform::runtime::toUtf8(scrambled ? *scrambled : std::string(), CodePage::Cp850));
+}
+
+QString rechteText(std::uint32_t rechte)
+{
+    return QStringLiteral("%1").arg(rechte, 10, 10, QLatin1Char('0'));
+}
+
+std::uint32_t rechteWert(const QString& text)
+{
+    bool ok = false;
+    const qulonglong value = text.trimmed().toULongLong(&ok);
+    return ok ? static_cast<std::uint32_t>(value) : 0;
+}
+
+QString hashPassword(const QString& password)
+{
+    if (!sodiumReady())
+        return {};
+    const QByteArray plain = tenCharacters(password).toUtf8();
+    char stored[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(stored, plain.constData(), static_cast<unsigned long long>(plain.size()),
+                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+        return {};
+    return QString::fromLatin1(stored);
+}
+
+bool passwordMatches(const QString& stored, const QString& password)
+{
+    const QByteArray hash = stored.trimmed().toLatin1();
+    if (hash.isEmpty() || !sodiumReady())
+        return false;
+    const QByteArray plain = tenCharacters(password).toUtf8();
+    return crypto_pwhash_str_verify(hash.constData(), plain.constData(),
+                                    static_cast<unsigned long long>(plain.size())) == 0;
+}
+
+UserMatch findUser(const QString& name, const QString& password)
+{
+    UserMatch match;
+    const QString wanted = scrambleUserText(name).trimmed();
+    dbUSER users;
+    if (!users.Used())
+        return match;
+    users.SuspendNotification();
+    for (bool more = users.GoTop() && !users.EoF(); more; more = users.Skip() && !users.EoF()) {
+        if (users.FIELDGET("F1").toText().trimmed() != wanted)
+            continue;
+        match.nameFound = true;
+        if (passwordMatches(users.FIELDGET("F5").toText(), password)) {
+            match.matched = true;
+            match.storedName = name;
+            match.rechte = rechteWert(scrambleUserText(users.FIELDGET("F3").toText()));
+        }
+    }
+    users.ResetNotification();
+    users.Close();
+    return match;
+}

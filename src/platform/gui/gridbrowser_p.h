@@ -1,0 +1,69 @@
+// The table model behind GridBrowser: the open columns and a snapshot of the source's rows.
+#pragma once
+
+#include "platform/gui/grid_source.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QHeaderView>
+#include <functional>
+#include <vector>
+
+namespace platform::gui {
+
+struct GridColumn {
+    QString field;
+    QString caption;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool editable = false;
+    bool checkBox = false;
+    bool emphasis = false;
+    QString mark;  // drawn at the right end of the caption, such as a sort arrow
+};
+
+// The caption row: the caption text, and a column's mark in a small area at its right end.
+class GridHeader : public QHeaderView {
+    Q_OBJECT
+public:
+    GridHeader(const std::vector<GridColumn>& columns, QWidget* parent);
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+
+private:
+    const std::vector<GridColumn>& m_columns;
+};
+
+class GridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setSource(GridSource* source) { m_source = source; }
+    std::vector<GridColumn>& columns() { return m_columns; }
+    const std::vector<GridColumn>& columns() const { return m_columns; }
+    const std::vector<GridRow>& rows() const { return m_rows; }
+    void addColorCondition(std::function<bool(int)> condition, QColor background);
+    QColor background(int row) const;
+
+    void reload();
+    void columnsChanged();
+    int rowOf(std::uint32_t id) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    QString text(const dataserver::FieldValue& value) const;
+
+    GridSource* m_source = nullptr;
+    std::vector<GridColumn> m_columns;
+    std::vector<GridRow> m_rows;
+    std::vector<std::pair<std::function<bool(int)>, QColor>> m_colors;
+};
+
+} // namespace platform::gui

@@ -1,0 +1,157 @@
+#include "shell/app.h"
+
+#include "admin/ddlgpw.h"
+#include "admin/global_text.h"
+#include "admin/ddlguserertst.h"
+#include "admin/program_folders.h"
+#include "admin/programminfo.h"
+#include "admin/rechte.h"
+#include "db/base/dbuser.h"
+#include "db/base/settingsprobe.h"
+#include "db/base/dbfpruef.h"
+#include "platform/gui/message_service.h"
+#include "platform/os/paths.h"
+#include "shell/telv_ini.h"
+#include "util/global_store.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QLocale>
+#include <filesystem>
+
+using platform::gui::infoBox;
+using platform::runtime::Value;
+
+namespace {
+
+bool holds(const std::string& folder, const char* file)
+{
+    if (folder.empty())
+        return false;
+    std::error_code error;
+    return std::filesystem::is_regular_file(platform::os::findIgnoringCase(folder + file), error);
+}
+
+// The data folder of an installation beside the program folder.
+std::string fallbackFolder()
+{
+    return EBENE_UNTER_WORKDIR(programFolder(), "DATEN") + "/";
+}
+
+bool userTableHoldsUsers()
+{
+    dbUSER users;
+    const bool any = users.Used() && users.GoTop() && !users.EoF();
+    users.Close();
+    return any;
+}
+
+} // namespace
+
+APP::APP() = default;
+
+APP::~APP()
+{
+    finish();
+}
+
+void APP::START()
+{
+    if (prepare()) {
+        QEventLoop loop;
+        QObject::connect(m_shell.get(), &WINSHELL::closed, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    finish();
+}
+
+bool APP::prepare()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    readFolderSettings();
+    if (!CHECKPFAD())
+        return false;
+    DBFPRUEF check(QStringLiteral("ALLE"), false, false);
+
+    SETGLOBAL("LANGTITEL", Value::text("Telv-Zezedazo"));
+    SETGLOBAL("CPFLEGE", Value::text(""));
+    SETGLOBAL("USER", Value::text(""));
+    SETGLOBAL("RECHTE", Value::number(0));
+
+    if (!CHECK_RECHTE())
+        infoBox(QStringLiteral("Hinweis"), QStringLiteral("Fehlerhafte Benutzerdaten"));
+    if (!PUT_SYSDBF_PDF_DEFAULT())
+        return false;
+    CHECK_UEBERNAME_DATEI();
+    if (!login()) {
+        infoBox(QStringLiteral("HINWEIS!"), QStringLiteral("Vorzeitiges Ende der Anmeldung."));
+        return false;
+    }
+
+    SETGLOBAL("ANMELDUNG", Value::number(0));
+    m_slot = std::make_unique<StationSlot>();
+    if (!m_slot->taken()) {
+        infoBox(QStringLiteral("INFO!"), QStringLiteral("Buchungszahl nicht richtig!"));
+        return false;
+    }
+
+    m_shell = std::make_unique<WINSHELL>();
+    m_shell->SHELLVOGABEGROESSE();
+    m_shell->show();
+    return true;
+}
+
+bool APP::login()
+{
+    QString user;
+    std::uint32_t rechte = 0;
+    if (userTableHoldsUsers()) {
+        DDLGPW dialog(nullptr);
+        dialog.SHOW();
+        if (dialog.USER().isEmpty() || !CHECK_RECHTE())
+            return false;
+        user = dialog.USER();
+        rechte = dialog.RECHTE();
+    } else {
+        DDLGUSERERST dialog(nullptr);
+        dialog.SHOW();
+        if (!dialog.OK())
+            return false;
+        user = dialog.USER();
+        rechte = dialog.RECHTE();
+    }
+    SETGLOBAL("USER", Value::text(user.toStdString()));
+    SETGLOBAL("RECHTE", Value::number(rechte));
+    return true;
+}
+
+bool APP::CHECKPFAD()
+{
+    std::string candidate = globalText("DBF").toStdString();
+    if (!holds(candidate, "sysdbf.DBF")) {
+        const std::string fallback = fallbackFolder();
+        if (!holds(fallback, "Buch_STA.DBF")) {
+            infoBox(QStringLiteral("INFO!"),
+                    QStringLiteral("Systemdateien sind nicht vorhanden.\r\n"
+                                   "Überprüfen Sie den Datenpfad und Starten Sie das Programm erneut."));
+            static_cast<void>(platform::gui::MessageService::current().openWithDesktop(
+                QString::fromStdString(settingsFilePath())));
+            return false;
+        }
+        if (!holds(fallback, "sysdbf.DBF")) {
+            infoBox(QStringLiteral("HINWEIS!"),
+                    QStringLiteral("Die Systemdatei sysdbf.DBF fehlt im Datenverzeichnis.\r\nDas Programm wird verlassen"));
+            return false;
+        }
+        TELV_INI(fallback);
+        candidate = fallback;
+    }
+    return SettingsProbe::run();
+}
+
+void APP::finish()
+{
+    m_shell.reset();
+    m_slot.reset();
+    AXITGLOBAL();
+}

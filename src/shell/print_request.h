@@ -1,0 +1,46 @@
+// A window's request to print: scope key, caption, five search expressions, up to five report
+// variables and an optional data folder, in this order. The print-selection dialog reads it here.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+#include <utility>
+
+class PrintRequest {
+public:
+    PrintRequest() = default;
+    // Elements in order: QString, QString, QStringList, [QStringList, [QString]].
+    explicit PrintRequest(QVariantList elements) : m_elements(std::move(elements)) {}
+
+    bool isEmpty() const { return m_elements.isEmpty(); }
+    qsizetype size() const { return m_elements.size(); }
+
+    // The digit of the scope key ('1' to '3' choose an order; another character keeps the order).
+    QChar orderDigit() const;
+    // The scope value: the key from its third character on.
+    QString scopeValue() const;
+    // The caption, trimmed; `fallback` when it is empty or missing.
+    QString caption(const QString& fallback) const;
+
+    // The search expression of search mode 1 to 5. Says so in a box and gives nothing when the
+    // search array is shorter than the mode or its element is empty.
+    std::optional<QString> searchExpression(int mode) const;
+
+    // The report variables for a definition whose own pairs (name, value) are `own`: each position
+    // takes the request's entry when its name equals the definition's (trimmed, any case), else
+    // the definition's pair. Without a variables element nothing is set. Pairs with an empty name
+    // are left out. An entry without a semicolon is an error (nullopt).
+    std::optional<QList<std::pair<QString, QString>>> variables(const QList<std::pair<QString, QString>>& own) const;
+
+    // The data folder of the request; `fallback` when it has none.
+    QString dataFolder(const QString& fallback) const;
+
+private:
+    QString text(qsizetype index) const;
+    QStringList list(qsizetype index) const;
+
+    QVariantList m_elements;
+};

@@ -1,0 +1,43 @@
+// The main window's empty area: a vertical gradient from cyan to black with the program's title
+// across its middle in large white letters with a black shadow.
+#pragma once
+
+#include <QMdiArea>
+#include <QString>
+
+class QPainter;
+
+class ShellBackground : public QMdiArea {
+    Q_OBJECT
+public:
+    enum class Mode { Nothing, GradientWithTitle };
+
+    explicit ShellBackground(QWidget* parent = nullptr);
+
+    // Gradient with this title from now on; an empty title draws the gradient only.
+    void setGradientTitle(const QString& title);
+    Mode mode() const { return m_mode; }
+    const QString& title() const { return m_title; }
+
+    // The open windows in columns of the full height, or in rows of the full width.
+    void arrangeSideBySide();
+    void arrangeOneBelowOther();
+
+    // One filled row per pixel row, top to bottom: row i of n gets green and blue 255 - k with
+    // k = max(1, i * 255 / n); the top row is cyan just short of full brightness, the bottom black.
+    static void GradientFill(QPainter& painter, const QSize& area);
+    // The text centred on one line: Arial bold italic 40 points, black 6 pixels right and down,
+    // then white in place.
+    static void PEDrawText(QPainter& painter, const QRect& area, const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    // The gradient follows the height: a size change repaints the whole area.
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void arrange(Qt::Orientation orientation);
+
+    QString m_title;
+    Mode m_mode = Mode::Nothing;
+};

@@ -1,0 +1,24 @@
+// The list grid of a data window's tab page: a double click is handed to the data window by
+// method name (take the record over, or switch to the edit page).
+#pragma once
+
+#include "platform/gui/gridbrowser.h"
+
+#include <QPointer>
+
+class TABDATABROWSER : public platform::gui::GridBrowser {
+    Q_OBJECT
+public:
+    // `page` holds the grid; `dataWindow` owns the page and receives the double clicks.
+    TABDATABROWSER(QWidget* page, QObject* dataWindow);
+
+    // The first of PSHUEBER, PSHUEBERGABE, CHANGE_EDITWIN and PSHARTPOS that the data window
+    // has, then CHANGE_ARTIKELEDITWIN when it has that too.
+    void CELLDOUBLECLICK();
+
+private:
+    QPointer<QObject> m_dataWindow;
+};
+
+// True when `receiver` has an invokable method of that signature, such as "PSHEDIT()".
+bool hasMethod(const QObject* receiver, const char* signature);

@@ -1,0 +1,319 @@
+#include "shell/winshell.h"
+
+#include "admin/global_text.h"
+#include "admin/program_folders.h"
+#include "admin/programminfo.h"
+#include "platform/gui/message_service.h"
+#include "platform/os/paths.h"
+#include "shell/dlgabout.h"
+#include "shell/shell_background.h"
+#include "util/kiv.h"
+#include "util/version.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
+
+using platform::gui::infoBox;
+using platform::gui::MessageAnswer;
+using platform::gui::MessageButtons;
+using platform::gui::MessageIcon;
+using platform::gui::questionBox;
+
+namespace {
+
+struct ShellCommand {
+    const char* name;
+    void (WINSHELL::*method)();
+};
+
+// The main-menu commands this window carries out. A menu item whose command is not listed opens a
+// window that is not part of the program yet: it is shown disabled.
+constexpr ShellCommand kCommands[] = {
+    {"DATAWINDOWENDE", &WINSHELL::DATAWINDOWENDE},
+    {"HILFE", &WINSHELL::HILFE},
+    {"INFOWINDOW", &WINSHELL::INFOWINDOW},
+    {"MENWIRIMINTERNET", &WINSHELL::MENWIRIMINTERNET},
+    {"PSHBESTELLEN", &WINSHELL::PSHBESTELLEN},
+    {"MENEXEPFAD", &WINSHELL::MENEXEPFAD},
+};
+
+const ShellCommand* findCommand(const QString& name)
+{
+    for (const ShellCommand& row : kCommands)
+        if (name.compare(QString::fromUtf8(row.name), Qt::CaseInsensitive) == 0)
+            return &row;
+    return nullptr;
+}
+
+} // namespace
+
+WINSHELL::WINSHELL(QWidget* owner)
+    : QMainWindow(owner)
+{
+    setObjectName(QStringLiteral("WINSHELL"));
+    m_background = new ShellBackground(this);
+    setCentralWidget(m_background);
+    connect(m_background, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+        if (window && window->widget() && m_children.contains(window->widget()))
+            SETCHILD(window->widget());
+    });
+    SHELLWITHGRADIENT(QStringLiteral("Telv-Zezedazo"));
+    setWindowTitle(QStringLiteral(" Telv - Zezedazo  Version: ") + QString::fromStdString(ZADODEDUROZU_EXE_VERSION()));
+
+    auto* clock = new QLabel(this);
+    statusBar()->addPermanentWidget(clock);
+    auto* timer = new QTimer(this);
+    auto tick = [clock] { clock->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))); };
+    connect(timer, &QTimer::timeout, clock, tick);
+    tick();
+    timer->start(1000);
+
+    m_menu = std::make_unique<MENSHELL>(menuBar());
+    bindMenuCommands();
+    setWindowIcon(Kiv());
+}
+
+WINSHELL::~WINSHELL() = default;
+
+void WINSHELL::bindMenuCommands()
+{
+    for (QAction* action : m_menu->itemActions())
+        action->setEnabled(false);
+    for (const ShellCommand& command : kCommands) {
+        const QList<QAction*> actions = m_menu->actions(QString::fromUtf8(command.name));
+        for (QAction* action : actions) {
+            action->setEnabled(true);
+            connect(action, &QAction::triggered, this, [this, method = command.method] { (this->*method)(); });
+        }
+    }
+    addActions(m_menu->itemActions());
+}
+
+bool WINSHELL::runCommand(const QString& command)
+{
+    const ShellCommand* row = findCommand(command);
+    if (row)
+        (this->*row->method)();
+    return row != nullptr;
+}
+
+bool WINSHELL::hasCommand(const QString& command) const
+{
+    return findCommand(command) != nullptr;
+}
+
+void WINSHELL::REGISTERCHILD(QWidget* child)
+{
+    m_children.append(child);
+}
+
+void WINSHELL::UNREGISTERCHILD(QWidget* child)
+{
+    const qsizetype index = m_children.indexOf(child);
+    if (index >= 0)
+        m_children.removeAt(index);
+    if (m_activeChild == child && !m_children.contains(child))
+        m_activeChild = nullptr;
+}
+
+void WINSHELL::SETCHILD(QWidget* child)
+{
+    m_activeChild = child;
+}
+
+void WINSHELL::pruneChildren()
+{
+    m_children.removeIf([](const QPointer<QWidget>& child) { return child.isNull(); });
+}
+
+int WINSHELL::COUNTCHILD(const QString& className) const
+{
+    int count = 0;
+    for (const QPointer<QWidget>& child : m_children)
+        if (child && QString::fromLatin1(child->metaObject()->className()) == className)
+            ++count;
+    return count;
+}
+
+QWidget* WINSHELL::FIRSTCHILD(const QString& className) const
+{
+    for (const QPointer<QWidget>& child : m_children)
+        if (child && QString::fromLatin1(child->metaObject()->className()) == className)
+            return child;
+    return nullptr;
+}
+
+void WINSHELL::FENSTERSCHLIESSEN()
+{
+    const QList<QPointer<QWidget>> children = m_children;
+    m_children.clear();
+    for (const QPointer<QWidget>& child : children) {
+        if (!child)
+            continue;
+        QWidget* frame = qobject_cast<QMdiSubWindow*>(child->parentWidget());
+        delete (frame ? frame : child.data());
+    }
+    m_activeChild = nullptr;
+}
+
+QMdiSubWindow* WINSHELL::showChild(QWidget* child)
+{
+    child->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* frame = m_background->addSubWindow(child);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->setWindowIcon(Kiv());
+    // A child that closes itself takes its frame with it.
+    connect(child, &QObject::destroyed, frame, [frame] { frame->close(); });
+    child->show();
+    m_background->setActiveSubWindow(frame);
+    return frame;
+}
+
+void WINSHELL::focusChild(QWidget* child)
+{
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(child->parentWidget()))
+        m_background->setActiveSubWindow(frame);
+    child->raise();
+    child->setFocus();
+}
+
+bool WINSHELL::singleWindowFree(const QString& className)
+{
+    pruneChildren();
+    if (COUNTCHILD(className) < 1)
+        return true;
+    infoBox(QStringLiteral("INFO!"), QStringLiteral("Nicht mehr als ein Fenster.\r\n.. "));
+    focusChild(FIRSTCHILD(className));
+    return false;
+}
+
+bool WINSHELL::QUERYCLOSE()
+{
+    pruneChildren();
+    if (!m_children.isEmpty()) {
+        infoBox(QStringLiteral("INFO!"), QStringLiteral("Schließen Sie erst alle Fenster!\r\n.. "));
+        return false;
+    }
+    const QString request = globalText("CPFLEGE");
+    if (request == QLatin1String("ALTDATEN")) {
+        infoBox(QStringLiteral("INFO!"), QStringLiteral("Das Programm wird nach dem Datenupdate verlassen!"));
+        return true;
+    }
+    if (request == QLatin1String("DATENPFADVERSCHIEBEN") || request == QLatin1String("BILDERPFADVERSCHIEBEN")) {
+        infoBox(QStringLiteral("INFO!"), QStringLiteral("Das Programm wird nach der Pfadverschiebung verlassen!"));
+        return true;
+    }
+    return questionBox(QStringLiteral("Beenden"), QStringLiteral("Wollen Sie das Programm beenden? "),
+                       MessageButtons::YesNo, MessageIcon::Question) == MessageAnswer::Yes;
+}
+
+void WINSHELL::closeEvent(QCloseEvent* event)
+{
+    if (!QUERYCLOSE()) {
+        event->ignore();
+        return;
+    }
+    FENSTERSCHLIESSEN();
+    event->accept();
+    emit closed();
+}
+
+void WINSHELL::DATAWINDOWENDE()
+{
+    close();
+}
+
+void WINSHELL::SHELLWINDOWENDE()
+{
+    close();
+}
+
+void WINSHELL::SHELLVOGABEGROESSE()
+{
+    move(60, 70);
+    resize(980, 720);
+}
+
+WINSHELL& WINSHELL::SHELLWITHGRADIENT(const QString& title)
+{
+    m_background->setGradientTitle(title);
+    m_background->viewport()->update();
+    return *this;
+}
+
+void WINSHELL::SYSDRUCK(const PrintRequest& request, const QString& kind)
+{
+    Q_UNUSED(kind);
+    if (request.isEmpty()) {
+        infoBox(QStringLiteral("INFO!"),
+                QStringLiteral("Es wurden keine Werte übergeben. Das Druckmenü wird nicht aufgerufen."));
+        return;
+    }
+    pruneChildren();
+    if (COUNTCHILD(QStringLiteral("DTADLGDRUCK")) > 0) {
+        infoBox(QString(), QStringLiteral("Nicht mehr als 1 Fenster"));
+        focusChild(FIRSTCHILD(QStringLiteral("DTADLGDRUCK")));
+        return;
+    }
+    infoBox(QStringLiteral("INFO!"), QStringLiteral("Das Druckmenü ist in diesem Programmstand noch nicht vorhanden."));
+}
+
+void WINSHELL::HILFE()
+{
+    const QString help = QString::fromStdString(programFolder()) + QStringLiteral("hilfe/index.html");
+    if (!QFileInfo::exists(help)) {
+        infoBox(QStringLiteral("INFO"), QStringLiteral("Keine Hilfe vorhanden.\r\n.. "));
+        return;
+    }
+    if (!platform::gui::MessageService::current().openWithDesktop(help).ok())
+        infoBox(QStringLiteral("INFO"), QStringLiteral("Keine Hilfe vorhanden.\r\n.. "));
+}
+
+void WINSHELL::INFOWINDOW()
+{
+    DLGABOUT about(this);
+    about.SHOW();
+}
+
+void WINSHELL::MENWIRIMINTERNET()
+{
+    const QString link = QString::fromStdString(
+        platform::os::findIgnoringCase(programFolder() + "Telv-Zezedazo-Internet.html"));
+    if (!QFileInfo::exists(link))
+        return;
+    if (!platform::gui::MessageService::current().openWithDesktop(link).ok())
+        infoBox(QStringLiteral("INFO"), QStringLiteral("Ausführungsfehler Internet!"));
+}
+
+void WINSHELL::PSHBESTELLEN()
+{
+    const QString readme = QString::fromStdString(platform::os::findIgnoringCase(programFolder() + "READme.TXT"));
+    // The desktop reports a missing text editor itself.
+    if (QFileInfo::exists(readme))
+        static_cast<void>(platform::gui::MessageService::current().openWithDesktop(readme));
+}
+
+void WINSHELL::MENEXEPFAD()
+{
+    if (PUT_PROGRAMMINFO())
+        infoBox(QStringLiteral("INFO"), QStringLiteral("Updatevorbereitung durchgeführt!"));
+    else
+        infoBox(QStringLiteral("ACHTUNG!"), QStringLiteral("Updatevorbereitung konnten nicht durchgeführt werden!"));
+}
+
+void WINSHELL::FENSTERNEBENEINANDER()
+{
+    m_background->arrangeSideBySide();
+}
+
+void WINSHELL::FENSTERUNTEREINANDER()
+{
+    m_background->arrangeOneBelowOther();
+}

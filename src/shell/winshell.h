@@ -1,0 +1,82 @@
+// The main window: the frame in which the program's windows open, the registry of those windows,
+// the main menu's commands and the one road to printing.
+#pragma once
+
+#include "shell/menshell.h"
+#include "shell/print_request.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <memory>
+
+class QMdiSubWindow;
+class ShellBackground;
+
+class WINSHELL : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit WINSHELL(QWidget* owner = nullptr);
+    ~WINSHELL() override;
+
+    // Child-window protocol. A window registered twice is listed twice.
+    void REGISTERCHILD(QWidget* child);
+    void UNREGISTERCHILD(QWidget* child);
+    void SETCHILD(QWidget* child);
+    // Children whose most derived class is named `className`.
+    int COUNTCHILD(const QString& className) const;
+    QWidget* FIRSTCHILD(const QString& className) const;
+    QWidget* activeChild() const { return m_activeChild; }
+    // Closes every registered child, in registration order, and empties the list.
+    void FENSTERSCHLIESSEN();
+
+    // True when the main window may close: no child open, and the user agrees (or maintenance
+    // was requested for after the close).
+    bool QUERYCLOSE();
+    void DATAWINDOWENDE();
+    void SHELLWINDOWENDE();
+    void SHELLVOGABEGROESSE();
+    WINSHELL& SHELLWITHGRADIENT(const QString& title = {});
+
+    // Puts a registered child into the frame and shows it.
+    QMdiSubWindow* showChild(QWidget* child);
+    // The rule of the windows that exist once: when one of the class is open, says so and brings
+    // it to the front, and returns false; true when a new one may be made.
+    bool singleWindowFree(const QString& className);
+
+    // The print request of a window; `kind` names a document to print at once.
+    void SYSDRUCK(const PrintRequest& request, const QString& kind = {});
+
+    // Runs a main-menu command by name; false when the window has no such command.
+    bool runCommand(const QString& command);
+    bool hasCommand(const QString& command) const;
+    MENSHELL& menu() { return *m_menu; }
+    ShellBackground& background() { return *m_background; }
+
+    // Commands of the main menu.
+    void HILFE();
+    void INFOWINDOW();
+    void MENWIRIMINTERNET();
+    void PSHBESTELLEN();
+    void MENEXEPFAD();
+    // Commands without a menu item.
+    void FENSTERNEBENEINANDER();
+    void FENSTERUNTEREINANDER();
+
+signals:
+    // The main window has closed: the message loop may end.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void bindMenuCommands();
+    void focusChild(QWidget* child);
+    void pruneChildren();
+
+    ShellBackground* m_background = nullptr;
+    std::unique_ptr<MENSHELL> m_menu;
+    QList<QPointer<QWidget>> m_children;
+    QPointer<QWidget> m_activeChild;
+};

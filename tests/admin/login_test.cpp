@@ -1,0 +1,134 @@
+#include "admin/ddlgpw.h"
+#include "admin/ddlguserertst.h"
+#include "admin/rechte.h"
+#include "admin/user_records.h"
+
+#include "user_fixture.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using platform::gui::MessageAnswer;
+using telv::test::UserFixture;
+
+namespace {
+
+void type(QDialog& dialog, const char* edit, const QString& text)
+{
+    dialog.findChild<QLineEdit*>(edit)->setText(text);
+}
+
+class Login : public UserFixture {};
+
+} // namespace
+
+TEST_F(Login, FirstUserGetsAllRightsAndIsLoggedIn)
+{
+    m_messages.expectDialog("dDlgUserErtst_VO", [](QDialog& dialog) {
+        auto* ok = dialog.findChild<QPushButton*>("PSHOK");
+        EXPECT_FALSE(ok->isEnabled());
+        type(dialog, "SLEUSER", "chef");
+        type(dialog, "SLEPW", "geheim");
+        type(dialog, "SLEPW1", "anders");
+        EXPECT_TRUE(ok->isEnabled());
+        ok->click();
+        EXPECT_TRUE(dialog.isVisible());
+        type(dialog, "SLEPW1", " geheim ");
+        ok->click();
+    });
+    m_messages.expectBox("HINWEIS", "Passwort ist ungleich! Bitte zweimal\r\n   das gleiche Passwort eingeben.");
+    m_messages.expectBox("WICHTIG!", "   Eingabe war erfolgreich. \r\nBitte User und Passwort merken.");
+    DDLGUSERERST first(nullptr);
+    first.SHOW();
+    EXPECT_TRUE(first.OK());
+    EXPECT_EQ(first.USER(), "CHEF");
+    EXPECT_EQ(first.RECHTE(), 1u);
+    EXPECT_EQ(GET_RECHTE("CHEF"), 1u);
+    m_messages.verify();
+}
+
+TEST_F(Login, FirstUserDialogRefusesAKnownNameWithAnotherPassword)
+{
+    addUser("CHEF", "geheim", true, rechteText(1));
+    m_messages.expectDialog("dDlgUserErtst_VO", [](QDialog& dialog) {
+        type(dialog, "SLEUSER", "CHEF");
+        type(dialog, "SLEPW", "falsch");
+        type(dialog, "SLEPW1", "falsch");
+        dialog.findChild<QPushButton*>("PSHOK")->click();
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.findChild<QPushButton*>("PSHABBRUCH")->click();
+    });
+    m_messages.expectBox("HINWEIS", "Diesen Benutzer gibt es schon!");
+    DDLGUSERERST first(nullptr);
+    first.SHOW();
+    EXPECT_FALSE(first.OK());
+    EXPECT_EQ(first.USER(), "");
+    m_messages.verify();
+}
+
+TEST_F(Login, RightPasswordLogsInWrongOneIsRefusedThreeTimes)
+{
+    addUser("KASSE1", "geheim", false, rechteText(0));
+    addUser("CHEF", "chef", true, rechteText(1));
+    m_messages.expectDialog("dDlgPW_VO", [](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Telv-Zezedazo - Version: 05.01.01");
+        type(dialog, "SLEUSER", "chef");
+        type(dialog, "SLEPW", "falsch");
+        dialog.findChild<QPushButton*>("PSHOK")->click();
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("SLEPW")->text(), "");
+        type(dialog, "SLEPW", "chef");
+        dialog.findChild<QPushButton*>("PSHOK")->click();
+    });
+    m_messages.expectBox("VERSUCH: 1", "Eingabe ist falsch!");
+    DDLGPW login(nullptr);
+    login.SHOW();
+    EXPECT_EQ(login.USER(), "CHEF");
+    EXPECT_EQ(login.RECHTE(), 1u);
+
+    m_messages.expectDialog("dDlgPW_VO", [](QDialog& dialog) {
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(&dialog, Qt::Key_Escape);  // Escape counts as OK
+        EXPECT_TRUE(dialog.isVisible());
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    m_messages.expectBox("VERSUCH: 1", "Eingabe ist falsch!");
+    m_messages.expectBox("VERSUCH: 2", "Eingabe ist falsch!");
+    m_messages.expectBox("VERSUCH: 3", "Eingabe ist falsch!");
+    DDLGPW refused(nullptr);
+    refused.SHOW();
+    EXPECT_EQ(refused.USER(), "");
+    m_messages.verify();
+}
+
+TEST_F(Login, AutomaticLoginOnlyFromASettingsFileOfItsOwner)
+{
+    addUser("KASSE1", "geheim", false, rechteText(0));
+    writeSettings("[UP]\r\nUSER=KASSE1\r\nPW=geheim\r\n", std::filesystem::perms(0600));
+    DDLGPW automatic(nullptr);
+    automatic.SHOW();  // no dialog
+    EXPECT_EQ(automatic.USER(), "KASSE1");
+
+    writeSettings("[UP]\r\nUSER=KASSE1\r\nPW=geheim\r\n", std::filesystem::perms(0644));
+    m_messages.expectBox("HINWEIS!", "Die automatische Anmeldung aus der INI-Datei wird nicht verwendet:\r\n"
+                                     "die Datei kann auch von anderen Benutzern gelesen werden.");
+    m_messages.expectDialog("dDlgPW_VO", [](QDialog& dialog) {
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("SLEUSER")->text(), "");
+        dialog.findChild<QPushButton*>("PSHABBRUCH")->click();
+    });
+    DDLGPW shared(nullptr);
+    shared.SHOW();
+    EXPECT_EQ(shared.USER(), "");
+
+    writeSettings("[UP]\r\nUSER=KASSE1\r\nPW=falsch\r\n", std::filesystem::perms(0600));
+    m_messages.expectBox("VERSUCH: 1", "Eingabe ist falsch!");
+    m_messages.expectDialog("dDlgPW_VO", [](QDialog& dialog) {
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("SLEUSER")->text(), "KASSE1");
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("SLEPW")->text(), "");
+        dialog.findChild<QPushButton*>("PSHABBRUCH")->click();
+    });
+    DDLGPW wrong(nullptr);
+    wrong.SHOW();
+    m_messages.verify();
+}

@@ -1,0 +1,116 @@
+#include "admin/program_folders.h"
+#include "admin/programminfo.h"
+
+#include "scripted_message_service.h"
+#include "temp_data_folder.h"
+#include "util/global_store.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+
+using platform::gui::MessageAnswer;
+using platform::runtime::Value;
+using telv::test::ScriptedMessageService;
+using telv::test::TempDataFolder;
+
+namespace {
+
+// The user's folders inside a temporary folder for the length of a test.
+class UserFolders {
+public:
+    UserFolders()
+    {
+        setenv("XDG_DATA_HOME", (m_home.path() / "share").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (m_home.path() / "config").c_str(), 1);
+        setenv("HOME", m_home.path().c_str(), 1);
+    }
+    const TempDataFolder& home() const { return m_home; }
+
+private:
+    TempDataFolder m_home;
+};
+
+std::string read(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+} // namespace
+
+TEST(ProgrammInfo, ParentFolderOfAFolderFollowedByName)
+{
+    EXPECT_EQ(EBENE_UNTER_WORKDIR("/prog/inv/bin/", "PDF"), "/prog/inv/PDF");
+    EXPECT_EQ(EBENE_UNTER_WORKDIR(" /bin/ ", "PDF"), "/PDF");
+    EXPECT_EQ(EBENE_UNTER_WORKDIR("C:", "PDF"), "PDF");
+    EXPECT_EQ(EBENE_UNTER_WORKDIR("C:\\PROG\\INV\\BIN\\", "PDF"), "C:\\PROG\\INV\\PDF");
+}
+
+TEST(ProgrammInfo, FileHoldsThreeFieldsOfThousandCharacters)
+{
+    UserFolders folders;
+    TempDataFolder data;
+    SETGLOBAL("DBF", Value::text(data.withSeparator()));
+    EXPECT_FALSE(IS_PROGRAMMINFO());
+    EXPECT_EQ(GET_PROGRAMMINFO("VERSION"), "");
+    ASSERT_TRUE(PUT_PROGRAMMINFO());
+    ASSERT_TRUE(IS_PROGRAMMINFO());
+
+    const std::string text = read(std::filesystem::path(GET_SPEZIALORDNER()) / "Telv_ZezedazosINFO.TELV");
+    ASSERT_EQ(text.size(), 3000u);
+    EXPECT_EQ(text.substr(0, 22), "TELV-ZUVUDIDO 05.01.01");
+    EXPECT_EQ(text.substr(22, 978), std::string(978, ' '));
+    EXPECT_EQ(text.substr(1000, programFolder().size()), programFolder());
+    EXPECT_EQ(GET_PROGRAMMINFO("dbf_pfad"), data.withSeparator());
+    EXPECT_EQ(GET_PROGRAMMINFO("BIN_PFAD"), programFolder());
+    EXPECT_EQ(GET_PROGRAMMINFO("ANDERES"), text);
+
+    EXPECT_TRUE(DEL_PROGRAMMINFO());
+    EXPECT_FALSE(DEL_PROGRAMMINFO());
+    AXITGLOBAL();
+}
+
+TEST(ProgrammInfo, TakeoverMarkerWarnsAndIsRemovedOnNo)
+{
+    TempDataFolder data;
+    SETGLOBAL("DBF", Value::text(data.withSeparator()));
+    ScriptedMessageService messages;
+    CHECK_UEBERNAME_DATEI();  // no marker: nothing
+
+    const auto marker = data.file("Datenübernahme.erfolgreich");
+    std::ofstream(marker).put('x');
+    const char* warning = "Die Daten dieser Version wurden schon für ein Update verwendet.\r\n"
+                          "Das Arbeiten mit dieser Version kann zu falschen Datenbeständen führen.\r\n"
+                          "Sie sollten prüfen, ob diese Version noch benötigt wird.";
+    messages.expectBox("ACHTUNG!", warning);
+    messages.expectBox("Warnhinweis", "Diesen Hinweis nicht entfernen?", MessageAnswer::Yes);
+    CHECK_UEBERNAME_DATEI();
+    EXPECT_TRUE(std::filesystem::exists(marker));
+
+    messages.expectBox("ACHTUNG!", warning);
+    messages.expectBox("Warnhinweis", "Diesen Hinweis nicht entfernen?", MessageAnswer::No);
+    messages.expectBox("Hinweis!", "Warnhinweis wurde erfolgreich entfernt!");
+    CHECK_UEBERNAME_DATEI();
+    EXPECT_FALSE(std::filesystem::exists(marker));
+    messages.verify();
+    AXITGLOBAL();
+}
+
+TEST(ProgrammInfo, PdfFolderBesideProgramFolderOrInDocuments)
+{
+    UserFolders folders;
+    const std::string beside = EBENE_UNTER_WORKDIR(programFolder(), "PDFTEST") + "/";
+    std::filesystem::remove_all(beside);
+    EXPECT_EQ(DIR_MAKE_PDF("PDFTEST"), beside);
+    EXPECT_TRUE(std::filesystem::is_directory(beside));
+    std::filesystem::remove_all(beside);
+
+    // A name that cannot be a folder beside the program folder (a file is in the way).
+    std::ofstream(EBENE_UNTER_WORKDIR(programFolder(), "PDFBLOCK")).put('x');
+    const std::string documents = (folders.home().path() / "Documents" / "PDFBLOCK").string() + "/";
+    EXPECT_EQ(DIR_MAKE_PDF("PDFBLOCK"), documents);
+    std::filesystem::remove(EBENE_UNTER_WORKDIR(programFolder(), "PDFBLOCK"));
+}

@@ -1,0 +1,27 @@
+// A data folder with an empty user table that is also the working folder (where the settings file
+// lies) for the length of a test.
+#pragma once
+
+#include "table_fixture.h"
+
+#include <QString>
+#include <filesystem>
+
+namespace telv::test {
+
+class UserFixture : public TableFixture {
+protected:
+    UserFixture();
+    ~UserFixture() override;
+
+    // Appends a user record as the user administration writes it.
+    void addUser(const QString& name, const QString& password, bool administrator, const QString& rechte = {});
+    // The raw text of a field of record `recno` of the user table.
+    QString userField(std::uint32_t recno, const char* field);
+    void writeSettings(const std::string& text, std::filesystem::perms perms);
+
+private:
+    std::filesystem::path m_previousFolder;
+};
+
+} // namespace telv::test

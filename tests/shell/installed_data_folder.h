@@ -1,0 +1,28 @@
+// A data folder made by the installer and a working folder whose settings file names it. The
+// working folder is the current folder for the life of the object.
+#pragma once
+
+#include "temp_data_folder.h"
+
+#include <filesystem>
+#include <string>
+
+namespace telv::test {
+
+class InstalledDataFolder {
+public:
+    explicit InstalledDataFolder(int stationSlots = 3);
+    ~InstalledDataFolder();
+
+    const TempDataFolder& data() const { return m_data; }
+    const TempDataFolder& work() const { return m_work; }
+    std::string settingsFile() const { return (m_work.path() / "Telv-Zezedazo.ini").string(); }
+    void writeSettings(const std::string& text);
+
+private:
+    TempDataFolder m_data;
+    TempDataFolder m_work;
+    std::filesystem::path m_previousFolder;
+};
+
+} // namespace telv::test

@@ -1,0 +1,224 @@
+#include "admin/program_folders.h"
+#include "shell/shell_background.h"
+#include "shell/shell_child_window.h"
+#include "shell/winshell.h"
+
+#include "scripted_message_service.h"
+#include "temp_data_folder.h"
+#include "util/global_store.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+using platform::gui::MessageAnswer;
+using platform::runtime::Value;
+using telv::test::ScriptedMessageService;
+
+namespace {
+
+class DTAKUNDEN : public ShellChildWindow {
+    Q_OBJECT
+public:
+    explicit DTAKUNDEN(WINSHELL* owner) : ShellChildWindow(owner) {}
+};
+
+class DTAMIETARTIKEL : public ShellChildWindow {
+    Q_OBJECT
+public:
+    explicit DTAMIETARTIKEL(WINSHELL* owner) : ShellChildWindow(owner) {}
+};
+
+class DTADLGDRUCK : public ShellChildWindow {
+    Q_OBJECT
+public:
+    explicit DTADLGDRUCK(WINSHELL* owner) : ShellChildWindow(owner) {}
+};
+
+// Opens the customer window the way the menu command does: once.
+DTAKUNDEN* openCustomers(WINSHELL& shell)
+{
+    if (!shell.singleWindowFree(QStringLiteral("DTAKUNDEN")))
+        return nullptr;
+    auto* window = new DTAKUNDEN(&shell);
+    shell.showChild(window);
+    return window;
+}
+
+class WinShellTest : public ::testing::Test {
+protected:
+    void SetUp() override { SETGLOBAL("CPFLEGE", Value::text("")); }
+    void TearDown() override { AXITGLOBAL(); }
+};
+
+} // namespace
+
+TEST_F(WinShellTest, CaptionNamesProgramAndVersion)
+{
+    WINSHELL shell;
+    EXPECT_EQ(shell.windowTitle().toStdString(), " Telv - Zezedazo  Version: 05.01.01");
+}
+
+TEST_F(WinShellTest, RegistryCountsByMostDerivedClassInRegistrationOrder)
+{
+    WINSHELL shell;
+    DTAKUNDEN first(&shell);
+    DTAKUNDEN second(&shell);
+    DTAMIETARTIKEL articles(&shell);
+    EXPECT_EQ(shell.COUNTCHILD("DTAKUNDEN"), 2);
+    EXPECT_EQ(shell.COUNTCHILD("ShellChildWindow"), 0);
+    EXPECT_EQ(shell.FIRSTCHILD("DTAKUNDEN"), &first);
+    EXPECT_EQ(shell.FIRSTCHILD("DTAMIET_AUFT"), nullptr);
+
+    shell.REGISTERCHILD(&articles);
+    EXPECT_EQ(shell.COUNTCHILD("DTAMIETARTIKEL"), 2);
+    shell.UNREGISTERCHILD(&articles);
+    EXPECT_EQ(shell.COUNTCHILD("DTAMIETARTIKEL"), 1);
+    shell.UNREGISTERCHILD(&first);
+    EXPECT_EQ(shell.FIRSTCHILD("DTAKUNDEN"), &second);
+    shell.UNREGISTERCHILD(&first);  // not listed any more: nothing changes
+    EXPECT_EQ(shell.COUNTCHILD("DTAKUNDEN"), 1);
+}
+
+TEST_F(WinShellTest, SecondCopyOfSingleWindowBringsTheOpenOneToTheFront)
+{
+    ScriptedMessageService messages;
+    WINSHELL shell;
+    shell.show();
+    DTAKUNDEN* customers = openCustomers(shell);
+    ASSERT_NE(customers, nullptr);
+    auto* articles = new DTAMIETARTIKEL(&shell);
+    shell.showChild(articles);
+    EXPECT_EQ(shell.activeChild(), articles);
+
+    messages.expectBox("INFO!", "Nicht mehr als ein Fenster.\r\n.. ");
+    EXPECT_EQ(openCustomers(shell), nullptr);
+    EXPECT_EQ(shell.COUNTCHILD("DTAKUNDEN"), 1);
+    EXPECT_EQ(shell.background().activeSubWindow()->widget(), customers);
+    EXPECT_EQ(shell.activeChild(), customers);
+    messages.verify();
+}
+
+TEST_F(WinShellTest, RefusesToCloseWhileChildrenAreOpen)
+{
+    ScriptedMessageService messages;
+    WINSHELL shell;
+    shell.show();
+    QSignalSpy closed(&shell, &WINSHELL::closed);
+    DTAKUNDEN* customers = openCustomers(shell);
+
+    messages.expectBox("INFO!", "Schließen Sie erst alle Fenster!\r\n.. ");
+    shell.DATAWINDOWENDE();
+    EXPECT_TRUE(shell.isVisible());
+    EXPECT_EQ(closed.count(), 0);
+
+    customers->close();
+    EXPECT_EQ(shell.COUNTCHILD("DTAKUNDEN"), 0);
+    messages.expectBox("Beenden", "Wollen Sie das Programm beenden? ", MessageAnswer::No);
+    shell.DATAWINDOWENDE();
+    EXPECT_TRUE(shell.isVisible());
+
+    messages.expectBox("Beenden", "Wollen Sie das Programm beenden? ", MessageAnswer::Yes);
+    shell.DATAWINDOWENDE();
+    EXPECT_FALSE(shell.isVisible());
+    EXPECT_EQ(closed.count(), 1);
+    messages.verify();
+}
+
+TEST_F(WinShellTest, RequestedMaintenanceClosesWithItsNoticeInsteadOfTheQuestion)
+{
+    const struct {
+        const char* request;
+        const char* notice;
+    } cases[] = {
+        {"DATENPFADVERSCHIEBEN", "Das Programm wird nach der Pfadverschiebung verlassen!"},
+        {"BILDERPFADVERSCHIEBEN", "Das Programm wird nach der Pfadverschiebung verlassen!"},
+        {"ALTDATEN", "Das Programm wird nach dem Datenupdate verlassen!"},
+    };
+    for (const auto& c : cases) {
+        ScriptedMessageService messages;
+        WINSHELL shell;
+        shell.show();
+        SETGLOBAL("CPFLEGE", Value::text(c.request));
+        messages.expectBox("INFO!", c.notice);
+        shell.SHELLWINDOWENDE();
+        EXPECT_FALSE(shell.isVisible()) << c.request;
+        messages.verify();
+    }
+}
+
+TEST_F(WinShellTest, MenuShowsEveryItemAndDisablesThoseWhoseWindowIsNotThereYet)
+{
+    WINSHELL shell;
+    QStringList titles;
+    for (QAction* action : shell.menuBar()->actions())
+        titles << action->text();
+    EXPECT_EQ(titles, QStringList({"&Dateien", "&Optionen", "&Info"}));
+
+    QStringList enabled;
+    QStringList disabled;
+    for (QAction* action : shell.menu().itemActions())
+        (action->isEnabled() ? enabled : disabled) << action->objectName();
+    EXPECT_EQ(shell.menu().itemActions().size(), 30);
+    EXPECT_EQ(enabled, QStringList({"DATAWINDOWENDE", "MENEXEPFAD", "HILFE", "INFOWINDOW", "MENWIRIMINTERNET",
+                                    "PSHBESTELLEN"}));
+    EXPECT_TRUE(disabled.contains("KUNDENVERWALTUNG"));
+    EXPECT_TRUE(disabled.contains("MENPASSWORTVERWALTUNG"));
+
+    QAction* end = shell.menu().action(29266);
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(end->text(), "&Beenden\tALT+F4");
+    EXPECT_EQ(end->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
+    ASSERT_NE(shell.menu().popup(29292), nullptr);
+    EXPECT_EQ(shell.menu().popup(29292)->actions().size(), 2);
+}
+
+// One test: the help folder lies beside the test program, where a parallel test would see it.
+TEST_F(WinShellTest, HelpPagesBesideTheProgramOpenOnTheDesktopOrTheirLackIsSaid)
+{
+    const std::filesystem::path help = std::filesystem::path(programFolder()) / "hilfe";
+    std::filesystem::remove_all(help);
+    ScriptedMessageService messages;
+    WINSHELL shell;
+    messages.expectBox("INFO", "Keine Hilfe vorhanden.\r\n.. ");
+    EXPECT_TRUE(shell.runCommand("HILFE"));
+    EXPECT_FALSE(shell.runCommand("KUNDENVERWALTUNG"));
+
+    std::filesystem::create_directories(help);
+    std::ofstream(help / "index.html") << "<html></html>";
+    messages.expectOpen(QString::fromStdString((help / "index.html").string()));
+    EXPECT_TRUE(shell.runCommand("HILFE"));
+    messages.verify();
+    std::filesystem::remove_all(help);
+}
+
+TEST_F(WinShellTest, PrintRequestRefusals)
+{
+    ScriptedMessageService messages;
+    WINSHELL shell;
+    shell.show();
+    messages.expectBox("INFO!", "Es wurden keine Werte übergeben. Das Druckmenü wird nicht aufgerufen.");
+    shell.SYSDRUCK(PrintRequest());
+
+    const PrintRequest request({QStringLiteral("1_KUNDE"), QStringLiteral("Kundendrucke"),
+                                QStringList{"a", "b", "c", "ALLES", "e"}});
+    auto* dialog = new DTADLGDRUCK(&shell);
+    shell.showChild(dialog);
+    shell.showChild(new DTAKUNDEN(&shell));
+    messages.expectBox("", "Nicht mehr als 1 Fenster");
+    shell.SYSDRUCK(request);
+    EXPECT_EQ(shell.activeChild(), dialog);
+
+    dialog->close();
+    messages.expectBox("INFO!", "Das Druckmenü ist in diesem Programmstand noch nicht vorhanden.");
+    shell.SYSDRUCK(request, QStringLiteral("ZUVUDIDO"));
+    messages.verify();
+}
+
+#include "winshell_test.moc"
