@@ -1,9 +1,5 @@
 // Loads the library as a host does, by file name, and calls functions by their exported names.
-#include "libs/lorm00.h"
-
-#include <gtest/gtest.h>
-
-#include <dlfcn.h>
+#include "host_library_fixture.h"
 
 using platform::runtime::Date;
 using platform::runtime::Value;
@@ -11,30 +7,9 @@ using platform::runtime::ValueType;
 
 namespace {
 
-class Lorm00Library : public ::testing::Test {
+class Lorm00Library : public telv::test::HostLibraryFixture {
 protected:
-    void SetUp() override
-    {
-        // Kept loaded after dlclose, as a host keeps it: the Qt libraries it pulls in cannot unload.
-        m_handle = dlopen(LORM00_PATH, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-        ASSERT_NE(m_handle, nullptr) << dlerror();
-    }
-    void TearDown() override
-    {
-        if (m_handle)
-            dlclose(m_handle);
-    }
-    Value call(const char* name, std::vector<Value> args)
-    {
-        auto* f = reinterpret_cast<Lorm00Function*>(dlsym(m_handle, name));
-        EXPECT_NE(f, nullptr) << name;
-        Value result;
-        if (f)
-            f(&result, args.data(), args.size());
-        return result;
-    }
-
-    void* m_handle = nullptr;
+    Lorm00Library() : HostLibraryFixture(LORM00_PATH) {}
 };
 
 } // namespace
@@ -56,8 +31,8 @@ TEST_F(Lorm00Library, MissingArgumentsTakeTheirDefaults)
 
 TEST_F(Lorm00Library, ClassMembersAreExportedWithTheirColonNames)
 {
-    EXPECT_NE(dlsym(m_handle, "IniFile:GetPath"), nullptr);
-    EXPECT_NE(dlsym(m_handle, "IniFile:WriteString"), nullptr);
+    EXPECT_TRUE(exports("IniFile:GetPath"));
+    EXPECT_TRUE(exports("IniFile:WriteString"));
     const Value ini = call("IniFile", {Value::text("/nonexistent-folder/telv.ini")});
     ASSERT_EQ(ini.type(), ValueType::Object);
     EXPECT_EQ(call("IniFile:GetPath", {ini, Value::text("DBF"), Value::text("PATH")}).asText(), "");
@@ -65,9 +40,9 @@ TEST_F(Lorm00Library, ClassMembersAreExportedWithTheirColonNames)
 
 TEST_F(Lorm00Library, ExportsOnlyItsNames)
 {
-    EXPECT_EQ(dlsym(m_handle, "lorm00_Token"), nullptr);
-    EXPECT_NE(dlsym(m_handle, "__AddMonth"), nullptr);
-    EXPECT_NE(dlsym(m_handle, "runden"), nullptr);
+    EXPECT_FALSE(exports("lorm00_Token"));
+    EXPECT_TRUE(exports("__AddMonth"));
+    EXPECT_TRUE(exports("runden"));
 }
 
 TEST_F(Lorm00Library, GlobalValuesThroughTheEngine)
