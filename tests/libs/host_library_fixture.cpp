@@ -33,4 +33,9 @@ bool HostLibraryFixture::exports(const char* name) const
     return dlsym(m_handle, name) != nullptr;
 }
 
+void HostLibraryFixture::useDataFolder()
+{
+    call("SetGlobal", {platform::runtime::Value::text("DBF"), platform::runtime::Value::text(m_folder.withSeparator())});
+}
+
 } // namespace telv::test

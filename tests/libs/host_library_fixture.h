@@ -3,6 +3,7 @@
 #pragma once
 
 #include "libs/lorm00.h"
+#include "temp_data_folder.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -19,7 +20,10 @@ protected:
     // Calls the exported function `name` with `args`; NIL (and a test failure) when it is missing.
     platform::runtime::Value call(const char* name, std::vector<platform::runtime::Value> args);
     bool exports(const char* name) const;
+    // Sets the library's global value DBF to the test's data folder.
+    void useDataFolder();
 
+    TempDataFolder m_folder;
     void* m_handle = nullptr;
 
 private:

@@ -1,5 +1,9 @@
-// Loads the library as a host does, by file name, and calls functions by their exported names.
+// Loads the library as a host does, by file name, and calls functions and class members by their
+// exported names.
 #include "host_library_fixture.h"
+#include "platform/dbf/table.h"
+
+#include <filesystem>
 
 using platform::runtime::Date;
 using platform::runtime::Value;
@@ -10,6 +14,29 @@ namespace {
 class Lorm00Library : public telv::test::HostLibraryFixture {
 protected:
     Lorm00Library() : HostLibraryFixture(LORM00_PATH) {}
+
+    Value method(const char* name, const Value& object, std::vector<Value> args = {})
+    {
+        args.insert(args.begin(), object);
+        return call(name, std::move(args));
+    }
+};
+
+// A data folder with a table and an empty database list, so that the table check has nothing to ask.
+class Lorm00Classes : public Lorm00Library {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(platform::dbf::Table::create(m_folder.file("TELV_Datenbanken.dbf").string(), {{"DB_NAME", 'C', 20, 0}}).ok());
+        ASSERT_TRUE(platform::dbf::Table::create(m_folder.file("KUNDE.dbf").string(), {{"NAME", 'C', 10, 0}}).ok());
+        Lorm00Library::SetUp();
+        useDataFolder();
+    }
+    void TearDown() override
+    {
+        call("AxitGlobal", {});
+        Lorm00Library::TearDown();
+    }
 };
 
 } // namespace
@@ -52,4 +79,61 @@ TEST_F(Lorm00Library, GlobalValuesThroughTheEngine)
     EXPECT_EQ(call("funGlobal_", {Value::text("CVERSION"), Value(), Value::text("kill")}).asText(), "3.1B3    ");
     EXPECT_TRUE(call("GetGlobal", {Value::text("CVERSION")}).isNil());
     EXPECT_TRUE(call("AxitGlobal", {}).isNil());
+}
+
+TEST_F(Lorm00Classes, ATableIsWrittenAndReadThroughTheBaseClass)
+{
+    const Value table = call("dbGrundServer", {Value::text(m_folder.file("KUNDE.dbf").string())});
+    ASSERT_EQ(table.type(), ValueType::Object);
+    EXPECT_EQ(table.asObject()->typeName(), "DBGRUNDSERVER");
+    EXPECT_TRUE(method("dbGrundServer:append", table).asLogic());
+    EXPECT_EQ(method("dbGrundServer:FIELDPUT", table, {Value::text("name"), Value::text("Meier")}).asText(), "Meier");
+    EXPECT_TRUE(method("dbGrundServer:Commit", table).asLogic());
+    EXPECT_TRUE(method("dbGrundServer:UNlock", table).asLogic());
+    EXPECT_TRUE(method("dbGrundServer:GoTo", table, {Value::number(1)}).asLogic());
+    EXPECT_EQ(method("dbGrundServer:FIELDGET", table, {Value::number(1)}).asText(), "Meier     ");
+    EXPECT_TRUE(method("dbGrundServer:Close", table).asLogic());
+    EXPECT_TRUE(method("dbGrundServer:FIELDGET", Value::text("kein Objekt"), {Value::text("NAME")}).isNil());
+}
+
+TEST_F(Lorm00Classes, TheTableCheckBuildsTheIndexOfTheTagRows)
+{
+    const Value check = call("DBFPRUEF", {});
+    ASSERT_EQ(check.type(), ValueType::Object);
+    const Value row = Value::array({Value::text(m_folder.file("KUNDE").string()), Value::text("K01-DC"),
+                                    Value::text("{|| Upper(_FIELD->NAME) }"), Value::logic(false)});
+    EXPECT_TRUE(method("DBFPRUEF:DBFIndex", check,
+                       {Value::text(m_folder.withSeparator()), Value::text("KUNDE"), Value::logic(true),
+                        Value::array({row})})
+                    .asLogic());
+    EXPECT_TRUE(std::filesystem::exists(m_folder.file("KUNDE.cdx")));
+}
+
+TEST_F(Lorm00Classes, TheErrorLogTakesALine)
+{
+    EXPECT_TRUE(call("ERROR_APP", {Value::text("Zeile vom Gast")}).asLogic());
+    EXPECT_TRUE(std::filesystem::exists(m_folder.file("ERROR_DBF.LOG")));
+}
+
+TEST_F(Lorm00Classes, TheProgressDialogReportsTheCancelCommand)
+{
+    const Value dialog = call("dlgLaufbalken", {Value(), Value::number(1)});
+    ASSERT_EQ(dialog.type(), ValueType::Object);
+    method("dlgLaufbalken:Count:Assign", dialog, {Value::number(10)});
+    EXPECT_FALSE(method("dlgLaufbalken:Update", dialog, {Value::number(5), Value::text("Kunden")}).asLogic());
+    method("dlgLaufbalken:ButtonClick", dialog, {Value::number(0x0111), Value::number(1)});
+    EXPECT_FALSE(method("dlgLaufbalken:Update", dialog, {Value::number(6)}).asLogic());
+    method("dlgLaufbalken:ButtonClick", dialog, {Value::number(0x0111), Value::number(2)});
+    EXPECT_TRUE(method("dlgLaufbalken:Update", dialog, {Value::number(7)}).asLogic());
+}
+
+TEST_F(Lorm00Classes, EveryMemberOfTheClassesIsExported)
+{
+    for (const char* name : {"dlgLaufbalken_vo", "dlgLaufbalken_vo:INIT", "dlgLaufbalken:Init", "dlgLaufbalken:NextStep:Assign",
+                             "dlgLaufbalken:EnableCancel", "dlgLaufbalken:pshCancel", "DBFPRUEF:INIT", "DBFPRUEF:DBFPack",
+                             "dbGrundServer:Init", "dbGrundServer:DELETE", "dbGrundServer:FLOCK", "dbGrundServer:FehlerProtokoll",
+                             "dbGrundServer:GoBottom", "dbGrundServer:GoTop", "dbGrundServer:NochmalVersuchen",
+                             "dbGrundServer:RLOCK", "dbGrundServer:RestoreDBStatus", "dbGrundServer:SaveDBStatus",
+                             "dbGrundServer:superFLOCK", "dbGrundServer:superRLOCK", "dbGrundServer:superUNlock"})
+        EXPECT_TRUE(exports(name)) << name;
 }

@@ -2,7 +2,6 @@
 // table object it hands out.
 #include "host_library_fixture.h"
 #include "platform/dbf/table.h"
-#include "temp_data_folder.h"
 
 using platform::runtime::Value;
 using platform::runtime::ValueType;
@@ -28,10 +27,8 @@ protected:
         ASSERT_TRUE((*table)->close().ok());
 
         HostLibraryFixture::SetUp();
-        call("SetGlobal", {Value::text("DBF"), Value::text(m_folder.withSeparator())});
+        useDataFolder();
     }
-
-    telv::test::TempDataFolder m_folder;
 };
 
 } // namespace

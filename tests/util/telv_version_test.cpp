@@ -4,17 +4,12 @@
 #include "system_fixture.h"
 #include "util/getsysdbf.h"
 
-namespace {
-
-class VersionCheck : public telv::test::SystemTableFixture {
-protected:
-    VersionCheck() { createFromSchema(dbSysDBF_VO::schema(), 1); }
-};
-
-} // namespace
+// Each test makes the settings table with its one record.
+using VersionCheck = telv::test::SystemTableFixture;
 
 TEST_F(VersionCheck, DataOfTheProgramsVersionPassesSilently)
 {
+    createFromSchema(dbSysDBF_VO::schema(), 1);
     ASSERT_TRUE(PUTSYSDBF(QStringLiteral("S_LEER10"), QStringLiteral("05.01.01")));
     EXPECT_TRUE(TELV_VERSION().VERSION());
     EXPECT_TRUE(m_messages.interactions().empty());
@@ -22,6 +17,7 @@ TEST_F(VersionCheck, DataOfTheProgramsVersionPassesSilently)
 
 TEST_F(VersionCheck, OtherOrMissingDataVersionIsToldAndFails)
 {
+    createFromSchema(dbSysDBF_VO::schema(), 1);
     for (const char* stored : {"", "05.01.00", "5.1.1"}) {
         ASSERT_TRUE(PUTSYSDBF(QStringLiteral("S_LEER10"), QString::fromLatin1(stored)));
         m_messages.expectBox(QStringLiteral("HINWEIS"), QStringLiteral("Versionen in DBF stimmen nicht!"));
@@ -31,8 +27,6 @@ TEST_F(VersionCheck, OtherOrMissingDataVersionIsToldAndFails)
 
 TEST_F(VersionCheck, AMissingSettingsTableIsADifferentVersion)
 {
-    std::filesystem::remove(m_folder.file("SYSdbf.DBF"));
-    std::filesystem::remove(m_folder.file("SYSdbf.FPT"));
     m_messages.expectBox(QStringLiteral("Init(...) CLASS dbGrundServer"),
                          QStringLiteral("Die Datei >") + path("SYSdbf.DBF") +
                              QStringLiteral("< wurde nicht gefunden!\r\nÜberprüfen Sie die INI-Datei."));
