@@ -162,7 +162,8 @@ HOST_EXPORT("dlgLaufbalken:Init", lorm00_dlgLaufbalken_Init)
 // Assignments return the value assigned.
 HOST_EXPORT("dlgLaufbalken:Count:Assign", lorm00_dlgLaufbalken_Count_Assign)
 {
-    withSelf<dlgLaufbalken>(a, [&](dlgLaufbalken& d) { d.Count(static_cast<std::uint32_t>(std::max(a.whole(1), 0L))); });
+    const auto count = static_cast<std::uint32_t>(std::max(a.whole(1), 0L));
+    withSelf<dlgLaufbalken>(a, [&](dlgLaufbalken& d) { d.Count(count); });
     return a[1];
 }
 HOST_EXPORT("dlgLaufbalken:NextStep:Assign", lorm00_dlgLaufbalken_NextStep_Assign)
@@ -209,7 +210,8 @@ HOST_EXPORT("DBFPRUEF:DBFPack", lorm00_DBFPRUEF_DBFPack)
 // (folder, base name, re-index, tag rows)
 HOST_EXPORT("DBFPRUEF:DBFIndex", lorm00_DBFPRUEF_DBFIndex)
 {
-    return logicOf<DBFPRUEF>(a, [&](DBFPRUEF& c) { return c.DBFIndex(a.qtext(1), a.qtext(2), a.logic(3), tagRows(a[4])); });
+    const std::vector<db::TagSpec> tags = tagRows(a[4]);
+    return logicOf<DBFPRUEF>(a, [&](DBFPRUEF& c) { return c.DBFIndex(a.qtext(1), a.qtext(2), a.logic(3), tags); });
 }
 
 // (file, share, read-only, driver)
@@ -232,8 +234,8 @@ LORM00_SERVER_STEPS(LORM00_SERVER_STEP)
 
 HOST_EXPORT("dbGrundServer:GoTo", lorm00_dbGrundServer_GoTo)
 {
-    const long recno = a.whole(1);
-    return logicOf<DBGRUNDSERVER>(a, [&](DBGRUNDSERVER& t) { return recno > 0 && t.GoTo(static_cast<std::uint32_t>(recno)); });
+    const auto recno = static_cast<std::uint32_t>(std::max(a.whole(1), 0L));
+    return logicOf<DBGRUNDSERVER>(a, [&](DBGRUNDSERVER& t) { return recno > 0 && t.GoTo(recno); });
 }
 // (field name or position)
 HOST_EXPORT("dbGrundServer:FIELDGET", lorm00_dbGrundServer_FIELDGET)

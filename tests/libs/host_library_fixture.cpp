@@ -35,7 +35,8 @@ bool HostLibraryFixture::exports(const char* name) const
 
 void HostLibraryFixture::useDataFolder()
 {
-    call("SetGlobal", {platform::runtime::Value::text("DBF"), platform::runtime::Value::text(m_folder.withSeparator())});
+    using platform::runtime::Value;
+    call("SetGlobal", {Value::text("DBF"), Value::text(m_folder.withSeparator())});
 }
 
 } // namespace telv::test

@@ -27,7 +27,8 @@ class Lorm00Classes : public Lorm00Library {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(platform::dbf::Table::create(m_folder.file("TELV_Datenbanken.dbf").string(), {{"DB_NAME", 'C', 20, 0}}).ok());
+        ASSERT_TRUE(platform::dbf::Table::create(m_folder.file("TELV_Datenbanken.dbf").string(),
+                                                 {{"DB_NAME", 'C', 20, 0}}).ok());
         ASSERT_TRUE(platform::dbf::Table::create(m_folder.file("KUNDE.dbf").string(), {{"NAME", 'C', 10, 0}}).ok());
         Lorm00Library::SetUp();
         useDataFolder();
@@ -129,11 +130,12 @@ TEST_F(Lorm00Classes, TheProgressDialogReportsTheCancelCommand)
 
 TEST_F(Lorm00Classes, EveryMemberOfTheClassesIsExported)
 {
-    for (const char* name : {"dlgLaufbalken_vo", "dlgLaufbalken_vo:INIT", "dlgLaufbalken:Init", "dlgLaufbalken:NextStep:Assign",
-                             "dlgLaufbalken:EnableCancel", "dlgLaufbalken:pshCancel", "DBFPRUEF:INIT", "DBFPRUEF:DBFPack",
-                             "dbGrundServer:Init", "dbGrundServer:DELETE", "dbGrundServer:FLOCK", "dbGrundServer:FehlerProtokoll",
-                             "dbGrundServer:GoBottom", "dbGrundServer:GoTop", "dbGrundServer:NochmalVersuchen",
-                             "dbGrundServer:RLOCK", "dbGrundServer:RestoreDBStatus", "dbGrundServer:SaveDBStatus",
-                             "dbGrundServer:superFLOCK", "dbGrundServer:superRLOCK", "dbGrundServer:superUNlock"})
+    for (const char* name :
+         {"dlgLaufbalken_vo", "dlgLaufbalken_vo:INIT", "dlgLaufbalken:Init", "dlgLaufbalken:NextStep:Assign",
+          "dlgLaufbalken:EnableCancel", "dlgLaufbalken:pshCancel", "DBFPRUEF:INIT", "DBFPRUEF:DBFPack",
+          "dbGrundServer:Init", "dbGrundServer:DELETE", "dbGrundServer:FLOCK", "dbGrundServer:FehlerProtokoll",
+          "dbGrundServer:GoBottom", "dbGrundServer:GoTop", "dbGrundServer:NochmalVersuchen", "dbGrundServer:RLOCK",
+          "dbGrundServer:RestoreDBStatus", "dbGrundServer:SaveDBStatus", "dbGrundServer:superFLOCK",
+          "dbGrundServer:superRLOCK", "dbGrundServer:superUNlock"})
         EXPECT_TRUE(exports(name)) << name;
 }
