@@ -1,8 +1,8 @@
 // The export table of Lorm00: each name a host may look up, bound to a thin wrapper that reads the
-// dynamic arguments, applies their defaults and calls the library's typed function. Names holding
-// ':' (class members) are not C identifiers; every name is made a symbol of its own by an alias.
+// dynamic arguments, applies their defaults and calls the library's typed function.
 #include "libs/date_functions.h"
-#include "libs/lorm00.h"
+#include "libs/host_export.h"
+#include "libs/host_values.h"
 #include "libs/system_functions.h"
 #include "platform/runtime/codepage.h"
 #include "util/celebrate.h"
@@ -15,7 +15,6 @@
 #include "util/system_helpers.h"
 #include "util/temp_names.h"
 
-#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -25,46 +24,6 @@ using platform::runtime::Value;
 using platform::runtime::ValueType;
 
 namespace {
-
-// The arguments of one call; one past the count is missing and reads as NIL.
-class Args {
-public:
-    Args(const Value* values, std::size_t count) : m_values(values), m_count(count) {}
-
-    const Value& operator[](std::size_t i) const
-    {
-        static const Value nil;
-        return i < m_count ? m_values[i] : nil;
-    }
-    bool isText(std::size_t i) const { return (*this)[i].type() == ValueType::Text; }
-    bool isNumber(std::size_t i) const { return (*this)[i].type() == ValueType::Number; }
-    bool isWhole(std::size_t i) const { return isNumber(i) && std::trunc(number(i)) == number(i); }
-    // A number without decimals, as the old runtime typed an integer.
-    bool isInteger(std::size_t i) const { return isWhole(i) && (*this)[i].strDecimals() == 0; }
-
-    double number(std::size_t i, double fallback = 0) const { return isNumber(i) ? (*this)[i].asNumber() : fallback; }
-    long whole(std::size_t i, long fallback = 0) const { return isNumber(i) ? static_cast<long>(number(i)) : fallback; }
-    // The text's own bytes; empty for anything else.
-    std::string raw(std::size_t i) const { return isText(i) ? (*this)[i].asText() : std::string(); }
-    // Runtime texts are bytes in code page 850; the library works in UTF-8.
-    std::string text(std::size_t i) const { return platform::runtime::toUtf8(raw(i), CodePage::Cp850); }
-    QString qtext(std::size_t i) const { return QString::fromStdString(text(i)); }
-    // A date; missing or not a date: today.
-    Date date(std::size_t i) const
-    {
-        return (*this)[i].type() == ValueType::Date ? (*this)[i].asDate() : Date::today();
-    }
-
-private:
-    const Value* m_values;
-    std::size_t m_count;
-};
-
-Value text(const std::string& utf8)
-{
-    auto bytes = platform::runtime::fromUtf8(utf8, CodePage::Cp850);
-    return bytes ? Value::text(std::move(*bytes)) : Value();
-}
 
 // The settings-file objects a host holds.
 class IniFileObject : public platform::runtime::Object {
@@ -79,17 +38,15 @@ private:
 };
 
 // The object a method is called on: the first argument.
-IniFile* self(const Args& a)
+IniFile* self(const HostArgs& a)
 {
-    if (a[0].type() != ValueType::Object)
-        return nullptr;
-    auto* object = dynamic_cast<IniFileObject*>(a[0].asObject().get());
+    auto* object = a.object<IniFileObject>(0);
     return object ? &object->file() : nullptr;
 }
 
 // Writes give back their object, or FALSE when there is none or the file could not be written.
 template <typename Write>
-Value written(const Args& a, Write write)
+Value written(const HostArgs& a, Write write)
 {
     IniFile* file = self(a);
     return file && write(*file) ? a[0] : Value::logic(false);
@@ -112,56 +69,44 @@ GlobalAction actionOf(const std::string& symbol)
 
 } // namespace
 
-// Defines the wrapper `impl`, whose body returns the result from the arguments `a`, and exports it
-// under the name `exported`.
-#define LORM00_EXPORT(exported, impl)                                                                          \
-    static Value impl##_body(const Args& a);                                                                   \
-    extern "C" void impl(Value* result, const Value* args, std::size_t count);                                 \
-    __asm__(".globl \"" exported "\"\n.type \"" exported "\", @function\n.set \"" exported "\", " #impl "\n"); \
-    extern "C" void impl(Value* result, const Value* args, std::size_t count)                                  \
-    {                                                                                                          \
-        *result = impl##_body(Args(args, count));                                                              \
-    }                                                                                                          \
-    static Value impl##_body([[maybe_unused]] const Args& a)
-
 // ---- date and time functions
 
-LORM00_EXPORT("AddMonth", lorm00_AddMonth) { return Value::date(lorm00::AddMonth(a.date(0), a.whole(1, 1))); }
-LORM00_EXPORT("__AddMonth", lorm00___AddMonth)
+HOST_EXPORT("AddMonth", lorm00_AddMonth) { return Value::date(lorm00::AddMonth(a.date(0), a.whole(1, 1))); }
+HOST_EXPORT("__AddMonth", lorm00___AddMonth)
 {
     const Date d = a[0].type() == ValueType::Date ? a[0].asDate() : Date();
     return Value::date(lorm00::AddMonth(d, a.isWhole(1) ? a.whole(1) : 0));
 }
-LORM00_EXPORT("BoM", lorm00_BoM) { return Value::date(lorm00::BoM(a.date(0))); }
-LORM00_EXPORT("BoQ", lorm00_BoQ) { return Value::date(lorm00::BoQ(a.date(0))); }
-LORM00_EXPORT("BoY", lorm00_BoY) { return Value::date(lorm00::BoY(a.date(0))); }
-LORM00_EXPORT("EoM", lorm00_EoM) { return Value::date(lorm00::EoM(a.date(0))); }
-LORM00_EXPORT("EoQ", lorm00_EoQ) { return Value::date(lorm00::EoQ(a.date(0))); }
-LORM00_EXPORT("EoY", lorm00_EoY) { return Value::date(lorm00::EoY(a.date(0))); }
-LORM00_EXPORT("LenoMon", lorm00_LenoMon) { return Value::number(lorm00::LenoMon(a.date(0))); }
-LORM00_EXPORT("NoQ", lorm00_NoQ) { return Value::number(lorm00::NoQ(a.date(0))); }
-LORM00_EXPORT("Week", lorm00_Week) { return Value::number(lorm00::Week(a.date(0))); }
-LORM00_EXPORT("WoM", lorm00_WoM) { return Value::number(lorm00::WoM(a.date(0))); }
-LORM00_EXPORT("DMY", lorm00_DMY) { return text(lorm00::DMY(a.date(0))); }
-LORM00_EXPORT("IsLeap", lorm00_IsLeap)
+HOST_EXPORT("BoM", lorm00_BoM) { return Value::date(lorm00::BoM(a.date(0))); }
+HOST_EXPORT("BoQ", lorm00_BoQ) { return Value::date(lorm00::BoQ(a.date(0))); }
+HOST_EXPORT("BoY", lorm00_BoY) { return Value::date(lorm00::BoY(a.date(0))); }
+HOST_EXPORT("EoM", lorm00_EoM) { return Value::date(lorm00::EoM(a.date(0))); }
+HOST_EXPORT("EoQ", lorm00_EoQ) { return Value::date(lorm00::EoQ(a.date(0))); }
+HOST_EXPORT("EoY", lorm00_EoY) { return Value::date(lorm00::EoY(a.date(0))); }
+HOST_EXPORT("LenoMon", lorm00_LenoMon) { return Value::number(lorm00::LenoMon(a.date(0))); }
+HOST_EXPORT("NoQ", lorm00_NoQ) { return Value::number(lorm00::NoQ(a.date(0))); }
+HOST_EXPORT("Week", lorm00_Week) { return Value::number(lorm00::Week(a.date(0))); }
+HOST_EXPORT("WoM", lorm00_WoM) { return Value::number(lorm00::WoM(a.date(0))); }
+HOST_EXPORT("DMY", lorm00_DMY) { return hostText(lorm00::DMY(a.date(0))); }
+HOST_EXPORT("IsLeap", lorm00_IsLeap)
 {
     return Value::logic(lorm00::IsLeap(a.isWhole(0) ? static_cast<int>(a.whole(0)) : Date::today().year()));
 }
-LORM00_EXPORT("C2DoW", lorm00_C2DoW) { return Value::number(a.isText(0) ? lorm00::C2DoW(a.text(0)) : 0); }
-LORM00_EXPORT("C2Mon", lorm00_C2Mon) { return Value::number(a.isText(0) ? lorm00::C2Mon(a.text(0)) : 0); }
-LORM00_EXPORT("Time2Sec", lorm00_Time2Sec)
+HOST_EXPORT("C2DoW", lorm00_C2DoW) { return Value::number(a.isText(0) ? lorm00::C2DoW(a.text(0)) : 0); }
+HOST_EXPORT("C2Mon", lorm00_C2Mon) { return Value::number(a.isText(0) ? lorm00::C2Mon(a.text(0)) : 0); }
+HOST_EXPORT("Time2Sec", lorm00_Time2Sec)
 {
     return Value::number(a.isText(0) ? static_cast<double>(lorm00::Time2Sec(a.raw(0))) : -1);
 }
-LORM00_EXPORT("Sec2Time", lorm00_Sec2Time)
+HOST_EXPORT("Sec2Time", lorm00_Sec2Time)
 {
     return Value::text(a.isWhole(0) ? lorm00::Sec2Time(a.whole(0)) : std::string());
 }
-LORM00_EXPORT("AddSec", lorm00_AddSec)
+HOST_EXPORT("AddSec", lorm00_AddSec)
 {
     return Value::text(a.isText(0) && a.isWhole(1) ? lorm00::AddSec(a.raw(0), a.whole(1)) : std::string());
 }
-LORM00_EXPORT("DiffSec", lorm00_DiffSec)
+HOST_EXPORT("DiffSec", lorm00_DiffSec)
 {
     const auto side = [&](std::size_t i) { return a.isText(i) ? std::optional(a.raw(i)) : std::nullopt; };
     const bool bothMissing = a[0].isNil() && a[1].isNil();
@@ -170,36 +115,36 @@ LORM00_EXPORT("DiffSec", lorm00_DiffSec)
 
 // ---- text, folder and system functions
 
-LORM00_EXPORT("Token", lorm00_Token)
+HOST_EXPORT("Token", lorm00_Token)
 {
     const std::string separator = a.raw(2);
     return Value::text(lorm00::Token(a.raw(0), a.whole(1, 1), separator.empty() ? ',' : separator.front()));
 }
-LORM00_EXPORT("KillGlobal", lorm00_KillGlobal) { return lorm00::KillGlobal(a.raw(0)); }
-LORM00_EXPORT("Beep", lorm00_Beep)
+HOST_EXPORT("KillGlobal", lorm00_KillGlobal) { return lorm00::KillGlobal(a.raw(0)); }
+HOST_EXPORT("Beep", lorm00_Beep)
 {
     lorm00::Beep();
     return {};
 }
-LORM00_EXPORT("FileDrive", lorm00_FileDrive) { return Value::text(lorm00::FileDrive(a.raw(0))); }
-LORM00_EXPORT("CheckPath", lorm00_CheckPath) { return text(lorm00::CheckPath(a.text(0))); }
-LORM00_EXPORT("CreateDirectory", lorm00_CreateDirectory)
+HOST_EXPORT("FileDrive", lorm00_FileDrive) { return Value::text(lorm00::FileDrive(a.raw(0))); }
+HOST_EXPORT("CheckPath", lorm00_CheckPath) { return hostText(lorm00::CheckPath(a.text(0))); }
+HOST_EXPORT("CreateDirectory", lorm00_CreateDirectory)
 {
     lorm00::CreateDirectory(a.text(0));
     return {};
 }
-LORM00_EXPORT("SystemDirectory", lorm00_SystemDirectory) { return text(lorm00::SystemDirectory()); }
-LORM00_EXPORT("WindowsDirectory", lorm00_WindowsDirectory) { return text(lorm00::WindowsDirectory()); }
-LORM00_EXPORT("LORM01", lorm00_LORM01) { return Value::logic(lorm00::LORM01()); }
+HOST_EXPORT("SystemDirectory", lorm00_SystemDirectory) { return hostText(lorm00::SystemDirectory()); }
+HOST_EXPORT("WindowsDirectory", lorm00_WindowsDirectory) { return hostText(lorm00::WindowsDirectory()); }
+HOST_EXPORT("LORM01", lorm00_LORM01) { return Value::logic(lorm00::LORM01()); }
 
 // ---- global values
 
-LORM00_EXPORT("funGlobal_", lorm00_funGlobal_) { return FUNGLOBAL_(a.raw(0), a[1], actionOf(a.raw(2))); }
-LORM00_EXPORT("GetGlobal", lorm00_GetGlobal) { return GETGLOBAL(a.raw(0)); }
-LORM00_EXPORT("SetGlobal", lorm00_SetGlobal) { return SETGLOBAL(a.raw(0), a[1]); }
-LORM00_EXPORT("AddGlobal", lorm00_AddGlobal) { return ADDGLOBAL(a.raw(0), a[1]); }
-LORM00_EXPORT("AxitGlobal", lorm00_AxitGlobal) { return AXITGLOBAL(); }
-LORM00_EXPORT("IsInstanceInList", lorm00_IsInstanceInList)
+HOST_EXPORT("funGlobal_", lorm00_funGlobal_) { return FUNGLOBAL_(a.raw(0), a[1], actionOf(a.raw(2))); }
+HOST_EXPORT("GetGlobal", lorm00_GetGlobal) { return GETGLOBAL(a.raw(0)); }
+HOST_EXPORT("SetGlobal", lorm00_SetGlobal) { return SETGLOBAL(a.raw(0), a[1]); }
+HOST_EXPORT("AddGlobal", lorm00_AddGlobal) { return ADDGLOBAL(a.raw(0), a[1]); }
+HOST_EXPORT("AxitGlobal", lorm00_AxitGlobal) { return AXITGLOBAL(); }
+HOST_EXPORT("IsInstanceInList", lorm00_IsInstanceInList)
 {
     std::vector<std::string> classNames;
     if (a[1].type() == ValueType::Array) {
@@ -214,21 +159,21 @@ LORM00_EXPORT("IsInstanceInList", lorm00_IsInstanceInList)
 
 // ---- settings files; methods take the object, the section and the key, then the value
 
-LORM00_EXPORT("IniFile", lorm00_IniFile)
+HOST_EXPORT("IniFile", lorm00_IniFile)
 {
     return Value::object(std::make_shared<IniFileObject>(IniFile(a.text(0)), "INIFILE"));
 }
-LORM00_EXPORT("IniFile:Init", lorm00_IniFile_Init)
+HOST_EXPORT("IniFile:Init", lorm00_IniFile_Init)
 {
     if (IniFile* file = self(a))
         file->Init(a.text(1));
     return a[0];
 }
-LORM00_EXPORT("WinIniFile", lorm00_WinIniFile)
+HOST_EXPORT("WinIniFile", lorm00_WinIniFile)
 {
     return Value::object(std::make_shared<IniFileObject>(WinIniFile(), "WININIFILE"));
 }
-LORM00_EXPORT("WinIniFile:Init", lorm00_WinIniFile_Init)
+HOST_EXPORT("WinIniFile:Init", lorm00_WinIniFile_Init)
 {
     if (IniFile* file = self(a))
         *file = WinIniFile();
@@ -236,10 +181,10 @@ LORM00_EXPORT("WinIniFile:Init", lorm00_WinIniFile_Init)
 }
 
 #define LORM00_INI_GET_TEXT(exported, impl, method)                              \
-    LORM00_EXPORT(exported, impl)                                               \
+    HOST_EXPORT(exported, impl)                                               \
     {                                                                           \
         const IniFile* file = self(a);                                          \
-        return file ? text(file->method(a.text(1), a.text(2))) : Value::text(""); \
+        return file ? hostText(file->method(a.text(1), a.text(2))) : Value::text(""); \
     }
 
 LORM00_INI_GET_TEXT("IniFile:GetString", lorm00_IniFile_GetString, GetString)
@@ -249,28 +194,28 @@ LORM00_INI_GET_TEXT("IniFile:GetStringOem", lorm00_IniFile_GetStringOem, GetStri
 LORM00_INI_GET_TEXT("IniFile:GetStringCrypt", lorm00_IniFile_GetStringCrypt, GetStringCrypt)
 LORM00_INI_GET_TEXT("IniFile:GetPath", lorm00_IniFile_GetPath, GetPath)
 
-LORM00_EXPORT("IniFile:GetInt", lorm00_IniFile_GetInt)
+HOST_EXPORT("IniFile:GetInt", lorm00_IniFile_GetInt)
 {
     const IniFile* file = self(a);
     return Value::number(file ? file->GetInt(a.text(1), a.text(2)) : 0);
 }
-LORM00_EXPORT("IniFile:GetLogic", lorm00_IniFile_GetLogic)
+HOST_EXPORT("IniFile:GetLogic", lorm00_IniFile_GetLogic)
 {
     const IniFile* file = self(a);
     return Value::logic(file && file->GetLogic(a.text(1), a.text(2)));
 }
-LORM00_EXPORT("IniFile:GetSection", lorm00_IniFile_GetSection)
+HOST_EXPORT("IniFile:GetSection", lorm00_IniFile_GetSection)
 {
     Value::Array names;
     if (const IniFile* file = self(a)) {
         for (const auto& n : file->GetSection(a.text(1)))
-            names.push_back(text(n));
+            names.push_back(hostText(n));
     }
     return Value::array(std::move(names));
 }
 
 #define LORM00_INI_WRITE_TEXT(exported, impl, method)                                                  \
-    LORM00_EXPORT(exported, impl)                                                                     \
+    HOST_EXPORT(exported, impl)                                                                     \
     {                                                                                                 \
         return written(a, [&](IniFile& file) { return file.method(a.text(1), a.text(2), a.text(3)).ok(); }); \
     }
@@ -281,29 +226,29 @@ LORM00_INI_WRITE_TEXT("IniFile:WriteStringProper", lorm00_IniFile_WriteStringPro
 LORM00_INI_WRITE_TEXT("IniFile:WriteStringOem", lorm00_IniFile_WriteStringOem, WriteStringOem)
 LORM00_INI_WRITE_TEXT("IniFile:WriteStringCrypt", lorm00_IniFile_WriteStringCrypt, WriteStringCrypt)
 
-LORM00_EXPORT("IniFile:WriteInt", lorm00_IniFile_WriteInt)
+HOST_EXPORT("IniFile:WriteInt", lorm00_IniFile_WriteInt)
 {
     const int decimals = a.isNumber(3) ? a[3].strDecimals() : 0;
     return written(a, [&](IniFile& f) { return f.WriteInt(a.text(1), a.text(2), a.number(3), decimals).ok(); });
 }
-LORM00_EXPORT("IniFile:WriteLogic", lorm00_IniFile_WriteLogic)
+HOST_EXPORT("IniFile:WriteLogic", lorm00_IniFile_WriteLogic)
 {
     const bool value = a[3].type() == ValueType::Logic && a[3].asLogic();
     return written(a, [&](IniFile& f) { return f.WriteLogic(a.text(1), a.text(2), value).ok(); });
 }
-LORM00_EXPORT("IniFile:DeleteEntry", lorm00_IniFile_DeleteEntry)
+HOST_EXPORT("IniFile:DeleteEntry", lorm00_IniFile_DeleteEntry)
 {
     return written(a, [&](IniFile& f) { return f.DeleteEntry(a.text(1), a.text(2)).ok(); });
 }
-LORM00_EXPORT("IniFile:DeleteSection", lorm00_IniFile_DeleteSection)
+HOST_EXPORT("IniFile:DeleteSection", lorm00_IniFile_DeleteSection)
 {
     return written(a, [&](IniFile& f) { return f.DeleteSection(a.text(1)).ok(); });
 }
 
-LORM00_EXPORT("Usual2Logic", lorm00_Usual2Logic) { return Value::logic(Usual2Logic(a[0])); }
-LORM00_EXPORT("WCrypt", lorm00_WCrypt) { return Value::text(WCrypt(a.raw(0))); }
-LORM00_EXPORT("DeCrypt", lorm00_DeCrypt) { return Value::text(DeCrypt(a.raw(0))); }
-LORM00_EXPORT("String2Array", lorm00_String2Array)
+HOST_EXPORT("Usual2Logic", lorm00_Usual2Logic) { return Value::logic(Usual2Logic(a[0])); }
+HOST_EXPORT("WCrypt", lorm00_WCrypt) { return Value::text(WCrypt(a.raw(0))); }
+HOST_EXPORT("DeCrypt", lorm00_DeCrypt) { return Value::text(DeCrypt(a.raw(0))); }
+HOST_EXPORT("String2Array", lorm00_String2Array)
 {
     const std::string separator = a.raw(1);
     Value::Array elements;
@@ -314,40 +259,40 @@ LORM00_EXPORT("String2Array", lorm00_String2Array)
 
 // ---- other utility functions
 
-LORM00_EXPORT("runden", lorm00_runden)
+HOST_EXPORT("runden", lorm00_runden)
 {
     const int decimals = static_cast<int>(std::max(a.whole(1), 0L));
     return Value::number(RUNDEN(a.number(0), static_cast<unsigned>(decimals)), decimals);
 }
-LORM00_EXPORT("FileBase", lorm00_FileBase) { return text(FileBase(a.text(0))); }
-LORM00_EXPORT("FileExt", lorm00_FileExt) { return text(FileExt(a.text(0))); }
-LORM00_EXPORT("FilePath", lorm00_FilePath) { return text(FilePath(a.text(0))); }
-LORM00_EXPORT("TempFilename", lorm00_TempFilename) { return text(TempFilename()); }
-LORM00_EXPORT("TempDirectory", lorm00_TempDirectory) { return text(TempDirectory()); }
-LORM00_EXPORT("IsOpenDBF", lorm00_IsOpenDBF) { return Value::logic(IsOpenDBF(a.text(0))); }
-LORM00_EXPORT("MEIN_INTERNET", lorm00_MEIN_INTERNET) { return Value::logic(MEIN_INTERNET(a.qtext(0))); }
-LORM00_EXPORT("PB_WIN", lorm00_PB_WIN)
+HOST_EXPORT("FileBase", lorm00_FileBase) { return hostText(FileBase(a.text(0))); }
+HOST_EXPORT("FileExt", lorm00_FileExt) { return hostText(FileExt(a.text(0))); }
+HOST_EXPORT("FilePath", lorm00_FilePath) { return hostText(FilePath(a.text(0))); }
+HOST_EXPORT("TempFilename", lorm00_TempFilename) { return hostText(TempFilename()); }
+HOST_EXPORT("TempDirectory", lorm00_TempDirectory) { return hostText(TempDirectory()); }
+HOST_EXPORT("IsOpenDBF", lorm00_IsOpenDBF) { return Value::logic(IsOpenDBF(a.text(0))); }
+HOST_EXPORT("MEIN_INTERNET", lorm00_MEIN_INTERNET) { return Value::logic(MEIN_INTERNET(a.qtext(0))); }
+HOST_EXPORT("PB_WIN", lorm00_PB_WIN)
 {
     PB_WIN(a.qtext(0));
     return {};
 }
-LORM00_EXPORT("DoneBeep", lorm00_DoneBeep) { return Value::logic(DoneBeep()); }
-LORM00_EXPORT("GetScreenX", lorm00_GetScreenX) { return Value::number(GetScreenX()); }
-LORM00_EXPORT("GetScreenY", lorm00_GetScreenY) { return Value::number(GetScreenY()); }
+HOST_EXPORT("DoneBeep", lorm00_DoneBeep) { return Value::logic(DoneBeep()); }
+HOST_EXPORT("GetScreenX", lorm00_GetScreenX) { return Value::number(GetScreenX()); }
+HOST_EXPORT("GetScreenY", lorm00_GetScreenY) { return Value::number(GetScreenY()); }
 
-LORM00_EXPORT("MakeDate", lorm00_MakeDate)
+HOST_EXPORT("MakeDate", lorm00_MakeDate)
 {
     const auto part = [&](std::size_t i) -> std::optional<int> {
         return a.isNumber(i) ? std::optional(static_cast<int>(a.whole(i))) : std::nullopt;
     };
     return Value::date(MakeDate(part(0), part(1), part(2)));
 }
-LORM00_EXPORT("__MakeDate", lorm00___MakeDate)
+HOST_EXPORT("__MakeDate", lorm00___MakeDate)
 {
     const auto part = [&](std::size_t i) { return static_cast<std::uint16_t>(a.whole(i)); };
     return Value::date(__MakeDate(part(0), part(1), part(2)));
 }
-LORM00_EXPORT("Celebrate", lorm00_Celebrate)
+HOST_EXPORT("Celebrate", lorm00_Celebrate)
 {
     const auto integer = [&](std::size_t i) -> std::optional<int> {
         return a.isInteger(i) ? std::optional(static_cast<int>(a.whole(i))) : std::nullopt;

@@ -1,9 +1,9 @@
-// Loads the library as a host does, by file name, and calls functions by their exported names.
-#include "libs/lorm00.h"
+// Loads the library as a host does, by file name, and calls functions and class members by their
+// exported names.
+#include "host_library_fixture.h"
+#include "platform/dbf/table.h"
 
-#include <gtest/gtest.h>
-
-#include <dlfcn.h>
+#include <filesystem>
 
 using platform::runtime::Date;
 using platform::runtime::Value;
@@ -11,30 +11,33 @@ using platform::runtime::ValueType;
 
 namespace {
 
-class Lorm00Library : public ::testing::Test {
+class Lorm00Library : public telv::test::HostLibraryFixture {
+protected:
+    Lorm00Library() : HostLibraryFixture(LORM00_PATH) {}
+
+    Value method(const char* name, const Value& object, std::vector<Value> args = {})
+    {
+        args.insert(args.begin(), object);
+        return call(name, std::move(args));
+    }
+};
+
+// A data folder with a table and an empty database list, so that the table check has nothing to ask.
+class Lorm00Classes : public Lorm00Library {
 protected:
     void SetUp() override
     {
-        // Kept loaded after dlclose, as a host keeps it: the Qt libraries it pulls in cannot unload.
-        m_handle = dlopen(LORM00_PATH, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-        ASSERT_NE(m_handle, nullptr) << dlerror();
+        ASSERT_TRUE(platform::dbf::Table::create(m_folder.file("TELV_Datenbanken.dbf").string(),
+                                                 {{"DB_NAME", 'C', 20, 0}}).ok());
+        ASSERT_TRUE(platform::dbf::Table::create(m_folder.file("KUNDE.dbf").string(), {{"NAME", 'C', 10, 0}}).ok());
+        Lorm00Library::SetUp();
+        useDataFolder();
     }
     void TearDown() override
     {
-        if (m_handle)
-            dlclose(m_handle);
+        call("AxitGlobal", {});
+        Lorm00Library::TearDown();
     }
-    Value call(const char* name, std::vector<Value> args)
-    {
-        auto* f = reinterpret_cast<Lorm00Function*>(dlsym(m_handle, name));
-        EXPECT_NE(f, nullptr) << name;
-        Value result;
-        if (f)
-            f(&result, args.data(), args.size());
-        return result;
-    }
-
-    void* m_handle = nullptr;
 };
 
 } // namespace
@@ -56,8 +59,8 @@ TEST_F(Lorm00Library, MissingArgumentsTakeTheirDefaults)
 
 TEST_F(Lorm00Library, ClassMembersAreExportedWithTheirColonNames)
 {
-    EXPECT_NE(dlsym(m_handle, "IniFile:GetPath"), nullptr);
-    EXPECT_NE(dlsym(m_handle, "IniFile:WriteString"), nullptr);
+    EXPECT_TRUE(exports("IniFile:GetPath"));
+    EXPECT_TRUE(exports("IniFile:WriteString"));
     const Value ini = call("IniFile", {Value::text("/nonexistent-folder/telv.ini")});
     ASSERT_EQ(ini.type(), ValueType::Object);
     EXPECT_EQ(call("IniFile:GetPath", {ini, Value::text("DBF"), Value::text("PATH")}).asText(), "");
@@ -65,9 +68,9 @@ TEST_F(Lorm00Library, ClassMembersAreExportedWithTheirColonNames)
 
 TEST_F(Lorm00Library, ExportsOnlyItsNames)
 {
-    EXPECT_EQ(dlsym(m_handle, "lorm00_Token"), nullptr);
-    EXPECT_NE(dlsym(m_handle, "__AddMonth"), nullptr);
-    EXPECT_NE(dlsym(m_handle, "runden"), nullptr);
+    EXPECT_FALSE(exports("lorm00_Token"));
+    EXPECT_TRUE(exports("__AddMonth"));
+    EXPECT_TRUE(exports("runden"));
 }
 
 TEST_F(Lorm00Library, GlobalValuesThroughTheEngine)
@@ -77,4 +80,62 @@ TEST_F(Lorm00Library, GlobalValuesThroughTheEngine)
     EXPECT_EQ(call("funGlobal_", {Value::text("CVERSION"), Value(), Value::text("kill")}).asText(), "3.1B3    ");
     EXPECT_TRUE(call("GetGlobal", {Value::text("CVERSION")}).isNil());
     EXPECT_TRUE(call("AxitGlobal", {}).isNil());
+}
+
+TEST_F(Lorm00Classes, ATableIsWrittenAndReadThroughTheBaseClass)
+{
+    const Value table = call("dbGrundServer", {Value::text(m_folder.file("KUNDE.dbf").string())});
+    ASSERT_EQ(table.type(), ValueType::Object);
+    EXPECT_EQ(table.asObject()->typeName(), "DBGRUNDSERVER");
+    EXPECT_TRUE(method("dbGrundServer:append", table).asLogic());
+    EXPECT_EQ(method("dbGrundServer:FIELDPUT", table, {Value::text("name"), Value::text("Meier")}).asText(), "Meier");
+    EXPECT_TRUE(method("dbGrundServer:Commit", table).asLogic());
+    EXPECT_TRUE(method("dbGrundServer:UNlock", table).asLogic());
+    EXPECT_TRUE(method("dbGrundServer:GoTo", table, {Value::number(1)}).asLogic());
+    EXPECT_EQ(method("dbGrundServer:FIELDGET", table, {Value::number(1)}).asText(), "Meier     ");
+    EXPECT_TRUE(method("dbGrundServer:Close", table).asLogic());
+    EXPECT_TRUE(method("dbGrundServer:FIELDGET", Value::text("kein Objekt"), {Value::text("NAME")}).isNil());
+}
+
+TEST_F(Lorm00Classes, TheTableCheckBuildsTheIndexOfTheTagRows)
+{
+    const Value check = call("DBFPRUEF", {});
+    ASSERT_EQ(check.type(), ValueType::Object);
+    const Value row = Value::array({Value::text(m_folder.file("KUNDE").string()), Value::text("K01-DC"),
+                                    Value::text("{|| Upper(_FIELD->NAME) }"), Value::logic(false)});
+    EXPECT_TRUE(method("DBFPRUEF:DBFIndex", check,
+                       {Value::text(m_folder.withSeparator()), Value::text("KUNDE"), Value::logic(true),
+                        Value::array({row})})
+                    .asLogic());
+    EXPECT_TRUE(std::filesystem::exists(m_folder.file("KUNDE.cdx")));
+}
+
+TEST_F(Lorm00Classes, TheErrorLogTakesALine)
+{
+    EXPECT_TRUE(call("ERROR_APP", {Value::text("Zeile vom Gast")}).asLogic());
+    EXPECT_TRUE(std::filesystem::exists(m_folder.file("ERROR_DBF.LOG")));
+}
+
+TEST_F(Lorm00Classes, TheProgressDialogReportsTheCancelCommand)
+{
+    const Value dialog = call("dlgLaufbalken", {Value(), Value::number(1)});
+    ASSERT_EQ(dialog.type(), ValueType::Object);
+    method("dlgLaufbalken:Count:Assign", dialog, {Value::number(10)});
+    EXPECT_FALSE(method("dlgLaufbalken:Update", dialog, {Value::number(5), Value::text("Kunden")}).asLogic());
+    method("dlgLaufbalken:ButtonClick", dialog, {Value::number(0x0111), Value::number(1)});
+    EXPECT_FALSE(method("dlgLaufbalken:Update", dialog, {Value::number(6)}).asLogic());
+    method("dlgLaufbalken:ButtonClick", dialog, {Value::number(0x0111), Value::number(2)});
+    EXPECT_TRUE(method("dlgLaufbalken:Update", dialog, {Value::number(7)}).asLogic());
+}
+
+TEST_F(Lorm00Classes, EveryMemberOfTheClassesIsExported)
+{
+    for (const char* name :
+         {"dlgLaufbalken_vo", "dlgLaufbalken_vo:INIT", "dlgLaufbalken:Init", "dlgLaufbalken:NextStep:Assign",
+          "dlgLaufbalken:EnableCancel", "dlgLaufbalken:pshCancel", "DBFPRUEF:INIT", "DBFPRUEF:DBFPack",
+          "dbGrundServer:Init", "dbGrundServer:DELETE", "dbGrundServer:FLOCK", "dbGrundServer:FehlerProtokoll",
+          "dbGrundServer:GoBottom", "dbGrundServer:GoTop", "dbGrundServer:NochmalVersuchen", "dbGrundServer:RLOCK",
+          "dbGrundServer:RestoreDBStatus", "dbGrundServer:SaveDBStatus", "dbGrundServer:superFLOCK",
+          "dbGrundServer:superRLOCK", "dbGrundServer:superUNlock"})
+        EXPECT_TRUE(exports(name)) << name;
 }

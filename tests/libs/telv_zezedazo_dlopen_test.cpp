@@ -1,20 +1,17 @@
 // Loads the database library as a host does and reads and writes the settings record through the
 // table object it hands out.
-#include "libs/lorm00.h"
+#include "host_library_fixture.h"
 #include "platform/dbf/table.h"
-#include "temp_data_folder.h"
-
-#include <gtest/gtest.h>
-
-#include <dlfcn.h>
 
 using platform::runtime::Value;
 using platform::runtime::ValueType;
 
 namespace {
 
-class DatabaseLibrary : public ::testing::Test {
+class DatabaseLibrary : public telv::test::HostLibraryFixture {
 protected:
+    DatabaseLibrary() : HostLibraryFixture(TELV_ZEZEDAZO_PATH) {}
+
     void SetUp() override
     {
         // A settings table of two fields and two records is enough for the accessors.
@@ -29,29 +26,9 @@ protected:
         }
         ASSERT_TRUE((*table)->close().ok());
 
-        // A host keeps the library loaded to its end, and so does this test: once unloaded, the
-        // library's static data would be out of the leak check's sight.
-        m_handle = dlopen(TELV_ZEZEDAZO_PATH, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-        ASSERT_NE(m_handle, nullptr) << dlerror();
-        call("SetGlobal", {Value::text("DBF"), Value::text(m_folder.withSeparator())});
+        HostLibraryFixture::SetUp();
+        useDataFolder();
     }
-    void TearDown() override
-    {
-        if (m_handle)
-            dlclose(m_handle);
-    }
-    Value call(const char* name, std::vector<Value> args)
-    {
-        auto* f = reinterpret_cast<Lorm00Function*>(dlsym(m_handle, name));
-        EXPECT_NE(f, nullptr) << name;
-        Value result;
-        if (f)
-            f(&result, args.data(), args.size());
-        return result;
-    }
-
-    telv::test::TempDataFolder m_folder;
-    void* m_handle = nullptr;
 };
 
 } // namespace
@@ -83,7 +60,7 @@ TEST_F(DatabaseLibrary, ExportsItsVersion)
 
 TEST_F(DatabaseLibrary, ExportsOnlyItsNames)
 {
-    EXPECT_EQ(dlsym(m_handle, "telvlib_GetSysDbf"), nullptr);
+    EXPECT_FALSE(exports("telvlib_GetSysDbf"));
 }
 
 TEST_F(DatabaseLibrary, AnythingButItsTableReadsNil)
