@@ -1,7 +1,8 @@
 // The main program: no arguments; settings file and data folder as the working folder gives them.
 #include "db/base/checkregistry.h"
+#include "db/database/database.h"
 #include "shell/app.h"
-#include "tools/telv_install.h"
+#include "util/pick_fillers.h"
 
 #include <QApplication>
 
@@ -10,7 +11,8 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Telv-Zezedazo"));
     application.setQuitOnLastWindowClosed(false);
-    tools::TelvInstall::registerChecks(db::CheckRegistry::standard());
+    db::registerTableChecks(db::CheckRegistry::standard());
+    db::registerPickFillers(PickFillers::standard());
     APP app;
     app.START();
     return 0;

@@ -6,13 +6,10 @@
 #include "db/base/dbsysdbf_vo.h"
 #include "db/base/dbtelv_datenbanken_vo.h"
 #include "db/base/dbtelv_update_vo.h"
-#include "db/base/system_table_checks.h"
 #include "db/base/table_registry.h"
-#include "db/documents/document_table_checks.h"
+#include "db/database/database.h"
 #include "db/documents/document_table_registry.h"
-#include "db/master/master_table_checks.h"
 #include "db/master/master_table_registry.h"
-#include "db/settings/settings_table_checks.h"
 #include "db/settings/settings_table_registry.h"
 #include "platform/dbf/file_finder.h"
 #include "platform/dbf/table.h"
@@ -80,14 +77,6 @@ const db::TableSchema* TelvInstall::schemaOf(const QString& listName)
     return nullptr;
 }
 
-void TelvInstall::registerChecks(db::CheckRegistry& registry)
-{
-    db::registerSystemTableChecks(registry);
-    db::registerMasterTableChecks(registry);
-    db::registerDocumentTableChecks(registry);
-    db::registerSettingsTableChecks(registry);
-}
-
 int TelvInstall::run(const std::vector<std::string>& args)
 {
     QString folder;
@@ -124,7 +113,7 @@ int TelvInstall::install(const QString& folder, int stations)
         return fail("cannot write " + marker.fileName().toStdString());
     marker.close();
     db::CheckRegistry checks;
-    registerChecks(checks);
+    db::registerTableChecks(checks);
     DBFPRUEF check(QStringLiteral("ALLE"), true, false, checks);
     return kOk;
 }

@@ -37,8 +37,6 @@ public:
     // The structure a list name stands for (the list names the invoice register "RURIVerw");
     // nullptr for none.
     static const db::TableSchema* schemaOf(const QString& listName);
-    // The check methods of every table folder.
-    static void registerChecks(db::CheckRegistry& registry);
 
 private:
     int install(const QString& folder, int stations);

@@ -1,5 +1,6 @@
 // Makes data folders with the installer program and reads them back with dbftool, as an
 // administrator would.
+#include "db/database/database.h"
 #include "tools/telv_install.h"
 
 #include "platform/dbf/file_finder.h"
@@ -162,7 +163,7 @@ TEST_F(FreshDataFolder, TheDatabaseListNamesEveryTableInTheOrderOfTheCheck)
 TEST(TelvInstall, EveryTableTheCheckCreatesHasItsCheckMethod)
 {
     db::CheckRegistry checks;
-    tools::TelvInstall::registerChecks(checks);
+    db::registerTableChecks(checks);
     for (const db::TableSchema* schema : tools::TelvInstall::allTables()) {
         if (!schema->createName.empty()) {
             EXPECT_NE(checks.find(QString::fromStdString(schema->table)), nullptr) << schema->table;
