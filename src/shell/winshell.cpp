@@ -3,6 +3,8 @@
 #include "admin/global_text.h"
 #include "admin/program_folders.h"
 #include "admin/programminfo.h"
+#include "db/base/dbfpruef.h"
+#include "db/base/stationslot.h"
 #include "platform/gui/message_service.h"
 #include "platform/os/paths.h"
 #include "shell/dlgabout.h"
@@ -42,7 +44,19 @@ constexpr ShellCommand kCommands[] = {
     {"MENWIRIMINTERNET", &WINSHELL::MENWIRIMINTERNET},
     {"PSHBESTELLEN", &WINSHELL::PSHBESTELLEN},
     {"MENEXEPFAD", &WINSHELL::MENEXEPFAD},
+    {"DBF_INDEX_ALLE", &WINSHELL::DBF_INDEX_ALLE},
+    {"DBF_REO_ALLE", &WINSHELL::DBF_REO_ALLE},
 };
+
+// Commands that change every table refuse to run while another station is logged in.
+bool onlyStation()
+{
+    if (USERANZAHL() <= 1)
+        return true;
+    infoBox(QStringLiteral("Hinweis"),
+            QStringLiteral("Es sind mehrere Personen angemeldet die Aktion kann nur bei einer Person durchgeführt werden!"));
+    return false;
+}
 
 const ShellCommand* findCommand(const QString& name)
 {
@@ -306,6 +320,22 @@ void WINSHELL::MENEXEPFAD()
         infoBox(QStringLiteral("INFO"), QStringLiteral("Updatevorbereitung durchgeführt!"));
     else
         infoBox(QStringLiteral("ACHTUNG!"), QStringLiteral("Updatevorbereitung konnten nicht durchgeführt werden!"));
+}
+
+void WINSHELL::DBF_INDEX_ALLE()
+{
+    if (onlyStation())
+        DBFPRUEF(QStringLiteral("ALLE"), true, false);
+}
+
+void WINSHELL::DBF_REO_ALLE()
+{
+    if (!onlyStation())
+        return;
+    if (questionBox(QStringLiteral(" A C H T U N G ! "),
+                    QStringLiteral("Möchten Sie wirklich alle Datenbanken reorganisieren? "), MessageButtons::YesNo,
+                    MessageIcon::Warning) == MessageAnswer::Yes)
+        DBFPRUEF(QStringLiteral("ALLE"), true, true);
 }
 
 void WINSHELL::FENSTERNEBENEINANDER()

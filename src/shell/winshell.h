@@ -59,6 +59,8 @@ public:
     void MENWIRIMINTERNET();
     void PSHBESTELLEN();
     void MENEXEPFAD();
+    void DBF_INDEX_ALLE();
+    void DBF_REO_ALLE();
     // Commands without a menu item.
     void FENSTERNEBENEINANDER();
     void FENSTERUNTEREINANDER();

@@ -166,7 +166,7 @@ TEST_F(WinShellTest, MenuShowsEveryItemAndDisablesThoseWhoseWindowIsNotThereYet)
     for (QAction* action : shell.menu().itemActions())
         (action->isEnabled() ? enabled : disabled) << action->objectName();
     EXPECT_EQ(shell.menu().itemActions().size(), 30);
-    EXPECT_EQ(enabled, QStringList({"DATAWINDOWENDE", "MENEXEPFAD", "HILFE", "INFOWINDOW", "MENWIRIMINTERNET",
+    EXPECT_EQ(enabled, QStringList({"DATAWINDOWENDE", "DBF_INDEX_ALLE", "DBF_REO_ALLE", "MENEXEPFAD", "HILFE", "INFOWINDOW", "MENWIRIMINTERNET",
                                     "PSHBESTELLEN"}));
     EXPECT_TRUE(disabled.contains("KUNDENVERWALTUNG"));
     EXPECT_TRUE(disabled.contains("MENPASSWORTVERWALTUNG"));
