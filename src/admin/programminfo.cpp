@@ -16,7 +16,6 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
-#include <vector>
 
 namespace fs = std::filesystem;
 using platform::runtime::CodePage;
@@ -153,14 +152,13 @@ bool PUT_SYSDBF_PDF_DEFAULT()
     if (!settings.Used())
         return true;
     static const char* const fields[] = {"S_PDFAPFAD", "S_PDFBPFAD", "S_PDFLPFAD", "S_PDFRPFAD"};
-    std::vector<const char*> empty;
+    const auto isEmpty = [&settings](const char* field) { return settings.FIELDGET(field).toText().trimmed().isEmpty(); };
     settings.GoTop();
-    for (const char* field : fields)
-        if (settings.FIELDGET(field).toText().trimmed().isEmpty())
-            empty.push_back(field);
-    if (!empty.empty() && settings.RLOCK()) {
-        for (const char* field : empty)
-            settings.FIELDPUT(field, folder);
+    if (!settings.EoF() && std::any_of(std::begin(fields), std::end(fields), isEmpty) && settings.RLOCK()) {
+        // The lock re-reads the record: a folder another station wrote meanwhile stays.
+        for (const char* field : fields)
+            if (isEmpty(field))
+                settings.FIELDPUT(field, folder);
         settings.Commit();
         settings.UNlock();
     }

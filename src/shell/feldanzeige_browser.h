@@ -3,6 +3,8 @@
 // the grid-layout table "F_Browser.DBF".
 #pragma once
 
+#include "db/base/gridlayouts.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -11,19 +13,6 @@
 namespace platform::gui {
 class GridArrayServer;
 }
-
-// One column of a layout.
-struct LayoutRow {
-    bool muss = false;        // mandatory column (carried, never evaluated)
-    QString folge;            // position "01", "02", ...
-    bool sichtbar = false;    // shown
-    bool indiziert = false;   // the field has an order (carried, never evaluated)
-    QString feld;             // field name in the window's table
-    QString beschreibung;     // description shown in the layout dialog
-    QString ausrichtung;      // alignment name ("BALIGN_LEFT", ...)
-    QString caption;
-    int laenge = 0;           // width; 0 keeps the grid's width
-};
 
 // What the grid of a shown column receives.
 struct ColumnProperties {
@@ -47,7 +36,7 @@ public:
     // Direction "WERT": name to value; "TEXT": name to German text; "VORLAGE": German text to name.
     static QVariant AUSRICHTUNG(const QString& text, const QString& richtung);
     // The built-in default of the window (only "KUNDENDIALOG" has one).
-    std::vector<LayoutRow> FENSTER_AUFRUF() const;
+    std::vector<GridColumn> FENSTER_AUFRUF() const;
     QString FELD_FELDBSCHREIBUNG(const QString& feld) const;
 
     // Empties the editing table and fills it from "STANDARD", "USER" or "ALLGEMEIN".
@@ -61,10 +50,10 @@ public:
 
 private:
     void FUELL_BROWSER_NORMALAUFRUF();
-    void FUELL_BROWSER(const std::vector<LayoutRow>& rows);
+    void FUELL_BROWSER(const std::vector<GridColumn>& rows);
     void CHECK_DBF();
-    std::vector<LayoutRow> storedLayout(const QString& art);
-    QString key(const QString& art) const;
+    // The stored layout of a kind, remembering its active mark.
+    std::vector<GridColumn> storedLayout(const QString& art);
 
     std::vector<ColumnProperties> m_eigenschaften;
     QStringList m_namen;

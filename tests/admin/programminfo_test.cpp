@@ -1,7 +1,9 @@
 #include "admin/program_folders.h"
 #include "admin/programminfo.h"
 
+#include "db/base/dbsysdbf.h"
 #include "scripted_message_service.h"
+#include "system_fixture.h"
 #include "temp_data_folder.h"
 #include "util/global_store.h"
 
@@ -113,4 +115,33 @@ TEST(ProgrammInfo, PdfFolderBesideProgramFolderOrInDocuments)
     const std::string documents = (folders.home().path() / "Documents" / "PDFBLOCK").string() + "/";
     EXPECT_EQ(DIR_MAKE_PDF("PDFBLOCK"), documents);
     std::filesystem::remove(EBENE_UNTER_WORKDIR(programFolder(), "PDFBLOCK"));
+}
+
+namespace {
+
+class PdfDefaultFolder : public telv::test::SystemTableFixture {
+protected:
+    PdfDefaultFolder() { createFromSchema(dbSysDBF_VO::schema(), 1); }
+};
+
+} // namespace
+
+TEST_F(PdfDefaultFolder, EmptyFoldersGetThePdfFolderBesideTheProgramFolder)
+{
+    {
+        dbSYSdbf settings;
+        ASSERT_TRUE(settings.RLOCK());
+        settings.S_PDFRPFAD.assign(QStringLiteral("/gewählt/"));
+        ASSERT_TRUE(settings.Commit());
+        ASSERT_TRUE(settings.UNlock());
+    }
+    ASSERT_TRUE(PUT_SYSDBF_PDF_DEFAULT());
+    const std::string beside = EBENE_UNTER_WORKDIR(programFolder(), "PDF");
+    const QString expected = QString::fromStdString(beside + "/");
+    EXPECT_TRUE(std::filesystem::is_directory(beside));
+    dbSYSdbf settings;
+    EXPECT_EQ(settings.S_PDFAPFAD.value().trimmed(), expected);
+    EXPECT_EQ(settings.S_PDFBPFAD.value().trimmed(), expected);
+    EXPECT_EQ(settings.S_PDFLPFAD.value().trimmed(), expected);
+    EXPECT_EQ(settings.S_PDFRPFAD.value().trimmed(), QStringLiteral("/gewählt/"));
 }

@@ -26,13 +26,13 @@ public:
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(m_grid = new StandardGrid(this));
         m_grid->use(&m_source);
-        for (const LayoutRow& row : FELDANZEIGE_BROWSER(QStringLiteral("KUNDENDIALOG"), QString()).FENSTER_AUFRUF()) {
-            if (!row.sichtbar)
+        for (const GridColumn& row : FELDANZEIGE_BROWSER(QStringLiteral("KUNDENDIALOG"), QString()).FENSTER_AUFRUF()) {
+            if (!row.shown)
                 continue;
-            const int column = m_grid->openColumn(row.feld);
+            const int column = m_grid->openColumn(row.field);
             m_grid->setColumnCaption(column, row.caption);
-            if (row.laenge > 0)
-                m_grid->setColumnWidthPixels(column, row.laenge);
+            if (row.width > 0)
+                m_grid->setColumnWidthPixels(column, row.width);
         }
         m_grid->InitGridColumnSort({{"K_NUMMER", "K01", "K01-DC"}, {"K_Nachname", "K02", "K02-DC"}});
         m_grid->SetColorZweiteZeile();

@@ -2,7 +2,7 @@
 
 #include "db/base/dbf_browser.h"
 
-#include <array>
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -11,9 +11,38 @@ const QString kUser = QStringLiteral("USER");
 const QString kGeneral = QStringLiteral("ALLGEMEIN");
 const QString kOrder = QStringLiteral("F02");
 
+struct Alignment {
+    const char* name;
+    int value;
+    const char* text;
+};
+
+constexpr Alignment kAlignments[] = {
+    {"BALIGN_AUTO", 0, "AUTOMATISCH"},   {"BALIGN_LEFT", 1, "LINKS"},  {"BALIGN_RIGHT", 2, "RECHTS"},
+    {"BALIGN_CENTER", 3, "ZENTRIERT"},   {"BALIGN_TOP", 256, "OBEN"},  {"BALIGN_BOTTOM", 512, "UNTEN"},
+    {"BALIGN_VCENTER", 768, "MITTIG"},
+};
+
+// The first alignment whose name (or German word) begins with the trimmed text.
+const Alignment* findAlignment(const QString& text, bool byWord)
+{
+    const QString wanted = text.trimmed();
+    for (const Alignment& a : kAlignments) {
+        if (QString::fromLatin1(byWord ? a.text : a.name).startsWith(wanted))
+            return &a;
+    }
+    return nullptr;
+}
+
 QString fitted(const QString& text, int width)
 {
     return text.left(width).leftJustified(width, QLatin1Char(' '));
+}
+
+// The general layout belongs to no user.
+QString userOf(const QString& kind, const QString& user)
+{
+    return kind == kUser ? user : QString();
 }
 
 bool inUse(dbF_Browser& table)
@@ -21,50 +50,57 @@ bool inUse(dbF_Browser& table)
     return table.F_AKTIV.value() == QLatin1String("X");
 }
 
-// The layout's records from the current one on, while they belong to the layout of `key`.
-std::vector<GridColumn> collect(dbF_Browser& table, const QString& key, const QString& window)
+QString keyOfRecord(dbF_Browser& table)
 {
-    const std::vector<GridColumn> defaults = GridLayouts::builtIn(window);
-    std::vector<GridColumn> columns;
-    for (; !table.EoF(); table.Skip()) {
-        if (table.F_FENSTER.value() + table.F_ART.value() + table.F_USER.value() != key)
-            break;
+    return table.F_FENSTER.value() + table.F_ART.value() + table.F_USER.value();
+}
+
+// The layout's records from the current one on, while they belong to the layout of `key`.
+GridLayout collect(dbF_Browser& table, const QString& key, const QString& window)
+{
+    GridLayout layout;
+    for (; !table.EoF() && keyOfRecord(table) == key; table.Skip()) {
         GridColumn column;
         column.muss = table.F_MUSS.value();
         column.folge = table.F_FOLGE.value();
         column.shown = table.F_FELD_AKT.value();
         column.indexed = table.F_FELD_IND.value();
         column.field = table.F_FELD_NAM.value().trimmed();
+        column.description = GridLayouts::description(window, column.field);
         column.alignment = table.F_FELD_AUS.value().trimmed();
         column.caption = table.F_FELD_CAP.value().trimmed();
         column.width = static_cast<int>(table.F_FELD_LAE.value());
-        for (const GridColumn& d : defaults) {
-            if (d.field.compare(column.field, Qt::CaseInsensitive) == 0)
-                column.description = d.description;
-        }
-        columns.push_back(column);
+        layout.columns.push_back(column);
+        layout.aktiv = table.F_AKTIV.value().trimmed();
     }
-    return columns;
+    return layout;
 }
 
+// The stored part of a column and the layout's active mark, into the current record.
+void writeColumn(dbF_Browser& table, const GridColumn& column, const QString& aktiv)
+{
+    table.F_AKTIV.assign(aktiv);
+    table.F_MUSS.assign(column.muss);
+    table.F_FOLGE.assign(column.folge);
+    table.F_FELD_AKT.assign(column.shown);
+    table.F_FELD_IND.assign(column.indexed);
+    table.F_FELD_NAM.assign(column.field);
+    table.F_FELD_AUS.assign(column.alignment);
+    table.F_FELD_CAP.assign(column.caption);
+    table.F_FELD_LAE.assign(column.width);
+}
+
+// A row whose append fails is skipped.
 void appendLayout(dbF_Browser& table, const QString& window, const QString& kind, const QString& user,
                   const QString& active)
 {
     for (const GridColumn& column : GridLayouts::builtIn(window)) {
         if (!table.append())
-            return;
+            continue;
         table.F_FENSTER.assign(window.left(30));
         table.F_ART.assign(kind);
         table.F_USER.assign(user.left(10));
-        table.F_AKTIV.assign(active);
-        table.F_MUSS.assign(column.muss);
-        table.F_FOLGE.assign(column.folge);
-        table.F_FELD_AKT.assign(column.shown);
-        table.F_FELD_IND.assign(column.indexed);
-        table.F_FELD_NAM.assign(column.field);
-        table.F_FELD_AUS.assign(column.alignment);
-        table.F_FELD_CAP.assign(column.caption);
-        table.F_FELD_LAE.assign(column.width);
+        writeColumn(table, column, active);
         table.Commit();
         table.UNlock();
     }
@@ -77,23 +113,38 @@ QString GridLayouts::layoutKey(const QString& window, const QString& kind, const
     return fitted(window, 30) + fitted(kind, 10) + fitted(user, 10);
 }
 
-std::vector<GridColumn> GridLayouts::read(const QString& window, const QString& user)
+GridLayout GridLayouts::read(const QString& window, const QString& user)
 {
-    std::vector<GridColumn> columns;
+    GridLayout layout;
     dbF_Browser table;
     if (table.Used() && table.SETORDER(kOrder)) {
         const QString own = layoutKey(window, kUser, user);
         const QString general = layoutKey(window, kGeneral, QString());
         if (table.SEEK(own)) {
             if (inUse(table))
-                columns = collect(table, own, window);
+                layout = collect(table, own, window);
             else if (table.SEEK(general) && inUse(table))
-                columns = collect(table, general, window);
+                layout = collect(table, general, window);
         }
     }
     if (table.Used())
         table.Close();
-    return columns.empty() ? builtIn(window) : columns;
+    if (layout.columns.empty())
+        layout.columns = builtIn(window);
+    return layout;
+}
+
+GridLayout GridLayouts::stored(const QString& window, const QString& kind, const QString& user)
+{
+    GridLayout layout;
+    dbF_Browser table;
+    if (!table.Used())
+        return layout;
+    const QString key = layoutKey(window, kind, userOf(kind, user));
+    if (table.SETORDER(kOrder) && table.SEEK(key))
+        layout = collect(table, key, window);
+    table.Close();
+    return layout;
 }
 
 void GridLayouts::check(const QString& window, const QString& user)
@@ -110,9 +161,41 @@ void GridLayouts::check(const QString& window, const QString& user)
     table.Close();
 }
 
+void GridLayouts::save(const QString& window, const QString& kind, const QString& user,
+                       const std::vector<GridColumn>& columns, const QString& aktiv)
+{
+    if (columns.empty())
+        return;
+    dbF_Browser table;
+    if (!table.Used())
+        return;
+    // Record numbers first: rewriting a column's position moves it within the order.
+    std::vector<std::pair<std::uint32_t, std::size_t>> targets;
+    const QString key = layoutKey(window, kind, userOf(kind, user));
+    if (table.SETORDER(kOrder) && table.SEEK(key)) {
+        for (; !table.EoF() && keyOfRecord(table) == key; table.Skip()) {
+            const QString field = table.F_FELD_NAM.value().trimmed();
+            for (std::size_t i = 0; i < columns.size(); ++i) {
+                if (columns[i].field == field) {
+                    targets.emplace_back(table.RECNO(), i);
+                    break;
+                }
+            }
+        }
+    }
+    for (const auto& [recno, index] : targets) {
+        if (!table.GoTo(recno) || !table.RLOCK())
+            continue;
+        writeColumn(table, columns[index], aktiv);
+        table.Commit();
+        table.UNlock();
+    }
+    table.Close();
+}
+
 std::vector<GridColumn> GridLayouts::builtIn(const QString& window)
 {
-    if (window.trimmed().compare(QLatin1String("KUNDENDIALOG"), Qt::CaseInsensitive) != 0)
+    if (window != QLatin1String("KUNDENDIALOG"))
         return {};
     const QString left = QStringLiteral("BALIGN_LEFT");
     return {
@@ -129,6 +212,21 @@ std::vector<GridColumn> GridLayouts::builtIn(const QString& window)
     };
 }
 
+QString GridLayouts::description(const QString& window, const QString& field)
+{
+    const QString wanted = field.trimmed();
+    const std::vector<GridColumn> columns = builtIn(window);
+    for (const GridColumn& column : columns) {
+        if (column.field.startsWith(wanted))
+            return column.description;
+    }
+    for (const GridColumn& column : columns) {
+        if (column.description.startsWith(wanted))
+            return column.description;
+    }
+    return {};
+}
+
 std::vector<GridColumn> GridLayouts::visible(const std::vector<GridColumn>& columns)
 {
     std::vector<GridColumn> shown;
@@ -139,15 +237,23 @@ std::vector<GridColumn> GridLayouts::visible(const std::vector<GridColumn>& colu
     return shown;
 }
 
-int GridLayouts::alignmentValue(const QString& name)
+std::optional<int> GridLayouts::alignmentValue(const QString& name)
 {
-    static const std::array<std::pair<const char*, int>, 7> kValues{{{"BALIGN_AUTO", 0}, {"BALIGN_LEFT", 1},
-                                                                     {"BALIGN_RIGHT", 2}, {"BALIGN_CENTER", 3},
-                                                                     {"BALIGN_TOP", 256}, {"BALIGN_BOTTOM", 512},
-                                                                     {"BALIGN_VCENTER", 768}}};
-    for (const auto& [stored, value] : kValues) {
-        if (name.trimmed().compare(QLatin1String(stored), Qt::CaseInsensitive) == 0)
-            return value;
-    }
-    return 0;
+    if (const Alignment* a = findAlignment(name, false))
+        return a->value;
+    return std::nullopt;
+}
+
+std::optional<QString> GridLayouts::alignmentText(const QString& name)
+{
+    if (const Alignment* a = findAlignment(name, false))
+        return QString::fromLatin1(a->text);
+    return std::nullopt;
+}
+
+std::optional<QString> GridLayouts::alignmentName(const QString& text)
+{
+    if (const Alignment* a = findAlignment(text, true))
+        return QString::fromLatin1(a->name);
+    return std::nullopt;
 }

@@ -61,7 +61,7 @@ protected:
 
 TEST_F(GridLayoutTable, AnEmptyTableShowsTheEightVisibleDefaultColumns)
 {
-    const auto shown = GridLayouts::visible(GridLayouts::read(kWindow, QStringLiteral("anna")));
+    const auto shown = GridLayouts::visible(GridLayouts::read(kWindow, QStringLiteral("anna")).columns);
     EXPECT_EQ(captions(shown), (QStringList{"K.-Nr.", "Vorname", "Nachnme", "L.", "PLZ", "Ort", "Telefon", "Mobil"}));
     EXPECT_TRUE(records().empty());
 }
@@ -89,7 +89,7 @@ TEST_F(GridLayoutTable, TheUsersActiveLayoutIsRead)
 {
     GridLayouts::check(kWindow, QStringLiteral("anna"));
     setFirstCaption(QStringLiteral("USER"), QStringLiteral("anna"), QStringLiteral("Nummer"));
-    const auto columns = GridLayouts::read(kWindow, QStringLiteral("anna"));
+    const auto columns = GridLayouts::read(kWindow, QStringLiteral("anna")).columns;
     ASSERT_EQ(columns.size(), 10u);
     EXPECT_EQ(columns[0].caption, QStringLiteral("Nummer"));
     EXPECT_EQ(columns[0].description, QStringLiteral("Kund-Nr"));
@@ -102,17 +102,17 @@ TEST_F(GridLayoutTable, AUserWithoutRecordsGetsTheBuiltInLayoutEvenWithAnActiveG
     GridLayouts::check(kWindow, QStringLiteral("anna"));
     setActive(QStringLiteral("ALLGEMEIN"), QString(), QStringLiteral("X"));
     setFirstCaption(QStringLiteral("ALLGEMEIN"), QString(), QStringLiteral("Allgemein"));
-    EXPECT_EQ(GridLayouts::read(kWindow, QStringLiteral("bernd")), GridLayouts::builtIn(kWindow));
+    EXPECT_EQ(GridLayouts::read(kWindow, QStringLiteral("bernd")).columns, GridLayouts::builtIn(kWindow));
 }
 
 TEST_F(GridLayoutTable, AUserLayoutNotInUseFallsBackToTheActiveGeneralLayoutElseTheBuiltIn)
 {
     GridLayouts::check(kWindow, QStringLiteral("anna"));
     setActive(QStringLiteral("USER"), QStringLiteral("anna"), QString());
-    EXPECT_EQ(GridLayouts::read(kWindow, QStringLiteral("anna")), GridLayouts::builtIn(kWindow));
+    EXPECT_EQ(GridLayouts::read(kWindow, QStringLiteral("anna")).columns, GridLayouts::builtIn(kWindow));
     setActive(QStringLiteral("ALLGEMEIN"), QString(), QStringLiteral("X"));
     setFirstCaption(QStringLiteral("ALLGEMEIN"), QString(), QStringLiteral("Allgemein"));
-    EXPECT_EQ(GridLayouts::read(kWindow, QStringLiteral("anna"))[0].caption, QStringLiteral("Allgemein"));
+    EXPECT_EQ(GridLayouts::read(kWindow, QStringLiteral("anna")).columns[0].caption, QStringLiteral("Allgemein"));
 }
 
 TEST_F(GridLayoutTable, OnlyTheFirstColumnDecidesWhetherALayoutIsInUse)
@@ -128,14 +128,14 @@ TEST_F(GridLayoutTable, OnlyTheFirstColumnDecidesWhetherALayoutIsInUse)
         ASSERT_TRUE(table.Commit());
         ASSERT_TRUE(table.UNlock());
     }
-    EXPECT_EQ(GridLayouts::read(kWindow, QStringLiteral("anna"))[0].caption, QStringLiteral("Eigene"));
+    EXPECT_EQ(GridLayouts::read(kWindow, QStringLiteral("anna")).columns[0].caption, QStringLiteral("Eigene"));
 }
 
 TEST_F(GridLayoutTable, OtherWindowsHaveNoBuiltInColumns)
 {
     GridLayouts::check(QStringLiteral("ARTIKELDIALOG"), QStringLiteral("anna"));
     EXPECT_TRUE(records().empty());
-    EXPECT_TRUE(GridLayouts::read(QStringLiteral("ARTIKELDIALOG"), QStringLiteral("anna")).empty());
+    EXPECT_TRUE(GridLayouts::read(QStringLiteral("ARTIKELDIALOG"), QStringLiteral("anna")).columns.empty());
 }
 
 TEST(GridLayoutKeys, LongNamesAreCutAndShortOnesFilled)
@@ -146,4 +146,33 @@ TEST(GridLayoutKeys, LongNamesAreCutAndShortOnesFilled)
     EXPECT_EQ(key.right(10), QStringLiteral("sehrlanger"));
     EXPECT_EQ(GridLayouts::alignmentValue(QStringLiteral("BALIGN_VCENTER")), 768);
     EXPECT_EQ(GridLayouts::alignmentValue(QStringLiteral("BALIGN_RIGHT")), 2);
+}
+
+TEST_F(GridLayoutTable, SavingRewritesTheStoredColumnsAndAppendsNothing)
+{
+    std::vector<GridColumn> columns = GridLayouts::builtIn(kWindow);
+    columns[0].caption = QStringLiteral("Nummer");
+    GridLayouts::save(kWindow, QStringLiteral("USER"), QStringLiteral("anna"), columns, QStringLiteral("X"));
+    EXPECT_TRUE(records().empty());
+
+    GridLayouts::check(kWindow, QStringLiteral("anna"));
+    GridLayouts::save(kWindow, QStringLiteral("ALLGEMEIN"), QStringLiteral("anna"), columns, QStringLiteral("X"));
+    EXPECT_EQ(records().size(), 20u);
+    const GridLayout general = GridLayouts::stored(kWindow, QStringLiteral("ALLGEMEIN"), QStringLiteral("anna"));
+    EXPECT_EQ(general.aktiv, QStringLiteral("X"));
+    EXPECT_EQ(general.columns[0].caption, QStringLiteral("Nummer"));
+    EXPECT_EQ(GridLayouts::stored(kWindow, QStringLiteral("USER"), QStringLiteral("anna")).columns[0].caption,
+              QStringLiteral("K.-Nr."));
+}
+
+TEST(GridLayoutLookups, TextsMatchByTheirBeginningAndTheWindowExactly)
+{
+    EXPECT_EQ(GridLayouts::alignmentValue(QStringLiteral("BALIGN_R")), 2);
+    EXPECT_EQ(GridLayouts::alignmentValue(QStringLiteral(" ")), 0);
+    EXPECT_FALSE(GridLayouts::alignmentValue(QStringLiteral("LEFT")).has_value());
+    EXPECT_EQ(GridLayouts::alignmentName(QStringLiteral("MITTIG")), QStringLiteral("BALIGN_VCENTER"));
+    EXPECT_EQ(GridLayouts::alignmentText(QStringLiteral("BALIGN_AUTO")), QStringLiteral("AUTOMATISCH"));
+    EXPECT_EQ(GridLayouts::description(kWindow, QStringLiteral("K_Nach")), QStringLiteral("Nachname"));
+    EXPECT_EQ(GridLayouts::description(kWindow, QStringLiteral("Telefon")), QStringLiteral("Telefon"));
+    EXPECT_TRUE(GridLayouts::builtIn(QStringLiteral("kundendialog")).empty());
 }
