@@ -95,8 +95,10 @@ std::string IniDocument::text() const
 
 void IniDocument::insertLine(std::size_t at, std::string content)
 {
+    // The last line gets an ending; one whose text ends in CR takes CR LF, so that the CR stays text
+    // and does not join the new ending into a different line break.
     if (at == m_lines.size() && !m_ends.empty() && m_ends.back().empty())
-        m_ends.back() = m_lineEnd;
+        m_ends.back() = !m_lines.back().empty() && m_lines.back().back() == '\r' ? "\r\n" : m_lineEnd;
     m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(at), std::move(content));
     m_ends.insert(m_ends.begin() + static_cast<std::ptrdiff_t>(at), m_lineEnd);
 }

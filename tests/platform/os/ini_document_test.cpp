@@ -134,3 +134,14 @@ TEST(IniDocument, MixedLineEndsStayAsTheyWere)
     ASSERT_TRUE(doc.setValue("UP", "PW", "1"));
     EXPECT_EQ(doc.text(), "[DBF]\r\nPATH=b\n[UP]\r\nUSER=x\rY\r\nPW=1\r\n");
 }
+
+TEST(IniDocument, CarriageReturnEndingTheLastLineStaysText)
+{
+    // An unclosed header whose last byte is a lone CR: the appended section must not turn it into a
+    // CR LF line of a different meaning.
+    auto doc = IniDocument::parse("[DBF\r");
+    ASSERT_TRUE(doc.setValue("DBF", "PATH", "/srv/daten/"));
+    const auto reread = IniDocument::parse(doc.text());
+    EXPECT_EQ(reread.value("DBF", "PATH"), "/srv/daten/");
+    EXPECT_EQ(reread.text(), doc.text());
+}
