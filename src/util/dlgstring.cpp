@@ -73,7 +73,7 @@ void dlgString::Darstell()
     if (!m_mask.isEmpty())
         field->setPicture(m_mask);
     if (!m_default.isEmpty() && !field->setValue(m_default).ok()) {
-        platform::gui::reportProgrammerError(QStringLiteral("default \"%1\" does not fit the picture \"%2\"")
+        platform::gui::flagProgrammerError(QStringLiteral("default \"%1\" does not fit the picture \"%2\"")
                                                  .arg(m_default, m_mask));
         field->setText(m_default);
     }

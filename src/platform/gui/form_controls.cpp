@@ -11,7 +11,7 @@ void FormControls::add(const ControlSpec& spec, QWidget* widget)
 {
     const QString key = QString::fromUtf8(spec.name).toUpper();
     if (m_byName.contains(key))
-        reportProgrammerError(QStringLiteral("two controls named %1").arg(spec.name));
+        flagProgrammerError(QStringLiteral("two controls named %1").arg(spec.name));
     m_byName.insert(key, {&spec, widget});
 }
 
@@ -19,7 +19,7 @@ QWidget* FormControls::find(const QString& name) const
 {
     auto it = m_byName.constFind(name.toUpper());
     if (it == m_byName.constEnd()) {
-        reportProgrammerError(QStringLiteral("no control named %1").arg(name));
+        flagProgrammerError(QStringLiteral("no control named %1").arg(name));
         return nullptr;
     }
     return it->widget;
@@ -27,7 +27,7 @@ QWidget* FormControls::find(const QString& name) const
 
 void FormControls::reportWrongType(const QString& name, const char* wanted)
 {
-    reportProgrammerError(QStringLiteral("control %1 is no %2").arg(name, QString::fromUtf8(wanted)));
+    flagProgrammerError(QStringLiteral("control %1 is no %2").arg(name, QString::fromUtf8(wanted)));
 }
 
 void FormControls::bindCommands(const std::vector<Command>& commands) const
@@ -36,7 +36,7 @@ void FormControls::bindCommands(const std::vector<Command>& commands) const
     for (const auto& [name, run] : commands) {
         auto* button = qobject_cast<QAbstractButton*>(m_byName.value(name.toUpper()).widget);
         if (!button) {
-            reportProgrammerError(QStringLiteral("command %1 has no button").arg(name));
+            flagProgrammerError(QStringLiteral("command %1 has no button").arg(name));
             continue;
         }
         QObject::connect(button, &QAbstractButton::clicked, button, run);
@@ -44,7 +44,7 @@ void FormControls::bindCommands(const std::vector<Command>& commands) const
     }
     for (auto it = m_byName.constBegin(); it != m_byName.constEnd(); ++it) {
         if (it->spec->kind == Ctl::Button && !bound.contains(it.key()))
-            reportProgrammerError(QStringLiteral("button %1 has no command").arg(it->spec->name));
+            flagProgrammerError(QStringLiteral("button %1 has no command").arg(it->spec->name));
     }
 }
 

@@ -4,7 +4,7 @@ namespace platform::gui {
 
 Q_LOGGING_CATEGORY(lcProgrammerError, "telv.programmer-error")
 
-void reportProgrammerError(const QString& what)
+void flagProgrammerError(const QString& what)
 {
     qCCritical(lcProgrammerError).noquote() << what;
 }

@@ -10,6 +10,6 @@ namespace platform::gui {
 
 Q_DECLARE_LOGGING_CATEGORY(lcProgrammerError)
 
-void reportProgrammerError(const QString& what);
+void flagProgrammerError(const QString& what);
 
 } // namespace platform::gui
