@@ -6,6 +6,7 @@
 #include "db/base/dbsysdbf_vo.h"
 #include "db/base/dbtelv_datenbanken_vo.h"
 #include "db/base/dbtelv_update_vo.h"
+#include "db/base/table_file.h"
 #include "db/base/table_registry.h"
 #include "db/database/database.h"
 #include "db/documents/document_table_registry.h"
@@ -120,13 +121,8 @@ int TelvInstall::install(const QString& folder, int stations)
 
 bool TelvInstall::createTable(const QString& folder, const db::TableSchema& schema)
 {
-    std::vector<platform::dbf::FieldDef> fields;
-    for (const db::FieldSpec& field : schema.fields)
-        fields.push_back(platform::dbf::FieldDef{field.name, field.type, field.length, field.decimals});
-    platform::dbf::CreateOptions options;
-    options.structuralIndex = !schema.tags.empty();
     const std::string path = (folder + QString::fromStdString(schema.fileName)).toStdString();
-    if (platform::Status created = Table::create(path, fields, options); !created) {
+    if (platform::Status created = db::createTableFile(path, schema); !created) {
         m_err << "telv-install: " << path << ": " << created.error().message << "\n";
         return false;
     }

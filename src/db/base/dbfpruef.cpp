@@ -2,6 +2,7 @@
 
 #include "db/base/datafolder.h"
 #include "db/base/dbtelv_datenbanken.h"
+#include "db/base/table_file.h"
 #include "platform/dbf/cdx_index.h"
 #include "platform/dbf/cdx_table_records.h"
 #include "platform/dbf/file.h"
@@ -163,13 +164,8 @@ bool DBFPRUEF::CreateMissing(const QString& folder, const db::TableSchema& schem
 {
     if (existing(folder + baseNameOf(schema) + QStringLiteral(".DBF")))
         return false;
-    std::vector<platform::dbf::FieldDef> fields;
-    for (const db::FieldSpec& field : schema.fields)
-        fields.push_back(platform::dbf::FieldDef{field.name, field.type, field.length, field.decimals});
     // A failure is the driver's to report; the steps that follow find no table.
-    platform::dbf::CreateOptions options;
-    options.structuralIndex = !schema.tags.empty();
-    (void)platform::dbf::Table::create((folder + QString::fromStdString(schema.createName)).toStdString(), fields, options);
+    (void)db::createTableFile((folder + QString::fromStdString(schema.createName)).toStdString(), schema);
     return true;
 }
 
