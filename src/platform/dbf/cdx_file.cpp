@@ -1,6 +1,7 @@
 // Page store of one CDX file.
 #include "platform/dbf/cdx_file.h"
 
+#include "platform/dbf/byte_order.h"
 #include "platform/dbf/file_lock.h"
 
 #include <cstring>
@@ -11,11 +12,6 @@ namespace {
 constexpr LockRange kIndexLock{0x7FFFFFFE, 1};
 constexpr int kIndexLockTimeoutMs = 30000;
 constexpr std::size_t kMaxCachedNodes = 32768;
-
-std::uint32_t le32(const std::uint8_t* p)
-{
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
-}
 
 } // namespace
 

@@ -1,17 +1,11 @@
 // Codec of CDX tag headers.
 #include "platform/dbf/cdx_tag_header.h"
 
+#include "platform/dbf/byte_order.h"
+
 #include <cstring>
 
 namespace platform::dbf {
-namespace {
-
-std::uint32_t le16(const std::uint8_t* p) { return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8; }
-std::uint32_t le32(const std::uint8_t* p) { return le16(p) | le16(p + 2) << 16; }
-void putLe16(std::uint8_t* p, std::uint32_t v) { p[0] = v & 0xFF; p[1] = (v >> 8) & 0xFF; }
-void putLe32(std::uint8_t* p, std::uint32_t v) { putLe16(p, v); putLe16(p + 2, v >> 16); }
-
-} // namespace
 
 Result<CdxTagHeader> CdxTagHeader::decode(const std::uint8_t* b, std::uint32_t offset)
 {

@@ -1,5 +1,6 @@
 #include "platform/dbf/fpt_memo.h"
 
+#include "platform/dbf/byte_order.h"
 #include "platform/dbf/file_lock.h"
 
 #include <algorithm>
@@ -11,11 +12,6 @@ namespace {
 constexpr std::uint32_t kTextType = 1;
 constexpr std::size_t kBlockHeader = 8;
 constexpr LockRange kMemoLock{0, 1};
-
-std::uint32_t be32(const unsigned char* b)
-{
-    return std::uint32_t(b[0]) << 24 | std::uint32_t(b[1]) << 16 | std::uint32_t(b[2]) << 8 | b[3];
-}
 
 void putBe32(char* b, std::uint32_t v)
 {
