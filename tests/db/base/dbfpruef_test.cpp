@@ -5,6 +5,7 @@
 #include "platform/dbf/cdx_index.h"
 #include "platform/dbf/file.h"
 #include "platform/dbf/key_expression_compiler.h"
+#include "stress_size.h"
 #include "table_fixture.h"
 #include "util/global_store.h"
 
@@ -284,11 +285,13 @@ TEST_F(TableCheck, IndexThatCannotBeDeletedIsNotRebuilt)
     EXPECT_EQ(readFile("Kunden.CDX"), "alt");
 }
 
-// A pack killed after any number of its writes leaves a table that opens with every live record.
+// A pack killed after any number of its writes leaves a table that opens with every live record
+// (under the sanitizers after every fifth).
 TEST_F(TableCheck, KilledPackLeavesATableWithAllItsRecords)
 {
     writeList({"KUNDEN"});
-    for (int killAfter = 1;; ++killAfter) {
+    constexpr int kStep = telv::test::stressSize(1, 5);
+    for (int killAfter = 1;; killAfter += kStep) {
         std::filesystem::remove(m_folder.file("Kunden.dbf"));
         std::filesystem::remove(m_folder.file("Kunden.fpt"));
         writeCustomers();
