@@ -118,8 +118,9 @@ TEST_F(Layout, AGrowingFieldBreaksOverPagesLineByLineWithinThePrintableArea)
                 lines << line;
         for (const auto& item : document.pages[p].items) {  // nothing runs into the footer
             const auto* text = std::get_if<TextItem>(&item);
-            if (text && !text->pageNumber)
+            if (text && !text->pageNumber) {
                 EXPECT_LE(text->rect.bottom(), 297 - 10 - 10 + 1e-6);
+            }
         }
     }
     EXPECT_EQ(lines, memo);

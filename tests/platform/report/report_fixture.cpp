@@ -191,7 +191,8 @@ DemoTotals ReportFixture::addOrder(const QString& number, const QString& custome
     return totals;
 }
 
-void ReportFixture::addArticle(double id, const QString& number, const QString& shortText, double price, bool noDiscount)
+void ReportFixture::addArticle(double id, const QString& number, const QString& shortText, double price, bool noDiscount,
+                               const QString& picture)
 {
     dbMiet_Art articles;
     ASSERT_TRUE(articles.append());
@@ -203,6 +204,7 @@ void ReportFixture::addArticle(double id, const QString& number, const QString& 
     articles.A_PREIS.assign(price);
     articles.A_MWST.assign(19.0);
     articles.A_LEER2.assign(noDiscount);
+    articles.A_BILDER.assign(picture);
     ASSERT_TRUE(articles.UNlock());
 }
 
@@ -254,6 +256,42 @@ void ReportFixture::writePicture(const QString& name, int width, int height)
     ASSERT_TRUE(image.save(file(name)));
 }
 
+void ReportFixture::addDemoRecords()
+{
+    addCustomer(QStringLiteral("00042"), QStringLiteral("Bau Schmidt KG"));
+    setHeaderFooter();
+    writePicture(QStringLiteral("R_K_LOGO.BMP"), 300, 120);
+    writePicture(QStringLiteral("A_K_LOGO.BMP"), 300, 120);
+    writePicture(QStringLiteral("bagger.png"), 200, 150);
+    addInvoice(QStringLiteral("000000123"), QStringLiteral("00042"), Date::fromYmd(2026, 3, 5), thirtyPositions());
+    addInvoice(QStringLiteral("000000124"), QStringLiteral("00042"), Date::fromYmd(2026, 4, 2),
+               {{2, QStringLiteral("Tag"), QStringLiteral("Rüttelplatte"), {}, 45, 19},
+                {1, QStringLiteral("Stk"), QStringLiteral("Anlieferung"), {}, 35, 19}});
+    {
+        dbRURIVerw invoices;
+        ASSERT_TRUE(invoices.SETORDER(QStringLiteral("I03")));
+        ASSERT_TRUE(invoices.SEEK(QStringLiteral("000000124")));
+        ASSERT_TRUE(invoices.RLOCK());
+        invoices.I_R_EB_PRN.assign(Date::fromYmd(2026, 4, 20));
+        invoices.I_MAHN_1.assign(Date::fromYmd(2026, 5, 4));
+        invoices.I_ANGEZ.assign(5.0);
+        invoices.I_ANGE_DAT.assign(Date::fromYmd(2026, 5, 4));
+        invoices.I_ZAHLT.assign(50.0);
+        invoices.I_DIFF.assign(101.15);
+        invoices.I_LIEF_NR.assign(QStringLiteral("000000007"));
+        ASSERT_TRUE(invoices.UNlock());
+    }
+    addConfirmation(QStringLiteral("000000123"));
+    addOrder(QStringLiteral("000000042"), QStringLiteral("00042"),
+             {{3, QStringLiteral("Tag"), QStringLiteral("Minibagger"), QStringLiteral("1,8 t mit Tieflöffel"), 89, 19},
+              {1, QStringLiteral("Stk"), QStringLiteral("Anlieferung"), {}, 45, 19}});
+    addArticle(1, QStringLiteral("100"), QStringLiteral("Minibagger"), 89, false, QStringLiteral("bagger.png"));
+    addArticle(2, QStringLiteral("200"), QStringLiteral("Rüttelplatte"), 45, true);
+    addArticle(3, QStringLiteral("300"), QStringLiteral("Helm"), 4.5);
+    addDunning(QStringLiteral("000000001"), QStringLiteral("000000124"), QStringLiteral("00042"), QStringLiteral("M1"));
+    addDunning(QStringLiteral("000000002"), QStringLiteral("000000124"), QStringLiteral("00042"), QStringLiteral("IK"));
+}
+
 std::vector<DemoPosition> ReportFixture::thirtyPositions()
 {
     std::vector<DemoPosition> positions;
@@ -292,35 +330,52 @@ std::vector<platform::report::DataSource> ReportFixture::sources(const QString& 
     return out;
 }
 
+std::vector<std::pair<QString, QString>> ReportFixture::Definition::variables() const
+{
+    std::vector<std::pair<QString, QString>> named;
+    for (const auto& pair : pairs)
+        if (!pair.first.isEmpty())
+            named.push_back(pair);
+    return named;
+}
+
+std::vector<ReportFixture::Definition> ReportFixture::definitions() const
+{
+    dbSysDruck table;
+    std::vector<Definition> all;
+    for (table.GoTop(); !table.EoF(); table.Skip()) {
+        Definition d;
+        d.description = table.D_BESCHR.value().toText().trimmed();
+        const QString index1 = table.D_INDEX_1.value().toText().trimmed();
+        d.scope = index1.isEmpty() ? QStringLiteral("3_") + table.D_INDEX_3.value().toText().trimmed()
+                                   : QStringLiteral("1_") + index1;
+        d.report = table.D_REP_NAME.value().toText().trimmed();
+        d.dbfswap = table.D_DBFSWAP.value().toText().trimmed();
+        d.search = int(table.D_SUCHE.value().toNumber());
+        db::Field* names[] = {&table.D_VAR_1, &table.D_VAR_2, &table.D_VAR_3, &table.D_VAR_4, &table.D_VAR_5};
+        db::Field* values[] = {&table.D_WERT_1, &table.D_WERT_2, &table.D_WERT_3, &table.D_WERT_4, &table.D_WERT_5};
+        for (std::size_t i = 0; i < 5; ++i)
+            d.pairs[i] = {names[i]->value().toText().trimmed(), values[i]->value().toText()};
+        all.push_back(d);
+    }
+    table.Close();
+    return all;
+}
+
 ReportFixture::Definition ReportFixture::definition(const QString& description) const
 {
-    dbSysDruck definitions;
-    Definition found;
-    for (definitions.GoTop(); !definitions.EoF(); definitions.Skip()) {
-        if (definitions.D_BESCHR.value().toText().trimmed() != description)
-            continue;
-        found.report = definitions.D_REP_NAME.value().toText().trimmed();
-        found.dbfswap = definitions.D_DBFSWAP.value().toText().trimmed();
-        found.search = int(definitions.D_SUCHE.value().toNumber());
-        db::Field* names[] = {&definitions.D_VAR_1, &definitions.D_VAR_2, &definitions.D_VAR_3, &definitions.D_VAR_4,
-                              &definitions.D_VAR_5};
-        db::Field* values[] = {&definitions.D_WERT_1, &definitions.D_WERT_2, &definitions.D_WERT_3,
-                               &definitions.D_WERT_4, &definitions.D_WERT_5};
-        for (int i = 0; i < 5; ++i)
-            if (!names[i]->value().toText().trimmed().isEmpty())
-                found.variables.emplace_back(names[i]->value().toText().trimmed(), values[i]->value().toText());
-        break;
-    }
-    definitions.Close();
-    EXPECT_FALSE(found.report.isEmpty()) << "no print definition " << description.toStdString();
-    return found;
+    for (const Definition& d : definitions())
+        if (d.description == description)
+            return d;
+    ADD_FAILURE() << "no print definition " << description.toStdString();
+    return {};
 }
 
 std::unique_ptr<platform::report::KitReport> ReportFixture::report(const Definition& definition) const
 {
     auto made = std::make_unique<platform::report::KitReport>(nullptr, file(definition.report), folder(),
                                                               sources(definition.dbfswap));
-    for (const auto& [name, value] : definition.variables)
+    for (const auto& [name, value] : definition.variables())
         EXPECT_TRUE(made->SetVarInitExpression(name, value)) << made->ErrorText().toStdString();
     return made;
 }

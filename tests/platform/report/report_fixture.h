@@ -9,6 +9,7 @@
 #include "temp_data_folder.h"
 
 #include <QString>
+#include <array>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -50,11 +51,16 @@ protected:
     DemoTotals addInvoice(const QString& number, const QString& customer, platform::runtime::Date date,
                           const std::vector<DemoPosition>& positions);
     DemoTotals addOrder(const QString& number, const QString& customer, const std::vector<DemoPosition>& positions);
-    void addArticle(double id, const QString& number, const QString& shortText, double price, bool noDiscount = false);
+    void addArticle(double id, const QString& number, const QString& shortText, double price, bool noDiscount = false,
+                    const QString& picture = {});
     void addDunning(const QString& id, const QString& invoice, const QString& customer, const QString& level);
     void addConfirmation(const QString& invoice);
     // A small picture file (a coloured block with a frame) in the data folder.
     void writePicture(const QString& name, int width, int height);
+
+    // Everything the shipped reports print: customer, texts, logo, two invoices (one dunned, with a
+    // fee and a confirmation), an order, three articles, a dunning letter and a collection case.
+    void addDemoRecords();
 
     // Thirty positions at 19, 7 and 0 % VAT, one with a long memo.
     static std::vector<DemoPosition> thirtyPositions();
@@ -64,11 +70,15 @@ protected:
     std::vector<platform::report::DataSource> sources(const QString& dbfswap) const;
     // The installed print definition with this description: its report file and data sources.
     struct Definition {
+        QString description;
+        QString scope;  // the scope key a print request names, "1_KUNDE" or "3_RURI_PAU_1"
         QString report;
         QString dbfswap;
         int search = 0;
-        std::vector<std::pair<QString, QString>> variables;  // D_VAR_n, D_WERT_n with a name
+        std::array<std::pair<QString, QString>, 5> pairs;  // D_VAR_n, D_WERT_n
+        std::vector<std::pair<QString, QString>> variables() const;  // the pairs with a name
     };
+    std::vector<Definition> definitions() const;
     Definition definition(const QString& description) const;
     // The report of that definition, made as the report run makes it, restricted to `key` by the
     // seek expression " 'key' " and while `whileExpr`.
