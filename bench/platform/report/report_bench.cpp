@@ -38,7 +38,8 @@ bool fillInvoices(const QString& folder, int count)
                         && t.putDate("I_RURI_DAT", first.addDays(i * 360 / count).toKey()).ok()
                         && t.putText("I_KUNNR", std::to_string(10000 + i % 500)).ok()
                         && t.putText("I_KUNNAME", "Kunde " + std::to_string(i % 500) + " Baustoffe GmbH").ok()
-                        && t.putNumber("I_NET_RURI", net).ok() && t.putNumber("I_BRU_RURI", double(long(gross * 100)) / 100).ok()
+                        && t.putNumber("I_NET_RURI", net).ok()
+                        && t.putNumber("I_BRU_RURI", double(long(gross * 100)) / 100).ok()
                         && t.putNumber("I_DIFF", i % 3 == 0 ? 50.0 : 0.0).ok() && t.commit().ok() && t.unlockAll().ok();
         if (!ok)
             return false;
@@ -64,19 +65,21 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     const QString folder = dir.path() + QLatin1Char('/');
     std::ostringstream errors;
-    if (tools::TelvInstall(errors).run({dir.path().toStdString()}) != tools::TelvInstall::kOk || !fillInvoices(folder, invoices)) {
+    if (tools::TelvInstall(errors).run({dir.path().toStdString()}) != tools::TelvInstall::kOk
+        || !fillInvoices(folder, invoices)) {
         std::cerr << "report_bench: cannot prepare the data folder " << errors.str() << "\n";
         return 1;
     }
     const double before = peakMegabytes();
 
-    platform::report::KitReport report(nullptr, folder + QStringLiteral("Ruri_li.RPT"), folder,
-                                       {{QStringLiteral("RECHVERW"), folder + QStringLiteral("RECHVERW.DBF"),
-                                         folder + QStringLiteral("RECHVERW.CDX"), QStringLiteral("I06"),
-                                         QStringLiteral("DBFCDX")}});
+    platform::report::KitReport report(
+        nullptr, folder + QStringLiteral("Ruri_li.RPT"), folder,
+        {{QStringLiteral("RECHVERW"), folder + QStringLiteral("RECHVERW.DBF"), folder + QStringLiteral("RECHVERW.CDX"),
+          QStringLiteral("I06"), QStringLiteral("DBFCDX")}});
     report.SetSortOrder(QStringLiteral("RECHVERW.I_Ruri_Dat I06"));
     report.SeekExpression(QStringLiteral(" '20260101' "));
-    report.WhileExpression(QStringLiteral("(dtos(RECHVERW.I_Ruri_Dat) >= '20260101' .and. dtos(RECHVERW.I_Ruri_Dat) <= '20261231') "));
+    report.WhileExpression(
+        QStringLiteral("(dtos(RECHVERW.I_Ruri_Dat) >= '20260101' .and. dtos(RECHVERW.I_Ruri_Dat) <= '20261231') "));
     report.SetVarInitExpression(QStringLiteral("cVar1"), QStringLiteral(" '01.01.2026' "));
     report.SetVarInitExpression(QStringLiteral("cVar2"), QStringLiteral(" '31.12.2026' "));
     if (!report.IsValid()) {

@@ -79,8 +79,8 @@ const std::array<Definition, 19> kDefinitions{{
      kTitleOnly, kWhole},
     {"KUNDE", "KUNDE", "", 4, "Kundenliste.rpt", "", kCustomerListSources, "Kundenliste (alle Kunden)", "Liste",
      kCustomerDesigner, "", kTitleOnly, kWidth},
-    {"MIET_ART", "ARTIKEL", "", 3, "Artikel.rpt", "", kArticleSources, "Artikelblatt", "Formular", kArticleDesigner,
-     "", kArticleVariables, kWhole},
+    {"MIET_ART", "ARTIKEL", "", 3, "Artikel.rpt", "", kArticleSources, "Artikelblatt", "Formular", kArticleDesigner, "",
+     kArticleVariables, kWhole},
     {"MIET_ART", "ARTIKEL", "", 4, "Artikelliste.rpt", "", kArticleListSources, "Artikelliste (alle Artikel)", "Liste",
      kArticleDesigner, "", kTitleOnly, kWidth},
     {"MIET_AUFT", "ANGEBOT", "", 3, "Angebot.rpt", "A_UNI", kOrderSources, "Angebot", "Dokument", kOrderDesigner,
@@ -93,8 +93,8 @@ const std::array<Definition, 19> kDefinitions{{
      kInvoiceDesigner, "LIEFERSCHEIN", kInvoiceVariables, kWhole},
     {"", "ZUVUDIDO", "RURI_PAU_1", 3, "Bestaetigung.rpt", "B_UNI", kConfirmationSources, "Auftragsbestätigung",
      "Dokument", kConfirmationDesigner, "BESTAETIGUNG", kInvoiceVariables, kWhole},
-    {"", "ZUVUDIDO", "RURI_PAU_1", 3, "Rechnung.rpt", "R_VONBIS", kInvoiceSources,
-     "Rechnungen eines Buchungszeitraums", "Dokument", kInvoiceDesigner, "", kInvoiceVariables, kWhole},
+    {"", "ZUVUDIDO", "RURI_PAU_1", 3, "Rechnung.rpt", "R_VONBIS", kInvoiceSources, "Rechnungen eines Buchungszeitraums",
+     "Dokument", kInvoiceDesigner, "", kInvoiceVariables, kWhole},
     {"PAUSCHAL1", "ZUVUDIDO", "", 3, "Rechnung.rpt", "", kInvoiceSources, "Rechnungskopie", "Dokument",
      kInvoiceDesigner, "", kCopyVariables, kWhole},
     {"PAUSCHAL1", "ZUVUDIDO", "", 3, "Lieferschein.rpt", "", kInvoiceSources, "Lieferscheinkopie", "Dokument",
@@ -103,8 +103,8 @@ const std::array<Definition, 19> kDefinitions{{
      kDunningDesigner, "", kNoVariables, kWhole},
     {"MAHNWESEN", "MAHNWESEN", "", 4, "MahnIK.rpt", "", kDunningSources, "Übergabe an das Inkassoverfahren", "Brief",
      kDunningDesigner, "", kNoVariables, kWhole},
-    {"ZEZEDAZOSINFO", "ZEZEDAZOSINFO", "", 4, "Ruri_li.RPT", "", kInvoiceListSources, "Liste aller Rechnungen",
-     "Liste", kInvoiceListDesigner, "", kPeriodVariables, kWidth},
+    {"ZEZEDAZOSINFO", "ZEZEDAZOSINFO", "", 4, "Ruri_li.RPT", "", kInvoiceListSources, "Liste aller Rechnungen", "Liste",
+     kInvoiceListDesigner, "", kPeriodVariables, kWidth},
     {"ZEZEDAZOSINFO", "ZEZEDAZOSINFO", "", 4, "Ruri_li2.RPT", "", kInvoiceListSources, "Liste unbezahlter Rechnungen",
      "Liste", kInvoiceListDesigner, "", kPeriodVariables, kWidth},
     {"ZEZEDAZOSINFO", "ZEZEDAZOSINFO", "", 4, "Ruri_DIA.RPT", "", kInvoiceListSources, "Umsatzdiagramm", "Liste",
@@ -122,17 +122,18 @@ bool put(db::Field& field, const platform::dataserver::FieldValue& value)
 
 bool write(dbSYSDRUCK_VO& table, const Definition& d)
 {
-    const auto text = [](const char* utf8) { return QString::fromUtf8(utf8); };
+    const auto text = [](const char* utf8) {
+        return QString::fromUtf8(utf8);
+    };
     bool ok = put(table.D_INDEX_1, text(d.index1)) && put(table.D_INDEX_2, text(d.area))
               && put(table.D_INDEX_3, text(d.index3)) && put(table.D_MODI, QStringLiteral("AKTIV"))
               && put(table.D_SUCHE, d.search) && put(table.D_REP_NAME, text(d.report))
               && put(table.D_DBF_NAME, text(d.special)) && put(table.D_DBFSWAP, text(d.sources))
               && put(table.D_BESCHR, text(d.description)) && put(table.D_JOBNAME, text(d.description).left(30))
               && put(table.D_MESSAGE, QStringLiteral("Bericht wird erstellt ..."))
-              && put(table.D_DBFTABLE, text(d.designer)) && put(table.D_LEER1, text(d.kind))
-              && put(table.D_MODAL, true) && put(table.D_ZOOM, text(d.zoom))
-              && put(table.D_WINGROSS, QStringLiteral("SW_SHOWMAXIMIZED")) && put(table.D_IST_NEU, false)
-              && put(table.D_VOR_REP, text(d.templateKind));
+              && put(table.D_DBFTABLE, text(d.designer)) && put(table.D_LEER1, text(d.kind)) && put(table.D_MODAL, true)
+              && put(table.D_ZOOM, text(d.zoom)) && put(table.D_WINGROSS, QStringLiteral("SW_SHOWMAXIMIZED"))
+              && put(table.D_IST_NEU, false) && put(table.D_VOR_REP, text(d.templateKind));
     db::Field* names[] = {&table.D_VAR_1, &table.D_VAR_2, &table.D_VAR_3, &table.D_VAR_4, &table.D_VAR_5};
     db::Field* values[] = {&table.D_WERT_1, &table.D_WERT_2, &table.D_WERT_3, &table.D_WERT_4, &table.D_WERT_5};
     for (std::size_t i = 0; i < d.variables.size() && ok; ++i)

@@ -83,7 +83,7 @@ BandMaker::Made BandMaker::textLines(const CompiledElement& element, const QStri
     Made made;
     const double lineHeight = m_fonts.lineHeight(element.font);
     // An empty growing field takes no line, so that the elements below it close up.
-    const QStringList lines = !spec.grow ? QStringList{QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '))}
+    const QStringList lines = !spec.grow       ? QStringList{QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '))}
                               : text.isEmpty() ? QStringList()
                                                : m_fonts.wrap(element.font, text, spec.width);
     const double height = spec.grow ? lineHeight : spec.height;
@@ -113,8 +113,8 @@ Result<std::optional<BandMaker::Made>> BandMaker::makeElement(const CompiledElem
     const ElementSpec& spec = *element.spec;
     const QRectF rect(spec.x, spec.y, spec.width, spec.height);
     const auto single = [&](Item item) {
-        return std::optional<Made>(Made{{BandPiece{std::move(item), spec.y, spec.y + std::max(0.0, spec.height)}},
-                                        spec.height});
+        return std::optional<Made>(
+            Made{{BandPiece{std::move(item), spec.y, spec.y + std::max(0.0, spec.height)}}, spec.height});
     };
     switch (spec.kind) {
     case ElementKind::Text:
@@ -126,7 +126,8 @@ Result<std::optional<BandMaker::Made>> BandMaker::makeElement(const CompiledElem
         auto value = m_report.evaluate(*element.value, row);
         if (!value)
             return value.error();
-        return std::optional<Made>(textLines(element, element.format.format(*value, m_report.scope().codePage()), false));
+        return std::optional<Made>(
+            textLines(element, element.format.format(*value, m_report.scope().codePage()), false));
     }
     case ElementKind::Line:
         return single(LineItem{rect.topLeft(), rect.topLeft() + QPointF(spec.width, spec.height), spec.lineWidth,
@@ -170,8 +171,9 @@ Result<std::optional<BandInstance>> BandMaker::make(const CompiledBand& band, co
     std::vector<const CompiledElement*> order;
     for (const CompiledElement& element : band.elements)
         order.push_back(&element);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const CompiledElement* a, const CompiledElement* b) { return a->spec->y < b->spec->y; });
+    std::stable_sort(order.begin(), order.end(), [](const CompiledElement* a, const CompiledElement* b) {
+        return a->spec->y < b->spec->y;
+    });
     struct Grown {
         double declaredBottom;
         double left;

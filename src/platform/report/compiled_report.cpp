@@ -26,10 +26,11 @@ CompiledReport::CompiledReport(const ReportModel& model, ReportSources& sources)
 {
 }
 
-Result<std::optional<xbase::Expression>> CompiledReport::compileText(const QString& text)
+Status CompiledReport::compileText(const QString& text, std::optional<xbase::Expression>& into)
 {
+    into.reset();
     if (text.trimmed().isEmpty())
-        return std::optional<xbase::Expression>();
+        return success();
     auto bytes = runtime::fromUtf8(text.trimmed().toStdString(), m_scope.codePage());
     if (!bytes)
         return makeError(ErrorCode::InvalidArgument,
@@ -43,27 +44,36 @@ Result<std::optional<xbase::Expression>> CompiledReport::compileText(const QStri
                              .arg(text.trimmed(), QString::fromStdString(expression.error().message))
                              .toStdString(),
                          expression.error().context);
-    return std::optional<xbase::Expression>(std::move(*expression));
+    into = std::move(*expression);
+    return success();
 }
 
 Result<std::unique_ptr<CompiledReport>> CompiledReport::compile(const ReportModel& model, ReportSources& sources,
                                                                 const RunSettings& settings)
 {
     std::unique_ptr<CompiledReport> report(new CompiledReport(model, sources));
-    ReportScope& scope = report->m_scope;
-    const int folderSlot = scope.addVariable(QStringLiteral("cPfad"), false);
-    report->m_pageSlot = scope.addVariable(QStringLiteral("_SEITE"), false);
-    for (const VariableSpec& variable : model.variables)
-        report->m_variables.push_back({scope.addVariable(variable.name, !variable.expression.trimmed().isEmpty()), {}, {}});
+    if (Status declared = report->declareNames(settings); !declared)
+        return declared.error();
+    if (Status compiled = report->compileExpressions(settings); !compiled)
+        return compiled.error();
+    return report;
+}
+
+Status CompiledReport::declareNames(const RunSettings& settings)
+{
+    const int folderSlot = m_scope.addVariable(QStringLiteral("cPfad"), false);
+    m_pageSlot = m_scope.addVariable(QStringLiteral("_SEITE"), false);
+    for (const VariableSpec& variable : m_model.variables)
+        m_variables.push_back({m_scope.addVariable(variable.name, !variable.expression.trimmed().isEmpty()), {}, {}});
     for (const auto& [name, value] : settings.variables)
-        report->m_presets.emplace_back(scope.addVariable(name, false), value);
-    for (const SumSpec& sum : model.sums) {
+        m_presets.emplace_back(m_scope.addVariable(name, false), value);
+    for (const SumSpec& sum : m_model.sums) {
         CompiledSum compiled;
-        compiled.slot = scope.addVariable(sum.name, false);
+        compiled.slot = m_scope.addVariable(sum.name, false);
         compiled.count = sum.count;
         if (!sum.reset.isEmpty()) {
-            for (std::size_t g = 0; g < model.groups.size(); ++g)
-                if (model.groups[g].name.compare(sum.reset, Qt::CaseInsensitive) == 0)
+            for (std::size_t g = 0; g < m_model.groups.size(); ++g)
+                if (m_model.groups[g].name.compare(sum.reset, Qt::CaseInsensitive) == 0)
                     compiled.group = int(g);
             if (compiled.group < 0)
                 return makeError(ErrorCode::InvalidArgument,
@@ -71,116 +81,84 @@ Result<std::unique_ptr<CompiledReport>> CompiledReport::compile(const ReportMode
                                      .arg(sum.name, sum.reset)
                                      .toStdString());
         }
-        report->m_sums.push_back(std::move(compiled));
+        m_sums.push_back(std::move(compiled));
     }
-    report->m_globals.assign(std::size_t(scope.variableCount()), runtime::Value());
-    auto folder = runtime::fromUtf8(settings.dataFolder.toStdString(), scope.codePage());
-    report->m_globals[std::size_t(folderSlot)] = runtime::Value::text(folder ? *folder : std::string());
+    m_globals.assign(std::size_t(m_scope.variableCount()), runtime::Value());
+    auto folder = runtime::fromUtf8(settings.dataFolder.toStdString(), m_scope.codePage());
+    m_globals[std::size_t(folderSlot)] = runtime::Value::text(folder ? *folder : std::string());
+    return success();
+}
 
-    // Expressions, now that every name is known.
-    const auto all = [&]() -> Status {
-        for (std::size_t i = 0; i < model.variables.size(); ++i) {
-            auto init = report->compileText(model.variables[i].init);
-            if (!init)
-                return init.error();
-            auto expression = report->compileText(model.variables[i].expression);
-            if (!expression)
-                return expression.error();
-            report->m_variables[i].init = std::move(*init);
-            report->m_variables[i].expression = std::move(*expression);
-        }
-        for (std::size_t i = 0; i < model.sums.size(); ++i) {
-            auto value = report->compileText(model.sums[i].expression);
-            if (!value)
-                return value.error();
-            report->m_sums[i].value = std::move(*value);
-        }
-        const auto& roles = sources.roles();
-        for (std::size_t t = 0; t < roles.size(); ++t) {
-            if (roles[t].follows < 0)
-                continue;
-            auto key = report->compileText(roles[t].key);
-            if (!key)
-                return key.error();
-            report->m_followers.push_back({int(t), std::move(*key)});
-        }
-        for (const QString* text : {&model.filter, &settings.filter}) {
-            auto filter = report->compileText(*text);
-            if (!filter)
-                return filter.error();
-            if (*filter)
-                report->m_filters.push_back(std::move(*filter));
-        }
-        auto seek = report->compileText(settings.seek);
-        if (!seek)
-            return seek.error();
-        report->m_seek = std::move(*seek);
-        auto whileExpr = report->compileText(settings.whileExpr);
-        if (!whileExpr)
-            return whileExpr.error();
-        report->m_while = std::move(*whileExpr);
-        for (const GroupSpec& spec : model.groups) {
-            CompiledGroup group;
-            group.spec = &spec;
-            auto key = report->compileText(spec.expression);
-            if (!key)
-                return key.error();
-            group.key = std::move(*key);
-            for (const auto& [specs, out] : {std::pair{&spec.headers, &group.headers}, std::pair{&spec.footers, &group.footers}})
-                for (const BandSpec& bandSpec : *specs)
-                    if (Status s = report->compileBand(bandSpec, out->emplace_back()); !s)
-                        return s;
-            report->m_groups.push_back(std::move(group));
-        }
-        for (const BandSpec& spec : model.bands) {
-            CompiledBand band;
-            if (Status s = report->compileBand(spec, band); !s)
+Status CompiledReport::compileExpressions(const RunSettings& settings)
+{
+    for (std::size_t i = 0; i < m_model.variables.size(); ++i) {
+        if (Status s = compileText(m_model.variables[i].init, m_variables[i].init); !s)
+            return s;
+        if (Status s = compileText(m_model.variables[i].expression, m_variables[i].expression); !s)
+            return s;
+    }
+    for (std::size_t i = 0; i < m_model.sums.size(); ++i)
+        if (Status s = compileText(m_model.sums[i].expression, m_sums[i].value); !s)
+            return s;
+    const auto& roles = m_sources.roles();
+    for (std::size_t t = 0; t < roles.size(); ++t)
+        if (roles[t].follows >= 0)
+            if (Status s = compileText(roles[t].key, m_followers.emplace_back(Follower{int(t), {}}).key); !s)
                 return s;
-            report->m_bands[std::size_t(spec.kind)].push_back(std::move(band));
-        }
-        return success();
-    }();
-    if (!all)
-        return all.error();
-    return report;
+    for (const QString* text : {&m_model.filter, &settings.filter}) {
+        std::optional<xbase::Expression> filter;
+        if (Status s = compileText(*text, filter); !s)
+            return s;
+        if (filter)
+            m_filters.push_back(std::move(filter));
+    }
+    if (Status s = compileText(settings.seek, m_seek); !s)
+        return s;
+    if (Status s = compileText(settings.whileExpr, m_while); !s)
+        return s;
+    for (const GroupSpec& spec : m_model.groups) {
+        CompiledGroup& group = m_groups.emplace_back();
+        group.spec = &spec;
+        if (Status s = compileText(spec.expression, group.key); !s)
+            return s;
+        for (const auto& [specs, out] :
+             {std::pair{&spec.headers, &group.headers}, std::pair{&spec.footers, &group.footers}})
+            for (const BandSpec& bandSpec : *specs)
+                if (Status s = compileBand(bandSpec, out->emplace_back()); !s)
+                    return s;
+    }
+    for (const BandSpec& spec : m_model.bands)
+        if (Status s = compileBand(spec, m_bands[std::size_t(spec.kind)].emplace_back()); !s)
+            return s;
+    return success();
 }
 
 Status CompiledReport::compileBand(const BandSpec& spec, CompiledBand& band)
 {
-    {
-        band.spec = &spec;
-        auto printWhen = compileText(spec.printWhen);
-        if (!printWhen)
-            return printWhen.error();
-        band.printWhen = std::move(*printWhen);
-        for (const ElementSpec& element : spec.elements) {
-            CompiledElement compiled;
-            compiled.spec = &element;
-            compiled.format = ValueFormat(element.format);
-            if (element.kind == ElementKind::Field || element.kind == ElementKind::Picture
-                || element.kind == ElementKind::Bar) {
-                auto value = compileText(element.expression);
-                if (!value)
-                    return value.error();
-                compiled.value = std::move(*value);
-            }
-            auto condition = compileText(element.printWhen);
-            if (!condition)
-                return condition.error();
-            compiled.printWhen = std::move(*condition);
-            if (!element.font.isEmpty()) {
-                compiled.font = -1;
-                for (std::size_t f = 0; f < m_model.fonts.size(); ++f)
-                    if (m_model.fonts[f].name.compare(element.font, Qt::CaseInsensitive) == 0)
-                        compiled.font = int(f);
-                if (compiled.font < 0)
-                    return makeError(ErrorCode::InvalidArgument,
-                                     QStringLiteral("Die Schriftart »%1« ist im Bericht nicht beschrieben.")
-                                         .arg(element.font)
-                                         .toStdString());
-            }
-            band.elements.push_back(std::move(compiled));
-        }
+    band.spec = &spec;
+    if (Status s = compileText(spec.printWhen, band.printWhen); !s)
+        return s;
+    for (const ElementSpec& element : spec.elements) {
+        CompiledElement& compiled = band.elements.emplace_back();
+        compiled.spec = &element;
+        compiled.format = ValueFormat(element.format);
+        const bool hasValue = element.kind == ElementKind::Field || element.kind == ElementKind::Picture
+                              || element.kind == ElementKind::Bar;
+        if (Status s = compileText(hasValue ? element.expression : QString(), compiled.value); !s)
+            return s;
+        if (Status s = compileText(element.printWhen, compiled.printWhen); !s)
+            return s;
+        if (element.font.isEmpty())
+            continue;
+        compiled.font = -1;
+        for (std::size_t f = 0; f < m_model.fonts.size(); ++f)
+            if (m_model.fonts[f].name.compare(element.font, Qt::CaseInsensitive) == 0)
+                compiled.font = int(f);
+        if (compiled.font < 0)
+            return makeError(ErrorCode::InvalidArgument,
+                             QStringLiteral("Die Schriftart »%1« ist im Bericht nicht beschrieben.")
+                                 .arg(element.font)
+                                 .toStdString());
     }
     return success();
 }

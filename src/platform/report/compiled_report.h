@@ -21,11 +21,11 @@ namespace platform::report {
 
 // What the caller adds to the report file for one run.
 struct RunSettings {
-    QString filter;     // FilterExpression
-    QString seek;       // SeekExpression
-    QString whileExpr;  // WhileExpression
+    QString filter;                                             // FilterExpression
+    QString seek;                                               // SeekExpression
+    QString whileExpr;                                          // WhileExpression
     std::vector<std::pair<QString, runtime::Value>> variables;  // start values by name
-    QString dataFolder;  // the variable cPfad
+    QString dataFolder;                                         // the variable cPfad
 };
 
 struct CompiledElement {
@@ -86,7 +86,10 @@ public:
 private:
     CompiledReport(const ReportModel& model, ReportSources& sources);
 
-    Result<std::optional<xbase::Expression>> compileText(const QString& text);
+    // Compiles a text of the report into `into`; an empty text leaves it empty.
+    Status compileText(const QString& text, std::optional<xbase::Expression>& into);
+    Status declareNames(const RunSettings& settings);
+    Status compileExpressions(const RunSettings& settings);
     Status compileBand(const BandSpec& spec, CompiledBand& band);
     Status fillRow(Row& row);
     Status computeRowVariables(Row& row);

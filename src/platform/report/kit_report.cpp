@@ -61,7 +61,8 @@ double PtrDevice::RightMargin() const
     return inches(*m_printer).right();
 }
 
-KitReport::KitReport(QWidget* owner, const QString& reportFile, const QString& dataFolder, std::vector<DataSource> sources)
+KitReport::KitReport(QWidget* owner, const QString& reportFile, const QString& dataFolder,
+                     std::vector<DataSource> sources)
     : m_owner(owner), m_path(reportFile.trimmed()), m_dataFolder(dataFolder), m_list(std::move(sources))
 {
     m_settings.dataFolder = dataFolder;

@@ -25,7 +25,6 @@ class QPrinter;
 
 namespace platform::report {
 
-
 enum class ExportType { RP_PDF };
 
 // The report's printer; margins in inches as the printer reports its unprintable edges (0 for PDF).

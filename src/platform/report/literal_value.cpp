@@ -20,7 +20,8 @@ Result<runtime::Value> literalValue(const QString& text, runtime::CodePage codeP
     if (literal.size() >= 2) {
         const QChar open = literal.front();
         const QChar close = open == QLatin1Char('[') ? QLatin1Char(']') : open;
-        if ((open == QLatin1Char('"') || open == QLatin1Char('\'') || open == QLatin1Char('[')) && literal.back() == close)
+        if ((open == QLatin1Char('"') || open == QLatin1Char('\'') || open == QLatin1Char('['))
+            && literal.back() == close)
             content = literal.mid(1, literal.size() - 2);
     }
     auto bytes = runtime::fromUtf8(content.toStdString(), codePage);

@@ -35,7 +35,7 @@ struct BoxItem {
     QRectF rect;
     double border = 0.2;  // 0: no border
     QColor color = Qt::black;
-    QColor fill;          // invalid: not filled
+    QColor fill;  // invalid: not filled
     // A bar while the layout runs: its width follows its value, scaled to the longest bar of its
     // element (barSeries) once all pages are made; -1 afterwards and for plain boxes.
     int barSeries = -1;

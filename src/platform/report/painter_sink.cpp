@@ -38,7 +38,9 @@ QPageLayout pageLayout(const Document& document)
 void PagePainter::paint(QPainter& painter, int index, double k) const
 {
     const double dpi = painter.device()->logicalDpiY();
-    const auto scaled = [k](const QRectF& r) { return QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k); };
+    const auto scaled = [k](const QRectF& r) {
+        return QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k);
+    };
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -50,14 +52,13 @@ void PagePainter::paint(QPainter& painter, int index, double k) const
                 painter.setFont(m_fonts.font(text->font, k, dpi));
                 currentFont = text->font;
             }
-            const QString shown = text->pageNumber
-                                      ? QString(text->text).replace(QLatin1String("%1"), QString::number(page.number))
-                                            .replace(QLatin1String("%2"), QString::number(page.count))
-                                      : text->text;
+            const QString shown = text->pageNumber ? QString(text->text)
+                                                         .replace(QLatin1String("%1"), QString::number(page.number))
+                                                         .replace(QLatin1String("%2"), QString::number(page.count))
+                                                   : text->text;
             painter.setPen(text->color);
-            painter.drawText(scaled(text->rect), alignment(text->align) | Qt::AlignVCenter | Qt::TextSingleLine
-                                                     | Qt::TextDontClip,
-                             shown);
+            painter.drawText(scaled(text->rect),
+                             alignment(text->align) | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, shown);
         } else if (const auto* line = std::get_if<LineItem>(&item)) {
             painter.setPen(QPen(line->color, std::max(line->width * k, 0.5), Qt::SolidLine, Qt::FlatCap));
             painter.drawLine(line->from * k, line->to * k);
@@ -76,9 +77,10 @@ void PagePainter::paint(QPainter& painter, int index, double k) const
 Status writePdf(const Document& document, const QString& path, const QString& title)
 {
     const auto failed = [&](const QString& why) {
-        return makeError(ErrorCode::IoError,
-                         QStringLiteral("Die PDF-Datei »%1« kann nicht geschrieben werden: %2").arg(path, why).toStdString(),
-                         path.toStdString());
+        return makeError(
+            ErrorCode::IoError,
+            QStringLiteral("Die PDF-Datei »%1« kann nicht geschrieben werden: %2").arg(path, why).toStdString(),
+            path.toStdString());
     };
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

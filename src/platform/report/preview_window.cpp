@@ -78,7 +78,8 @@ PreviewWidget::PreviewWidget(std::shared_ptr<const Document> document, std::func
     : QWidget(parent), m_document(std::move(document)), m_print(std::move(print))
 {
     auto* toolbar = new QToolBar(this);
-    const auto action = [&](const QString& text, QStyle::StandardPixmap icon, QKeySequence key, void (PreviewWidget::*command)()) {
+    const auto action = [&](const QString& text, QStyle::StandardPixmap icon, QKeySequence key,
+                            void (PreviewWidget::*command)()) {
         QAction* a = toolbar->addAction(style()->standardIcon(icon), text);
         a->setToolTip(QStringLiteral("%1 (%2)").arg(text, key.toString(QKeySequence::NativeText)));
         a->setShortcut(key);
@@ -210,11 +211,11 @@ void PreviewWidget::applyZoom()
     double k = m_percent / 100.0 * logicalDpiY() / kMmPerInch;
     if (m_fit) {
         const QSize room = m_scroll->viewport()->size();
-        const double width = std::max(1, room.width() - 2 * kMargin);
-        const double height = std::max(1, room.height() - 2 * kMargin);
-        k = *m_fit == Zoom::PageWidth
-                ? (width - m_scroll->verticalScrollBar()->sizeHint().width()) / paper.width()
-                : std::min(width / paper.width(), height / paper.height());
+        // A pixel to spare on each side, so that a page fitted to the window needs no scroll bar.
+        const double width = std::max(1, room.width() - 2 * kMargin - 2);
+        const double height = std::max(1, room.height() - 2 * kMargin - 2);
+        k = *m_fit == Zoom::PageWidth ? (width - m_scroll->verticalScrollBar()->sizeHint().width()) / paper.width()
+                                      : std::min(width / paper.width(), height / paper.height());
     }
     m_view->setPixelsPerMm(std::max(k, 0.2));
 }
@@ -237,8 +238,8 @@ void PreviewWidget::savePdf()
     gui::FileChooserRequest request;
     request.mode = gui::ChooserMode::SaveFile;
     request.title = QStringLiteral("Als PDF-Datei speichern");
-    request.start = QDir::homePath() + QLatin1Char('/') + (m_document->title.isEmpty() ? QStringLiteral("Bericht")
-                                                                                        : m_document->title)
+    request.start = QDir::homePath() + QLatin1Char('/')
+                    + (m_document->title.isEmpty() ? QStringLiteral("Bericht") : m_document->title)
                     + QStringLiteral(".pdf");
     request.filter = QStringLiteral("*.pdf");
     QString path = gui::MessageService::current().chooseFile(request);

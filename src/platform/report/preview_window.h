@@ -51,7 +51,7 @@ public:
 
     int pageCount() const;
     int currentPage() const { return m_view->page(); }  // from 0
-    QString pageText() const;                            // "Seite 1 von 2"
+    QString pageText() const;                           // "Seite 1 von 2"
     PageView& view() { return *m_view; }
 
     // The commands of the toolbar.

@@ -77,7 +77,7 @@ struct ElementSpec {
     double y = 0;
     double width = 0;
     double height = 0;
-    QString font;        // a FontSpec name; empty: the report's first font
+    QString font;  // a FontSpec name; empty: the report's first font
     Align align = Align::Left;
     QString text;        // Text: the text; PageNumber: "%1" stands for the page, "%2" for the pages
     QString expression;  // Field: the value; Picture: the file; Bar: the length
@@ -85,8 +85,8 @@ struct ElementSpec {
     bool grow = false;   // Field: wraps into lines, grows its band and may break over pages
     QString printWhen;   // an expression; empty: always drawn
     double lineWidth = 0.2;
-    QString color;       // "#rrggbb" of text and lines; empty: black
-    QString fill;        // "#rrggbb" of a box or bar; empty: none (a bar: grey)
+    QString color;  // "#rrggbb" of text and lines; empty: black
+    QString fill;   // "#rrggbb" of a box or bar; empty: none (a bar: grey)
 
     friend bool operator==(const ElementSpec&, const ElementSpec&) = default;
 };

@@ -23,7 +23,7 @@ Error problem(const QString& text)
 Result<ReportSources> ReportSources::open(const ReportModel& model, const std::vector<DataSource>& list,
                                           const QString& dataFolder, const QString& sortTag)
 {
-    // The report file's sources, the driving one first; then the caller's others.
+    // The report file's sources, the driving one first.
     std::vector<const SourceSpec*> specs;
     for (const SourceSpec& spec : model.sources)
         if (spec.follows.isEmpty() && !spec.single)
@@ -36,79 +36,80 @@ Result<ReportSources> ReportSources::open(const ReportModel& model, const std::v
             specs.push_back(&spec);
 
     ReportSources sources;
-    std::vector<QString> aliases;
-    const auto openOne = [&](const QString& alias, const DataSource* entry, const SourceSpec* spec,
-                             bool driving) -> Status {
-        std::unique_ptr<SourceTable> table;
-        if (entry && entry->server) {
-            table = SourceTable::borrow(alias, *entry->server);
-        } else {
-            QString file = entry ? entry->table.trimmed() : QString();
-            QString index = entry ? entry->index : QString();
-            if (file.isEmpty() && spec && !spec->table.isEmpty()) {
-                file = dataFolder + spec->table;
-                index = spec->index.isEmpty() ? QString() : dataFolder + spec->index;
-            }
-            if (file.isEmpty())
-                return problem(QStringLiteral("Die Datenquelle »%1« ist nicht angegeben.").arg(alias));
-            auto opened = SourceTable::open(alias, QDir::fromNativeSeparators(file), index,
-                                            entry ? entry->driver.trimmed() : QString());
-            if (!opened)
-                return opened.error();
-            table = std::move(*opened);
-        }
-        const QString callerTag = entry ? entry->tag.trimmed() : QString();
-        const QString fileTag = spec ? spec->tag : QString();
-        QString tag = driving ? (!sortTag.isEmpty() ? sortTag : !callerTag.isEmpty() ? callerTag : fileTag)
-                              : (!fileTag.isEmpty() ? fileTag : callerTag);
-        if (!table->borrowed())
-            if (Status ordered = table->setOrder(tag); !ordered)
-                return ordered;
-        Role role;
-        role.table = std::move(table);
-        if (spec) {
-            role.single = spec->single;
-            role.key = spec->key;
-            if (!spec->follows.isEmpty()) {
-                for (std::size_t i = 0; i < aliases.size(); ++i)
-                    if (aliases[i].compare(spec->follows, Qt::CaseInsensitive) == 0)
-                        role.follows = int(i);
-                if (role.follows < 0)
-                    return problem(QStringLiteral("Die Datenquelle »%1« folgt »%2«, die vor ihr nicht steht.")
-                                       .arg(alias, spec->follows));
-                if (!role.table->hasOrder())
-                    return problem(QStringLiteral("Die Datenquelle »%1« braucht eine Sortierung, um »%2« zu folgen.")
-                                       .arg(alias, spec->follows));
-            }
-        } else {
-            role.single = !driving;
-        }
-        sources.m_roles.push_back(std::move(role));
-        aliases.push_back(alias);
-        return success();
-    };
-
+    const Place place{dataFolder, sortTag};
     if (specs.empty() || !specs.front()->follows.isEmpty() || specs.front()->single) {
         // No driving source in the report file: the caller's first entry drives.
         if (list.empty())
             return problem(QStringLiteral("Der Bericht nennt keine führende Datenquelle."));
-        if (Status opened = openOne(list.front().alias.trimmed(), &list.front(), nullptr, true); !opened)
-            return opened.error();
+        if (Status added = sources.add(list.front().alias.trimmed(), &list.front(), nullptr, place); !added)
+            return added.error();
     }
-    for (const SourceSpec* spec : specs) {
-        const bool driving = sources.m_roles.empty();
-        if (Status opened = openOne(spec->alias, named(list, spec->alias), spec, driving); !opened)
-            return opened.error();
-    }
-    for (const DataSource& entry : list) {
-        bool known = false;
-        for (const QString& alias : aliases)
-            known = known || alias.compare(entry.alias.trimmed(), Qt::CaseInsensitive) == 0;
-        if (!known)
-            if (Status opened = openOne(entry.alias.trimmed(), &entry, nullptr, false); !opened)
-                return opened.error();
-    }
+    for (const SourceSpec* spec : specs)
+        if (Status added = sources.add(spec->alias, named(list, spec->alias), spec, place); !added)
+            return added.error();
+    // The caller's other tables stand on their first record for the expressions that read them.
+    for (const DataSource& entry : list)
+        if (sources.indexOf(entry.alias.trimmed()) < 0)
+            if (Status added = sources.add(entry.alias.trimmed(), &entry, nullptr, place); !added)
+                return added.error();
     return sources;
+}
+
+int ReportSources::indexOf(const QString& alias) const
+{
+    for (std::size_t i = 0; i < m_roles.size(); ++i)
+        if (m_roles[i].table->alias().compare(alias, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
+Status ReportSources::add(const QString& alias, const DataSource* entry, const SourceSpec* spec, const Place& place)
+{
+    const bool driving = m_roles.empty();
+    std::unique_ptr<SourceTable> table;
+    if (entry && entry->server) {
+        table = SourceTable::borrow(alias, *entry->server);
+    } else {
+        QString file = entry ? entry->table.trimmed() : QString();
+        QString index = entry ? entry->index : QString();
+        if (file.isEmpty() && spec && !spec->table.isEmpty()) {
+            file = place.dataFolder + spec->table;
+            index = spec->index.isEmpty() ? QString() : place.dataFolder + spec->index;
+        }
+        if (file.isEmpty())
+            return problem(QStringLiteral("Die Datenquelle »%1« ist nicht angegeben.").arg(alias));
+        auto opened = SourceTable::open(alias, QDir::fromNativeSeparators(file), index,
+                                        entry ? entry->driver.trimmed() : QString());
+        if (!opened)
+            return opened.error();
+        table = std::move(*opened);
+    }
+    // A borrowed table keeps the order and scope its owner gave it.
+    if (!table->borrowed()) {
+        const QString callerTag = entry ? entry->tag.trimmed() : QString();
+        const QString fileTag = spec ? spec->tag : QString();
+        const QString tag = !driving                   ? (!fileTag.isEmpty() ? fileTag : callerTag)
+                            : !place.sortTag.isEmpty() ? place.sortTag
+                            : !callerTag.isEmpty()     ? callerTag
+                                                       : fileTag;
+        if (Status ordered = table->setOrder(tag); !ordered)
+            return ordered;
+    }
+    Role role;
+    role.table = std::move(table);
+    role.single = spec ? spec->single : !driving;
+    if (spec && !spec->follows.isEmpty()) {
+        role.key = spec->key;
+        role.follows = indexOf(spec->follows);
+        if (role.follows < 0)
+            return problem(
+                QStringLiteral("Die Datenquelle »%1« folgt »%2«, die vor ihr nicht steht.").arg(alias, spec->follows));
+        if (!role.table->hasOrder())
+            return problem(QStringLiteral("Die Datenquelle »%1« braucht eine Sortierung, um »%2« zu folgen.")
+                               .arg(alias, spec->follows));
+    }
+    m_roles.push_back(std::move(role));
+    return success();
 }
 
 std::vector<SourceTable*> ReportSources::tables() const

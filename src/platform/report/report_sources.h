@@ -3,6 +3,7 @@
 // the files; a source the list does not name is opened from the data folder as the report file says.
 #pragma once
 
+#include "platform/report/data_source.h"
 #include "platform/report/report_model.h"
 #include "platform/report/source_table.h"
 
@@ -12,24 +13,13 @@
 
 namespace platform::report {
 
-// One entry of a caller's data-source list: {alias, table file, index file, tag, driver, server}.
-// `server` is a table the caller has opened and scoped already; the report then reads through it.
-struct DataSource {
-    QString alias;
-    QString table;
-    QString index;
-    QString tag;
-    QString driver;
-    dataserver::DataServer* server = nullptr;
-};
-
 class ReportSources {
 public:
     struct Role {
         std::unique_ptr<SourceTable> table;
         int follows = -1;  // the source whose row positions it, or -1
         bool single = false;
-        QString key;       // the expression that positions a follower
+        QString key;  // the expression that positions a follower
     };
 
     // Opens every source with its order: the driving source in `sortTag` when given, else in the
@@ -45,6 +35,14 @@ public:
     std::vector<SourceTable*> tables() const;
 
 private:
+    struct Place {
+        QString dataFolder;
+        QString sortTag;
+    };
+    // Opens the next source: the first drives the report.
+    Status add(const QString& alias, const DataSource* entry, const SourceSpec* spec, const Place& place);
+    int indexOf(const QString& alias) const;
+
     std::vector<Role> m_roles;
 };
 

@@ -84,10 +84,12 @@ private:
             return false;
         if (has("size"))
             page.size = text("size");
-        if (page.size != QLatin1String("A4") && page.size != QLatin1String("A5") && page.size != QLatin1String("Letter"))
+        if (page.size != QLatin1String("A4") && page.size != QLatin1String("A5")
+            && page.size != QLatin1String("Letter"))
             return fail(QStringLiteral("unbekanntes Papierformat »%1«").arg(page.size));
         const QString orientation = text("orientation");
-        if (!orientation.isEmpty() && orientation != QLatin1String("portrait") && orientation != QLatin1String("landscape"))
+        if (!orientation.isEmpty() && orientation != QLatin1String("portrait")
+            && orientation != QLatin1String("landscape"))
             return fail(QStringLiteral("unbekannte Ausrichtung »%1«").arg(orientation));
         page.landscape = orientation == QLatin1String("landscape");
         return number("left", page.left) && number("top", page.top) && number("right", page.right)
@@ -299,8 +301,8 @@ Result<ReportFile> ReportFile::parse(const QByteArray& xml, const QString& name)
     ReportModel model;
     Reader reader(xml);
     if (!reader.read(model)) {
-        const QString what = reader.wellFormed() ? reader.error()
-                                                 : QStringLiteral("kein gültiges XML (%1)").arg(reader.error());
+        const QString what =
+            reader.wellFormed() ? reader.error() : QStringLiteral("kein gültiges XML (%1)").arg(reader.error());
         return makeError(ErrorCode::Corruption,
                          QStringLiteral("Die Berichtsdatei »%1« ist beschädigt (Zeile %2, Spalte %3): %4")
                              .arg(name)

@@ -36,11 +36,10 @@ Result<std::unique_ptr<SourceTable>> SourceTable::open(const QString& alias, con
 {
     auto server = std::make_unique<dataserver::DataServer>();
     const auto failed = [&](const Error& error) {
-        return makeError(error.code,
-                         QStringLiteral("Die Tabelle »%1« der Datenquelle »%2« %3.")
-                             .arg(path, alias, german(error))
-                             .toStdString(),
-                         path.toStdString());
+        return makeError(
+            error.code,
+            QStringLiteral("Die Tabelle »%1« der Datenquelle »%2« %3.").arg(path, alias, german(error)).toStdString(),
+            path.toStdString());
     };
     if (Status opened = server->open(path, dataserver::OpenMode{true, true}, driver); !opened)
         return failed(opened.error());
@@ -114,14 +113,14 @@ Result<bool> SourceTable::seek(const runtime::Value& key, bool soft)
         value = key.asLogic();
         break;
     default:
-        return makeError(ErrorCode::Type, QStringLiteral("Der Suchbegriff für »%1« ist leer.").arg(m_alias).toStdString());
+        return makeError(ErrorCode::Type,
+                         QStringLiteral("Der Suchbegriff für »%1« ist leer.").arg(m_alias).toStdString());
     }
     auto found = m_server->seek(value, soft);
     if (!found)
-        return makeError(found.error().code,
-                         QStringLiteral("Die Suche in der Datenquelle »%1« ist nicht möglich (%2).")
-                             .arg(m_alias, QString::fromStdString(describe(found.error())))
-                             .toStdString());
+        return makeError(found.error().code, QStringLiteral("Die Suche in der Datenquelle »%1« ist nicht möglich (%2).")
+                                                 .arg(m_alias, QString::fromStdString(describe(found.error())))
+                                                 .toStdString());
     return found;
 }
 

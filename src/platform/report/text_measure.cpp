@@ -27,8 +27,7 @@ QFont FontBook::baseFont(const FontSpec& spec)
     return font;
 }
 
-FontBook::FontBook(std::vector<FontSpec> fonts)
-    : m_specs(std::move(fonts)), m_reference(1, 1, QImage::Format_ARGB32)
+FontBook::FontBook(std::vector<FontSpec> fonts) : m_specs(std::move(fonts)), m_reference(1, 1, QImage::Format_ARGB32)
 {
     if (m_specs.empty())
         m_specs.push_back(FontSpec{QStringLiteral("standard")});

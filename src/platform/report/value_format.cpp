@@ -11,10 +11,10 @@ namespace {
 
 const QStringList& monthNames()
 {
-    static const QStringList names{QStringLiteral("Januar"),   QStringLiteral("Februar"), QStringLiteral("März"),
-                                   QStringLiteral("April"),    QStringLiteral("Mai"),     QStringLiteral("Juni"),
-                                   QStringLiteral("Juli"),     QStringLiteral("August"),  QStringLiteral("September"),
-                                   QStringLiteral("Oktober"),  QStringLiteral("November"), QStringLiteral("Dezember")};
+    static const QStringList names{QStringLiteral("Januar"),  QStringLiteral("Februar"),  QStringLiteral("März"),
+                                   QStringLiteral("April"),   QStringLiteral("Mai"),      QStringLiteral("Juni"),
+                                   QStringLiteral("Juli"),    QStringLiteral("August"),   QStringLiteral("September"),
+                                   QStringLiteral("Oktober"), QStringLiteral("November"), QStringLiteral("Dezember")};
     return names;
 }
 
@@ -97,7 +97,9 @@ QString ValueFormat::formatDate(runtime::Date date) const
     if (!m_datePattern)
         return QString::fromStdString(date.toGerman());
     QString text = m_pattern;
-    const auto two = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+    const auto two = [](int n) {
+        return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+    };
     text.replace(QLatin1String("JJJJ"), QString::number(date.year()));
     text.replace(QLatin1String("JJ"), two(date.year() % 100));
     text.replace(QLatin1String("TT"), two(date.day()));

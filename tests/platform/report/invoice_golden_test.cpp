@@ -30,7 +30,8 @@ TEST_F(InvoiceGolden, TwoPagesWithEveryAmountInReadingOrderAndTheLegalParticular
     setHeaderFooter(QStringLiteral("111100111"));
     writePicture(QStringLiteral("R_K_LOGO.BMP"), 480, 180);
     const auto positions = thirtyPositions();
-    const auto totals = addInvoice(QStringLiteral("000000123"), QStringLiteral("00042"), Date::fromYmd(2026, 3, 5), positions);
+    const auto totals =
+        addInvoice(QStringLiteral("000000123"), QStringLiteral("00042"), Date::fromYmd(2026, 3, 5), positions);
 
     auto invoice = report(definition(QStringLiteral("Rechnung")));
     invoice->SeekExpression(QStringLiteral(" '000000123' "));
@@ -41,9 +42,8 @@ TEST_F(InvoiceGolden, TwoPagesWithEveryAmountInReadingOrderAndTheLegalParticular
                                      platform::report::ExportType::RP_PDF, pdf))
         << invoice->ErrorText().toStdString();
 
-    const QString text = runProgram(QStringLiteral("pdftotext"),
-                                    {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
-                                     QStringLiteral("-")});
+    const QString text = runProgram(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                                                  QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
     ASSERT_FALSE(text.isEmpty());
     QStringList pages = text.split(QLatin1Char('\f'));
     while (!pages.isEmpty() && pages.back().trimmed().isEmpty())
@@ -80,7 +80,8 @@ TEST_F(InvoiceGolden, TwoPagesWithEveryAmountInReadingOrderAndTheLegalParticular
     for (const char* line : {"Rechnungsnummer +000000123", "Rechnungsdatum +05\\.03\\.2026", "Kundennummer +00042",
                              "Lieferdatum +04\\.03\\.2026", "Musterstraße 12 · 12345 Musterstadt"})
         EXPECT_TRUE(pages[0].contains(QRegularExpression(QString::fromUtf8(line)))) << line;
-    expectInOrder(pages[0], {QStringLiteral("Firma"), QStringLiteral("Bau Schmidt KG"), QStringLiteral("Industriestraße 7")});
+    expectInOrder(pages[0],
+                  {QStringLiteral("Firma"), QStringLiteral("Bau Schmidt KG"), QStringLiteral("Industriestraße 7")});
     EXPECT_TRUE(pages[0].contains(QLatin1String("54321 Beispielstadt")));
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Gerät 1")));
     EXPECT_TRUE(pages[0].contains(QLatin1String("Tag")));
@@ -96,8 +97,8 @@ TEST_F(InvoiceGolden, TwoPagesWithEveryAmountInReadingOrderAndTheLegalParticular
     // Page 1 as a picture, for a reviewer's eyes.
     const QString png = QString::fromStdString((telv::test::artifactFolder() / "rechnung-000000123-seite").string());
     runProgram(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("90"),
-                                           QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                           QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, png});
+                                            QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                            QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, png});
     EXPECT_TRUE(QFileInfo::exists(png + QStringLiteral(".png")));
 }
 

@@ -24,19 +24,20 @@ protected:
     // A one-band report over the customers printing `expression`.
     void customerReport(const QString& name, const QString& expression)
     {
-        write(name, (QStringLiteral("<report format=\"1\"><page left=\"20\" top=\"10\"/>"
-                                    "<source alias=\"KUNDEN\" table=\"Kunden.dbf\" tag=\"K01\"/>"
-                                    "<band kind=\"detail\" height=\"5\"><field width=\"150\" height=\"5\" expression=\"")
-                     + expression.toHtmlEscaped() + QStringLiteral("\"/></band></report>"))
-                        .toUtf8());
+        write(name,
+              (QStringLiteral("<report format=\"1\"><page left=\"20\" top=\"10\"/>"
+                              "<source alias=\"KUNDEN\" table=\"Kunden.dbf\" tag=\"K01\"/>"
+                              "<band kind=\"detail\" height=\"5\"><field width=\"150\" height=\"5\" expression=\"")
+               + expression.toHtmlEscaped() + QStringLiteral("\"/></band></report>"))
+                  .toUtf8());
     }
 
     std::vector<DataSource> dunningSources(const QString& mahnung = QStringLiteral("Mahnung.DBF")) const
     {
         return {{QStringLiteral("MAHNUNG"), folder() + mahnung, folder() + QStringLiteral("MAHNUNG.CDX"),
                  QStringLiteral("M01"), QStringLiteral("DBFCDX")},
-                {QStringLiteral("kunden"), folder() + QStringLiteral("kunden.DBF"), folder() + QStringLiteral("kunden.CDX"),
-                 QStringLiteral("k01"), QStringLiteral("DBFCDX")},
+                {QStringLiteral("kunden"), folder() + QStringLiteral("kunden.DBF"),
+                 folder() + QStringLiteral("kunden.CDX"), QStringLiteral("k01"), QStringLiteral("DBFCDX")},
                 {QStringLiteral("kopf_fus"), folder() + QStringLiteral("kopf_fus.DBF"),
                  folder() + QStringLiteral("kopf_fus.CDX"), QStringLiteral("K01"), QStringLiteral("DBFCDX")}};
     }
@@ -67,8 +68,9 @@ TEST_P(NotValid, SaysWhyAndPrintsNothing)
 {
     const Invalid& c = GetParam();
     write(QStringLiteral("Kaputt.rpt"), "<report format=\"1\"><band kind=\"detail\">");
-    write(QStringLiteral("Tabelle.rpt"),
-          "<report format=\"1\"><source alias=\"ALT\" table=\"Alt.dbf\"/><band kind=\"detail\" height=\"5\"/></report>");
+    write(
+        QStringLiteral("Tabelle.rpt"),
+        "<report format=\"1\"><source alias=\"ALT\" table=\"Alt.dbf\"/><band kind=\"detail\" height=\"5\"/></report>");
     write(QStringLiteral("Alias.rpt"), "<report format=\"1\"><source alias=\"MAHNUNG\" table=\"Mahnung.dbf\"/>"
                                        "<band kind=\"detail\" height=\"5\"><field expression=\"RECHVERW.I_RECHNUM\"/>"
                                        "</band></report>");
@@ -98,14 +100,19 @@ INSTANTIATE_TEST_SUITE_P(
         Invalid{"UnknownAlias", "Alias.rpt", false, "", "", "Fehler im Ausdruck »RECHVERW.I_RECHNUM«"},
         Invalid{"FollowerOfNoSource", "Folge.rpt", false, "", "", "folgt »RECHVERW«, die vor ihr nicht steht"},
         Invalid{"UnknownSortOrder", "Mahn00.rpt", true, "mahnung.Mahn_ID M09", "", "keine Sortierung »M09«"},
-        Invalid{"FilterThatDoesNotParse", "Mahn00.rpt", true, "", "MAHNUNG.MAHN_ID = ", "Fehler im Ausdruck »MAHNUNG.MAHN_ID =«"}),
-    [](const auto& info) { return std::string(info.param.name); });
+        Invalid{"FilterThatDoesNotParse", "Mahn00.rpt", true, "",
+                "MAHNUNG.MAHN_ID = ", "Fehler im Ausdruck »MAHNUNG.MAHN_ID =«"}),
+    [](const auto& info) {
+        return std::string(info.param.name);
+    });
 
 TEST_F(Kit, AMissingTableOfTheCallersListMakesTheReportNotValid)
 {
-    KitReport report(nullptr, file(QStringLiteral("Mahn00.rpt")), folder(), dunningSources(QStringLiteral("Fehlt.DBF")));
+    KitReport report(nullptr, file(QStringLiteral("Mahn00.rpt")), folder(),
+                     dunningSources(QStringLiteral("Fehlt.DBF")));
     EXPECT_FALSE(report.IsValid());
-    EXPECT_TRUE(report.ErrorText().endsWith(QStringLiteral("Fehlt.DBF« der Datenquelle »MAHNUNG« wurde nicht gefunden.")))
+    EXPECT_TRUE(
+        report.ErrorText().endsWith(QStringLiteral("Fehlt.DBF« der Datenquelle »MAHNUNG« wurde nicht gefunden.")))
         << report.ErrorText().toStdString();
 }
 
@@ -115,7 +122,8 @@ TEST_F(Kit, AnExpressionThatFailsOnARowStopsTheOutputWithItsReason)
     customerReport(QStringLiteral("Typ.rpt"), QStringLiteral("KUNDEN.K_NACHNAME + 1"));
     KitReport report(nullptr, file(QStringLiteral("Typ.rpt")), folder(), {});
     ASSERT_TRUE(report.IsValid()) << report.ErrorText().toStdString();
-    EXPECT_FALSE(report.PrintExport(QStringLiteral("x"), {}, platform::report::ExportType::RP_PDF, file(QStringLiteral("t.pdf"))));
+    EXPECT_FALSE(report.PrintExport(QStringLiteral("x"), {}, platform::report::ExportType::RP_PDF,
+                                    file(QStringLiteral("t.pdf"))));
     EXPECT_TRUE(report.ErrorText().startsWith(QStringLiteral("Fehler beim Auswerten von »KUNDEN.K_NACHNAME + 1«")))
         << report.ErrorText().toStdString();
 }
@@ -128,9 +136,9 @@ TEST_F(Kit, VariablesStartWithTheValueAsWrittenNeverAsAnExpression)
         const char* written;
         const char* printed;
     };
-    for (const Case& c : {Case{" \"Bau \"Schmidt\" KG\" ", "Bau \"Schmidt\" KG / 16"},
-                          Case{" Upper(\"x\") + cPfad ", "Upper(\"x\") + cPfad / 18"},
-                          Case{" '01.01.2026' ", "01.01.2026 / 10"}}) {
+    for (const Case& c :
+         {Case{" \"Bau \"Schmidt\" KG\" ", "Bau \"Schmidt\" KG / 16"},
+          Case{" Upper(\"x\") + cPfad ", "Upper(\"x\") + cPfad / 18"}, Case{" '01.01.2026' ", "01.01.2026 / 10"}}) {
         KitReport report(nullptr, file(QStringLiteral("Variable.rpt")), folder(), {});
         ASSERT_TRUE(report.SetVarInitExpression(QStringLiteral(" ctitel "), QString::fromUtf8(c.written)));
         auto document = report.Layout();
@@ -174,7 +182,8 @@ TEST_F(Kit, AnOpenedScopedTableIsReadThroughAndLeftWhereItStood)
     for (const char* skip : {"FALSE", "TRUE"}) {
         KitReport report(nullptr, file(QStringLiteral("MA_Ausw.RPT")), folder(), sources);
         ASSERT_TRUE(report.SetVarInitExpression(QStringLiteral("cVar1"), QStringLiteral(" '100' ")));
-        ASSERT_TRUE(report.SetVarInitExpression(QStringLiteral("cVar3"), QStringLiteral(" '%1' ").arg(QLatin1String(skip))));
+        ASSERT_TRUE(
+            report.SetVarInitExpression(QStringLiteral("cVar3"), QStringLiteral(" '%1' ").arg(QLatin1String(skip))));
         auto document = report.Layout();
         ASSERT_TRUE(document.ok()) << report.ErrorText().toStdString();
         const QStringList printed = texts(*document);

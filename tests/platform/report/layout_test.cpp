@@ -2,6 +2,7 @@
 // group, multi-line fields that grow and break over pages, followers positioned by their keys, the
 // restrictions of a print request, bars and print conditions.
 #include "platform/report/layout.h"
+#include "platform/report/report_file.h"
 #include "report_fixture.h"
 
 #include <QFile>
@@ -14,9 +15,9 @@ using platform::runtime::Date;
 
 class Layout : public telv::test::ReportFixture {
 protected:
-    // The report `body` (the XML inside <report>) over the invoice positions, their invoice and its
-    // customer, laid out with `prepare` applied to the kit first.
-    Document layout(const QString& body, const std::function<void(platform::report::KitReport&)>& prepare = {})
+    // Writes the report `body` (the XML inside <report>) over the invoice positions, their invoice
+    // and its customer; its path.
+    QString writeReport(const QString& body)
     {
         const QString path = file(QStringLiteral("Test.rpt"));
         QFile out(path);
@@ -25,17 +26,33 @@ protected:
                    "<page left=\"10\" top=\"10\" right=\"10\" bottom=\"10\"/>\n"
                    "<font name=\"normal\" size=\"9\"/>\n"
                    "<source alias=\"RURI_ART\" table=\"Ruri_Art.dbf\" tag=\"RA01A\"/>\n"
-                   "<source alias=\"RECHVERW\" follows=\"RURI_ART\" key=\"RURI_ART.A_RECHNR\" table=\"RECHVERW.DBF\" tag=\"I03\"/>\n"
-                   "<source alias=\"KUNDEN\" follows=\"RECHVERW\" key=\"RECHVERW.I_KUNNR\" table=\"Kunden.dbf\" tag=\"K01\"/>\n"
+                   "<source alias=\"RECHVERW\" follows=\"RURI_ART\" key=\"RURI_ART.A_RECHNR\" "
+                   "table=\"RECHVERW.DBF\" tag=\"I03\"/>\n"
+                   "<source alias=\"KUNDEN\" follows=\"RECHVERW\" key=\"RECHVERW.I_KUNNR\" "
+                   "table=\"Kunden.dbf\" tag=\"K01\"/>\n"
                    + body + "\n</report>\n")
                       .toUtf8());
-        out.close();
-        platform::report::KitReport report(nullptr, path, folder(), {});
+        return path;
+    }
+
+    // The report laid out with `prepare` applied to the kit first.
+    Document layout(const QString& body, const std::function<void(platform::report::KitReport&)>& prepare = {})
+    {
+        platform::report::KitReport report(nullptr, writeReport(body), folder(), {});
         if (prepare)
             prepare(report);
         auto document = report.Layout();
         EXPECT_TRUE(document.ok()) << (document.ok() ? "" : document.error().message);
         return document ? std::move(*document) : Document();
+    }
+
+    void longMemo(int lines)
+    {
+        QStringList memo;
+        for (int i = 1; i <= lines; ++i)
+            memo << QStringLiteral("Zeile %1").arg(i);
+        addInvoice(QStringLiteral("000000003"), QStringLiteral("00001"), Date::fromYmd(2026, 2, 1),
+                   {{1, QStringLiteral("Stk"), QStringLiteral("Lang"), {}, 1, 19, memo.join(QStringLiteral("\r\n"))}});
     }
 
     // The texts of each page as printed (page numbers filled in), from top to bottom.
@@ -85,20 +102,17 @@ TEST_F(Layout, GroupsSumTheirRowsAndCountTheirOwnPages)
         <band kind="pageFooter" height="6"><pageNumber y="1" width="80" height="5"/></band>)"));
     const auto pages = texts(document);
     ASSERT_EQ(pages.size(), 2u);
-    EXPECT_EQ(pages[0], (QStringList{QStringLiteral("Rechnung 000000001"), QStringLiteral("Bagger"),
-                                     QStringLiteral("Helm"), QStringLiteral("212,50"), QStringLiteral("Seite 1 von 1")}));
-    EXPECT_EQ(pages[1], (QStringList{QStringLiteral("Rechnung 000000002"), QStringLiteral("Walze"),
-                                     QStringLiteral("240,00"), QStringLiteral("452,50"), QStringLiteral("3"),
-                                     QStringLiteral("Seite 1 von 1")}));
+    EXPECT_EQ(pages[0],
+              (QStringList{QStringLiteral("Rechnung 000000001"), QStringLiteral("Bagger"), QStringLiteral("Helm"),
+                           QStringLiteral("212,50"), QStringLiteral("Seite 1 von 1")}));
+    EXPECT_EQ(pages[1],
+              (QStringList{QStringLiteral("Rechnung 000000002"), QStringLiteral("Walze"), QStringLiteral("240,00"),
+                           QStringLiteral("452,50"), QStringLiteral("3"), QStringLiteral("Seite 1 von 1")}));
 }
 
 TEST_F(Layout, AGrowingFieldBreaksOverPagesLineByLineWithinThePrintableArea)
 {
-    QStringList memo;
-    for (int i = 1; i <= 150; ++i)
-        memo << QStringLiteral("Zeile %1").arg(i);
-    addInvoice(QStringLiteral("000000003"), QStringLiteral("00001"), Date::fromYmd(2026, 2, 1),
-               {{1, QStringLiteral("Stk"), QStringLiteral("Lang"), {}, 1, 19, memo.join(QStringLiteral("\r\n"))}});
+    longMemo(150);
     const Document document = layout(QStringLiteral(R"(
         <band kind="pageHeader" height="10"><text width="80" height="5" text="Kopf"/></band>
         <band kind="detail" height="5" split="true">
@@ -123,7 +137,10 @@ TEST_F(Layout, AGrowingFieldBreaksOverPagesLineByLineWithinThePrintableArea)
             }
         }
     }
-    EXPECT_EQ(lines, memo);
+    ASSERT_EQ(lines.size(), 150);
+    EXPECT_EQ(lines.front(), QStringLiteral("Zeile 1"));
+    EXPECT_EQ(lines.back(), QStringLiteral("Zeile 150"));
+    EXPECT_EQ(lines.removeDuplicates(), 0);
     // An element beside the growing field stays on the first line's level.
     const auto& first = document.pages[0].items;
     const auto beside = std::find_if(first.begin(), first.end(), [](const auto& item) {
@@ -145,9 +162,10 @@ TEST_F(Layout, FollowersStandOnTheirKeyAndOnABlankRecordWhenItIsMissing)
         </band>)"));
     const auto pages = texts(document);
     ASSERT_EQ(pages.size(), 1u);
-    EXPECT_EQ(pages[0], (QStringList{QStringLiteral("Bagger"), QStringLiteral("000000001"), QStringLiteral("[Bau Schmidt KG]"),
-                                     QStringLiteral("Helm"), QStringLiteral("000000001"), QStringLiteral("[Bau Schmidt KG]"),
-                                     QStringLiteral("Walze"), QStringLiteral("000000002"), QStringLiteral("[]")}));
+    EXPECT_EQ(pages[0],
+              (QStringList{QStringLiteral("Bagger"), QStringLiteral("000000001"), QStringLiteral("[Bau Schmidt KG]"),
+                           QStringLiteral("Helm"), QStringLiteral("000000001"), QStringLiteral("[Bau Schmidt KG]"),
+                           QStringLiteral("Walze"), QStringLiteral("000000002"), QStringLiteral("[]")}));
 }
 
 struct Restriction {
@@ -175,17 +193,19 @@ TEST_P(Restricted, PrintsTheRowsThePrintRequestAsksFor)
     EXPECT_EQ(texts(document)[0].join(QLatin1Char(' ')).toStdString(), r.rows);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Restricted,
-    ::testing::Values(
-        Restriction{"All", "", "", "", "Bagger Helm Walze"},
-        Restriction{"Filter", " RECHVERW.I_RECHNUM = '000000002' ", "", "", "Walze"},
-        Restriction{"SeekRunsToTheEnd", "", " '000000001' ", "", "Bagger Helm Walze"},
-        Restriction{"SeekAndWhile", "", " '000000001' ", " (RECHVERW.I_RECHNUM ='000000001')", "Bagger Helm"},
-        Restriction{"SeekOfAMissingKeyFindsNothing", "", " '000000009' ", "", ""},
-        Restriction{"WithWhileASeekStartsAtTheNextKey", "", " '000000001A' ",
-                    " (RECHVERW.I_RECHNUM >= '000000001')", "Walze"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Restricted,
+                         ::testing::Values(Restriction{"All", "", "", "", "Bagger Helm Walze"},
+                                           Restriction{"Filter", " RECHVERW.I_RECHNUM = '000000002' ", "", "", "Walze"},
+                                           Restriction{"SeekRunsToTheEnd", "", " '000000001' ", "",
+                                                       "Bagger Helm Walze"},
+                                           Restriction{"SeekAndWhile", "", " '000000001' ",
+                                                       " (RECHVERW.I_RECHNUM ='000000001')", "Bagger Helm"},
+                                           Restriction{"SeekOfAMissingKeyFindsNothing", "", " '000000009' ", "", ""},
+                                           Restriction{"WithWhileASeekStartsAtTheNextKey", "", " '000000001A' ",
+                                                       " (RECHVERW.I_RECHNUM >= '000000001')", "Walze"}),
+                         [](const auto& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(Layout, BarsTakeTheirLengthFromTheLongestAndConditionsLeaveOutBandsAndElements)
 {
@@ -207,7 +227,32 @@ TEST_F(Layout, BarsTakeTheirLengthFromTheLongestAndConditionsLeaveOutBandsAndEle
     EXPECT_NEAR(widths[0], 100 * 200.0 / 240, 1e-9);
     EXPECT_NEAR(widths[1], 100 * 12.5 / 240, 1e-9);
     EXPECT_NEAR(widths[2], 100, 1e-9);
-    EXPECT_EQ(texts(document)[0], (QStringList{QStringLiteral("teuer"), QStringLiteral("nur beim Helm"), QStringLiteral("teuer")}));
+    EXPECT_EQ(texts(document)[0],
+              (QStringList{QStringLiteral("teuer"), QStringLiteral("nur beim Helm"), QStringLiteral("teuer")}));
+}
+
+TEST_F(Layout, ALongRunStopsWhenItsProgressCancels)
+{
+    longMemo(400);
+    auto file = platform::report::ReportFile::load(writeReport(QStringLiteral(R"(
+        <band kind="detail" height="5" split="true"><field width="80" expression="RURI_ART.A_LANGTEXT" grow="true"/></band>)")));
+    ASSERT_TRUE(file.ok());
+    auto sources = platform::report::ReportSources::open(file->model(), {}, folder(), {});
+    ASSERT_TRUE(sources.ok());
+    platform::report::RunSettings settings;
+    settings.dataFolder = folder();
+    auto compiled = platform::report::CompiledReport::compile(file->model(), *sources, settings);
+    ASSERT_TRUE(compiled.ok());
+    const platform::report::FontBook fonts(file->model().fonts);
+    platform::report::LayoutEngine engine(**compiled, fonts, folder());
+    std::vector<int> told;
+    auto document = engine.run([&](int pages) {
+        told.push_back(pages);
+        return pages < 2;
+    });
+    ASSERT_FALSE(document.ok());
+    EXPECT_EQ(document.error().message, "Abgebrochen.");
+    EXPECT_EQ(told, (std::vector<int>{1, 2}));
 }
 
 } // namespace

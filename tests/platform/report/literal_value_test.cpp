@@ -35,23 +35,20 @@ TEST_P(VariableValue, IsTheLiteralAsWritten)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, VariableValue,
-    ::testing::Values(
-        Literal{" \"Hallo Welt\" ", ValueType::Text, "Hallo Welt"},
-        Literal{" '01.01.2026' ", ValueType::Text, "01.01.2026"},
-        Literal{"[Stück]", ValueType::Text, "Stück"},
-        Literal{" \"\" ", ValueType::Text, ""},
-        Literal{"", ValueType::Text, ""},
-        Literal{" \"/home/bilder/\" ", ValueType::Text, "/home/bilder/"},
-        // A quote inside the value stays part of it: nothing is evaluated.
-        Literal{" \"Müller \"Bau\" GmbH\" ", ValueType::Text, "Müller \"Bau\" GmbH"},
-        Literal{" \"x\" + Upper(\"y\") ", ValueType::Text, "\"x\" + Upper(\"y\")"},
-        Literal{"Date()", ValueType::Text, "Date()"},
-        Literal{"  19.000", ValueType::Number, "19"},
-        Literal{"-2.5", ValueType::Number, "-2.5"},
-        Literal{".T.", ValueType::Logic, "T"},
-        Literal{".n.", ValueType::Logic, "F"}));
+INSTANTIATE_TEST_SUITE_P(Cases, VariableValue,
+                         ::testing::Values(Literal{" \"Hallo Welt\" ", ValueType::Text, "Hallo Welt"},
+                                           Literal{" '01.01.2026' ", ValueType::Text, "01.01.2026"},
+                                           Literal{"[Stück]", ValueType::Text, "Stück"},
+                                           Literal{" \"\" ", ValueType::Text, ""}, Literal{"", ValueType::Text, ""},
+                                           Literal{" \"/home/bilder/\" ", ValueType::Text, "/home/bilder/"},
+                                           // A quote inside the value stays part of it: nothing is evaluated.
+                                           Literal{" \"Müller \"Bau\" GmbH\" ", ValueType::Text, "Müller \"Bau\" GmbH"},
+                                           Literal{" \"x\" + Upper(\"y\") ", ValueType::Text, "\"x\" + Upper(\"y\")"},
+                                           Literal{"Date()", ValueType::Text, "Date()"},
+                                           Literal{"  19.000", ValueType::Number, "19"},
+                                           Literal{"-2.5", ValueType::Number, "-2.5"},
+                                           Literal{".T.", ValueType::Logic, "T"},
+                                           Literal{".n.", ValueType::Logic, "F"}));
 
 TEST(VariableValue, ACharacterTheTablesCannotHoldIsRefused)
 {

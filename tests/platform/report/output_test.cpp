@@ -47,18 +47,17 @@ protected:
 
     static QString pdfText(const QString& pdf)
     {
-        return runProgram(QStringLiteral("pdftotext"),
-                          {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+        return runProgram(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                                        QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
     }
 
     // Page `page` (from 1) of the PDF as poppler draws it at kDpi.
     static QImage raster(const QString& pdf, int page)
     {
         const QString base = pdf + QStringLiteral("-%1").arg(page);
-        runProgram(QStringLiteral("pdftoppm"),
-                   {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-f"),
-                    QString::number(page), QStringLiteral("-l"), QString::number(page), QStringLiteral("-singlefile"),
-                    pdf, base});
+        runProgram(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(kDpi),
+                                                QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                                QString::number(page), QStringLiteral("-singlefile"), pdf, base});
         return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
     }
 
@@ -82,7 +81,8 @@ TEST_F(Output, PreviewPrinterAndPdfShowTheSamePages)
     const QString exported = artifact(QStringLiteral("gleich-export.pdf"));
     const QString printed = artifact(QStringLiteral("gleich-drucker.pdf"));
     auto report = invoice();
-    ASSERT_TRUE(report->PrintExport(QStringLiteral("Rechnung"), {}, ExportType::RP_PDF, exported)) << report->ErrorText().toStdString();
+    ASSERT_TRUE(report->PrintExport(QStringLiteral("Rechnung"), {}, ExportType::RP_PDF, exported))
+        << report->ErrorText().toStdString();
     QPrinter& printer = report->PrinterDevice().printer();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(printed);
@@ -144,7 +144,8 @@ TEST_F(Output, ThePreviewOpensInTheWindowStateAndZoomAskedForAndPagesThroughItsC
         dialog.grab().save(artifact(QStringLiteral("vorschau-ganze-seite.png")));
         dialog.reject();
     });
-    EXPECT_TRUE(report->PrintPreview(QStringLiteral("ReportDruck"), {}, QStringLiteral(" Telv-Datensysteme "), {}, true, 3, 2));
+    EXPECT_TRUE(
+        report->PrintPreview(QStringLiteral("ReportDruck"), {}, QStringLiteral(" Telv-Datensysteme "), {}, true, 3, 2));
 }
 
 TEST_F(Output, FromThePreviewThePagesGoToTheChosenPdfAndThePrinterDialogIsAsked)
@@ -156,11 +157,14 @@ TEST_F(Output, FromThePreviewThePagesGoToTheChosenPdfAndThePrinterDialogIsAsked)
         auto& preview = static_cast<PreviewDialog&>(dialog).preview();
         m_messages.expectChooser(saved.left(saved.size() - 4));  // the extension is added
         preview.savePdf();
-        m_messages.expectDialog(QStringLiteral("KitPrintDialog"), [](QDialog& printDialog) { printDialog.reject(); });
+        m_messages.expectDialog(QStringLiteral("KitPrintDialog"), [](QDialog& printDialog) {
+            printDialog.reject();
+        });
         preview.print();
         dialog.reject();
     });
-    EXPECT_TRUE(report->PrintPreview(QStringLiteral("ReportDruck"), {}, QStringLiteral(" Telv-Datensysteme "), {}, true, 1));
+    EXPECT_TRUE(
+        report->PrintPreview(QStringLiteral("ReportDruck"), {}, QStringLiteral(" Telv-Datensysteme "), {}, true, 1));
     EXPECT_TRUE(pdfText(saved).contains(QLatin1String("Seite 2 von 2")));
 }
 
@@ -174,10 +178,12 @@ TEST_F(Output, AModelessPreviewBecomesAChildOfTheMainWindowAndOutlivesTheReport)
     {
         auto report = invoice();
         ASSERT_TRUE(report->IsValid());
-        KitReport owned(&main, file(QStringLiteral("Rechnung.rpt")), folder(), sources(definition(QStringLiteral("Rechnung")).dbfswap));
+        KitReport owned(&main, file(QStringLiteral("Rechnung.rpt")), folder(),
+                        sources(definition(QStringLiteral("Rechnung")).dbfswap));
         owned.SeekExpression(QStringLiteral(" '000000123' "));
         owned.WhileExpression(QStringLiteral(" (RECHVERW.I_RECHNUM ='000000123')"));
-        EXPECT_TRUE(owned.PrintPreview(QStringLiteral("ReportDruck"), {}, QStringLiteral(" Telv-Datensysteme "), {}, false, 1, 1));
+        EXPECT_TRUE(owned.PrintPreview(QStringLiteral("ReportDruck"), {}, QStringLiteral(" Telv-Datensysteme "), {},
+                                       false, 1, 1));
         owned.Close();
     }
     ASSERT_EQ(area->subWindowList().size(), 1);

@@ -30,10 +30,11 @@ ReportModel everything()
     model.page = {QStringLiteral("A5"), true, 12.5, 7, 8.25, 9};
     model.fonts = {{QStringLiteral("normal"), QStringLiteral("DejaVu Sans"), 9.5, false, false},
                    {QStringLiteral("fett"), QStringLiteral("DejaVu Serif"), 12, true, true}};
-    model.sources = {{QStringLiteral("RURI_ART"), {}, {}, false, QStringLiteral("Ruri_Art.dbf"), {}, QStringLiteral("RA01A")},
-                     {QStringLiteral("RECHVERW"), QStringLiteral("RURI_ART"), QStringLiteral("RURI_ART.A_RECHNR"), false,
-                      QStringLiteral("RECHVERW.DBF"), QStringLiteral("RECHVERW.CDX"), QStringLiteral("I03")},
-                     {QStringLiteral("KOPF_FUS"), {}, {}, true, QStringLiteral("Kopf_Fus.dbf"), {}, {}}};
+    model.sources = {
+        {QStringLiteral("RURI_ART"), {}, {}, false, QStringLiteral("Ruri_Art.dbf"), {}, QStringLiteral("RA01A")},
+        {QStringLiteral("RECHVERW"), QStringLiteral("RURI_ART"), QStringLiteral("RURI_ART.A_RECHNR"), false,
+         QStringLiteral("RECHVERW.DBF"), QStringLiteral("RECHVERW.CDX"), QStringLiteral("I03")},
+        {QStringLiteral("KOPF_FUS"), {}, {}, true, QStringLiteral("Kopf_Fus.dbf"), {}, {}}};
     model.filter = QStringLiteral("RECHVERW.I_DIFF <> 0 .and. 'a' < 'b'");
     model.variables = {{QStringLiteral("cVar1"), QStringLiteral("''"), {}},
                        {QStringLiteral("nOffen"), {}, QStringLiteral("RECHVERW.I_DIFF")}};
@@ -72,7 +73,8 @@ ReportModel everything()
     ElementSpec bar = element(ElementKind::Bar, 0, 0, 50, 4);
     bar.expression = QStringLiteral("nSumme");
     band.elements = {text, field, box, element(ElementKind::Line, 0, 1, 170, 0), picture, pageNumber, bar};
-    model.bands = {{BandKind::PageHeader, 20, {}, false, false, {}}, band, {BandKind::PageFooter, 10, {}, false, false, {}}};
+    model.bands = {
+        {BandKind::PageHeader, 20, {}, false, false, {}}, band, {BandKind::PageFooter, 10, {}, false, false, {}}};
     GroupSpec group{QStringLiteral("RECHNUNG"), QStringLiteral("RURI_ART.A_RECHNR"), true, true, {}, {}};
     group.headers = {{BandKind::GroupHeader, 8, {}, false, true, {text}}};
     group.footers = {{BandKind::GroupFooter, 9, {}, false, false, {}}};
@@ -173,7 +175,9 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"BadColour", "<report format=\"1\"><band kind=\"detail\"><box fill=\"blau\"/></band></report>",
                "keine Farbe"},
         Damage{"TrailingElement", "<report format=\"1\"/><report format=\"1\"/>", "kein gültiges XML"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) {
+        return std::string(info.param.name);
+    });
 
 TEST(ReportFile, AMissingFileIsNamed)
 {

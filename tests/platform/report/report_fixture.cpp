@@ -35,7 +35,9 @@ DemoTotals totalsOf(const std::vector<DemoPosition>& positions)
         totals.lines.push_back(line);
         if (textLine)
             continue;
-        auto it = std::find_if(totals.rates.begin(), totals.rates.end(), [&](const auto& r) { return r.first == p.rate; });
+        auto it = std::find_if(totals.rates.begin(), totals.rates.end(), [&](const auto& r) {
+            return r.first == p.rate;
+        });
         if (it == totals.rates.end())
             totals.rates.emplace_back(p.rate, line);
         else
@@ -52,6 +54,20 @@ DemoTotals totalsOf(const std::vector<DemoPosition>& positions)
         tax += t;
     totals.gross = roundHalfAwayFromZero(totals.net + tax, 2);
     return totals;
+}
+
+// The fields order and invoice positions share; `number` is the position's article number.
+template <class Positions>
+void writePosition(Positions& lines, const DemoPosition& p, std::size_t index, const QString& number)
+{
+    lines.A_POSITION.assign(double(index + 1));
+    lines.A_ANZAHL.assign(p.quantity);
+    lines.A_ART_NR.assign(p.articleNumber.isEmpty() ? number : p.articleNumber);
+    lines.A_EINHEIT.assign(p.unit);
+    lines.A_KURZTEXT.assign(p.shortText);
+    lines.A_TEXT.assign(p.text);
+    lines.A_LANGTEXT.assign(p.memo);
+    lines.A_MWST.assign(p.rate);
 }
 
 } // namespace
@@ -115,15 +131,7 @@ DemoTotals ReportFixture::addInvoice(const QString& number, const QString& custo
         const DemoPosition& p = positions[i];
         EXPECT_TRUE(lines.append());
         lines.A_RECHNR.assign(number);
-        lines.A_POSITION.assign(double(i + 1));
-        lines.A_ANZAHL.assign(p.quantity);
-        lines.A_ART_NR.assign(p.articleNumber.isEmpty() ? QStringLiteral("A%1").arg(i + 1, 4, 10, QLatin1Char('0'))
-                                                        : p.articleNumber);
-        lines.A_EINHEIT.assign(p.unit);
-        lines.A_KURZTEXT.assign(p.shortText);
-        lines.A_TEXT.assign(p.text);
-        lines.A_LANGTEXT.assign(p.memo);
-        lines.A_MWST.assign(p.rate);
+        writePosition(lines, p, i, QStringLiteral("A%1").arg(i + 1, 4, 10, QLatin1Char('0')));
         lines.A_GRUND_PR.assign(p.price);
         lines.A_END_PR.assign(totals.lines[i]);
         EXPECT_TRUE(lines.UNlock());
@@ -153,7 +161,8 @@ DemoTotals ReportFixture::addInvoice(const QString& number, const QString& custo
     return totals;
 }
 
-DemoTotals ReportFixture::addOrder(const QString& number, const QString& customer, const std::vector<DemoPosition>& positions)
+DemoTotals ReportFixture::addOrder(const QString& number, const QString& customer,
+                                   const std::vector<DemoPosition>& positions)
 {
     const DemoTotals totals = totalsOf(positions);
     dbAuft_Art lines;
@@ -161,13 +170,7 @@ DemoTotals ReportFixture::addOrder(const QString& number, const QString& custome
         const DemoPosition& p = positions[i];
         EXPECT_TRUE(lines.append());
         lines.A_AUFTRAG.assign(number);
-        lines.A_POSITION.assign(double(i + 1));
-        lines.A_ANZAHL.assign(p.quantity);
-        lines.A_ART_NR.assign(p.articleNumber.isEmpty() ? QStringLiteral("A%1").arg(i + 1) : p.articleNumber);
-        lines.A_EINHEIT.assign(p.unit);
-        lines.A_KURZTEXT.assign(p.shortText);
-        lines.A_TEXT.assign(p.text);
-        lines.A_MWST.assign(p.rate);
+        writePosition(lines, p, i, QStringLiteral("A%1").arg(i + 1));
         lines.A_PREIS.assign(p.price);
         lines.A_LEER4.assign(totals.lines[i]);
         EXPECT_TRUE(lines.UNlock());
@@ -191,8 +194,8 @@ DemoTotals ReportFixture::addOrder(const QString& number, const QString& custome
     return totals;
 }
 
-void ReportFixture::addArticle(double id, const QString& number, const QString& shortText, double price, bool noDiscount,
-                               const QString& picture)
+void ReportFixture::addArticle(double id, const QString& number, const QString& shortText, double price,
+                               bool noDiscount, const QString& picture)
 {
     dbMiet_Art articles;
     ASSERT_TRUE(articles.append());
@@ -298,9 +301,12 @@ std::vector<DemoPosition> ReportFixture::thirtyPositions()
     const double rates[] = {19, 7, 0};
     const char* units[] = {"Tag", "Stk", "Std"};
     for (int i = 1; i <= 30; ++i) {
-        DemoPosition p{double(i % 4 + 1), QString::fromLatin1(units[i % 3]), QStringLiteral("Gerät %1").arg(i),
+        DemoPosition p{double(i % 4 + 1),
+                       QString::fromLatin1(units[i % 3]),
+                       QStringLiteral("Gerät %1").arg(i),
                        i % 3 == 0 ? QStringLiteral("Mietgerät Nummer %1 mit Zubehör").arg(i) : QString(),
-                       12.5 * i + 0.35 * (i % 7), rates[i % 3]};
+                       12.5 * i + 0.35 * (i % 7),
+                       rates[i % 3]};
         if (i == 17) {
             QStringList memo;
             for (int line = 1; line <= 20; ++line)
@@ -323,11 +329,7 @@ std::vector<platform::report::DataSource> ReportFixture::sources(const QString& 
 {
     auto list = db::SysDruckExpression::dataSources(dbfswap, folder());
     EXPECT_TRUE(list.ok()) << (list.ok() ? "" : list.error().message);
-    std::vector<platform::report::DataSource> out;
-    if (list)
-        for (const auto& entry : *list)
-            out.push_back({entry.alias, entry.table, entry.index, entry.tag, entry.driver});
-    return out;
+    return list ? *list : std::vector<platform::report::DataSource>();
 }
 
 std::vector<std::pair<QString, QString>> ReportFixture::Definition::variables() const

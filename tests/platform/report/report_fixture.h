@@ -44,7 +44,8 @@ protected:
     QString folder() const { return QString::fromStdString(m_data.withSeparator()); }
     QString file(const QString& name) const { return folder() + name; }
 
-    void addCustomer(const QString& number, const QString& name, const QString& street = QStringLiteral("Industriestraße 7"),
+    void addCustomer(const QString& number, const QString& name,
+                     const QString& street = QStringLiteral("Industriestraße 7"),
                      const QString& place = QStringLiteral("Beispielstadt"));
     // The single header and footer record with the company's texts and the invoice options.
     void setHeaderFooter(const QString& invoiceOptions = QStringLiteral("111100111"));
@@ -75,7 +76,7 @@ protected:
         QString report;
         QString dbfswap;
         int search = 0;
-        std::array<std::pair<QString, QString>, 5> pairs;  // D_VAR_n, D_WERT_n
+        std::array<std::pair<QString, QString>, 5> pairs;            // D_VAR_n, D_WERT_n
         std::vector<std::pair<QString, QString>> variables() const;  // the pairs with a name
     };
     std::vector<Definition> definitions() const;

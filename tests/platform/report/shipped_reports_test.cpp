@@ -32,8 +32,8 @@ Request requestFor(const QString& scope, const QString& pictures)
 {
     const auto searches = [](const QString& field, const QString& key, const QString& whileField) {
         const QString filter = QStringLiteral(" %1 = '%2' ").arg(field, key);
-        return QStringList{filter, QStringLiteral(" '%1' ").arg(key), QStringLiteral(" (%1 ='%2')").arg(whileField, key),
-                           QStringLiteral("ALLES"), filter};
+        return QStringList{filter, QStringLiteral(" '%1' ").arg(key),
+                           QStringLiteral(" (%1 ='%2')").arg(whileField, key), QStringLiteral("ALLES"), filter};
     };
     const QString title = QStringLiteral("cFA; \"Telv - Zezedazo\" ");
     if (scope == QLatin1String("1_KUNDE"))
@@ -49,18 +49,21 @@ Request requestFor(const QString& scope, const QString& pictures)
                  QStringLiteral("cFA; \"Hallo Welt\" ")},
                 QStringLiteral("Minibagger")};
     if (scope == QLatin1String("1_MIET_AUFT"))
-        return {searches(QStringLiteral("MIET_AUF.A_AUFTRAG"), QStringLiteral("000000042"), QStringLiteral("MIET_Auf.A_AUFTRAG")),
+        return {searches(QStringLiteral("MIET_AUF.A_AUFTRAG"), QStringLiteral("000000042"),
+                         QStringLiteral("MIET_Auf.A_AUFTRAG")),
                 {QStringLiteral("Bilder_Pfad; \"%1\" ").arg(pictures), QStringLiteral("cwaehr; \"EUR\" "),
-                 QStringLiteral("cMWST; \"   19.000\" "), QStringLiteral("cNORMAL; \"Es gelten unsere Mietbedingungen.\" "),
-                 title},
+                 QStringLiteral("cMWST; \"   19.000\" "),
+                 QStringLiteral("cNORMAL; \"Es gelten unsere Mietbedingungen.\" "), title},
                 QStringLiteral("000000042")};
     if (scope == QLatin1String("3_RURI_PAU_1"))
-        return {searches(QStringLiteral("RECHVERW.I_RECHNUM"), QStringLiteral("000000123"), QStringLiteral("RECHVERW.I_RECHNUM")),
+        return {searches(QStringLiteral("RECHVERW.I_RECHNUM"), QStringLiteral("000000123"),
+                         QStringLiteral("RECHVERW.I_RECHNUM")),
                 {QStringLiteral("Bilder_Pfad; \"%1\" ").arg(pictures), QStringLiteral("cHallo; \"Hallo Welt\" "),
                  QStringLiteral("cLEER; \"Hallo Welt\" "), QStringLiteral("cNORMAL; \"\" "), title},
                 QStringLiteral("000000123")};
     if (scope == QLatin1String("1_PAUSCHAL1"))
-        return {searches(QStringLiteral("RECHVERW.I_RECHNUM"), QStringLiteral("000000124"), QStringLiteral("RECHVERW.I_RECHNUM")),
+        return {searches(QStringLiteral("RECHVERW.I_RECHNUM"), QStringLiteral("000000124"),
+                         QStringLiteral("RECHVERW.I_RECHNUM")),
                 {QStringLiteral("cName; \"TEST\" "), QStringLiteral("cHallo; \"Hallo Welt\" "),
                  QStringLiteral("cLEER; \"Hallo Welt\" "), QStringLiteral("cNORMAL; \"\" "), title},
                 QStringLiteral("KOPIE")};
@@ -72,18 +75,20 @@ class Shipped : public telv::test::ReportFixture {
 protected:
     static QString pdfText(const QString& pdf)
     {
-        return runProgram(QStringLiteral("pdftotext"),
-                          {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+        return runProgram(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                                        QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
     }
 
     // Writes the report as PDF and page 1 as PNG into the artefacts; the PDF's text.
     static QString output(KitReport& report, const QString& name)
     {
-        const QString pdf = QString::fromStdString((telv::test::artifactFolder() / ("ausgeliefert-" + name.toStdString() + ".pdf")).string());
+        const QString pdf = QString::fromStdString(
+            (telv::test::artifactFolder() / ("ausgeliefert-" + name.toStdString() + ".pdf")).string());
         EXPECT_TRUE(report.PrintExport(name, {}, ExportType::RP_PDF, pdf)) << report.ErrorText().toStdString();
-        runProgram(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                                               QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                               QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, pdf.chopped(4)});
+        runProgram(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
+                    QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"), pdf,
+                    pdf.chopped(4)});
         return pdfText(pdf);
     }
 };
@@ -111,8 +116,8 @@ TEST_F(Shipped, EveryScopeAndDocumentKindHasItsActiveDefinitionWithItsReportFile
             kinds[kind] = scope;
     }
     EXPECT_EQ(records, 19);
-    for (const char* scope : {"1_KUNDE", "1_MIET_ART", "1_MIET_AUFT", "1_PAUSCHAL1", "3_RURI_PAU_1", "1_ZEZEDAZOSINFO",
-                              "1_MAHNWESEN"})
+    for (const char* scope :
+         {"1_KUNDE", "1_MIET_ART", "1_MIET_AUFT", "1_PAUSCHAL1", "3_RURI_PAU_1", "1_ZEZEDAZOSINFO", "1_MAHNWESEN"})
         EXPECT_GE(perScope[QString::fromLatin1(scope)], 2) << scope;
     EXPECT_EQ(kinds, (std::map<QString, QString>{{QStringLiteral("ANGEBOT"), QStringLiteral("1_MIET_AUFT")},
                                                  {QStringLiteral("ZUVUDIDO"), QStringLiteral("3_RURI_PAU_1")},
@@ -148,14 +153,16 @@ TEST_F(Shipped, TheFixedReportsRunAsTheirWindowsRunThem)
 {
     addDemoRecords();
     const auto entry = [&](const char* alias, const char* table, const char* index, const char* tag) {
-        return DataSource{QString::fromLatin1(alias), file(QString::fromLatin1(table)), file(QString::fromLatin1(index)),
-                          QString::fromLatin1(tag), QStringLiteral("DBFCDX")};
+        return DataSource{QString::fromLatin1(alias), file(QString::fromLatin1(table)),
+                          file(QString::fromLatin1(index)), QString::fromLatin1(tag), QStringLiteral("DBFCDX")};
     };
     // Dunning letter and collection case: the entry by its id.
-    for (const auto& [report, id, expected] : {std::tuple{"Mahn00.rpt", "000000001", "1. Mahnung"},
-                                               std::tuple{"MahnIK.rpt", "000000002", "Übergabe an das Inkassoverfahren"}}) {
+    for (const auto& [report, id, expected] :
+         {std::tuple{"Mahn00.rpt", "000000001", "1. Mahnung"},
+          std::tuple{"MahnIK.rpt", "000000002", "Übergabe an das Inkassoverfahren"}}) {
         KitReport letter(nullptr, file(QString::fromLatin1(report)), folder(),
-                         {entry("MAHNUNG", "Mahnung.DBF", "MAHNUNG.CDX", "M01"), entry("kunden", "kunden.DBF", "kunden.CDX", "k01"),
+                         {entry("MAHNUNG", "Mahnung.DBF", "MAHNUNG.CDX", "M01"),
+                          entry("kunden", "kunden.DBF", "kunden.CDX", "k01"),
                           entry("kopf_fus", "kopf_fus.DBF", "kopf_fus.CDX", "K01")});
         letter.SetSortOrder(QStringLiteral("mahnung.Mahn_ID M01"));
         const QString key = QStringLiteral(" '%1' ").arg(QLatin1String(id));
@@ -168,12 +175,14 @@ TEST_F(Shipped, TheFixedReportsRunAsTheirWindowsRunThem)
     }
     // Invoice lists of a period of invoice dates.
     for (const auto& [report, expected] : {std::pair{"Ruri_li.RPT", "000000124"}, std::pair{"Ruri_li2.RPT", "101,15"},
-                                           std::pair{"Ruri_DIA.RPT", "April 2026"}, std::pair{"R_Mahn01.RPT", "000000124"},
-                                           std::pair{"R_mahn02.RPT", "5,00"}}) {
-        KitReport list(nullptr, file(QString::fromLatin1(report)), folder(), {entry("RECHVERW", "RECHVERW.DBF", "RECHVERW.CDX", "I06")});
+                                           std::pair{"Ruri_DIA.RPT", "April 2026"},
+                                           std::pair{"R_Mahn01.RPT", "000000124"}, std::pair{"R_mahn02.RPT", "5,00"}}) {
+        KitReport list(nullptr, file(QString::fromLatin1(report)), folder(),
+                       {entry("RECHVERW", "RECHVERW.DBF", "RECHVERW.CDX", "I06")});
         list.SetSortOrder(QStringLiteral("RECHVERW.I_Ruri_Dat I06"));
         list.SeekExpression(QStringLiteral(" '20260101' "));
-        list.WhileExpression(QStringLiteral("(dtos(RECHVERW.I_Ruri_Dat) >=  '20260101'  .and. dtos(RECHVERW.I_Ruri_Dat) <=  '20261231' ) "));
+        list.WhileExpression(QStringLiteral(
+            "(dtos(RECHVERW.I_Ruri_Dat) >=  '20260101'  .and. dtos(RECHVERW.I_Ruri_Dat) <=  '20261231' ) "));
         ASSERT_TRUE(list.SetVarInitExpression(QStringLiteral("cVar1"), QStringLiteral(" '01.01.2026' ")));
         ASSERT_TRUE(list.SetVarInitExpression(QStringLiteral("cVar2"), QStringLiteral(" '31.12.2026' ")));
         ASSERT_TRUE(list.IsValid()) << list.ErrorText().toStdString();
@@ -185,9 +194,11 @@ TEST_F(Shipped, TheFixedReportsRunAsTheirWindowsRunThem)
     dbMiet_Art articles(false);
     ASSERT_TRUE(articles.SETORDER(QStringLiteral("A01")));
     KitReport check(nullptr, file(QStringLiteral("MA_Ausw.RPT")), folder(),
-                    {DataSource{QStringLiteral("Miet_art"), file(QStringLiteral("Miet_art.DBF")), file(QStringLiteral("Miet_art.CDX")),
-                                QStringLiteral("A01"), QStringLiteral("DBFCDX"), &articles.server()}});
-    for (const auto& [name, value] : {std::pair{"cVar1", " '' "}, std::pair{"cVar2", " '' "}, std::pair{"cVar3", " 'TRUE' "}})
+                    {DataSource{QStringLiteral("Miet_art"), file(QStringLiteral("Miet_art.DBF")),
+                                file(QStringLiteral("Miet_art.CDX")), QStringLiteral("A01"), QStringLiteral("DBFCDX"),
+                                &articles.server()}});
+    for (const auto& [name, value] :
+         {std::pair{"cVar1", " '' "}, std::pair{"cVar2", " '' "}, std::pair{"cVar3", " 'TRUE' "}})
         ASSERT_TRUE(check.SetVarInitExpression(QString::fromLatin1(name), QString::fromLatin1(value)));
     ASSERT_TRUE(check.IsValid()) << check.ErrorText().toStdString();
     const QString text = output(check, QStringLiteral("MA_Ausw"));
@@ -205,7 +216,9 @@ TEST_F(Shipped, TheTableCheckLeavesTheDefinitionsOfAnExistingFolderAlone)
     }
     db::CheckRegistry checks;
     db::registerTableChecks(checks);
-    { DBFPRUEF check(QStringLiteral("ALLE"), true, false, checks); }
+    {
+        DBFPRUEF check(QStringLiteral("ALLE"), true, false, checks);
+    }
     EXPECT_EQ(definitions().size(), 19u);
     EXPECT_EQ(definitions().front().description, QStringLiteral("Eigene Beschreibung"));
     // Installing again onto the folder's table changes nothing either.
