@@ -50,7 +50,7 @@ QSizeF paperSize(const PageSpec& page)
 
 LayoutEngine::LayoutEngine(CompiledReport& report, const FontBook& fonts, QString dataFolder,
                            std::array<std::optional<double>, 4> margins)
-    : m_report(report), m_fonts(fonts), m_images(std::move(dataFolder)), m_maker(report, fonts, m_images)
+    : m_report(report), m_images(std::move(dataFolder)), m_maker(report, fonts, m_images)
 {
     const PageSpec& page = report.model().page;
     m_left = margins[0].value_or(page.left);

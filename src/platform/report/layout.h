@@ -44,7 +44,6 @@ private:
     void resolve();
 
     CompiledReport& m_report;
-    const FontBook& m_fonts;
     ImageCache m_images;
     BandMaker m_maker;
     Progress m_progress;

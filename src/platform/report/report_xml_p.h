@@ -3,6 +3,7 @@
 
 #include "platform/report/report_model.h"
 
+#include <QLocale>
 #include <QString>
 #include <array>
 #include <optional>
@@ -55,10 +56,10 @@ std::optional<E> valueOf(const std::array<std::pair<E, const char*>, N>& table, 
     return std::nullopt;
 }
 
-// Lengths keep a tenth of a micrometre; the shortest text that reads back the same value.
+// The shortest text that reads back as the same value.
 inline QString number(double value)
 {
-    return QString::number(value, 'g', 10);
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
 } // namespace platform::report::xml

@@ -6,10 +6,20 @@
 
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 namespace platform::report {
 namespace {
+
+std::size_t kindRank(BandKind kind)
+{
+    for (std::size_t i = 0; i < xml::kBandKinds.size(); ++i)
+        if (xml::kBandKinds[i].first == kind)
+            return i;
+    return xml::kBandKinds.size();
+}
 
 class Reader {
 public:
@@ -41,6 +51,10 @@ public:
             if (!readChild(model))
                 return false;
         }
+        // Bands print by kind: the model keeps them in that order, as the writer writes them.
+        std::stable_sort(model.bands.begin(), model.bands.end(), [](const BandSpec& a, const BandSpec& b) {
+            return kindRank(a.kind) < kindRank(b.kind);
+        });
         while (!m_xml.atEnd())
             m_xml.readNext();
         return !m_xml.hasError();
@@ -245,7 +259,7 @@ private:
             return true;
         bool ok = false;
         const double parsed = text(name).toDouble(&ok);
-        if (!ok)
+        if (!ok || !std::isfinite(parsed))
             return fail(QStringLiteral("»%1« ist keine Zahl (%2)").arg(text(name), QLatin1String(name)));
         value = parsed;
         return true;
