@@ -12,6 +12,7 @@
 #include "db/documents/document_table_registry.h"
 #include "db/master/master_table_registry.h"
 #include "db/settings/print_definitions.h"
+#include "db/settings/settings_records.h"
 #include "db/settings/settings_table_registry.h"
 #include "platform/dbf/file_finder.h"
 #include "platform/dbf/table.h"
@@ -117,6 +118,8 @@ int TelvInstall::install(const QString& folder, int stations)
     db::CheckRegistry checks;
     db::registerTableChecks(checks);
     DBFPRUEF check(QStringLiteral("ALLE"), true, false, checks);
+    if (!db::installSettingsRecords(folder))
+        return fail("cannot write the dunning levels and letter places of " + folder.toStdString());
     if (!db::installPrintDefinitions(folder))
         return fail("cannot write the print definitions into " + folder.toStdString());
     return writeReportFiles(folder) ? kOk : kUsageOrFileError;

@@ -1,8 +1,9 @@
 // telv-install FOLDER [--stations N]: makes a fresh data folder. It writes what comes with an
 // installation (the station slots, the database list, the empty update commands, the settings
 // record, the password table and the marker file "Buch_STA.DBF"), then runs the table check so that
-// every listed table exists with its index tags, and ships the print definitions with their report
-// files. A folder that already holds a settings table is left alone. Exit status: 0 success, 2 usage or file error (message on stderr).
+// every listed table exists with its index tags, and writes the shipped records: dunning levels,
+// letter places and the print definitions with their report files. A folder that already holds a
+// settings table is left alone. Exit status: 0 success, 2 usage or file error (message on stderr).
 #pragma once
 
 #include "db/base/checkregistry.h"
