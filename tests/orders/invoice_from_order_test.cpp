@@ -207,4 +207,16 @@ TEST_F(InvoiceFromOrder, ARefusedPositionTakesTheWholeInvoiceBackAndTheNumberToo
     EXPECT_EQ(makeInvoice().RECHNUMM(), kNew);
 }
 
+TEST_F(InvoiceFromOrder, AFullTextKeepsItsFirstThreeHundredCharactersAfterTheDates)
+{
+    addOrder(kAuftrag, {{"A_BEGINN", Date::fromYmd(2011, 3, 1)}, {"A_STILLEG", Date::fromYmd(2011, 3, 31)}});
+    const QString text = QStringLiteral("Zelt ##VON## bis ##BIS## ") + QString(275, QLatin1Char('x'));
+    ASSERT_EQ(text.size(), 300);
+    addOrderPosition(kAuftrag, {"Z-100", 1, 10, 19, "Tag", {{"A_TEXT", text}}});
+    const AUF_RURI calculation = makeInvoice();
+    ASSERT_EQ(calculation.RECHNUMM(), kNew);
+    EXPECT_EQ(invoicePositions(kNew, "A_TEXT"),
+              (std::vector<FieldValue>{(QStringLiteral("Zelt 01.03.2011 bis 31.03.2011 ") + QString(275, QLatin1Char('x'))).left(300)}));
+}
+
 } // namespace
