@@ -46,14 +46,14 @@ bool AUF_RURI::RECHN_NEU(const QString& auftrag)
 
 bool AUF_RURI::RECHN_RURI(const QString& rechnum)
 {
-    const orders::TotalsOutcome outcome = orders::InvoiceTotals::run(rechnum);
+    const orders::TotalsOutcome outcome = orders::InvoiceTotals().run(rechnum);
     m_warned = m_warned || outcome.warned;
     return outcome.failed();
 }
 
 bool AUF_RURI::AUFT_RURI(const QString& auftrag)
 {
-    const orders::TotalsOutcome outcome = orders::OrderTotals::run(auftrag);
+    const orders::TotalsOutcome outcome = orders::OrderTotals().run(auftrag);
     m_warned = m_warned || outcome.warned;
     return outcome.failed();
 }

@@ -3,17 +3,26 @@
 // currency and, once a payment was booked, the open difference. Written only where they changed.
 #pragma once
 
-#include "orders/totals_outcome.h"
-
-#include <QString>
+#include "orders/totals_run.h"
 
 namespace orders {
 
-class InvoiceTotals {
+class InvoiceTotals : public TotalsRun {
 public:
-    // Brings the totals of the invoice `rechnum` up to date. An invoice that does not exist is left
-    // alone; an invoice without positions gets zero buckets and a gross of 0 less its credit.
-    static TotalsOutcome run(const QString& rechnum);
+    InvoiceTotals() : TotalsRun(DocumentLayout::invoice()) {}
+
+protected:
+    std::unique_ptr<DBGRUNDSERVER> openHeader() override;
+    std::unique_ptr<DBGRUNDSERVER> openPositions() override;
+    Units discountRate(DBGRUNDSERVER& header) override;
+    // A negative credit is not taken off: the box "Keine Negativbeträge ..." warns of it.
+    bool setTotals(DBGRUNDSERVER& header, const DocumentTotals& totals, const CalculationSettings& settings,
+                   FieldGroup& group) override;
+    // A payment booked since the totals were set is in the record the lock re-reads.
+    void write(DBGRUNDSERVER& header, FieldGroup& group) override;
+
+private:
+    Units m_gross = 0;
 };
 
 } // namespace orders

@@ -6,30 +6,24 @@
 
 namespace orders {
 
-TotalsOutcome OrderTotals::run(const QString& auftrag)
+std::unique_ptr<DBGRUNDSERVER> OrderTotals::openHeader()
 {
-    TotalsOutcome outcome;
-    const DocumentLayout& layout = DocumentLayout::order();
-    const CalculationSettings settings = CalculationSettings::read();
-    dbMiet_Auf head;
-    if (!DocumentTotals::seekHeader(head, layout, auftrag))
-        return outcome;
-    dbAuft_Art positions;
-    DocumentTotals totals(layout, settings);
-    if (!totals.compute(positions, auftrag, 0)) {
-        outcome.refused = true;
-        return outcome;
-    }
+    return std::make_unique<dbMiet_Auf>();
+}
+
+std::unique_ptr<DBGRUNDSERVER> OrderTotals::openPositions()
+{
+    return std::make_unique<dbAuft_Art>();
+}
+
+bool OrderTotals::setTotals(DBGRUNDSERVER&, const DocumentTotals& totals, const CalculationSettings& settings,
+                            FieldGroup& group)
+{
     const Units gross = totals.net() + totals.vat();
-    FieldGroup header;
-    totals.setBucketFields(header);
-    header.set(QStringLiteral("A_BRU_ANGE"), 2, gross);
-    header.set(QStringLiteral("A_BRU_EURO"), 2, settings.secondCurrency(gross));
-    header.set(QStringLiteral("A_NET_ANGE"), 2, totals.net());
-    header.write(head);
-    const bool missing = totals.showMissingValues();
-    outcome.warned = totals.warned() || missing;
-    return outcome;
+    group.set(QStringLiteral("A_BRU_ANGE"), 2, gross);
+    group.set(QStringLiteral("A_BRU_EURO"), 2, settings.secondCurrency(gross));
+    group.set(QStringLiteral("A_NET_ANGE"), 2, totals.net());
+    return false;
 }
 
 } // namespace orders

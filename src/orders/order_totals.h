@@ -2,17 +2,20 @@
 // and the gross in the second currency, written into the order only where they changed.
 #pragma once
 
-#include "orders/totals_outcome.h"
-
-#include <QString>
+#include "orders/totals_run.h"
 
 namespace orders {
 
-class OrderTotals {
+class OrderTotals : public TotalsRun {
 public:
-    // Brings the totals of the order `auftrag` up to date. An order that does not exist is left
-    // alone; an order without positions gets zero totals.
-    static TotalsOutcome run(const QString& auftrag);
+    OrderTotals() : TotalsRun(DocumentLayout::order()) {}
+
+protected:
+    std::unique_ptr<DBGRUNDSERVER> openHeader() override;
+    std::unique_ptr<DBGRUNDSERVER> openPositions() override;
+    Units discountRate(DBGRUNDSERVER&) override { return 0; }
+    bool setTotals(DBGRUNDSERVER& header, const DocumentTotals& totals, const CalculationSettings& settings,
+                   FieldGroup& group) override;
 };
 
 } // namespace orders

@@ -4,6 +4,7 @@
 // line per invoice: its number ("-" when none was made) and FEHLER (0 or 1), and "BOX title|text"
 // for every box it was shown. Retry questions are answered "Yes", as a patient user would.
 #include "orders/auf_ruri.h"
+#include "patient_user.h"
 #include "platform/gui/message_service.h"
 #include "util/global_store.h"
 
@@ -12,23 +13,6 @@
 #include <iostream>
 #include <string>
 
-namespace {
-
-class PatientUser : public platform::gui::MessageService {
-public:
-    platform::gui::MessageAnswer showBox(const platform::gui::MessageBoxRequest& box) override
-    {
-        std::cout << "BOX " << box.title.toStdString() << "|" << box.text.toStdString() << std::endl;
-        return box.buttons == platform::gui::MessageButtons::YesNo ? platform::gui::MessageAnswer::Yes
-                                                                   : platform::gui::MessageAnswer::Ok;
-    }
-    QString chooseFile(const platform::gui::FileChooserRequest&) override { return {}; }
-    platform::Status openWithDesktop(const QString&) override { return platform::success(); }
-    int runModal(QDialog&) override { return 0; }
-};
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     if (argc != 4)
@@ -36,7 +20,9 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     SETGLOBAL("DBF", platform::runtime::Value::text(argv[1]));
-    PatientUser user;
+    telv::test::PatientUser user([](const platform::gui::MessageBoxRequest& box) {
+        std::cout << "BOX " << box.title.toStdString() << "|" << box.text.toStdString() << std::endl;
+    });
     platform::gui::MessageService::install(&user);
     const QString auftrag = QString::fromLocal8Bit(argv[2]);
     const int count = std::atoi(argv[3]);

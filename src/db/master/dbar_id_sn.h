@@ -16,9 +16,9 @@ public:
         double artId = 0;      // A_ART_NR
         QString rechNr;        // A_RECHNR, upper-cased
         QString artNr;         // A_ART_BEZ
-        QString artKurz;       // A_ART_KURZ
         QString haendler;      // A_HAENDLER
         QString kunNr;         // A_KUN_NR, upper-cased
+        QString artKurz;       // A_ART_KURZ
     };
 
     explicit dbAR_ID_SN(std::optional<bool> share = {}, std::optional<bool> readOnly = {},
