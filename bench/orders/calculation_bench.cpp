@@ -51,7 +51,8 @@ class DataFolder {
 public:
     DataFolder()
     {
-        SETGLOBAL("DBF", platform::runtime::Value::text(QDir::toNativeSeparators(m_dir.path() + QLatin1Char('/')).toStdString()));
+        SETGLOBAL("DBF", platform::runtime::Value::text(
+                             QDir::toNativeSeparators(m_dir.path() + QLatin1Char('/')).toStdString()));
         const db::TableSchema* schemas[] = {&dbSysDBF_VO::schema(), &dbMiet_Auf_VO::schema(), &dbAuft_Art_VO::schema(),
                                             &dbRuriVerw_VO::schema(), &dbrech_art_vo::schema()};
         if (!db::createTableFile((m_dir.path() + QStringLiteral("/TELV_Datenbanken.dbf")).toStdString(),
@@ -95,7 +96,8 @@ public:
         dbAuft_Art table;
         table.SETORDER(QStringLiteral("AA01"));
         int n = 0;
-        for (bool found = table.SEEK(auftrag); found && !table.EoF() && table.A_AUFTRAG.value() == auftrag; table.Skip()) {
+        for (bool found = table.SEEK(auftrag); found && !table.EoF() && table.A_AUFTRAG.value() == auftrag;
+             table.Skip()) {
             if (n++ % every == 0) {
                 table.RLOCK();
                 table.A_ANZAHL.assign(quantity);

@@ -9,7 +9,8 @@
 AUF_RURI::AUF_RURI(const QString& nummer, const QString& modus1, const QString& modus2)
 {
     const QString mode = modus1.toUpper() + QLatin1Char('/') + modus2.toUpper();
-    if (nummer.trimmed().isEmpty() || (mode != QLatin1String("A/R") && mode != QLatin1String("R/R") && mode != QLatin1String("R/N"))) {
+    if (nummer.trimmed().isEmpty()
+        || (mode != QLatin1String("A/R") && mode != QLatin1String("R/R") && mode != QLatin1String("R/N"))) {
         platform::gui::infoBox(QStringLiteral("INFO"),
                                QStringLiteral("Falscher Aufruf!!.\r\nEs erfolgt keine Vorbuchung."));
         m_fehler = true;

@@ -100,8 +100,9 @@ private:
 
 void notComplete()
 {
-    platform::gui::infoBox(QStringLiteral("INFO"), QStringLiteral("Zezedazo konnte nicht vollständig geschrieben werden.\r\n")
-                                                       + QStringLiteral("Es wurde keine Zezedazo erstellt."));
+    platform::gui::infoBox(QStringLiteral("INFO"),
+                           QStringLiteral("Zezedazo konnte nicht vollständig geschrieben werden.\r\n")
+                               + QStringLiteral("Es wurde keine Zezedazo erstellt."));
 }
 
 } // namespace

@@ -43,7 +43,8 @@ bool InvoiceTotals::setTotals(DBGRUNDSERVER& header, const DocumentTotals& total
     m_gross = totals.net() + totals.vat();
     const bool negativeCredit = credit < 0;
     if (negativeCredit)
-        platform::gui::infoBox(QStringLiteral("INFO!"), QStringLiteral("Keine Negativbeträge bei der Gutschrift verwenden."));
+        platform::gui::infoBox(QStringLiteral("INFO!"),
+                               QStringLiteral("Keine Negativbeträge bei der Gutschrift verwenden."));
     else
         m_gross -= credit;
     group.set(QStringLiteral("I_BRU_RURI"), 2, m_gross);

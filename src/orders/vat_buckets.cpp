@@ -8,7 +8,8 @@ namespace orders {
 
 void VatBuckets::add(Units rate, Units line, Units discount)
 {
-    auto slot = std::find_if(m_slots.begin(), m_slots.end(), [rate](const Slot& s) { return s.used && s.rate == rate; });
+    auto slot =
+        std::find_if(m_slots.begin(), m_slots.end(), [rate](const Slot& s) { return s.used && s.rate == rate; });
     if (slot == m_slots.end()) {
         slot = std::find_if(m_slots.begin(), m_slots.end(), [](const Slot& s) { return !s.used; });
         if (slot == m_slots.end())
@@ -17,7 +18,8 @@ void VatBuckets::add(Units rate, Units line, Units discount)
         if (static_cast<std::size_t>(slot - m_slots.begin()) >= kWarnedLimit) {
             const QString limit = QString::number(kWarnedLimit);
             platform::gui::infoBox(QStringLiteral("ACHTUNG, MEHR ALS ") + limit + QStringLiteral(" STEUERSÄTZE!"),
-                                   QStringLiteral("Bei mehr als ") + limit + QStringLiteral(" Steuersätze treten Fehler auf."));
+                                   QStringLiteral("Bei mehr als ") + limit
+                                       + QStringLiteral(" Steuersätze treten Fehler auf."));
             m_warned = true;
         }
     }

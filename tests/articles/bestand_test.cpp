@@ -186,7 +186,8 @@ TEST_F(Stock, ARefusedLockBooksNothingButStillWarns)
     keep(42, 10, 7, 2);
     dbBESTAND holder;
     ASSERT_TRUE(holder.seekArticle(42) && holder.RLOCK());
-    m_messages.expectBox(QStringLiteral("Achtung!"), QStringLiteral("Datensatz konnte nicht gesperrt werden.\r\nNochmal versuchen?"),
+    m_messages.expectBox(QStringLiteral("Achtung!"),
+                         QStringLiteral("Datensatz konnte nicht gesperrt werden.\r\nNochmal versuchen?"),
                          MessageAnswer::No);
     EXPECT_EQ(book(2), QStringLiteral("; A-42"));
     holder.UNlock();

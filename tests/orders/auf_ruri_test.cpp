@@ -69,14 +69,16 @@ TEST_F(CalculationCalls, AnUnchangedDocumentIsRecomputedWithoutLockOrWrite)
 {
     order();
     EXPECT_FALSE(AUF_RURI(kAuftrag, QStringLiteral("A"), QStringLiteral("R")).FEHLER());
-    EXPECT_EQ(writesWhileLocked([] { EXPECT_FALSE(AUF_RURI(kAuftrag, QStringLiteral("A"), QStringLiteral("R")).FEHLER()); }),
-              0);
+    EXPECT_EQ(
+        writesWhileLocked([] { EXPECT_FALSE(AUF_RURI(kAuftrag, QStringLiteral("A"), QStringLiteral("R")).FEHLER()); }),
+        0);
 
     const AUF_RURI made(kAuftrag, QStringLiteral("R"), QStringLiteral("N"));
     ASSERT_FALSE(made.FEHLER());
     // The new invoice's first totals changed nothing either: it carries the order's totals.
     EXPECT_EQ(invoiceField(made.RECHNUMM(), "I_BRU_RURI").toNumber(), orderField(kAuftrag, "A_BRU_ANGE").toNumber());
-    EXPECT_EQ(writesWhileLocked([&] { EXPECT_FALSE(AUF_RURI(made.RECHNUMM(), QStringLiteral("R"), QStringLiteral("R")).FEHLER()); }),
+    EXPECT_EQ(writesWhileLocked(
+                  [&] { EXPECT_FALSE(AUF_RURI(made.RECHNUMM(), QStringLiteral("R"), QStringLiteral("R")).FEHLER()); }),
               0);
 }
 

@@ -102,11 +102,12 @@ TEST_F(InvoiceFromOrder, TheNewInvoiceCarriesTheOrdersCustomerTotalsAndPositions
         EXPECT_EQ(invoiceField(kNew, field), value) << field;
 
     EXPECT_EQ(invoicePositions(kNew, "A_ART_NR"),
-              (std::vector<FieldValue>{QStringLiteral("Z-100     "), QStringLiteral("### Text  "), QStringLiteral("B-7       ")}));
+              (std::vector<FieldValue>{QStringLiteral("Z-100     "), QStringLiteral("### Text  "),
+                                       QStringLiteral("B-7       ")}));
     EXPECT_EQ(invoicePositions(kNew, "A_TEXT"),
-              (std::vector<FieldValue>{QStringLiteral("Zelt vom 01.03.2011 bis 31.03.2011, ab ##VON##").leftJustified(300),
-                                       QStringLiteral("Lieferung 01.03.2011").leftJustified(300),
-                                       QString(300, QLatin1Char(' '))}));
+              (std::vector<FieldValue>{
+                  QStringLiteral("Zelt vom 01.03.2011 bis 31.03.2011, ab ##VON##").leftJustified(300),
+                  QStringLiteral("Lieferung 01.03.2011").leftJustified(300), QString(300, QLatin1Char(' '))}));
     EXPECT_EQ(invoicePositions(kNew, "A_GRUND_PR"), (std::vector<FieldValue>{12.50, 0.0, 9.99}));
     EXPECT_EQ(invoicePositions(kNew, "A_END_PR"), (std::vector<FieldValue>{25.00, 0.0, 9.99}));
     EXPECT_EQ(invoicePositions(kNew, "A_AUFTRAG"), (std::vector<FieldValue>(3, kAuftrag)));
@@ -142,8 +143,9 @@ TEST_F(InvoiceFromOrder, ANumberTheRegisterHoldsShowsAchtungAndWritesNothing)
 {
     marchOrder();
     addInvoice(kNew);
-    m_messages.expectBox(QStringLiteral("ACHTUNG!!!"), QStringLiteral("Zezedazosnummer schon vorhanden!\r\n"
-                                                                      "Ändern Sie die Einstellung der Zezedazosnummer."));
+    m_messages.expectBox(QStringLiteral("ACHTUNG!!!"),
+                         QStringLiteral("Zezedazosnummer schon vorhanden!\r\n"
+                                        "Ändern Sie die Einstellung der Zezedazosnummer."));
     const AUF_RURI calculation = makeInvoice();
     EXPECT_TRUE(calculation.FEHLER());
     EXPECT_EQ(calculation.RECHNUMM(), QString());
@@ -157,7 +159,8 @@ TEST_F(InvoiceFromOrder, ARefusedSettingsLockMakesNoInvoice)
     marchOrder();
     dbSYSdbf holder;
     ASSERT_TRUE(holder.RLOCK());
-    m_messages.expectBox(QStringLiteral("Achtung!"), QStringLiteral("Datensatz konnte nicht gesperrt werden.\r\nNochmal versuchen?"),
+    m_messages.expectBox(QStringLiteral("Achtung!"),
+                         QStringLiteral("Datensatz konnte nicht gesperrt werden.\r\nNochmal versuchen?"),
                          MessageAnswer::No);
     expectNothingMade(makeInvoice());
 }
@@ -196,8 +199,8 @@ TEST_F(InvoiceFromOrder, ARefusedPositionTakesTheWholeInvoiceBackAndTheNumberToo
     dbRuri_Art holder;
     ASSERT_TRUE(holder.FLOCK());
     m_messages
-        .expectBox(QStringLiteral("Achtung!"), QStringLiteral("Datensatz konnte nicht angelegt werden.\r\nNochmal versuchen?"),
-                   MessageAnswer::No)
+        .expectBox(QStringLiteral("Achtung!"),
+                   QStringLiteral("Datensatz konnte nicht angelegt werden.\r\nNochmal versuchen?"), MessageAnswer::No)
         .expectBox(QStringLiteral("INFO"), QStringLiteral("Zezedazo konnte nicht vollständig geschrieben werden.\r\n"
                                                           "Es wurde keine Zezedazo erstellt."));
     const AUF_RURI calculation = makeInvoice();
@@ -216,7 +219,8 @@ TEST_F(InvoiceFromOrder, AFullTextKeepsItsFirstThreeHundredCharactersAfterTheDat
     const AUF_RURI calculation = makeInvoice();
     ASSERT_EQ(calculation.RECHNUMM(), kNew);
     EXPECT_EQ(invoicePositions(kNew, "A_TEXT"),
-              (std::vector<FieldValue>{(QStringLiteral("Zelt 01.03.2011 bis 31.03.2011 ") + QString(275, QLatin1Char('x'))).left(300)}));
+              (std::vector<FieldValue>{
+                  (QStringLiteral("Zelt 01.03.2011 bis 31.03.2011 ") + QString(275, QLatin1Char('x'))).left(300)}));
 }
 
 } // namespace

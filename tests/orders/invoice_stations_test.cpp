@@ -65,7 +65,8 @@ TEST_F(InvoiceStations, FourStationsMakeInvoicesAtOnceWithoutGapsOrMissingPositi
         QProcess& process = *stations[std::size_t(station)];
         ASSERT_TRUE(process.waitForFinished(300000));
         EXPECT_EQ(process.exitCode(), 0);
-        QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QStringList lines =
+            QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         // A station waiting for another's lock may be asked whether to go on trying; nothing else.
         lines.removeIf([](const QString& line) {
             return line == QLatin1String("BOX Achtung!|Datensatz konnte nicht gesperrt werden.\r")
@@ -79,7 +80,8 @@ TEST_F(InvoiceStations, FourStationsMakeInvoicesAtOnceWithoutGapsOrMissingPositi
     }
     ASSERT_EQ(madeBy.size(), std::size_t(kStations * kInvoicesPerStation));
     EXPECT_EQ(madeBy.begin()->first, QStringLiteral("000000001"));
-    EXPECT_EQ(madeBy.rbegin()->first, QStringLiteral("%1").arg(kStations * kInvoicesPerStation, 9, 10, QLatin1Char('0')));
+    EXPECT_EQ(madeBy.rbegin()->first,
+              QStringLiteral("%1").arg(kStations * kInvoicesPerStation, 9, 10, QLatin1Char('0')));
     EXPECT_EQ(settingValue("S_STR1").toText(), madeBy.rbegin()->first);
 
     for (const auto& [rechnum, station] : madeBy) {
@@ -88,8 +90,10 @@ TEST_F(InvoiceStations, FourStationsMakeInvoicesAtOnceWithoutGapsOrMissingPositi
         EXPECT_EQ(invoiceField(rechnum, "I_AUFTRAG").toText(), auftrag);
         EXPECT_EQ(invoicePositions(rechnum, "A_ART_NR"), orderPositions(auftrag, "A_ART_NR"));
         EXPECT_EQ(invoicePositions(rechnum, "A_END_PR"), orderPositions(auftrag, "A_LEER4"));
-        for (const auto& [invoiceName, orderName] : {std::pair{"I_BRU_RURI", "A_BRU_ANGE"}, {"I_NET_RURI", "A_NET_ANGE"},
-                                                     {"I_1_NETTO", "A_1_NETTO"}, {"I_S2_MWST", "A_S2_MWST"},
+        for (const auto& [invoiceName, orderName] : {std::pair{"I_BRU_RURI", "A_BRU_ANGE"},
+                                                     {"I_NET_RURI", "A_NET_ANGE"},
+                                                     {"I_1_NETTO", "A_1_NETTO"},
+                                                     {"I_S2_MWST", "A_S2_MWST"},
                                                      {"I_3_MWST", "A_3_MWST"}})
             EXPECT_EQ(invoiceField(rechnum, invoiceName), orderField(auftrag, orderName)) << invoiceName;
     }

@@ -57,7 +57,8 @@ TEST_F(InvoiceTotals, TheDiscountSparesExcludedPositionsAndTheCreditComesOffTheG
         SCOPED_TRACE(c.name);
         changeInvoice(kRechnum, {{"I_GUTSCHR", c.credit}});
         if (c.credit < 0)
-            m_messages.expectBox(QStringLiteral("INFO!"), QStringLiteral("Keine Negativbeträge bei der Gutschrift verwenden."));
+            m_messages.expectBox(QStringLiteral("INFO!"),
+                                 QStringLiteral("Keine Negativbeträge bei der Gutschrift verwenden."));
         EXPECT_EQ(totals(), c.fehler);
         EXPECT_EQ(positions("A_END_PR"), (std::vector<double>{100.00, 50.00}));
         EXPECT_EQ(positions("A_RAB_SUM"), (std::vector<double>{10.00, 0.00}));
@@ -122,8 +123,8 @@ TEST_F(InvoiceTotals, AnInvoiceWithoutPositionsOwesNothing)
     addInvoice(kRechnum, {{"I_BRU_RURI", 166.60}, {"I_NET_RURI", 140.00}, {"I_RAB_SUM", 10.00}, {"I_1_MWST", 0.19},
                           {"I_1_NETTO", 140.00}, {"I_S1_MWST", 26.60}, {"I_1_RABATT", 10.00}, {"I_BRU_EURO", 85.18}});
     EXPECT_FALSE(totals());
-    for (const char* name : {"I_BRU_RURI", "I_NET_RURI", "I_RAB_SUM", "I_1_MWST", "I_1_NETTO", "I_S1_MWST", "I_1_RABATT",
-                             "I_BRU_EURO"})
+    for (const char* name :
+         {"I_BRU_RURI", "I_NET_RURI", "I_RAB_SUM", "I_1_MWST", "I_1_NETTO", "I_S1_MWST", "I_1_RABATT", "I_BRU_EURO"})
         EXPECT_EQ(field(name), 0.0) << name;
 }
 

@@ -56,7 +56,10 @@ protected:
     }
 
     // Runs the order totals and returns FEHLER.
-    static bool totals(const QString& auftrag) { return AUF_RURI(auftrag, QStringLiteral("A"), QStringLiteral("R")).FEHLER(); }
+    static bool totals(const QString& auftrag)
+    {
+        return AUF_RURI(auftrag, QStringLiteral("A"), QStringLiteral("R")).FEHLER();
+    }
 };
 
 TEST_F(OrderTotals, CasesComputeToTheCent)
@@ -132,7 +135,8 @@ TEST_F(OrderTotals, FromTheFourthRateOnEachNewRateWarnsOnce)
     AUF_RURI calculation(auftrag, QStringLiteral("A"), QStringLiteral("R"));
     EXPECT_TRUE(calculation.FEHLER());
     EXPECT_TRUE(calculation.warned());
-    const std::array<Bucket, 5> expected{{{0.19, 20, 3.80}, {0.07, 10, 0.70}, {0.107, 10, 1.07}, {0.05, 20, 1.00}, {0.16, 20, 3.20}}};
+    const std::array<Bucket, 5> expected{
+        {{0.19, 20, 3.80}, {0.07, 10, 0.70}, {0.107, 10, 1.07}, {0.05, 20, 1.00}, {0.16, 20, 3.20}}};
     EXPECT_EQ(buckets(auftrag), expected);
     EXPECT_EQ(orderField(auftrag, "A_BRU_ANGE").toNumber(), 89.77);
 }
@@ -267,7 +271,8 @@ TEST_F(OrderTotals, ARefusedPositionLockKeepsItsStoredLineTotal)
     addOrderPosition(auftrag, {"A", 1, 10, 19, "Stk", {{"A_LEER4", 5.00}}});
     addOrderPosition(auftrag, {"B", 1, 10, 19});
     PositionHolder holder(auftrag);
-    m_messages.expectBox(QStringLiteral("Achtung!"), QStringLiteral("Datensatz konnte nicht gesperrt werden.\r\nNochmal versuchen?"),
+    m_messages.expectBox(QStringLiteral("Achtung!"),
+                         QStringLiteral("Datensatz konnte nicht gesperrt werden.\r\nNochmal versuchen?"),
                          platform::gui::MessageAnswer::No);
     EXPECT_FALSE(totals(auftrag));
     EXPECT_EQ(lines(auftrag), (std::vector<double>{5.00, 10.00}));
