@@ -35,7 +35,9 @@ endif()
 
 # --- Unity build ----------------------------------------------------------------------------------
 # Sources of one target are compiled in batches, so the headers they share are read once a batch.
-# A source that must stay alone sets SKIP_UNITY_BUILD_INCLUSION.
+# Rule for every .cpp: file-local names distinct within its target, no file-scope `using namespace`
+# that makes names clash. A source that cannot follow it sets SKIP_UNITY_BUILD_INCLUSION (a whole
+# target: UNITY_BUILD OFF).
 set(CMAKE_UNITY_BUILD ON CACHE BOOL "Compile the sources of each target in batches")
 set(CMAKE_UNITY_BUILD_BATCH_SIZE 8 CACHE STRING "Sources in one unity batch")
 

@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is needed, then builds and runs the whole test suite twice:
-# a normal build (g++) and an AddressSanitizer + UndefinedBehaviorSanitizer build (clang, with fuzz targets).
+# Installs what is needed, then builds and tests twice:
+# - the normal build (g++, RelWithDebInfo): shows g++'s errors and warnings on every source, builds the
+#   programs and benchmarks, and runs the tests once with full stress sizes (a few seconds);
+# - the AddressSanitizer + UndefinedBehaviorSanitizer build (clang, Debug): runs every test again,
+#   stress and kill loops at sizes the sanitizers finish in seconds, and each fuzz target for 30 s.
+# Both builds use ccache when it is installed, so a second run compiles only what changed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
