@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential g++ clang lld libclang-rt-14-dev cmake ninja-build pkg-config ccache mold
+  build-essential g++ clang lld libclang-rt-14-dev cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev
   xvfb xauth poppler-utils fonts-dejavu-core
