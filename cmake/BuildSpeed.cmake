@@ -40,6 +40,10 @@ endif()
 # target: UNITY_BUILD OFF).
 set(CMAKE_UNITY_BUILD ON CACHE BOOL "Compile the sources of each target in batches")
 set(CMAKE_UNITY_BUILD_BATCH_SIZE 8 CACHE STRING "Sources in one unity batch")
+if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # g++ takes a batched source for a header and warns on each test fixture in an anonymous namespace.
+  add_compile_options(-Wno-subobject-linkage)
+endif()
 
 # --- Precompiled headers --------------------------------------------------------------------------
 option(TELV_PCH "Precompile the common standard, Qt and GoogleTest headers" ON)
