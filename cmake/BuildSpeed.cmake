@@ -2,7 +2,7 @@
 # ccache when installed, the mold linker when installed, unity builds in batches, and precompiled
 # standard, Qt and GoogleTest headers that targets with the same compile flags share.
 #
-# Switches: -DCMAKE_UNITY_BUILD=OFF, -DTELV_PCH=OFF, -DTELV_MOLD=OFF, and
+# Switches: -DCMAKE_UNITY_BUILD=OFF, -DTELV_UNITY_OFF=<targets>, -DTELV_PCH=OFF, -DTELV_MOLD=OFF, and
 # -DCMAKE_CXX_COMPILER_LAUNCHER=<launcher> to choose another compiler launcher than ccache.
 
 include_guard(GLOBAL)
@@ -40,6 +40,7 @@ endif()
 # target: UNITY_BUILD OFF).
 set(CMAKE_UNITY_BUILD ON CACHE BOOL "Compile the sources of each target in batches")
 set(CMAKE_UNITY_BUILD_BATCH_SIZE 8 CACHE STRING "Sources in one unity batch")
+set(TELV_UNITY_OFF "" CACHE STRING "Targets compiled source by source although unity builds are on")
 if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # g++ takes a batched source for a header and warns on each test fixture in an anonymous namespace.
   add_compile_options(-Wno-subobject-linkage)
@@ -128,18 +129,25 @@ function(_telv_translation_units target out)
   set(${out} ${units} PARENT_SCOPE)
 endfunction()
 
-# Gives the C++ libraries and executables precompiled headers. A precompiled header only serves
+# Turns unity builds off for the targets in TELV_UNITY_OFF and gives the C++ libraries and executables
+# precompiled headers. A precompiled header only serves
 # compile lines with the same flags, so targets are grouped by what sets their flags (position-
 # independent code or executable, their compile options, the imported and flag-carrying targets they
 # use); each group compiles its header once in a small carrier target and its members reuse it.
 # Definitions of a target's own may differ: they do not reach the common headers. A group with fewer
 # than three translation units goes without (the header would cost more than it saves), and so do
 # sources marked SKIP_PRECOMPILE_HEADERS.
-function(telv_precompile_headers)
+function(telv_tune_targets)
+  _telv_targets_below(${PROJECT_SOURCE_DIR} targets)
+  foreach(target IN LISTS TELV_UNITY_OFF)
+    if(TARGET ${target})
+      set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
+      message(STATUS "Unity build off for ${target}")
+    endif()
+  endforeach()
   if(NOT TELV_PCH)
     return()
   endif()
-  _telv_targets_below(${PROJECT_SOURCE_DIR} targets)
   set(keys "")
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)

@@ -12,10 +12,31 @@ bash scripts/setup.sh
 jobs=$(nproc)
 status=0
 
+# Builds $dir past failing steps; the output stays in $dir/build.log.
+build() {
+  local dir=$1
+  set +e
+  cmake --build "$dir" --parallel "$jobs" -- -k 0 2>&1 | tee "$dir/build.log"
+  local rc=${PIPESTATUS[0]}
+  set -e
+  return "$rc"
+}
+
 run_suite() {
   local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$dir" --parallel "$jobs"
+  cmake -S . -B "$dir" -G Ninja -DTELV_UNITY_OFF= "$@" >/dev/null
+  if ! build "$dir"; then
+    # Sources that compile alone can clash in a unity batch (two file-local helpers of one name):
+    # such targets are built again source by source, so the run goes on, and it names them.
+    local batched
+    batched=$(sed -n 's|^FAILED: \(.*/\)\{0,1\}CMakeFiles/\([^/]*\)\.dir/Unity/.*|\2|p' "$dir/build.log" | sort -u | paste -sd';')
+    if [ -z "$batched" ]; then
+      exit 1
+    fi
+    echo "== unity batches failed in: $batched (give their clashing file-local names distinct names)" >&2
+    cmake -S . -B "$dir" "-DTELV_UNITY_OFF=$batched" >/dev/null
+    build "$dir" || exit 1
+  fi
   echo "== tests in $dir"
   if ! ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" --timeout 900; then
     status=1
