@@ -33,7 +33,8 @@ run_suite() {
     if [ -z "$batched" ]; then
       exit 1
     fi
-    echo "== unity batches failed in: $batched (give their clashing file-local names distinct names)" >&2
+    echo "== unity batches failed in $batched: built again source by source (where that compiles, two" \
+      "of their sources share a file-local name; give them distinct names)" >&2
     cmake -S . -B "$dir" "-DTELV_UNITY_OFF=$batched" >/dev/null
     build "$dir" || exit 1
   fi
