@@ -1,8 +1,8 @@
 # What keeps the build fast as the code grows, for every target without a line in its folder:
-# ccache when installed, the mold linker when installed, unity builds in batches, and precompiled
-# standard, Qt and GoogleTest headers that targets with the same compile flags share.
+# ccache when installed, the mold linker when installed, unity builds in batches when asked, and
+# precompiled standard, Qt and GoogleTest headers that targets with the same compile flags share.
 #
-# Switches: -DCMAKE_UNITY_BUILD=OFF, -DTELV_UNITY_OFF=<targets>, -DTELV_PCH=OFF, -DTELV_MOLD=OFF, and
+# Switches: -DCMAKE_UNITY_BUILD=ON, -DTELV_UNITY_OFF=<targets>, -DTELV_PCH=OFF, -DTELV_MOLD=OFF, and
 # -DCMAKE_CXX_COMPILER_LAUNCHER=<launcher> to choose another compiler launcher than ccache.
 
 include_guard(GLOBAL)
@@ -35,10 +35,11 @@ endif()
 
 # --- Unity build ----------------------------------------------------------------------------------
 # Sources of one target are compiled in batches, so the headers they share are read once a batch.
-# Rule for every .cpp: file-local names distinct within its target, no file-scope `using namespace`
-# that makes names clash. A source that cannot follow it sets SKIP_UNITY_BUILD_INCLUSION (a whole
-# target: UNITY_BUILD OFF).
-set(CMAKE_UNITY_BUILD ON CACHE BOOL "Compile the sources of each target in batches")
+# The test command turns it on; it is off by default, as a change to one source would recompile its
+# whole batch. Rule for every .cpp: file-local names distinct within its target, no file-scope
+# `using namespace` that makes names clash. A source that cannot follow it sets
+# SKIP_UNITY_BUILD_INCLUSION (a whole target: UNITY_BUILD OFF).
+set(CMAKE_UNITY_BUILD OFF CACHE BOOL "Compile the sources of each target in batches")
 set(CMAKE_UNITY_BUILD_BATCH_SIZE 8 CACHE STRING "Sources in one unity batch")
 set(TELV_UNITY_OFF "" CACHE STRING "Targets compiled source by source although unity builds are on")
 if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

@@ -24,7 +24,7 @@ build() {
 
 run_suite() {
   local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja -DTELV_UNITY_OFF= "$@" >/dev/null
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_UNITY_BUILD=ON -DTELV_UNITY_OFF= "$@" >/dev/null
   if ! build "$dir"; then
     # Sources that compile alone can clash in a unity batch (two file-local helpers of one name):
     # such targets are built again source by source, so the run goes on, and it names them.
