@@ -205,7 +205,7 @@ function(telv_tune_targets)
       continue()
     endif()
     set(carrier telv_pch_${key})
-    file(WRITE ${PROJECT_BINARY_DIR}/telv_pch/carrier.cpp "// Compiles only the precompiled header.\n")
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/telv_pch/carrier.cpp CONTENT "// Compiles only the precompiled header.\n")
     add_library(${carrier} OBJECT ${PROJECT_BINARY_DIR}/telv_pch/carrier.cpp)
     set_target_properties(${carrier} PROPERTIES POSITION_INDEPENDENT_CODE OFF UNITY_BUILD OFF AUTOMOC OFF
                           COMPILE_OPTIONS "${options_${key}}")
