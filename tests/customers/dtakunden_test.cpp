@@ -2,6 +2,7 @@
 #include "customer_fixture.h"
 #include "scripted_pickers.h"
 
+#include "admin/program_folders.h"
 #include "platform/gui/field_edit.h"
 #include "platform/gui/multi_line_edit.h"
 #include "shell/winshell.h"
@@ -11,6 +12,9 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
+#include <QToolBar>
+#include <filesystem>
+#include <fstream>
 
 using platform::gui::FieldEdit;
 using platform::gui::MessageAnswer;
@@ -84,6 +88,9 @@ TEST_F(CustomerWindow, EachPageEnablesItsRecordItems)
             EXPECT_EQ(itemEnabled(id), c.navigate);
         EXPECT_EQ(itemEnabled(DataWindow::kNew), c.create);
         EXPECT_EQ(itemEnabled(DataWindow::kDelete), c.remove);
+        for (QAction* tool : window->findChild<QToolBar*>()->actions())
+            if (tool->objectName() == QLatin1String("PSHNEU"))
+                EXPECT_EQ(tool->isEnabled(), c.create) << "the toolbar button follows its item";
         EXPECT_TRUE(itemEnabled(14060)) << "printing from every page";
         EXPECT_EQ(window->helpTopic().toStdString(), c.topic);
     }
@@ -328,4 +335,24 @@ TEST_F(CustomerWindow, TheMainMenuOpensOneCustomerWindow)
     item->trigger();
     EXPECT_EQ(main.COUNTCHILD(QStringLiteral("DTAKUNDEN")), 1);
     static_cast<DTAKUNDEN*>(main.FIRSTCHILD(QStringLiteral("DTAKUNDEN")))->PSHENDE();
+}
+
+TEST_F(CustomerWindow, HelpOpensThePageOfTheSelectedPagesTopic)
+{
+    const std::filesystem::path help = std::filesystem::path(programFolder()) / "hilfe";
+    std::filesystem::remove_all(help);
+    open();
+    messages.expectBox(QStringLiteral("INFO"), QStringLiteral("Keine Hilfe vorhanden.\r\n.. "));
+    window->menu().action(14073)->trigger();
+
+    std::filesystem::create_directories(help);
+    std::ofstream(help / "KundenGrunddaten.html") << "<html></html>";
+    std::ofstream(help / "index.html") << "<html></html>";
+    window->MENUCOMMAND(QStringLiteral("PSHTAB2"));
+    messages.expectOpen(QString::fromStdString((help / "KundenGrunddaten.html").string()));
+    window->menu().action(14073)->trigger();
+    window->MENUCOMMAND(QStringLiteral("PSHTAB3"));  // no page of its own: the contents
+    messages.expectOpen(QString::fromStdString((help / "index.html").string()));
+    window->PSHHILFE();
+    std::filesystem::remove_all(help);
 }
