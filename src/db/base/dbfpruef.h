@@ -17,15 +17,18 @@
 #include <vector>
 
 namespace platform::dbf {
+class Env;
 class Table;
 }
 
 class DBFPRUEF {
 public:
     // table: a name from the database list, or "ALLE" for every listed table (under the progress
-    // dialog); compared trimmed and in upper case.
+    // dialog); compared trimmed and in upper case. `env`: the file system the tables are reached
+    // through (nullptr: the real one).
     explicit DBFPRUEF(const QString& table = QStringLiteral("ALLE"), bool reindex = false, bool pack = false,
-                      const db::CheckRegistry& methods = db::CheckRegistry::standard());
+                      const db::CheckRegistry& methods = db::CheckRegistry::standard(),
+                      platform::dbf::Env* env = nullptr);
     ~DBFPRUEF();
     DBFPRUEF(const DBFPRUEF&) = delete;
     DBFPRUEF& operator=(const DBFPRUEF&) = delete;
@@ -52,6 +55,7 @@ private:
     void checkAll(const QStringList& tables, const db::CheckRegistry& methods, bool reindex, bool pack);
     void release();
 
+    platform::dbf::Env* m_env;
     // The table held exclusively from its pack to its index step.
     std::unique_ptr<platform::dbf::Table> m_held;
     QString m_heldBase;

@@ -2,9 +2,8 @@
 
 #include "db/base/datafolder.h"
 #include "db/base/dbgrundserver.h"
-#include "platform/dbf/cdx_index.h"
-#include "platform/dbf/file.h"
-#include "platform/dbf/key_expression_compiler.h"
+#include "fault_env.h"
+#include "platform/dbf/table.h"
 #include "table_fixture.h"
 #include "util/global_store.h"
 
@@ -107,12 +106,9 @@ protected:
         EXPECT_TRUE(table.ok());
         if (!table.ok() || (*table)->structuralIndexPath().empty())
             return {};
-        platform::dbf::KeyExpressionCompiler compiler;
-        auto index = platform::dbf::CdxIndex::open((*table)->structuralIndexPath(), (*table)->header(), compiler, true, true);
-        EXPECT_TRUE(index.ok());
-        if (!index.ok())
+        if (!(*table)->index())
             return {};
-        auto list = (*index)->tags();
+        auto list = (*table)->index()->tags();
         return list.ok() ? *list : std::vector<platform::dbf::TagInfo>{};
     }
 
@@ -270,6 +266,19 @@ TEST_F(TableCheck, ReindexIsRefusedWhileTheTableIsOpen)
     DBFPRUEF check(QStringLiteral("KUNDEN"), true, false, m_registry);
 }
 
+// An empty table file is what a creation that stopped leaves behind: the check makes the table anew.
+TEST_F(TableCheck, TableFileLeftEmptyByAStoppedCreationIsMadeAnew)
+{
+    writeList({"KUNDEN"});
+    std::ofstream(m_folder.file("Kunden.dbf"), std::ios::binary).close();
+    std::ofstream(m_folder.file("Kunden.fpt"), std::ios::binary) << "alt";
+    DBFPRUEF check(QStringLiteral("KUNDEN"), false, false, m_registry);
+    auto created = Table::open(m_folder.file("Kunden.dbf").string());
+    ASSERT_TRUE(created.ok()) << created.error().message;
+    EXPECT_EQ((*created)->fields().size(), 3u);
+    EXPECT_EQ(tags().size(), 3u);
+}
+
 TEST_F(TableCheck, IndexThatCannotBeDeletedIsNotRebuilt)
 {
     writeList({"KUNDEN"});
@@ -278,9 +287,9 @@ TEST_F(TableCheck, IndexThatCannotBeDeletedIsNotRebuilt)
     const QString folder = QString::fromStdString(m_folder.withSeparator());
     m_messages.expectBox(QStringLiteral("Achtung"), folder + QStringLiteral("Kunden.CDX Index konnte nicht gelöscht werden"));
     m_messages.expectBox(QStringLiteral("INFO!"), QStringLiteral("Index von Kunden konnte nicht erstellt werden!"));
-    platform::dbf::FileFaults::set({1, 0});  // the deletion is the check's first write
-    DBFPRUEF check(QStringLiteral("KUNDEN"), true, false, m_registry);
-    platform::dbf::FileFaults::clear();
+    telv::test::FaultEnv env;
+    env.inject(telv::test::FaultEnv::Step::Rename, 1, telv::test::FaultEnv::Action::Fail);  // the deletion
+    DBFPRUEF check(QStringLiteral("KUNDEN"), true, false, m_registry, &env);
     EXPECT_EQ(readFile("Kunden.CDX"), "alt");
 }
 
@@ -295,9 +304,9 @@ TEST_F(TableCheck, KilledPackLeavesATableWithAllItsRecords)
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            platform::dbf::FileFaults::set({0, killAfter});
-            DBFPRUEF check(QStringLiteral("KUNDEN"), false, true, m_registry);
-            platform::dbf::FileFaults::clear();
+            telv::test::FaultEnv env;
+            env.inject(telv::test::FaultEnv::Step::Change, killAfter, telv::test::FaultEnv::Action::Kill);
+            DBFPRUEF check(QStringLiteral("KUNDEN"), false, true, m_registry, &env);
             _exit(0);
         }
         int status = 0;

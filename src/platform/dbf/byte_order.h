@@ -1,0 +1,61 @@
+// Integers in file bytes. DBF and CDX bookkeeping is little-endian; FPT integers, CDX interior
+// record and child pointers and the CDX change counter are big-endian.
+#pragma once
+
+#include <cstdint>
+
+namespace platform::dbf::bytes {
+
+inline std::uint16_t le16(const void* at)
+{
+    const auto* p = static_cast<const std::uint8_t*>(at);
+    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
+}
+
+inline std::uint32_t le32(const void* at)
+{
+    const auto* p = static_cast<const std::uint8_t*>(at);
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+}
+
+inline std::uint16_t be16(const void* at)
+{
+    const auto* p = static_cast<const std::uint8_t*>(at);
+    return static_cast<std::uint16_t>(p[0] << 8 | p[1]);
+}
+
+inline std::uint32_t be32(const void* at)
+{
+    const auto* p = static_cast<const std::uint8_t*>(at);
+    return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | std::uint32_t(p[3]);
+}
+
+inline void putLe16(void* at, std::uint32_t value)
+{
+    auto* p = static_cast<std::uint8_t*>(at);
+    p[0] = static_cast<std::uint8_t>(value);
+    p[1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+inline void putLe32(void* at, std::uint32_t value)
+{
+    auto* p = static_cast<std::uint8_t*>(at);
+    for (int i = 0; i < 4; ++i)
+        p[i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+inline void putBe16(void* at, std::uint32_t value)
+{
+    auto* p = static_cast<std::uint8_t*>(at);
+    p[0] = static_cast<std::uint8_t>(value >> 8);
+    p[1] = static_cast<std::uint8_t>(value);
+}
+
+inline void putBe32(void* at, std::uint32_t value)
+{
+    auto* p = static_cast<std::uint8_t*>(at);
+    for (int i = 0; i < 4; ++i)
+        p[3 - i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+} // namespace platform::dbf::bytes
