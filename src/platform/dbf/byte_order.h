@@ -1,5 +1,5 @@
 // Integers in file bytes. DBF and CDX bookkeeping is little-endian; FPT integers, CDX interior
-// record and child pointers and the CDX change counter are big-endian.
+// record and child pointers, the CDX change counter and numeric keys are big-endian.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +30,12 @@ inline std::uint32_t be32(const void* at)
     return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | std::uint32_t(p[3]);
 }
 
+inline std::uint64_t be64(const void* at)
+{
+    const auto* p = static_cast<const std::uint8_t*>(at);
+    return std::uint64_t(be32(p)) << 32 | be32(p + 4);
+}
+
 inline void putLe16(void* at, std::uint32_t value)
 {
     auto* p = static_cast<std::uint8_t*>(at);
@@ -56,6 +62,13 @@ inline void putBe32(void* at, std::uint32_t value)
     auto* p = static_cast<std::uint8_t*>(at);
     for (int i = 0; i < 4; ++i)
         p[3 - i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+inline void putBe64(void* at, std::uint64_t value)
+{
+    auto* p = static_cast<std::uint8_t*>(at);
+    putBe32(p, static_cast<std::uint32_t>(value >> 32));
+    putBe32(p + 4, static_cast<std::uint32_t>(value));
 }
 
 } // namespace platform::dbf::bytes

@@ -1,6 +1,6 @@
-// The file system as the driver sees it. Every system call of the driver goes through one Env
-// object: the standard one does the real calls (EINTR retried, errno mapped once); a test passes its
-// own to make a write, flush, rename, read or lock fail, or to kill the process at it.
+// The file system as the driver sees it. Every read, write, flush, rename, removal and lock of the
+// driver's files goes through one Env object: the standard one does the real calls (EINTR retried,
+// errno mapped once); a test passes its own to make any of them fail, or to kill the process at it.
 #pragma once
 
 #include "platform/dbf/lock_scheme.h"

@@ -60,6 +60,13 @@ protected:
         ASSERT_TRUE(t.index->file().unlock().ok());
         pristine = readAll(cdxPath);
     }
+    // Writes the index file as `damage` makes it from the sound one.
+    void damageIndex(const std::function<void(std::string&, const Layout&)>& damage)
+    {
+        std::string bytes = pristine;
+        damage(bytes, layout);
+        writeAll(cdxPath, bytes);
+    }
 
     telv::test::TempDataFolder folder;
     std::string dbfPath, cdxPath, pristine;
@@ -94,9 +101,8 @@ TEST_F(CdxDamageTest, DamagedIndexIsReportedNeverWrittenAndTheTableStaysUsable)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::string bytes = pristine;
-        c.damage(bytes, layout);
-        writeAll(cdxPath, bytes);
+        damageIndex(c.damage);
+        const std::string bytes = readAll(cdxPath);
 
         auto table = Table::openWithoutIndex(dbfPath);
         ASSERT_TRUE(table.ok());
@@ -140,9 +146,7 @@ TEST_F(CdxDamageTest, DamagedIndexIsReportedNeverWrittenAndTheTableStaysUsable)
 
 TEST_F(CdxDamageTest, ReindexRebuildsADamagedFile)
 {
-    std::string bytes = pristine;
-    putLe32(bytes, layout.firstLeaf + 8, layout.firstLeaf);
-    writeAll(cdxPath, bytes);
+    damageIndex([](std::string& b, const Layout& l) { putLe32(b, l.firstLeaf + 8, l.firstLeaf); });
     auto table = Table::open(dbfPath, OpenOptions{.exclusive = true});
     ASSERT_TRUE(table.ok());
     auto* index = dynamic_cast<CdxIndex*>((*table)->index());
@@ -181,9 +185,7 @@ TEST_F(CdxDamageTest, FreeListAndLostTagsAreFoundByTheCheck)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::string bytes = pristine;
-        c.damage(bytes, layout);
-        writeAll(cdxPath, bytes);
+        damageIndex(c.damage);
         Status checked = TableCheck::run(dbfPath);
         ASSERT_FALSE(checked.ok());
         EXPECT_EQ(checked.error().code, ErrorCode::Corruption);

@@ -54,7 +54,11 @@ TEST_F(CdxTreeTest, HundredThousandKeysMakeSeveralLevelsThatStayConsistentThroug
     OpenOptions exclusive;
     exclusive.exclusive = true;
     IndexedTable t(folder, exclusive);
+#ifdef TELV_SANITIZE
+    constexpr std::uint32_t kCount = 10000;  // still three levels
+#else
     constexpr std::uint32_t kCount = 100000;
+#endif
     for (std::uint32_t i = 1; i <= kCount; ++i)
         t.append({nameFor(i), double(i % 1000) - 500.25, "", i % 2 == 0, double(i)});
     t.tag("NAME", "NAME");
@@ -66,23 +70,23 @@ TEST_F(CdxTreeTest, HundredThousandKeysMakeSeveralLevelsThatStayConsistentThroug
 
     // Changes that move keys far through the tree, emptying and splitting leaves.
     std::mt19937 random(42);
-    for (int i = 0; i < 3000; ++i) {
+    for (std::uint32_t i = 0; i < kCount * 3 / 100; ++i) {
         const std::uint32_t recno = 1 + random() % kCount;
         ASSERT_TRUE(t.table->goTo(recno).ok());
         t.put({nameFor(random() % kCount + 1), 0, "", true, double(random() % 5000)});
     }
     // A whole run of neighbouring keys moves away: leaves empty and leave the tree.
-    for (std::uint32_t recno = 20000; recno < 22000; ++recno) {
+    for (std::uint32_t recno = kCount / 5; recno < kCount / 5 + kCount / 50; ++recno) {
         ASSERT_TRUE(t.table->goTo(recno).ok());
         t.put({"ZZZ" + nameFor(recno), 0, "", true, 1e7 + recno});
     }
-    for (std::uint32_t i = 1; i <= 5000; ++i)
+    for (std::uint32_t i = 1; i <= kCount / 20; ++i)
         t.append({nameFor(i) + "B", -1, "", false, -double(i)});
     ASSERT_TRUE(t.check().ok()) << describe(t.check());
     expectSameAsIndexDump(t, "NAME", "char", KeyType::Character);
     expectSameAsIndexDump(t, "NR", "num", KeyType::Numeric);
     const auto walked = t.walk("NR");
-    EXPECT_EQ(walked.size(), kCount + 5000);
+    EXPECT_EQ(walked.size(), kCount + kCount / 20);
 }
 
 TEST_F(CdxTreeTest, RemovingEveryKeyLeavesAnEmptyRootLeafThatGrowsAgain)
