@@ -207,7 +207,7 @@ bool DBFPRUEF::DBFIndex(const QString& folder, const QString& baseName, bool rei
     if (table)
         table->attachIndex(nullptr);
     bool deleted = true;
-    platform::dbf::Env& env = m_env ? *m_env : platform::dbf::Env::standard();
+    platform::dbf::Env& env = platform::dbf::Env::chosen(m_env);
     if (const auto old = existing(folder + baseName + QStringLiteral(".CDX")); old && !env.remove(*old)) {
         platform::gui::infoBox(QStringLiteral("Achtung"),
                                folder + baseName + QStringLiteral(".CDX") + QStringLiteral(" Index konnte nicht gelöscht werden"));

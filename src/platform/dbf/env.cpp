@@ -1,5 +1,6 @@
 #include "platform/dbf/env.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -78,6 +79,25 @@ Env& Env::standard()
 {
     static Env env;
     return env;
+}
+
+namespace {
+std::atomic<Env*> processDefaultEnv{nullptr};
+}
+
+Env& Env::chosen(Env* env)
+{
+    if (env)
+        return *env;
+    Env* byDefault = processDefaultEnv.load();
+    return byDefault ? *byDefault : standard();
+}
+
+DefaultEnvScope::DefaultEnvScope(Env& env) : m_previous(processDefaultEnv.exchange(&env)) {}
+
+DefaultEnvScope::~DefaultEnvScope()
+{
+    processDefaultEnv.store(m_previous);
 }
 
 Result<int> Env::open(const std::string& path, OpenMode mode)

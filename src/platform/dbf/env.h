@@ -23,6 +23,9 @@ public:
     virtual ~Env() = default;
     // The real file system; lives as long as the process.
     static Env& standard();
+    // The file system of tables opened without one of their own: `env` when given, else the
+    // process default, which is standard() unless a test put its own in place (DefaultEnvScope).
+    static Env& chosen(Env* env);
 
     virtual Result<int> open(const std::string& path, OpenMode mode);
     virtual void close(int fd);
@@ -47,6 +50,19 @@ public:
     virtual Status tryLockWholeFile(int fd, LockKind kind, const std::string& path);
     // Whether any descriptor other than `fd` holds a flock() on the file (from /proc/locks).
     virtual Result<bool> wholeFileLockedElsewhere(int fd, const std::string& path);
+};
+
+// Makes `env` the process default for its lifetime: for tests whose tables are opened deep inside
+// the program's classes. Not for concurrent use.
+class DefaultEnvScope {
+public:
+    explicit DefaultEnvScope(Env& env);
+    ~DefaultEnvScope();
+    DefaultEnvScope(const DefaultEnvScope&) = delete;
+    DefaultEnvScope& operator=(const DefaultEnvScope&) = delete;
+
+private:
+    Env* m_previous;
 };
 
 // Error for a failed system call, with errno's text.

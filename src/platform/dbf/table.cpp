@@ -44,7 +44,7 @@ Result<std::unique_ptr<Table>> Table::openWithoutIndex(const std::string& path, 
     auto found = FileFinder::find(path);
     if (!found)
         return makeError(ErrorCode::NotFound, "table not found", path);
-    Env& env = options.env ? *options.env : Env::standard();
+    Env& env = Env::chosen(options.env);
     if (FileSwap::pending(*found))
         if (Status ok = recoverSwap(env, *found); !ok)
             return ok.error();
@@ -85,7 +85,7 @@ Result<SwapNames> Table::beginCreate(const std::string& path, const std::vector<
         header->setFlags(header->flags() | DbfHeader::kFlagStructuralIndex);
     if (exists(path))
         return makeError(ErrorCode::IoError, "table exists already", path);
-    Env& env = options.env ? *options.env : Env::standard();
+    Env& env = Env::chosen(options.env);
     // An empty table file is what a creation that stopped left: it is replaced.
     const SwapNames names = FileSwap::namesFor(FileFinder::find(path).value_or(path));
     if (Status ok = FileSwap::discard(env, names); !ok)
@@ -102,7 +102,7 @@ Status Table::create(const std::string& path, const std::vector<FieldDef>& field
     auto names = beginCreate(path, fields, options);
     if (!names)
         return names.error();
-    Env& env = options.env ? *options.env : Env::standard();
+    Env& env = Env::chosen(options.env);
     if (Status ok = FileSwap::install(env, *names); !ok) {
         (void)FileSwap::discard(env, *names);
         return ok;
@@ -115,7 +115,7 @@ Result<bool> Table::isOpenAnywhere(const std::string& path)
     auto found = FileFinder::find(path);
     if (!found)
         return makeError(ErrorCode::NotFound, "table not found", path);
-    auto file = File::open(Env::standard(), *found, File::Mode::ReadOnly);
+    auto file = File::open(Env::chosen(nullptr), *found, File::Mode::ReadOnly);
     if (!file)
         return file.error();
     auto probe = file->heldElsewhere(LockScheme::openProbe(), LockKind::Exclusive);

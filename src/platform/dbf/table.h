@@ -23,7 +23,7 @@ namespace platform::dbf {
 struct CreateOptions {
     std::uint8_t codePage = DbfHeader::kCodePage850;
     bool structuralIndex = false; // sets header flag 0x01 (the CDX is made by the index code)
-    Env* env = nullptr;           // nullptr: Env::standard()
+    Env* env = nullptr;           // nullptr: Env::chosen()'s default
 };
 
 class Table : public TableCursor {

@@ -30,7 +30,7 @@ Status TableFiles::lockOpened(File& file, LockKind kind)
 Status TableFiles::openFiles(const std::string& path, const OpenOptions& options)
 {
     m_options = options;
-    m_env = options.env ? options.env : &Env::standard();
+    m_env = &Env::chosen(options.env);
     m_path = path;
     // An exclusive open takes the probe byte exclusively, which needs a writable descriptor.
     const bool writable = !m_options.readOnly || m_options.exclusive;

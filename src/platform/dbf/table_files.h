@@ -43,7 +43,7 @@ struct OpenOptions {
     bool deletedHidden = false;     // navigation skips deleted records
     int lockTimeoutMs = 10000;      // how long append waits for the header lock
     int indexLockTimeoutMs = 30000; // how long an index walk or change waits for the index lock
-    Env* env = nullptr;             // nullptr: Env::standard()
+    Env* env = nullptr;             // nullptr: Env::chosen()'s default
 };
 
 // A field named or numbered (0-based): table.getText("name") or table.getText(0).

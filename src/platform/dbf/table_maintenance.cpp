@@ -87,7 +87,7 @@ Status TableMaintenance::create(const std::string& path, const std::vector<Field
     auto names = Table::beginCreate(path, fields, options);
     if (!names)
         return names.error();
-    Env& env = options.env ? *options.env : Env::standard();
+    Env& env = Env::chosen(options.env);
     Status built = success();
     if (!tags.empty()) {
         auto table = Table::openWithoutIndex(names->newTable, OpenOptions{.exclusive = true, .env = &env});

@@ -52,4 +52,16 @@ private:
     Action m_action = Action::Fail;
 };
 
+// While it lives, every table opened without an Env of its own goes through a FaultEnv that only
+// counts: for tests of the program's classes that must change no file.
+class ChangeCounter {
+public:
+    ChangeCounter() : m_inPlace(m_env) {}
+    int changes() const { return m_env.count(FaultEnv::Step::Change); }
+
+private:
+    FaultEnv m_env;
+    platform::dbf::DefaultEnvScope m_inPlace;
+};
+
 } // namespace telv::test
