@@ -44,7 +44,8 @@ protected:
     }
     std::string nameOnDisk(std::uint32_t recno)
     {
-        auto record = Table::openWithoutIndex(dbf).value()->readRecord(recno);
+        auto table = Table::openWithoutIndex(dbf).value();  // the record refers to its layout
+        auto record = table->readRecord(recno);
         std::string name(record->raw(0));
         return name.substr(0, name.find_last_not_of(' ') + 1);
     }
