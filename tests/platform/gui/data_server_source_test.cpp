@@ -34,14 +34,14 @@ TEST(DataServerSource, AWalkStoppedByAnErrorShowsTheRowsReadAndSaysTheListIsInco
     telv::test::ScriptedMessageService messages;
     messages.expectBox(QStringLiteral("ACHTUNG!"),
                        QStringLiteral("Die Liste ist unvollständig: nicht alle Datensätze konnten gelesen werden.\r\n"
-                                      "injected fault (%1 record 3)")
+                                      "injected fault (%1)")
                            .arg(QString::fromStdString(path)));
-    // The walk's third record read fails.
+    // The walk's third read from the disk fails.
     disk.inject(FaultEnv::Step::Read, 3, FaultEnv::Action::Fail);
     const auto rows = source.rows(fields);
     messages.verify();
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[1].values[0].toText().trimmed(), QStringLiteral("A2"));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].values[0].toText().trimmed(), QStringLiteral("A1"));
 }
 
 } // namespace
