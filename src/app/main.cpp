@@ -2,6 +2,7 @@
 #include "customers/customer_windows.h"
 #include "db/base/checkregistry.h"
 #include "db/database/database.h"
+#include "orders/order_windows.h"
 #include "shell/app.h"
 #include "shell/window_commands.h"
 #include "util/pick_fillers.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     db::registerTableChecks(db::CheckRegistry::standard());
     db::registerPickFillers(PickFillers::standard());
     registerCustomers(WindowCommands::standard());
+    registerOrders(WindowCommands::standard());
     APP app;
     app.START();
     return 0;
