@@ -535,19 +535,24 @@ void DTAMIET_AUFT::PSHEDIT()
 void DTAMIET_AUFT::PSHART_LOESCHEN()
 {
     const QString nummer = auftrag();
-    if (currentPosition() == 0)
+    const std::uint32_t recno = currentPosition();
+    if (recno == 0)
         return;
     if (platform::gui::questionBox(QStringLiteral("INFO!"),
                                    QStringLiteral("Wirklich diesen Artilel > ") + m_positions->A_ART_NR.value()
                                        + QStringLiteral(" < löschen ?"),
                                    MessageButtons::YesNo, MessageIcon::Warning)
-        == MessageAnswer::Yes) {
-        m_positions->DELETE();
-        recalculate(nummer);
-        if (!orders().GetIstartikel()) {
-            SAVEWIN();
-            RecordWriter(orders()).write(QStringLiteral("A_BRU_ANGE"), 0.0);
-        }
+        != MessageAnswer::Yes) {
+        // The refresh scopes the grid anew: stay on the position the user kept.
+        SUBREFRECH();
+        m_positions->GoTo(recno);
+        return;
+    }
+    m_positions->DELETE();
+    recalculate(nummer);
+    if (!orders().GetIstartikel()) {
+        SAVEWIN();
+        RecordWriter(orders()).write(QStringLiteral("A_BRU_ANGE"), 0.0);
     }
     SUBREFRECH();
 }

@@ -9,6 +9,8 @@
 
 #include <QPushButton>
 
+#include <tuple>
+
 using platform::gui::FieldEdit;
 using platform::gui::MessageAnswer;
 using telv::test::OrderFixture;
@@ -78,9 +80,10 @@ TEST_F(QuickPositions, ASlotsButtonNeedsBothArticleNumberAndShortText)
 
 TEST_F(QuickPositions, InsertsTheArticleIntoTheOrderWithTheNextNumber)
 {
-    expectPriceQuestion(MessageAnswer::Yes);
-    const auto dialog = run(QStringLiteral("PAUSCHAL"), kOrder, QStringLiteral("00007"),
-                            [](DLGBLITZPOS& d) { d.control<QPushButton>(QStringLiteral("PSH1"))->click(); });
+    const auto dialog = run(QStringLiteral("PAUSCHAL"), kOrder, QStringLiteral("00007"), [this](DLGBLITZPOS& d) {
+        expectPriceQuestion(MessageAnswer::Yes);
+        d.control<QPushButton>(QStringLiteral("PSH1"))->click();
+    });
     EXPECT_EQ(positionsOf(kOrder, {"A_POSITION", "A_ART_NR", "A_ANZAHL", "A_PREIS", "A_AKT_BEST", "A_ART_ID", "A_KURZTEXT",
                                    "A_TEXT", "A_EINHEIT", "A_MWST", "A_INFO1", "A_BILDER", "A_LEER2"})
                   .back(),
@@ -93,8 +96,10 @@ TEST_F(QuickPositions, InsertsTheArticleIntoTheOrderWithTheNextNumber)
 
     // No takes the article's price; a customer without special prices, one not in the table and
     // a special price of 0 ask nothing.
-    expectPriceQuestion(MessageAnswer::No);
-    run(QStringLiteral("PAUSCHAL"), kOrder, QStringLiteral("00007"), [](DLGBLITZPOS& d) { d.PSHWAHL(1); });
+    run(QStringLiteral("PAUSCHAL"), kOrder, QStringLiteral("00007"), [this](DLGBLITZPOS& d) {
+        expectPriceQuestion(MessageAnswer::No);
+        d.PSHWAHL(1);
+    });
     run(QStringLiteral("PAUSCHAL"), kOrder, QStringLiteral("00008"), [](DLGBLITZPOS& d) { d.PSHWAHL(1); });
     run(QStringLiteral("PAUSCHAL"), kOrder, QStringLiteral("00099"), [](DLGBLITZPOS& d) { d.PSHWAHL(1); });
     run(QStringLiteral("PAUSCHAL"), kOrder, QStringLiteral("00007"), [](DLGBLITZPOS& d) { d.PSHWAHL(2); });
@@ -130,8 +135,8 @@ TEST_F(QuickPositions, RefusesWhatIsNoArticle)
 {
     const QString none = QStringLiteral("Zahl nicht vorhanden oder keine Position als Eintrag!");
     for (const char* typed : {"0", "11", "", "6"}) {
-        messages.expectBox(QStringLiteral("INFO"), none);
-        run(QStringLiteral("PAUSCHAL"), kOrder, QStringLiteral("00007"), [typed](DLGBLITZPOS& d) {
+        run(QStringLiteral("PAUSCHAL"), kOrder, QStringLiteral("00007"), [&](DLGBLITZPOS& d) {
+            messages.expectBox(QStringLiteral("INFO"), none);
             d.control<FieldEdit>(QStringLiteral("SLEWAHL"))->setText(QString::fromLatin1(typed));
             d.PSHWAHL();
         });
@@ -139,14 +144,16 @@ TEST_F(QuickPositions, RefusesWhatIsNoArticle)
     // A slot with a short text only closes the dialog without a word.
     run(QStringLiteral("PAUSCHAL"), kOrder, QStringLiteral("00007"), [](DLGBLITZPOS& d) { d.PSHWAHL(5); });
     // An article gone from the table: the slot's number right-aligned in two places.
-    messages.expectBox(QStringLiteral("INFO ZU POSITION: WEG       "),
-                       QStringLiteral("Diese Position gibt es nicht mehr in der Artikeldanbank !\r\n"
-                                      "Ändern Sie die Auswahl ->   3  <-."));
-    run(QStringLiteral("PAUSCHAL"), kOrder, QStringLiteral("00007"), [](DLGBLITZPOS& d) { d.PSHWAHL(3); });
-    messages.expectBox(QStringLiteral("INFO ZU POSITION: FORT      "),
-                       QStringLiteral("Diese Position gibt es nicht mehr in der Artikeldanbank !\r\n"
-                                      "Ändern Sie die Auswahl ->  10  <-."));
-    run(QStringLiteral("PAUSCHAL"), kOrder, QStringLiteral("00007"), [](DLGBLITZPOS& d) { d.PSHWAHL(10); });
+    for (const auto& [slot, title, shown] : {std::tuple{3, "INFO ZU POSITION: WEG       ", "  3"},
+                                             std::tuple{10, "INFO ZU POSITION: FORT      ", " 10"}}) {
+        run(QStringLiteral("PAUSCHAL"), kOrder, QStringLiteral("00007"), [&](DLGBLITZPOS& d) {
+            messages.expectBox(QString::fromUtf8(title),
+                               QStringLiteral("Diese Position gibt es nicht mehr in der Artikeldanbank !\r\n"
+                                              "Ändern Sie die Auswahl -> ")
+                                   + QString::fromLatin1(shown) + QStringLiteral("  <-."));
+            d.PSHWAHL(slot);
+        });
+    }
     EXPECT_EQ(positionNumbers(kOrder), (std::vector<int>{1, 2, 5}));
 }
 

@@ -268,7 +268,8 @@ TEST_F(OrderWindow, ClosingSavesTheOrderAndLeavesTheMainWindow)
     window->PSHENDE();
     EXPECT_EQ(orderField(orderNumber(12), "A_S5_ORT").toText().trimmed(), "Aufbau Freitag");
     EXPECT_EQ(shell.COUNTCHILD(QStringLiteral("DTAMIET_AUFT")), 0);
-    EXPECT_TRUE(shell.QUERYCLOSE());
+    messages.expectBox(QStringLiteral("Beenden"), QStringLiteral("Wollen Sie das Programm beenden? "), MessageAnswer::Yes);
+    EXPECT_TRUE(shell.QUERYCLOSE()) << "no order window left open";
 
     // The main menu opens one window at most.
     shell.runCommand(QStringLiteral("AUFTRAGSSUCHE"));

@@ -213,5 +213,6 @@ TEST_F(OrderFlow, FromANewOfferToItsDeletion)
     EXPECT_TRUE(positionsOf(first, {"A_POSITION"}).empty());
     EXPECT_EQ(positionsOf(second, {"A_POSITION"}).size(), 3u);
     window->PSHENDE();
-    EXPECT_TRUE(shell.QUERYCLOSE());
+    messages.expectBox(QStringLiteral("Beenden"), QStringLiteral("Wollen Sie das Programm beenden? "), MessageAnswer::Yes);
+    EXPECT_TRUE(shell.QUERYCLOSE()) << "no order window left open";
 }
