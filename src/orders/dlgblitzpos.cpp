@@ -3,6 +3,7 @@
 #include "db/master/dbkunden.h"
 #include "db/master/dbmiet_art.h"
 #include "orders/position_takeover.h"
+#include "platform/gui/caption_fit.h"
 #include "platform/gui/field_edit.h"
 #include "platform/gui/message_service.h"
 #include "platform/runtime/number_format.h"
@@ -59,6 +60,7 @@ DLGBLITZPOS::DLGBLITZPOS(QWidget* owner, const QString& modus, const QString& nu
         setSlotText("SLEKTXT", n, slot ? m_slots.B_KURZTEXT.value().toText() : QString());
     }
     enableSlots();
+    platform::gui::fitCaptions(*this);
 }
 
 QString DLGBLITZPOS::slotText(const char* stem, int n) const

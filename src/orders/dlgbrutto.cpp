@@ -1,5 +1,6 @@
 #include "orders/dlgbrutto.h"
 
+#include "platform/gui/caption_fit.h"
 #include "platform/gui/field_edit.h"
 #include "platform/gui/field_text.h"
 #include "platform/gui/message_service.h"
@@ -48,6 +49,7 @@ DLGBRUTTO::DLGBRUTTO(QWidget* owner, double netto, double einkauf, double mwstSa
     showAmount("SLEVKNETTO", m_netto);
     showAmount("SLEVKMWST", salesVat);
     showAmount("SLEVKBRUTTO", RUNDEN(salesVat + m_netto, 2));
+    platform::gui::fitCaptions(*this);
     for (const char* field : {"SLEEKMWSTSATZ", "SLEVKMWSTSATZ"})
         control<FieldEdit>(QString::fromLatin1(field))->setText(percentText(m_rate));
     for (const char* field : {"SLEEKWAEHRUNG", "SLEVKWAEHRUNG"})

@@ -1,6 +1,7 @@
 #include "orders/dlgzuab.h"
 
 #include "db/documents/dbauft_art.h"
+#include "platform/gui/caption_fit.h"
 #include "platform/gui/field_edit.h"
 #include "platform/gui/field_text.h"
 #include "platform/gui/message_service.h"
@@ -39,6 +40,7 @@ DLGZUAB::DLGZUAB(QWidget* owner, const QString& auftrag)
     percent->setText(FieldText::show(platform::dataserver::FieldValue(0.0), kPercent));
     if (m_auftrag.trimmed().isEmpty())
         done(Rejected);
+    platform::gui::fitCaptions(*this);
 }
 
 void DLGZUAB::PSHPLUS()

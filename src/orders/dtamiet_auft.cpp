@@ -13,6 +13,7 @@
 #include "orders/order_customer.h"
 #include "orders/order_deletion.h"
 #include "orders/position_sequence.h"
+#include "platform/gui/caption_fit.h"
 #include "platform/gui/field_edit.h"
 #include "platform/gui/message_service.h"
 #include "platform/runtime/number_format.h"
@@ -78,8 +79,8 @@ struct PositionColumn {
     int width;
 };
 constexpr PositionColumn kPositionColumns[] = {
-    {"A_POSITION", "F", 30}, {"A_LEER2", "R", 12},      {"A_MWST", "MwSt.", 40},    {"A_ANZAHL", "Anz.", 35},
-    {"A_EINHEIT", "Einh.", 36}, {"A_ART_NR", "Art-Nr.", 60}, {"A_TEXT", "Langtext", 227}, {"A_PREIS", "VK", 56},
+    {"A_POSITION", "F", 26},    {"A_LEER2", "R", 14},        {"A_MWST", "MwSt.", 50},     {"A_ANZAHL", "Anz.", 46},
+    {"A_EINHEIT", "Einh.", 36}, {"A_ART_NR", "Art-Nr.", 60}, {"A_TEXT", "Langtext", 196}, {"A_PREIS", "VK", 62},
 };
 
 } // namespace
@@ -133,6 +134,7 @@ DTAMIET_AUFT::DTAMIET_AUFT(WINSHELL* owner, std::unique_ptr<dbMiet_Auf> orders)
     connect(&pages(), &platform::gui::TabPages::selectedChanged, this, &DTAMIET_AUFT::pageSelected);
     serverNotified(this->orders().server(), Notification::RecordMoved);
     pageSelected(pages().selected());
+    platform::gui::fitCaptions(*this);
 }
 
 DTAMIET_AUFT::~DTAMIET_AUFT()

@@ -4,6 +4,7 @@
 #include "orders/dlgbrutto.h"
 #include "orders/position_numbers.h"
 #include "db/base/dbsysdbf.h"
+#include "platform/gui/caption_fit.h"
 #include "platform/gui/field_edit.h"
 #include "platform/gui/field_text.h"
 #include "platform/runtime/number_format.h"
@@ -51,6 +52,7 @@ PositionDialog::PositionDialog(const platform::gui::FormSpec& spec, QWidget* own
         refresh(recno);
     else if (recno == 0 || !table()->GoTo(recno) || table()->EoF())
         done(Rejected);
+    platform::gui::fitCaptions(*this);
 }
 
 PositionDialog::~PositionDialog() = default;

@@ -9,6 +9,7 @@
 #include "orders/dtadlgaufpos.h"
 #include "orders/dtamiet_auft.h"
 
+#include "platform/gui/caption_fit.h"
 #include "shell/winshell.h"
 
 #include <QImage>
@@ -44,8 +45,12 @@ protected:
         addPosition(orderNumber(41), 3, {{"A_ART_NR", "### Text"}, {"A_TEXT", "Lieferung frei Haus"}});
         setQuickSlots({{"Z-1", "Zelt"}, {"B-1", "Bierbank"}, {"T-1", "Stehtisch"}});
     }
-    static void save(QWidget& widget, const QString& name)
+    // Saves the picture; a window's texts must all fit.
+    static void save(QWidget& widget, const QString& name, bool checkTexts = true)
     {
+        if (checkTexts) {
+            EXPECT_EQ(platform::gui::clippedTexts(widget).join(QStringLiteral(" | ")).toStdString(), "") << name.toStdString();
+        }
         const char* suffix = std::getenv("TELV_SCREENSHOT_SUFFIX");
         const QString file = name + QString::fromLatin1(suffix ? suffix : "") + QStringLiteral(".png");
         EXPECT_TRUE(widget.grab().save(QString::fromStdString((telv::test::artifactFolder() / file.toStdString()).string())));
@@ -66,7 +71,7 @@ TEST_F(Screenshots, OrderWindowPages)
     window->control<platform::gui::FieldEdit>(QStringLiteral("SLESUCHE"))->setText(QStringLiteral("41"));
     window->MENUCOMMAND(QStringLiteral("PSHTAB2"));
     save(*window, QStringLiteral("auftraege_2_anzeige"));
-    save(shell, QStringLiteral("auftraege_hauptfenster"));
+    save(shell, QStringLiteral("auftraege_hauptfenster"), false);
     window->PSHENDE();
 }
 
