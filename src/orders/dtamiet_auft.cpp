@@ -27,6 +27,7 @@
 #include "util/filldlg.h"
 #include "util/getsysdbf.h"
 #include "util/global_store.h"
+#include "util/rtrim.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -63,13 +64,6 @@ std::vector<SearchOrder> searchOrders()
 int numberWidth(const QString& tag)
 {
     return tag == QLatin1String("MA02") ? 5 : tag == QLatin1String("MA03") ? 9 : 0;
-}
-
-QString withoutTrailingBlanks(QString text)
-{
-    while (text.endsWith(QLatin1Char(' ')))
-        text.chop(1);
-    return text;
 }
 
 // The position grid's columns: field, caption, width in pixels.
@@ -247,7 +241,7 @@ bool DTAMIET_AUFT::seek(const SearchOrder& order, const QString& text)
         const QString number = text.trimmed();
         return !number.isEmpty() && orders().SEEK(FieldValue(number.rightJustified(width, QLatin1Char('0'))), true);
     }
-    const QString key = withoutTrailingBlanks(text);
+    const QString key = RTRIM(text);
     return !key.isEmpty() && orders().SeekValue(key);
 }
 

@@ -1,30 +1,19 @@
 #include "orders/position_numbers.h"
 
 #include "platform/gui/message_service.h"
+#include "util/rtrim.h"
 
 #include <algorithm>
 
-namespace {
-
-QString withoutTrailingBlanks(const QString& text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text[end - 1] == QLatin1Char(' '))
-        --end;
-    return text.left(end);
-}
-
-} // namespace
-
 int PositionNumbers::highest(DBGRUNDSERVER& positions, const PositionKind& kind, const QString& document)
 {
-    const QString key = withoutTrailingBlanks(document).toUpper();
+    const QString key = RTRIM(document).toUpper();
     positions.SETORDER(QString::fromLatin1(kind.documentTag));
     int highest = 0;
     if (key.isEmpty() || !positions.SEEK(platform::dataserver::FieldValue(key), false))
         return highest;
     for (; !positions.EoF(); positions.Skip(1)) {
-        if (withoutTrailingBlanks(positions.FIELDGET(kind.documentField).toText()).toUpper() != key)
+        if (RTRIM(positions.FIELDGET(kind.documentField).toText()).toUpper() != key)
             break;
         highest = std::max(highest, int(positions.FIELDGET("A_POSITION").toNumber()));
     }
