@@ -24,8 +24,8 @@ const FormSpec& TABAUF_BROWSE_VO::spec()
 const std::vector<TableColumn>& TABAUF_BROWSE_VO::columns()
 {
     static const std::vector<TableColumn> c{
-        {"A_STATUS", QStringLiteral("Status:"), 12},     {"A_KUNINFO", QStringLiteral("Angebotstext:"), 36},
-        {"A_RURI_VON", QStringLiteral("Auft.-vom:"), 11}, {"A_AUFTRAG", QStringLiteral("Auftragnr.:"), 11},
+        {"A_STATUS", QStringLiteral("Status:"), 12},     {"A_KUNINFO", QStringLiteral("Angebotstext:"), 32},
+        {"A_RURI_VON", QStringLiteral("Auft.-vom:"), 13}, {"A_AUFTRAG", QStringLiteral("Auftragnr.:"), 13},
         {"A_KUN_NR", QStringLiteral("Kun Nr:"), 10},      {"A_KUNNAME", QStringLiteral("Kunname:"), 28},
         {"A_ANSPRECH", QStringLiteral("Ort:"), 17},       {"A_TELEFON", QStringLiteral("Telefon:"), 19},
     };
