@@ -56,6 +56,8 @@ public:
     }
 
     const std::vector<Interaction>& interactions() const { return m_log; }
+    // How often the warning tone sounded.
+    int beeps() const { return m_beeps; }
     // Fails the test for every expectation not yet consumed and forgets them.
     void verify();
 
@@ -63,6 +65,7 @@ public:
     QString chooseFile(const platform::gui::FileChooserRequest& request) override;
     platform::Status openWithDesktop(const QString& path) override;
     int runModal(QDialog& dialog) override;
+    void beep() override { ++m_beeps; }
 
 private:
     static void failWrongDialogClass(const QString& formName);
@@ -83,6 +86,7 @@ private:
     platform::gui::MessageService* m_previous = nullptr;
     std::deque<Expectation> m_expected;
     std::vector<Interaction> m_log;
+    int m_beeps = 0;
 };
 
 } // namespace telv::test
