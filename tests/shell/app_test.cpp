@@ -5,6 +5,10 @@
 
 #include "admin/program_folders.h"
 #include "admin/rechte.h"
+#include "db/base/checkregistry.h"
+#include "db/database/database.h"
+#include "shell/maintenance.h"
+#include "platform/os/paths.h"
 #include "installed_data_folder.h"
 #include "scripted_message_service.h"
 #include "platform/dbf/table.h"
@@ -15,6 +19,7 @@
 #include <QPushButton>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 
@@ -160,8 +165,11 @@ TEST(AppStart, MissingSystemFilesAreReportedAndTheSettingsFileOpened)
     InstalledDataFolder folder;
     folder.writeSettings("[DBF]\r\nPATH=" + folder.work().withSeparator() + "\r\n");
     ScriptedMessageService messages;
-    messages.expectBox("INFO!", "Systemdateien sind nicht vorhanden.\r\n"
-                                "Überprüfen Sie den Datenpfad und Starten Sie das Programm erneut.");
+    messages.expectBox("INFO!", QStringLiteral("Systemdateien sind nicht vorhanden.\r\n"
+                                               "Überprüfen Sie den Datenpfad und Starten Sie das Programm erneut.\r\n"
+                                               "Geprüfter Datenpfad: ")
+                                    + QString::fromStdString(folder.work().withSeparator())
+                                    + QStringLiteral("\r\nEinstellungsdatei: ") + QString::fromStdString(folder.settingsFile()));
     messages.expectOpen(QString::fromStdString(folder.settingsFile()));
     APP app;
     EXPECT_FALSE(app.prepare());
@@ -195,7 +203,7 @@ TEST(AppStart, FallbackFolderBesideTheProgramIsWrittenOnlyWhenItHoldsTheSettings
         ScriptedMessageService messages;
         messages.expectBox("HINWEIS!", "Die Systemdatei sysdbf.DBF fehlt im Datenverzeichnis.\r\nDas Programm wird verlassen");
         APP app;
-        readFolderSettings();
+        ASSERT_TRUE(readFolderSettings());
         EXPECT_FALSE(app.CHECKPFAD());
         messages.verify();
     }
@@ -209,7 +217,7 @@ TEST(AppStart, FallbackFolderBesideTheProgramIsWrittenOnlyWhenItHoldsTheSettings
     {
         ScriptedMessageService messages;
         APP app;
-        readFolderSettings();
+        ASSERT_TRUE(readFolderSettings());
         EXPECT_TRUE(app.CHECKPFAD());
         EXPECT_EQ(globalText("DBF"), fallback.string() + "/");
         messages.verify();
@@ -218,4 +226,135 @@ TEST(AppStart, FallbackFolderBesideTheProgramIsWrittenOnlyWhenItHoldsTheSettings
     const std::string after{std::istreambuf_iterator<char>(written), std::istreambuf_iterator<char>()};
     EXPECT_NE(after.find(fallback.string() + "/"), std::string::npos);
     std::filesystem::remove_all(fallback);
+}
+
+TEST(AppStart, SettingsFileIsFoundWhereverTheProgramIsStartedFrom)
+{
+    InstalledDataFolder folder;
+    EXPECT_EQ(settingsFilePath(), folder.settingsFile());
+    std::filesystem::current_path("/");
+    ScriptedMessageService messages;
+    expectFirstUser(messages, "chef", "geheim");
+    APP app;
+    EXPECT_TRUE(app.prepare());
+    EXPECT_EQ(globalText("DBF"), folder.data().withSeparator());
+    messages.verify();
+}
+
+TEST(AppStart, SettingsFileThatIsNoRegularFileEndsTheStartWithItsReason)
+{
+    InstalledDataFolder folder;
+    std::filesystem::remove(folder.settingsFile());
+    std::filesystem::create_symlink("/dev/zero", folder.settingsFile());
+    ScriptedMessageService messages;
+    messages.expectBox("HINWEIS!", QStringLiteral("Die Einstellungsdatei ist keine gewöhnliche Datei.\r\n")
+                                       + QString::fromStdString(folder.settingsFile())
+                                       + QStringLiteral("\r\nDas Programm wird verlassen."));
+    APP app;
+    EXPECT_FALSE(app.prepare());
+    messages.verify();
+}
+
+TEST(AppStart, DamagedSystemTableIsNamedAndEndsTheStartWithoutEndlessQuestions)
+{
+    const struct {
+        const char* file;
+        std::function<void(const std::filesystem::path&)> damage;
+    } cases[] = {
+        {"USER.dbf", [](const std::filesystem::path& f) { std::filesystem::resize_file(f, 20); }},
+        {"PW.DBF", [](const std::filesystem::path& f) { std::filesystem::resize_file(f, 20); }},
+        {"SYSDBF.dbf", [](const std::filesystem::path& f) { std::filesystem::resize_file(f, 40); }},
+        {"SYSDBF.FPT", [](const std::filesystem::path& f) { std::filesystem::resize_file(f, 0); }},
+    };
+    for (const auto& c : cases) {
+        InstalledDataFolder folder;
+        {
+            ScriptedMessageService messages;
+            expectFirstUser(messages, "chef", "geheim");
+            APP app;
+            ASSERT_TRUE(app.prepare());
+        }
+        const std::filesystem::path file = platform::os::findIgnoringCase((folder.data().path() / c.file).string());
+        ASSERT_TRUE(std::filesystem::exists(file)) << file;
+        c.damage(file);
+        ScriptedMessageService messages;
+        messages.expectBoxBeginning("ACHTUNG!", QStringLiteral("Die Systemdatei ") + QString::fromStdString(file.string())
+                                                    + QStringLiteral(" ist beschädigt:\r\n"));
+        APP app;
+        EXPECT_FALSE(app.prepare()) << c.file;
+        messages.verify();
+        ASSERT_FALSE(messages.interactions().empty());
+        EXPECT_TRUE(messages.interactions().back().text.endsWith(QStringLiteral("\r\nDas Programm wird verlassen.")));
+    }
+}
+
+TEST(AppStart, DamagedIndexOfTheSettingsTableIsRebuiltWhenTheUserAgrees)
+{
+    InstalledDataFolder folder;
+    db::registerTableChecks(db::CheckRegistry::standard());
+    const std::filesystem::path index = platform::os::findIgnoringCase((folder.data().path() / "SYSDBF.cdx").string());
+    ASSERT_TRUE(std::filesystem::exists(index));
+    std::ofstream(index, std::ios::binary | std::ios::trunc) << std::string(1024, '\x5A');
+    const QString told = QStringLiteral("Die Indexdatei ") + QString::fromStdString(index.string()) + QStringLiteral(" ist beschädigt:\r\n");
+    {
+        ScriptedMessageService messages;
+        messages.expectBoxBeginning("ACHTUNG!", told, MessageAnswer::No);
+        APP app;
+        EXPECT_FALSE(app.prepare());
+        messages.verify();
+    }
+    ScriptedMessageService messages;
+    messages.expectBoxBeginning("ACHTUNG!", told, MessageAnswer::Yes);
+    expectFirstUser(messages, "chef", "geheim");
+    APP app;
+    EXPECT_TRUE(app.prepare());
+    messages.verify();
+}
+
+TEST(AppEnd, RequestedMaintenanceRunsAfterEveryTableIsClosed)
+{
+    const struct {
+        const char* request;
+        const char* ran;
+    } cases[] = {
+        {"ALTDATEN", "takeover"},
+        {"DATENPFADVERSCHIEBEN", "move DATEN"},
+        {"BILDERPFADVERSCHIEBEN", "move BILDER"},
+        {"", ""},
+        {"ETWAS", ""},
+    };
+    InstalledDataFolder folder;
+    {
+        ScriptedMessageService messages;
+        expectFirstUser(messages, "chef", "geheim");
+        APP app;
+        ASSERT_TRUE(app.prepare());
+    }
+    MaintenanceRoutines& routines = MaintenanceRoutines::standard();
+    for (const auto& c : cases) {
+        std::string ran;
+        int stationsWhenRun = -1;
+        routines.setTakeover([&] {
+            ran = "takeover";
+            stationsWhenRun = USERANZAHL();
+        });
+        routines.setFolderMove([&](const QString& mode) {
+            ran = "move " + mode.toStdString();
+            stationsWhenRun = USERANZAHL();
+        });
+        ScriptedMessageService messages;
+        expectLogin(messages, "CHEF", "geheim");
+        APP app;
+        ASSERT_TRUE(app.prepare());
+        EXPECT_EQ(USERANZAHL(), 1);
+        SETGLOBAL("CPFLEGE", platform::runtime::Value::text(c.request));
+        app.finish();
+        EXPECT_EQ(ran, c.ran) << c.request;
+        if (*c.ran) {
+            EXPECT_EQ(stationsWhenRun, 0) << "the station slot and the tables are closed first";
+        }
+        EXPECT_TRUE(GETGLOBAL("CPFLEGE").isNil()) << "the global values are released afterwards";
+    }
+    routines.setTakeover({});
+    routines.setFolderMove({});
 }
