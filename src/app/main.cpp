@@ -1,6 +1,7 @@
-// The main program: no arguments; settings file and data folder as the working folder gives them.
+// The main program: no arguments; the settings file names the data folder.
 #include "db/base/checkregistry.h"
 #include "db/database/database.h"
+#include "platform/gui/german_qt_texts.h"
 #include "shell/app.h"
 #include "util/pick_fillers.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Telv-Zezedazo"));
     application.setQuitOnLastWindowClosed(false);
+    platform::gui::installGermanQtTexts(application);
     db::registerTableChecks(db::CheckRegistry::standard());
     db::registerPickFillers(PickFillers::standard());
     APP app;
