@@ -1,5 +1,7 @@
 #include "shell/winshell.h"
 
+#include "platform/runtime/routine_chain.h"
+
 #include "admin/global_text.h"
 #include "admin/program_folders.h"
 #include "admin/programminfo.h"
@@ -104,7 +106,7 @@ void WINSHELL::bindMenuCommands()
         const QList<QAction*> actions = m_menu->actions(QString::fromUtf8(command.name));
         for (QAction* action : actions) {
             action->setEnabled(true);
-            connect(action, &QAction::triggered, this, [this, method = command.method] { (this->*method)(); });
+            connect(action, &QAction::triggered, this, [this, name = command.name] { runCommand(QString::fromUtf8(name)); });
         }
     }
     addActions(m_menu->itemActions());
@@ -113,9 +115,13 @@ void WINSHELL::bindMenuCommands()
 bool WINSHELL::runCommand(const QString& command)
 {
     const ShellCommand* row = findCommand(command);
-    if (row)
-        (this->*row->method)();
-    return row != nullptr;
+    if (!row)
+        return false;
+    // The command is a routine of its own in the error log's chain.
+    const std::string routine = "WINSHELL:" + command.toUpper().toStdString();
+    const platform::runtime::RoutineScope scope(routine.c_str());
+    (this->*row->method)();
+    return true;
 }
 
 bool WINSHELL::hasCommand(const QString& command) const

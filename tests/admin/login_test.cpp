@@ -189,3 +189,24 @@ TEST_F(Login, NameFieldsTakeTenCharactersAndPasswordFieldsSixtyFour)
     login.SHOW();
     m_messages.verify();
 }
+
+TEST_F(Login, ErrorLogNamesTheWindowCommandThatFailed)
+{
+    dbUSER otherStation;
+    ASSERT_TRUE(otherStation.FLOCK());
+    m_messages.expectDialog("dDlgUserErtst_VO", [](QDialog& dialog) {
+        type(dialog, "SLEUSER", "chef");
+        type(dialog, "SLEPW", "geheim");
+        type(dialog, "SLEPW1", "geheim");
+        dialog.findChild<QPushButton*>("PSHOK")->click();
+        dialog.findChild<QPushButton*>("PSHABBRUCH")->click();
+    });
+    m_messages.expectBox("Achtung!", "Datensatz konnte nicht angelegt werden.\r\nNochmal versuchen?", MessageAnswer::No);
+    DDLGUSERERST first(nullptr);
+    first.SHOW();
+    m_messages.verify();
+    const std::string log = readFile("ERROR_DBF.LOG");
+    EXPECT_NE(log.find(", DBGRUNDSERVER:NOCHMALVERSUCHEN:"), std::string::npos) << log;
+    EXPECT_NE(log.find(", DBGRUNDSERVER:APPEND:"), std::string::npos) << log;
+    EXPECT_NE(log.find(", DDLGUSERERST:PSHOK:"), std::string::npos) << log;
+}

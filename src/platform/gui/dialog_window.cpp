@@ -14,6 +14,13 @@ DialogWindow::DialogWindow(const FormSpec& spec, QWidget* owner)
     setFixedSize(FormBuilder::toPixels(spec.size));
 }
 
+std::string DialogWindow::routineName(const char* command) const
+{
+    QString name = QString::fromLatin1(metaObject()->className());
+    name = name.mid(name.lastIndexOf(QLatin1Char(':')) + 1);
+    return (name + QLatin1Char(':') + QString::fromUtf8(command)).toUpper().toStdString();
+}
+
 ModalDialog::ModalDialog(const FormSpec& spec, QWidget* owner)
     : DialogWindow(spec, owner)
 {
