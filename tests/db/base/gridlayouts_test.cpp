@@ -176,3 +176,30 @@ TEST(GridLayoutLookups, TextsMatchByTheirBeginningAndTheWindowExactly)
     EXPECT_EQ(GridLayouts::description(kWindow, QStringLiteral("Telefon")), QStringLiteral("Telefon"));
     EXPECT_TRUE(GridLayouts::builtIn(QStringLiteral("kundendialog")).empty());
 }
+
+TEST_F(GridLayoutTable, FieldNamesMatchWithoutRegardToCaseAndTheFirstRecordTellsWhetherInUse)
+{
+    GridLayouts::check(kWindow, QStringLiteral("anna"));
+    std::vector<GridColumn> columns = GridLayouts::builtIn(kWindow);
+    for (GridColumn& column : columns) {
+        column.field = column.field.toUpper();  // "K_VORNAME" for the stored "K_Vorname"
+        column.caption = QStringLiteral("Neu ") + column.folge;
+    }
+    GridLayouts::save(kWindow, QStringLiteral("USER"), QStringLiteral("anna"), columns, QStringLiteral("X"));
+    const GridLayout saved = GridLayouts::stored(kWindow, QStringLiteral("USER"), QStringLiteral("anna"));
+    ASSERT_EQ(saved.columns.size(), 10u);
+    EXPECT_EQ(saved.columns[1].caption, QStringLiteral("Neu 02"));
+    EXPECT_EQ(GridLayouts::description(kWindow, QStringLiteral("k_vorname")), QStringLiteral("Vorname"));
+
+    // Only the last record loses its mark: the layout is still in use.
+    {
+        dbF_Browser table;
+        ASSERT_TRUE(table.SETORDER(QStringLiteral("F02")));
+        ASSERT_TRUE(table.SEEK(GridLayouts::layoutKey(kWindow, QStringLiteral("USER"), QStringLiteral("anna")) + "10"));
+        ASSERT_TRUE(table.RLOCK());
+        table.F_AKTIV.assign(QString());
+        ASSERT_TRUE(table.Commit());
+        ASSERT_TRUE(table.UNlock());
+    }
+    EXPECT_EQ(GridLayouts::stored(kWindow, QStringLiteral("USER"), QStringLiteral("anna")).aktiv, QStringLiteral("X"));
+}
