@@ -27,6 +27,7 @@ public:
 
 protected:
     DialogWindow(const FormSpec& spec, QWidget* owner);
+    void showEvent(QShowEvent* event) override;
 
     // Binds every push button of the form to the method of its row; checked here, so that a
     // misspelt name shows as a programmer error when the window is built. A command runs as the
@@ -37,6 +38,8 @@ protected:
 private:
     // "DDLGPW:PSHOK": the window's class and the command, in capitals.
     std::string routineName(const char* command) const;
+
+    QSize m_designedSize;  // the form's size in the units of its font, before any text grew it
 
     FormControls m_controls;
 };
