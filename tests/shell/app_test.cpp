@@ -358,3 +358,18 @@ TEST(AppEnd, RequestedMaintenanceRunsAfterEveryTableIsClosed)
     routines.setTakeover({});
     routines.setFolderMove({});
 }
+
+TEST(AppStart, SettingsFileWrittenInUtf8FindsAFolderWithUmlauts)
+{
+    InstalledDataFolder folder;
+    const std::filesystem::path umlauts = folder.work().path() / "Büro-Daten";
+    std::filesystem::copy(folder.data().path(), umlauts);
+    folder.writeSettings("[DBF]\nPATH=" + umlauts.string() + "/\n");
+    ScriptedMessageService messages;
+    expectFirstUser(messages, "müller", "geheim");
+    APP app;
+    ASSERT_TRUE(app.prepare());
+    EXPECT_EQ(globalText("DBF"), umlauts.string() + "/");
+    EXPECT_EQ(globalText("USER"), "MÜLLER");
+    messages.verify();
+}
