@@ -47,6 +47,17 @@ protected:
     {
         setFirstColumn(art, user, "F_FELD_CAP", caption);
     }
+    // Takes the in-use mark off one column of a layout.
+    void clearActiveMark(const QString& art, const QString& user, const char* folge)
+    {
+        dbF_Browser table;
+        ASSERT_TRUE(table.SETORDER(QStringLiteral("F02")));
+        ASSERT_TRUE(table.SEEK(GridLayouts::layoutKey(kWindow, art, user) + QString::fromLatin1(folge)));
+        ASSERT_TRUE(table.RLOCK());
+        table.F_AKTIV.assign(QString());
+        ASSERT_TRUE(table.Commit());
+        ASSERT_TRUE(table.UNlock());
+    }
 
     static QStringList captions(const std::vector<GridColumn>& columns)
     {
@@ -119,15 +130,7 @@ TEST_F(GridLayoutTable, OnlyTheFirstColumnDecidesWhetherALayoutIsInUse)
 {
     GridLayouts::check(kWindow, QStringLiteral("anna"));
     setFirstCaption(QStringLiteral("USER"), QStringLiteral("anna"), QStringLiteral("Eigene"));
-    {
-        dbF_Browser table;
-        ASSERT_TRUE(table.SETORDER(QStringLiteral("F02")));
-        ASSERT_TRUE(table.SEEK(GridLayouts::layoutKey(kWindow, QStringLiteral("USER"), QStringLiteral("anna")) + "02"));
-        ASSERT_TRUE(table.RLOCK());
-        table.F_AKTIV.assign(QString());
-        ASSERT_TRUE(table.Commit());
-        ASSERT_TRUE(table.UNlock());
-    }
+    clearActiveMark(QStringLiteral("USER"), QStringLiteral("anna"), "02");
     EXPECT_EQ(GridLayouts::read(kWindow, QStringLiteral("anna")).columns[0].caption, QStringLiteral("Eigene"));
 }
 
@@ -192,14 +195,6 @@ TEST_F(GridLayoutTable, FieldNamesMatchWithoutRegardToCaseAndTheFirstRecordTells
     EXPECT_EQ(GridLayouts::description(kWindow, QStringLiteral("k_vorname")), QStringLiteral("Vorname"));
 
     // Only the last record loses its mark: the layout is still in use.
-    {
-        dbF_Browser table;
-        ASSERT_TRUE(table.SETORDER(QStringLiteral("F02")));
-        ASSERT_TRUE(table.SEEK(GridLayouts::layoutKey(kWindow, QStringLiteral("USER"), QStringLiteral("anna")) + "10"));
-        ASSERT_TRUE(table.RLOCK());
-        table.F_AKTIV.assign(QString());
-        ASSERT_TRUE(table.Commit());
-        ASSERT_TRUE(table.UNlock());
-    }
+    clearActiveMark(QStringLiteral("USER"), QStringLiteral("anna"), "10");
     EXPECT_EQ(GridLayouts::stored(kWindow, QStringLiteral("USER"), QStringLiteral("anna")).aktiv, QStringLiteral("X"));
 }
