@@ -11,6 +11,7 @@
 #include "db/base/settingsprobe.h"
 #include "db/base/dbfpruef.h"
 #include "db/base/tablehealth.h"
+#include "dunning/mahnabfrage.h"
 #include "platform/gui/message_service.h"
 #include "platform/os/paths.h"
 #include "shell/maintenance.h"
@@ -144,6 +145,7 @@ bool APP::prepare()
     }
 
     m_shell = std::make_unique<WINSHELL>();
+    MAHNABFRAGE dunningCheck;  // runs only when automatic dunning is switched on
     m_shell->SHELLVOGABEGROESSE();
     m_shell->show();
     return true;
