@@ -6,7 +6,8 @@ bash scripts/setup.sh
 
 build=build/release
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ -DTELV_BENCH=OFF >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+# Only the two programs the demo needs; scripts/test.sh builds the rest.
+cmake --build "$build" --parallel "$(nproc)" --target telv-zezedazo telv-install
 
 # The demo keeps its station settings beside its data, so this user's own settings stay untouched.
 demo="$PWD/demo-data"
