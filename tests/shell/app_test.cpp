@@ -7,13 +7,18 @@
 #include "admin/rechte.h"
 #include "db/base/checkregistry.h"
 #include "db/database/database.h"
+#include "db/base/tablehealth.h"
 #include "db/documents/dbruriverw.h"
+#include "db/master/dbkunden.h"
 #include "db/settings/dbmahnung.h"
 #include "platform/os/paths.h"
 #include "shell/maintenance.h"
 #include "installed_data_folder.h"
 #include "scripted_message_service.h"
 #include "platform/dbf/table.h"
+#include "station_settings.h"
+#include "temp_data_folder.h"
+#include "tools/telv_install.h"
 #include "util/getsysdbf.h"
 #include "util/global_store.h"
 
@@ -25,6 +30,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sstream>
 
 using platform::gui::MessageAnswer;
 using telv::test::InstalledDataFolder;
@@ -405,4 +411,65 @@ TEST(AppStart, TheDunningRunMakesTheDueEntriesWhenAutomaticDunningIsOn)
     EXPECT_EQ(entries.TITEL.value().toText().trimmed(), QStringLiteral("Zahlungserinnerung"));
     EXPECT_EQ(entries.MAHNGEB.value().toNumber(), 0.0);
     entries.Close();
+}
+
+namespace {
+
+// The demo tables a new user meets first, each sound (records, memos and index).
+void expectSoundDemoTables(const std::string& folder, const char* step)
+{
+    for (const char* table : {"Kunden", "Miet_ART", "BESTAND", "Miet_AUF", "AUFt_Art", "RECHVERW", "Ruri_ART", "SYSDBF", "USER"}) {
+        const auto damage = db::TableHealth::examine(QString::fromStdString(folder), QString::fromLatin1(table));
+        EXPECT_FALSE(damage.has_value()) << step << ", " << table << ": " << (damage ? damage->reason.toStdString() : "");
+    }
+}
+
+// The demo's customer and invoice found through their indexes.
+void expectDemoRecordsFound(const char* step)
+{
+    dbkunden customers;
+    EXPECT_EQ(customers.RECCOUNT(), 5u) << step;
+    ASSERT_TRUE(customers.SETORDER(QStringLiteral("K01")) && customers.SEEK(QStringLiteral("00004"))) << step;
+    EXPECT_EQ(customers.FIELDGET(QStringLiteral("K_NACHNAME")).toText().trimmed(), QStringLiteral("Özdemir")) << step;
+    customers.Close();
+    dbRURIVerw invoices;
+    EXPECT_EQ(invoices.RECCOUNT(), 4u) << step;
+    ASSERT_TRUE(invoices.SETORDER(QStringLiteral("I03")) && invoices.SEEK(QStringLiteral("000000003"))) << step;
+    EXPECT_GT(invoices.FIELDGET(QStringLiteral("I_ZAHLT")).toNumber(), 0.0) << step << ": the partly paid invoice";
+    invoices.Close();
+}
+
+} // namespace
+
+// What the README's run command does for a new user: the installer makes the demo folder and names it
+// in this station's settings file; the first start makes the first user and opens the main window on
+// the demo data; reorganising every table keeps every record findable.
+TEST(DemoFlow, InstallStartAndReorganiseTheDemoFolder)
+{
+    telv::test::StationSettings station;
+    telv::test::TempDataFolder data;
+    std::ostringstream told;
+    ASSERT_EQ(tools::TelvInstall(told).run({data.path().string(), "--demo"}), tools::TelvInstall::kOk) << told.str();
+    EXPECT_NE(station.read().find(data.withSeparator()), std::string::npos) << station.read();
+    SETGLOBAL("DBF", platform::runtime::Value::text(data.withSeparator()));
+    expectSoundDemoTables(data.withSeparator(), "installed");
+    expectDemoRecordsFound("installed");
+    AXITGLOBAL();
+
+    ScriptedMessageService messages;
+    expectFirstUser(messages, "chef", "geheim");
+    APP app;
+    ASSERT_TRUE(app.prepare());
+    ASSERT_NE(app.shell(), nullptr);
+    EXPECT_TRUE(app.shell()->isVisible());
+    EXPECT_EQ(globalText("DBF"), data.withSeparator());
+    EXPECT_EQ(globalText("BILDER"), data.withSeparator() + "Bilder/");
+    expectSoundDemoTables(data.withSeparator(), "started");
+    EXPECT_TRUE(app.shell()->grab().save(QString::fromStdString((telv::test::artifactFolder() / "demo_hauptfenster.png").string())));
+
+    messages.expectBox(" A C H T U N G ! ", "Möchten Sie wirklich alle Datenbanken reorganisieren? ", MessageAnswer::Yes);
+    ASSERT_TRUE(app.shell()->runCommand(QStringLiteral("DBF_REO_ALLE")));
+    messages.verify();
+    expectSoundDemoTables(data.withSeparator(), "reorganised");
+    expectDemoRecordsFound("reorganised");
 }
