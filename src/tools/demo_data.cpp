@@ -12,6 +12,9 @@
 #include "db/master/dbkunden.h"
 #include "db/master/dbmiet_art.h"
 #include "db/master/dbmwst.h"
+#include "orders/invoice_from_order.h"
+#include "orders/invoice_totals.h"
+#include "orders/order_totals.h"
 #include "platform/runtime/date.h"
 #include "util/global_store.h"
 #include "util/runden.h"
@@ -34,16 +37,26 @@ using Fields = std::vector<std::pair<const char*, FieldValue>>;
 
 const QString kCurrency = QStringLiteral("EUR");
 
-// Appends one record with these fields, commits and releases it.
-bool appendRecord(DBGRUNDSERVER& table, const Fields& fields)
+// Writes these fields into the locked current record, commits and releases it.
+bool writeLocked(DBGRUNDSERVER& table, const Fields& fields)
 {
-    if (!table.Used() || !table.append())
-        return false;
     bool written = true;
     for (const auto& [name, value] : fields)
         written = written && !table.FIELDPUT(QString::fromLatin1(name), value).isNil();
     written = written && table.Commit();
     return table.UNlock() && written;
+}
+
+// Appends one record with these fields.
+bool appendRecord(DBGRUNDSERVER& table, const Fields& fields)
+{
+    return table.Used() && table.append() && writeLocked(table, fields);
+}
+
+// Changes the current record to these fields.
+bool updateRecord(DBGRUNDSERVER& table, const Fields& fields)
+{
+    return table.Used() && !table.EoF() && table.RLOCK() && writeLocked(table, fields);
 }
 
 platform::Status failed(const QString& what)
@@ -157,50 +170,6 @@ const Customer* customer(const char* nummer)
     return nullptr;
 }
 
-std::vector<DemoData::Line> linesOf(const Order& order)
-{
-    std::vector<DemoData::Line> lines;
-    for (const Position& p : order.positions) {
-        if (p.article == 0)
-            lines.push_back({0, 0, 0, true});
-        else
-            lines.push_back({p.quantity, article(p.article).preis, article(p.article).mwst, false});
-    }
-    return lines;
-}
-
-// The eighteen bucket fields and the totals, under the field names of a head (prefix "A") or an
-// invoice ("I").
-void addTotals(Fields& fields, const DemoData::Totals& totals, char prefix)
-{
-    static const std::array<std::array<const char*, 3>, 5> kOrderBuckets{{{"A_1_MWST", "A_S1_MWST", "A_1_NETTO"},
-                                                                          {"A_2_MWST", "A_S2_MWST", "A_2_NETTO"},
-                                                                          {"A_3_MWST", "A_S3_MWST", "A_3_NETTO"},
-                                                                          {"A_4_MWST", "A_S4_MWST", "A_4_NETTO"},
-                                                                          {"A_5_MWST", "A_S5_MWST", "A_5_NETTO"}}};
-    static const std::array<std::array<const char*, 3>, 5> kInvoiceBuckets{{{"I_1_MWST", "I_S1_MWST", "I_1_NETTO"},
-                                                                            {"I_2_MWST", "I_S2_MWST", "I_2_NETTO"},
-                                                                            {"I_3_MWST", "I_S3_MWST", "I_3_NETTO"},
-                                                                            {"I_4_MWST", "I_S4_MWST", "I_4_NETTO"},
-                                                                            {"I_5_MWST", "I_S5_MWST", "I_5_NETTO"}}};
-    const auto& names = prefix == 'A' ? kOrderBuckets : kInvoiceBuckets;
-    for (std::size_t k = 0; k < totals.buckets.size() && k < names.size(); ++k) {
-        fields.push_back({names[k][0], totals.buckets[k].rate});
-        fields.push_back({names[k][1], totals.buckets[k].vat});
-        fields.push_back({names[k][2], totals.buckets[k].net});
-    }
-    if (prefix == 'A') {
-        fields.push_back({"A_NET_ANGE", totals.net});
-        fields.push_back({"A_BRU_ANGE", totals.gross});
-        fields.push_back({"A_BRU_EURO", 0.0});  // no second currency in the demo
-    } else {
-        fields.push_back({"I_NET_RURI", totals.net});
-        fields.push_back({"I_BRU_RURI", totals.gross});
-        fields.push_back({"I_BRU_EURO", 0.0});
-        fields.push_back({"I_RAB_SUM", 0.0});
-    }
-}
-
 bool writeLookups()
 {
     dbMWST rates;
@@ -291,10 +260,13 @@ bool writeArticles(const QString& picturesFolder)
     return written;
 }
 
+// The text line of a document.
+const Fields kTextLine{{"A_ART_NR", "###"}, {"A_TEXT", "Aufbau am Vortag, Abbau am Tag danach."}};
+
+// The order head and its positions, without totals.
 bool writeOrder(dbMiet_Auf& heads, dbAuft_Art& lines, const Order& order)
 {
     const QString nummer = nineDigits(order.nummer);
-    const DemoData::Totals totals = DemoData::totalsOf(linesOf(order));
     const Customer* c = customer(order.kunde);
     Fields head{{"A_STATUS", order.status}, {"A_AUFTRAG", nummer}, {"A_KUN_NR", order.kunde},
                 {"A_KUNINFO", order.info}, {"A_RURI_VON", daysAgo(order.age)}, {"A_RURI_BIS", daysAgo(order.age - 30)},
@@ -306,20 +278,19 @@ bool writeOrder(dbMiet_Auf& heads, dbAuft_Art& lines, const Order& order)
     } else {
         head.push_back({"A_KUNNAME", "Vorlage"});
     }
-    addTotals(head, totals, 'A');
     if (!appendRecord(heads, head))
         return false;
     for (std::size_t i = 0; i < order.positions.size(); ++i) {
         const Position& p = order.positions[i];
         Fields line{{"A_AUFTRAG", nummer}, {"A_POSITION", static_cast<int>(i + 1)}};
         if (p.article == 0) {
-            line.insert(line.end(), {{"A_ART_NR", "###"}, {"A_TEXT", "Aufbau am Vortag, Abbau am Tag danach."}});
+            line.insert(line.end(), kTextLine.begin(), kTextLine.end());
         } else {
             const Article& a = article(p.article);
             line.insert(line.end(), {{"A_ANZAHL", p.quantity}, {"A_ART_NR", a.nummer}, {"A_KURZTEXT", a.kurztext},
                                      {"A_TEXT", a.text}, {"A_EINHEIT", a.einheit}, {"A_PREIS", a.preis}, {"A_MWST", a.mwst},
-                                     {"A_INFO1", "Eigenbestand"}, {"A_AKT_BEST", a.einkauf}, {"A_LEER4", totals.lineTotals[i]},
-                                     {"A_ART_ID", a.id}, {"A_BILDER", a.bild}});
+                                     {"A_INFO1", "Eigenbestand"}, {"A_AKT_BEST", a.einkauf}, {"A_ART_ID", a.id},
+                                     {"A_BILDER", a.bild}});
         }
         if (!appendRecord(lines, line))
             return false;
@@ -327,135 +298,84 @@ bool writeOrder(dbMiet_Auf& heads, dbAuft_Art& lines, const Order& order)
     return true;
 }
 
-bool writeInvoice(dbRURIVerw& register_, dbRuri_Art& lines, const Order& order)
+// The invoice's dates, customers and payments as its state asks; `gross` is its computed total.
+Fields invoiceState(const Order& order, double gross)
 {
-    const QString nummer = nineDigits(order.invoice);
-    const DemoData::Totals totals = DemoData::totalsOf(linesOf(order));
-    const Customer& c = *customer(order.kunde);
     const Date made = daysAgo(order.age - 2);
-    const QString name = (QString::fromUtf8(c.nachname).trimmed() + QLatin1Char(' ') + QString::fromUtf8(c.vorname).trimmed())
-                             .left(40)
-                             .leftJustified(40, QLatin1Char(' '));
-    Fields head{{"I_RECHNUM", nummer}, {"I_RURI_DAT", made}, {"I_KUNNR", order.kunde}, {"I_KUNNAME", name},
-                {"I_BEMERK", order.info}, {"I_RURI_MOD", "NORMAL"}, {"I_WAEHRUNG", kCurrency}, {"I_IDENT", nummer},
-                {"I_AUFTRAG", nineDigits(order.nummer)}, {"I_ERSTELLT", made}, {"I_LEER6", "-Gutschrift"},
-                {"I_LIEFKUN", order.kunde}, {"I_BESTKUN", order.kunde}};
-    addTotals(head, totals, 'I');
+    Fields fields{{"I_RURI_DAT", made}, {"I_ERSTELLT", made}, {"I_LIEFKUN", order.kunde}, {"I_BESTKUN", order.kunde}};
     switch (order.state) {
     case InvoiceState::Paid:
-        head.insert(head.end(), {{"I_R_BUCH", daysAgo(order.age - 16)}, {"I_ZAHLT", totals.gross}, {"I_DIFF", 0.0},
-                                 {"I_LEER2", "Überweisung"}});
+        fields.insert(fields.end(), {{"I_R_BUCH", daysAgo(order.age - 16)}, {"I_ZAHLT", gross}, {"I_LEER2", "Überweisung"}});
         break;
     case InvoiceState::Reminded:
-        head.push_back({"I_R_EB_PRN", daysAgo(order.age - 30)});
+        fields.push_back({"I_R_EB_PRN", daysAgo(order.age - 30)});
         break;
-    case InvoiceState::PartlyPaid: {
-        const double paid = RUNDEN(totals.gross / 2, 2);
-        head.insert(head.end(), {{"I_R_BUCH", daysAgo(order.age - 10)}, {"I_ZAHLT", paid},
-                                 {"I_DIFF", RUNDEN(totals.gross - paid, 2)}, {"I_LEER2", "Bar"}});
+    case InvoiceState::PartlyPaid:
+        fields.insert(fields.end(), {{"I_R_BUCH", daysAgo(order.age - 10)}, {"I_ZAHLT", RUNDEN(gross / 2, 2)}, {"I_LEER2", "Bar"}});
         break;
-    }
     case InvoiceState::Cancelled:
-        head.push_back({"I_LEER7", daysAgo(order.age - 4)});
+        fields.push_back({"I_LEER7", daysAgo(order.age - 4)});
         break;
     }
-    if (!appendRecord(register_, head))
+    return fields;
+}
+
+// The invoice made from the order as the program makes it, then dated and paid as the demo wants;
+// the totals run after the payment sets the open difference.
+bool writeInvoice(const Order& order)
+{
+    const QString nummer = orders::InvoiceFromOrder::make(nineDigits(order.nummer));
+    if (nummer.isEmpty() || orders::InvoiceTotals().run(nummer).failed())
         return false;
-    for (std::size_t i = 0; i < order.positions.size(); ++i) {
-        const Position& p = order.positions[i];
-        Fields line{{"A_RECHNR", nummer}, {"A_AUFTRAG", nineDigits(order.nummer)}, {"A_POSITION", static_cast<int>(i + 1)}};
-        if (p.article == 0) {
-            line.insert(line.end(), {{"A_ART_NR", "###"}, {"A_TEXT", "Aufbau am Vortag, Abbau am Tag danach."}});
-        } else {
-            const Article& a = article(p.article);
-            line.insert(line.end(), {{"A_ANZAHL", p.quantity}, {"A_ART_NR", a.nummer}, {"A_KURZTEXT", a.kurztext},
-                                     {"A_TEXT", a.text}, {"A_EINHEIT", a.einheit}, {"A_MWST", a.mwst},
-                                     {"A_INFO1", "Eigenbestand"}, {"A_GRUND_PR", a.preis}, {"A_END_PR", totals.lineTotals[i]},
-                                     {"A_ART_ID", a.id}, {"A_RAB_SUM", 0.0}, {"A_BILDER", a.bild}});
+    dbRURIVerw invoices;
+    const bool changed = invoices.SETORDER(QStringLiteral("I03")) && invoices.SEEK(nummer)
+                         && updateRecord(invoices, invoiceState(order, invoices.FIELDGET(QStringLiteral("I_BRU_RURI")).toNumber()));
+    invoices.Close();
+    return changed && !orders::InvoiceTotals().run(nummer).failed();
+}
+
+// Orders with their totals, and the invoices made from them.
+bool writeDocuments()
+{
+    {
+        dbMiet_Auf heads;
+        dbAuft_Art lines;
+        for (const Order& order : orders()) {
+            if (!writeOrder(heads, lines, order))
+                return false;
         }
-        if (!appendRecord(lines, line))
+        heads.Close();
+        lines.Close();
+    }
+    for (const Order& order : orders()) {
+        if (orders::OrderTotals().run(nineDigits(order.nummer)).failed())
+            return false;
+        if (order.invoice != 0 && !writeInvoice(order))
             return false;
     }
     return true;
 }
 
-bool writeDocuments()
-{
-    dbMiet_Auf heads;
-    dbAuft_Art orderLines;
-    dbRURIVerw invoices;
-    dbRuri_Art invoiceLines;
-    bool written = true;
-    for (const Order& order : orders()) {
-        written = written && writeOrder(heads, orderLines, order);
-        if (order.invoice != 0)
-            written = written && writeInvoice(invoices, invoiceLines, order);
-    }
-    for (DBGRUNDSERVER* table : std::initializer_list<DBGRUNDSERVER*>{&heads, &orderLines, &invoices, &invoiceLines})
-        table->Close();
-    return written;
-}
-
-// The company, the defaults and the counters that the demo documents have used up.
+// The company, the defaults and the order counter that the demo orders have used up (the invoices
+// drew their numbers themselves).
 bool writeSettings()
 {
     int lastOrder = 0;
-    int lastInvoice = 0;
-    for (const Order& order : orders()) {
+    for (const Order& order : orders())
         lastOrder = std::max(lastOrder, order.nummer);
-        lastInvoice = std::max(lastInvoice, order.invoice);
-    }
     dbSYSdbf settings;
-    if (!settings.Used() || !settings.GoTop() || settings.EoF() || !settings.RLOCK())
-        return false;
-    const Fields fields{{"S_NAME", "Zeltverleih Sonnenschein"}, {"S_STRASSE", "Hauptstraße 1"}, {"S_PLZ", "80331"},
-                        {"S_ORT", "München"}, {"S_TELE", "089 7654321"}, {"S_EMAIL", "info@zeltverleih-sonnenschein.de"},
-                        {"S_STR7", "Stk"}, {"S_N3", 19.0}, {"S_STR9", kCurrency}, {"S_N5", lastOrder},
-                        {"S_STR1", nineDigits(lastInvoice)}, {"S_ART_ID", static_cast<int>(kArticles.size())}};
-    bool written = true;
-    for (const auto& [name, value] : fields)
-        written = written && !settings.FIELDPUT(QString::fromLatin1(name), value).isNil();
-    written = written && settings.Commit();
-    settings.UNlock();
+    const bool written =
+        settings.GoTop()
+        && updateRecord(settings, {{"S_NAME", "Zeltverleih Sonnenschein"}, {"S_STRASSE", "Hauptstraße 1"}, {"S_PLZ", "80331"},
+                                   {"S_ORT", "München"}, {"S_TELE", "089 7654321"},
+                                   {"S_EMAIL", "info@zeltverleih-sonnenschein.de"}, {"S_STR7", "Stk"}, {"S_N3", 19.0},
+                                   {"S_STR9", kCurrency}, {"S_N5", lastOrder},
+                                   {"S_ART_ID", static_cast<int>(kArticles.size())}});
     settings.Close();
     return written;
 }
 
 } // namespace
-
-DemoData::Totals DemoData::totalsOf(const std::vector<Line>& lines)
-{
-    Totals totals;
-    std::vector<double> sums;  // per bucket, in the order of totals.buckets
-    for (const Line& line : lines) {
-        if (line.text) {
-            totals.lineTotals.push_back(0);
-            continue;
-        }
-        const double lineTotal = RUNDEN(line.quantity * line.price, 2);
-        totals.lineTotals.push_back(lineTotal);
-        const double rate = RUNDEN(line.vatPercent / 100, 3);
-        std::size_t k = 0;
-        while (k < totals.buckets.size() && totals.buckets[k].rate != rate)
-            ++k;
-        if (k == totals.buckets.size()) {
-            totals.buckets.push_back({rate, 0, 0});
-            sums.push_back(0);
-        }
-        sums[k] += lineTotal;
-    }
-    for (std::size_t k = 0; k < totals.buckets.size(); ++k) {
-        Bucket& bucket = totals.buckets[k];
-        bucket.net = RUNDEN(sums[k], 2);
-        bucket.vat = RUNDEN(bucket.rate * bucket.net, 2);
-        totals.net += bucket.net;
-        totals.vat += bucket.vat;
-    }
-    totals.net = RUNDEN(totals.net, 2);
-    totals.vat = RUNDEN(totals.vat, 2);
-    totals.gross = RUNDEN(totals.net + totals.vat, 2);
-    return totals;
-}
 
 platform::Status DemoData::fill(const QString& dataFolder, const QString& picturesFolder)
 {
@@ -469,10 +389,10 @@ platform::Status DemoData::fill(const QString& dataFolder, const QString& pictur
         return failed(QStringLiteral("Kunden"));
     if (!writeArticles(picturesFolder))
         return failed(QStringLiteral("Artikel, Bestand und Bilder"));
-    if (!writeDocuments())
-        return failed(QStringLiteral("Aufträge und Rechnungen"));
     if (!writeSettings())
         return failed(QStringLiteral("Einstellungen"));
+    if (!writeDocuments())
+        return failed(QStringLiteral("Aufträge und Rechnungen"));
     return platform::success();
 }
 

@@ -197,18 +197,3 @@ TEST_F(DemoDataFolder, CountersGoOnAfterTheDemoDocumentsAndEveryTableIsSound)
         EXPECT_FALSE(damage.has_value()) << table << ": " << (damage ? damage->reason.toStdString() : std::string());
     }
 }
-
-TEST(DemoTotals, CentsPerLineAndTaxPerRate)
-{
-    const DemoData::Totals totals = DemoData::totalsOf(
-        {{3, 89.00, 19}, {0, 0, 0, true}, {50, 0.80, 7}, {2.5, 45.00, 19}, {1, 0.015, 19}});
-    EXPECT_EQ(totals.lineTotals, (std::vector<double>{267.00, 0, 40.00, 112.50, 0.02}));
-    ASSERT_EQ(totals.buckets.size(), 2u);
-    EXPECT_DOUBLE_EQ(totals.buckets[0].rate, 0.19);
-    EXPECT_DOUBLE_EQ(totals.buckets[0].net, 379.52);
-    EXPECT_DOUBLE_EQ(totals.buckets[0].vat, 72.11);
-    EXPECT_DOUBLE_EQ(totals.buckets[1].net, 40.00);
-    EXPECT_DOUBLE_EQ(totals.buckets[1].vat, 2.80);
-    EXPECT_DOUBLE_EQ(totals.net, 419.52);
-    EXPECT_DOUBLE_EQ(totals.gross, 494.43);
-}
