@@ -1,8 +1,10 @@
 // The main program: no arguments; the settings file names the data folder.
+#include "customers/customer_windows.h"
 #include "db/base/checkregistry.h"
 #include "db/database/database.h"
 #include "platform/gui/german_qt_texts.h"
 #include "shell/app.h"
+#include "shell/window_commands.h"
 #include "util/pick_fillers.h"
 
 #include <QApplication>
@@ -15,6 +17,7 @@ int main(int argc, char** argv)
     platform::gui::installGermanQtTexts(application);
     db::registerTableChecks(db::CheckRegistry::standard());
     db::registerPickFillers(PickFillers::standard());
+    registerCustomers(WindowCommands::standard());
     APP app;
     app.START();
     return 0;

@@ -2,6 +2,7 @@
 // push buttons to the hand-written class's commands.
 #pragma once
 
+#include "platform/gui/command_table.h"
 #include "platform/gui/form_controls.h"
 #include "platform/gui/form_spec.h"
 #include "platform/runtime/routine_chain.h"
@@ -11,13 +12,6 @@
 #include <string>
 
 namespace platform::gui {
-
-// One row of a command table: {"PSHENDE", &X::PSHENDE}.
-template <class X>
-struct CommandRow {
-    const char* name;
-    void (X::*method)();
-};
 
 class DialogWindow : public QDialog {
     Q_OBJECT
@@ -34,6 +28,9 @@ protected:
     // routine "CLASS:COMMAND" of the error log's chain.
     template <class X>
     void bindCommands(std::initializer_list<CommandRow<X>> rows);
+
+    FormControls& controls() { return m_controls; }
+    const FormControls& controls() const { return m_controls; }
 
 private:
     // "DDLGPW:PSHOK": the window's class and the command, in capitals.
