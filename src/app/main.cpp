@@ -1,8 +1,9 @@
-// The main program: no arguments; settings file and data folder as the working folder gives them.
+// The main program: no arguments; the settings file names the data folder.
 #include "customers/customer_windows.h"
 #include "db/base/checkregistry.h"
 #include "db/database/database.h"
 #include "orders/order_windows.h"
+#include "platform/gui/german_qt_texts.h"
 #include "shell/app.h"
 #include "shell/window_commands.h"
 #include "util/pick_fillers.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Telv-Zezedazo"));
     application.setQuitOnLastWindowClosed(false);
+    platform::gui::installGermanQtTexts(application);
     db::registerTableChecks(db::CheckRegistry::standard());
     db::registerPickFillers(PickFillers::standard());
     registerCustomers(WindowCommands::standard());
