@@ -34,70 +34,77 @@ bool writtenByStations(const fs::path& table)
     return QString::fromStdString(table.filename().string()).compare(QLatin1String("SYS.DBF"), Qt::CaseInsensitive) != 0;
 }
 
-Status sameContent(const fs::path& a, const fs::path& b)
-{
-    auto first = File::open(a.string(), File::Mode::ReadOnly);
-    auto second = File::open(b.string(), File::Mode::ReadOnly);
-    if (!first)
-        return first.error();
-    if (!second)
-        return second.error();
-    const auto size = first->size();
-    const auto otherSize = second->size();
-    if (!size || !otherSize || *size != *otherSize)
-        return platform::makeError(platform::ErrorCode::IoError, "copy differs in size", b.string());
-    std::vector<char> left(kChunk), right(kChunk);
-    for (std::uint64_t offset = 0; offset < *size; offset += kChunk) {
-        const std::size_t want = std::size_t(std::min<std::uint64_t>(kChunk, *size - offset));
-        if (Status ok = first->readExact(offset, left.data(), want, "copy source"); !ok)
-            return ok;
-        if (Status ok = second->readExact(offset, right.data(), want, "copy"); !ok)
-            return ok;
-        if (!std::equal(left.begin(), left.begin() + std::ptrdiff_t(want), right.begin()))
-            return platform::makeError(platform::ErrorCode::IoError, "copy differs in content", b.string());
-    }
-    return platform::success();
-}
+// Copies and compares files through two buffers made once for a whole folder.
+class FileCopier {
+public:
+    FileCopier() : m_left(kChunk), m_right(kChunk) {}
 
-Status writeCopy(const fs::path& from, const fs::path& temporary)
-{
-    auto in = File::open(from.string(), File::Mode::ReadOnly);
-    if (!in)
-        return in.error();
-    auto out = File::open(temporary.string(), File::Mode::CreateNew);
-    if (!out)
-        return out.error();
-    std::vector<char> buffer(kChunk);
-    for (std::uint64_t offset = 0;; offset += kChunk) {
-        auto read = in->readAt(offset, buffer.data(), kChunk);
-        if (!read)
-            return read.error();
-        if (*read == 0)
-            break;
-        if (Status ok = out->writeAt(offset, buffer.data(), *read); !ok)
-            return ok;
-    }
-    return out->sync();
-}
-
-Status copyFile(const fs::path& from, const fs::path& to)
-{
-    std::error_code error;
-    if (fs::equivalent(from, to, error))
-        return platform::makeError(platform::ErrorCode::InvalidArgument, "source and copy are one file", to.string());
-    const fs::path temporary = to.parent_path() / ("." + to.filename().string() + ".kopie~");
-    fs::remove(temporary, error);
-    Status ok = writeCopy(from, temporary);
-    if (ok)
-        ok = platform::dbf::renameFile(temporary.string(), to.string());
-    if (ok)
-        ok = platform::dbf::syncDirectoryOf(to.string());
-    if (!ok) {
+    // Writes `to` beside its final name, syncs it, puts it in place and compares it with `from`.
+    Status copy(const fs::path& from, const fs::path& to)
+    {
+        std::error_code error;
+        if (fs::equivalent(from, to, error))
+            return platform::makeError(platform::ErrorCode::InvalidArgument, "source and copy are one file", to.string());
+        const fs::path temporary = to.parent_path() / ("." + to.filename().string() + ".kopie~");
         fs::remove(temporary, error);
-        return ok;
+        Status ok = write(from, temporary);
+        if (ok)
+            ok = platform::dbf::renameFile(temporary.string(), to.string());
+        if (!ok) {
+            fs::remove(temporary, error);
+            return ok;
+        }
+        return compare(from, to);
     }
-    return sameContent(from, to);
-}
+
+private:
+    Status write(const fs::path& from, const fs::path& temporary)
+    {
+        auto in = File::open(from.string(), File::Mode::ReadOnly);
+        if (!in)
+            return in.error();
+        auto out = File::open(temporary.string(), File::Mode::CreateNew);
+        if (!out)
+            return out.error();
+        for (std::uint64_t offset = 0;; offset += kChunk) {
+            auto read = in->readAt(offset, m_left.data(), kChunk);
+            if (!read)
+                return read.error();
+            if (*read == 0)
+                break;
+            if (Status ok = out->writeAt(offset, m_left.data(), *read); !ok)
+                return ok;
+        }
+        return out->sync();
+    }
+
+    Status compare(const fs::path& a, const fs::path& b)
+    {
+        auto first = File::open(a.string(), File::Mode::ReadOnly);
+        auto second = File::open(b.string(), File::Mode::ReadOnly);
+        if (!first)
+            return first.error();
+        if (!second)
+            return second.error();
+        const auto size = first->size();
+        const auto otherSize = second->size();
+        if (!size || !otherSize || *size != *otherSize)
+            return platform::makeError(platform::ErrorCode::IoError, "copy differs in size", b.string());
+        for (std::uint64_t offset = 0; offset < *size; offset += kChunk) {
+            const std::size_t want = std::size_t(std::min<std::uint64_t>(kChunk, *size - offset));
+            if (Status ok = first->readExact(offset, m_left.data(), want, "copy source"); !ok)
+                return ok;
+            if (Status ok = second->readExact(offset, m_right.data(), want, "copy"); !ok)
+                return ok;
+            if (!std::equal(m_left.begin(), m_left.begin() + std::ptrdiff_t(want), m_right.begin()))
+                return platform::makeError(platform::ErrorCode::IoError, "copy differs in content", b.string());
+        }
+        return platform::success();
+    }
+
+    std::vector<char> m_left;
+    std::vector<char> m_right;
+};
 
 // The table opened shared with its file locked, so that no station writes it; nullopt when a lock
 // could not be had. A file that is no readable table needs no lock: it is copied as it stands.
@@ -152,10 +159,11 @@ FolderCopy::Outcome FolderCopy::run(const fs::path& source, const fs::path& dest
     progress.Caption(QStringLiteral("Kopiervorgang läuft."));
     progress.Show();
     std::uint32_t number = 0;
+    FileCopier copier;
     const auto copyOne = [&](std::size_t i, bool locked) {
         done[i] = true;
         const QString name = QString::fromStdString(files[i].filename().string());
-        const bool ok = locked && copyFile(files[i], destination / files[i].filename()).ok();
+        const bool ok = locked && copier.copy(files[i], destination / files[i].filename()).ok();
         (ok ? outcome.copied : outcome.failed) << name;
         ++number;
         progress.Update(number, QStringLiteral("Aktuelle Nr. %1").arg(number));
@@ -174,6 +182,11 @@ FolderCopy::Outcome FolderCopy::run(const fs::path& source, const fs::path& dest
     for (std::size_t i = 0; i < files.size(); ++i)
         if (!done[i])
             copyOne(i, true);
+    // The new names last only once the folder itself is on disk.
+    if (!platform::dbf::syncDirectoryOf((destination / ".").string()).ok()) {
+        outcome.failed += outcome.copied;
+        outcome.copied.clear();
+    }
     progress.EndDialog();
     return outcome;
 }

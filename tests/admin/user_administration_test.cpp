@@ -1,3 +1,4 @@
+#include "admin/ddlguseraender.h"
 #include "admin/ddlguserneu.h"
 #include "admin/ddlguserrueck.h"
 #include "admin/ddlguserverw.h"
@@ -8,6 +9,7 @@
 #include "shell/winshell.h"
 #include "util/global_store.h"
 
+#include "dialog_pictures.h"
 #include "user_fixture.h"
 
 #include <QAction>
@@ -365,4 +367,24 @@ TEST_F(PasswordChange, ResetDialogLeftWithAbbruchChangesNothing)
     dialog.PSHPWRUECK();
     EXPECT_FALSE(dialog.users().hasChanges());
     m_messages.verify();
+}
+
+TEST_F(UserAdministration, Screenshots)
+{
+    addUser("CHEF", "chef", true, rechteText(1));
+    addUser("KASSE1", "kasse", false, rechteText(0));
+    addUser("LAGER", "lager", false, rechteText(1));
+    logIn("CHEF", 1);
+    DDLGUSERVERW administration(nullptr);
+    select(administration, "LAGER");
+    DDLGUSERNEU entry(&administration, administration.users());
+    entry.SLEUSER("BUERO");
+    DDLGUSERAENDER change(nullptr);
+    DDLGUSERRUECK reset(&administration);
+    const std::pair<QDialog*, const char*> dialogs[] = {
+        {&administration, "ddlguserverw"}, {&entry, "ddlguserneu"}, {&change, "ddlguseraender"}, {&reset, "ddlguserrueck"}};
+    for (const auto& [dialog, name] : dialogs) {
+        telv::test::expectTextsFit(*dialog);
+        telv::test::saveScreenshot(*dialog, name);
+    }
 }

@@ -63,6 +63,14 @@ ScriptedMessageService& ScriptedMessageService::expectBox(const QString& title, 
     return *this;
 }
 
+ScriptedMessageService& ScriptedMessageService::expectBoxStartingWith(const QString& title, const QString& prefix,
+                                                                     MessageAnswer answer)
+{
+    expectBox(title, prefix, answer);
+    m_expected.back().prefixOnly = true;
+    return *this;
+}
+
 ScriptedMessageService& ScriptedMessageService::expectChooser(const QString& answer)
 {
     Expectation e{InteractionKind::Chooser, {}, {}};
@@ -123,7 +131,10 @@ MessageAnswer ScriptedMessageService::showBox(const platform::gui::MessageBoxReq
     if (!e)
         return closedAnswer(box.buttons);
     EXPECT_EQ(e->title.toStdString(), box.title.toStdString()) << "box title";
-    EXPECT_EQ(e->text.toStdString(), box.text.toStdString()) << "box text";
+    if (e->prefixOnly)
+        EXPECT_TRUE(box.text.startsWith(e->text)) << "box text: " << box.text.toStdString();
+    else
+        EXPECT_EQ(e->text.toStdString(), box.text.toStdString()) << "box text";
     if (!answerFits(e->answer, box.buttons)) {
         ADD_FAILURE() << "scripted answer is not one of the box's buttons: " << box.text.toStdString();
         return closedAnswer(box.buttons);
