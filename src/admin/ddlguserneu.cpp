@@ -44,7 +44,7 @@ void DDLGUSERNEU::PSHOK()
 
 void DDLGUSERNEU::finish()
 {
-    m_passwort = tenCharacters(SLEPW().trimmed());
+    m_passwort = SLEPW().trimmed();
     m_user = tenCharacters(SLEUSER().trimmed());
     accept();
 }

@@ -13,7 +13,8 @@ public:
 
     // True when the list holds a user of the entered name.
     bool USER_DA() const;
-    // The entered name and password, trimmed and filled to 10 characters; empty unless OK succeeded.
+    // The entered name, trimmed and filled to 10 characters, and the password, trimmed; empty unless
+    // OK succeeded. The password is only ever stored as its hash.
     const QString& USER() const { return m_user; }
     const QString& PASSWORT() const { return m_passwort; }
 

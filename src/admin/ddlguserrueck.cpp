@@ -1,6 +1,5 @@
 #include "admin/ddlguserrueck.h"
 
-#include "admin/user_records.h"
 #include "platform/gui/message_service.h"
 
 DDLGUSERRUECK::DDLGUSERRUECK(QWidget* owner)
@@ -14,7 +13,7 @@ void DDLGUSERRUECK::PSHOK()
     if (SLEPW1().trimmed() != SLEPW().trimmed()) {
         platform::gui::infoBox(QStringLiteral("HINWEIS"), QStringLiteral("Passwörter sind ungleich!"));
     } else if (passwordGiven(SLEPW(), QStringLiteral("HINWEIS"))) {
-        m_passwort = tenCharacters(SLEPW());
+        m_passwort = SLEPW();
         accept();
         return;
     }

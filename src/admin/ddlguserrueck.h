@@ -9,7 +9,7 @@ class DDLGUSERRUECK : public DDLGUSERRUECK_VO {
 public:
     explicit DDLGUSERRUECK(QWidget* owner);
 
-    // The new password filled to 10 characters; empty when the dialog was left with Abbruch.
+    // The new password as typed (leading blanks kept); empty when the dialog was left with Abbruch.
     const QString& PASSWORT() const { return m_passwort; }
 
     void PSHOK() override;

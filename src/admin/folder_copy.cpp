@@ -6,7 +6,6 @@
 #include "util/dlglaufbalken.h"
 
 #include <algorithm>
-#include <array>
 #include <memory>
 #include <optional>
 
@@ -160,10 +159,10 @@ FolderCopy::Outcome FolderCopy::run(const fs::path& source, const fs::path& dest
     progress.Show();
     std::uint32_t number = 0;
     FileCopier copier;
-    const auto copyOne = [&](std::size_t i, bool locked) {
+    const auto copyOne = [&](std::size_t i, bool safeToRead) {
         done[i] = true;
         const QString name = QString::fromStdString(files[i].filename().string());
-        const bool ok = locked && copier.copy(files[i], destination / files[i].filename()).ok();
+        const bool ok = safeToRead && copier.copy(files[i], destination / files[i].filename()).ok();
         (ok ? outcome.copied : outcome.failed) << name;
         ++number;
         progress.Update(number, QStringLiteral("Aktuelle Nr. %1").arg(number));

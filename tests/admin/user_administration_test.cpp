@@ -89,6 +89,15 @@ protected:
         SETGLOBAL("RECHTE", Value::number(rechte));
     }
 
+    // CHEF (password "chef") holds the administration right and is logged in; KASSE1 ("kasse") has
+    // no rights.
+    void chefWithCashier()
+    {
+        addUser("CHEF", "chef", true, rechteText(1));
+        addUser("KASSE1", "kasse", false, rechteText(0));
+        logIn("CHEF", 1);
+    }
+
     // No box ever showed a password or a stored hash.
     void expectNoSecretShown(const QStringList& passwords)
     {
@@ -257,9 +266,7 @@ TEST_F(UserAdministration, WritingKeepsTheLastAdministratorThatAnotherStationLef
 
 TEST_F(UserAdministration, AbbruchAsksOnlyAfterChangesAndEscapeWrites)
 {
-    addUser("CHEF", "chef", true, rechteText(1));
-    addUser("KASSE1", "kasse", false, rechteText(0));
-    logIn("CHEF", 1);
+    chefWithCashier();
     {
         DDLGUSERVERW untouched(nullptr);
         untouched.PSHABBRUCH();  // no question
@@ -282,9 +289,7 @@ TEST_F(UserAdministration, AbbruchAsksOnlyAfterChangesAndEscapeWrites)
 
 TEST_F(UserAdministration, NewUserDialogRefusesKnownNamesDifferentAndBlankPasswords)
 {
-    addUser("CHEF", "chef", true, rechteText(1));
-    addUser("KASSE1", "kasse", false, rechteText(0));
-    logIn("CHEF", 1);
+    chefWithCashier();
     DDLGUSERVERW dialog(nullptr);
     select(dialog, "KASSE1");
     m_messages.expectBox("L Ö S C H E N !", "Möchten Sie wirklich > KASSE1     < löschen?", MessageAnswer::Yes);
@@ -318,7 +323,7 @@ TEST_F(UserAdministration, NewUserDialogRefusesKnownNamesDifferentAndBlankPasswo
     again.SLEPW1("neu");
     again.PSHOK();
     EXPECT_EQ(again.USER(), "KASSE1    ");
-    EXPECT_EQ(again.PASSWORT(), "neu       ");
+    EXPECT_EQ(again.PASSWORT(), "neu");
     m_messages.verify();
 }
 
@@ -355,9 +360,7 @@ TEST_F(PasswordChange, OldPasswordIsCheckedThenTheNewOneLogsIn)
 
 TEST_F(PasswordChange, ResetDialogLeftWithAbbruchChangesNothing)
 {
-    addUser("CHEF", "chef", true, rechteText(1));
-    addUser("KASSE1", "kasse", false, rechteText(0));
-    logIn("CHEF", 1);
+    chefWithCashier();
     DDLGUSERVERW dialog(nullptr);
     select(dialog, "KASSE1");
     m_messages.expectDialog("dDlgUserRueck_VO", [](QDialog& d) {
@@ -387,4 +390,17 @@ TEST_F(UserAdministration, Screenshots)
         telv::test::expectTextsFit(*dialog);
         telv::test::saveScreenshot(*dialog, name);
     }
+}
+
+TEST_F(UserAdministration, AFailedWriteToTheUserTableNamesTheFieldNotTheValue)
+{
+    chefWithCashier();
+    dbUSER users;
+    ASSERT_TRUE(users.GoTop() && users.RLOCK());
+    m_messages.expectBox("Achtung!", "Wert/Feld ->F2<- konnte nicht gelesen werden.\r\nNochmal versuchen?", MessageAnswer::No);
+    EXPECT_TRUE(users.FIELDPUT("F2", QStringLiteral("geheimes Kennwort")).isNil());  // too long for the field
+    users.UNlock();
+    users.Close();
+    m_messages.verify();
+    expectNoSecretShown({"geheimes"});
 }
