@@ -4,6 +4,7 @@
 #include "admin/station_lockout.h"
 #include "db/base/stationslot.h"
 #include "db/master/dbkunden.h"
+#include "platform/dbf/file.h"
 #include "shell/winshell.h"
 #include "util/getsysdbf.h"
 #include "util/global_store.h"
@@ -65,6 +66,7 @@ TEST_F(DataBackup, EveryKindCopiesTheDataFolderByteForByte)
         d.RADIOBUTTONGROUP1("rdb1");
         d.PSHDATENSICHERUNG();
         d.PSHDATENSICHERUNG();  // the second time into the same folder asks first
+        d.PSHDATENSICHERUNG();  // and leaves the old backup when told No
         d.RADIOBUTTONGROUP1("rdb2");
         d.PSHDATENSICHERUNG();
         d.RADIOBUTTONGROUP1("rdb3");
@@ -76,6 +78,8 @@ TEST_F(DataBackup, EveryKindCopiesTheDataFolderByteForByte)
     m_messages.expectBox("INFO!", kStraight);
     m_messages.expectBox("Hinweis!", "Zielverzeichnis " + text(target() / dataName()) + " überschreiben?", MessageAnswer::Yes);
     m_messages.expectBox("INFO!", kStraight);
+    m_messages.expectBox("Hinweis!", "Zielverzeichnis " + text(target() / dataName()) + " überschreiben?", MessageAnswer::No);
+    m_messages.expectBox("INFO!", "Der Kopiervorgang hatte Fehler!");
     m_messages.expectBox("INFO!", kDated);
     m_messages.expectBox("INFO!", kDated);
     m_messages.expectBox("INFO!", "Das Datumsverzeichnis konnte nicht angelegt werden!");
@@ -167,6 +171,35 @@ TEST_F(DataBackup, OtherStationsAreKeptOutAndATableInUseIsNotCopiedHalfWritten)
     EXPECT_FALSE(fs::exists(copy / "BIN"));
     editing.UNlock();
     editing.Close();
+}
+
+TEST_F(DataBackup, AFailedCopyLeavesTheOlderBackupWhole)
+{
+    StationSlot own;
+    DDLGDATENSICHERUNG dialog(nullptr);
+    dialog.useEnvironment(environment());
+    dialog.RADIOBUTTONGROUP1("rdb1");
+    dialog.SLEPFAD(text(target()));
+    m_messages.expectBox("INFO!", kStraight);
+    dialog.PSHDATENSICHERUNG();
+    const FolderContent older = contentOf(target() / dataName());
+
+    dbkunden customers;  // the data change after the first backup
+    ASSERT_TRUE(customers.append());
+    customers.FIELDPUT("K_NACHNAME", QStringLiteral("Neu"));
+    ASSERT_TRUE(customers.Commit());
+    customers.UNlock();
+    customers.Close();
+    platform::dbf::FileFaults::set({1, 0});  // every write of the copy fails
+    m_messages.expectBox("Hinweis!", "Zielverzeichnis " + text(target() / dataName()) + " überschreiben?", MessageAnswer::Yes);
+    m_messages.expectBoxStartingWith("ACHTUNG!", "Es ist ein Kopierfehler aufgetreten.");
+    m_messages.expectBox("INFO!", "Der Kopiervorgang hatte Fehler!");
+    dialog.PSHDATENSICHERUNG();
+    platform::dbf::FileFaults::clear();
+    m_messages.verify();
+    EXPECT_TRUE(contentOf(target() / dataName()) == older);
+    for (const auto& entry : fs::directory_iterator(target() / dataName()))
+        EXPECT_FALSE(entry.path().filename().string().ends_with(".kopie~")) << entry.path();
 }
 
 TEST(StationLockoutTest, HoldsEverySlotButTheOwnForItsLifeAndGivesThemBack)

@@ -6,6 +6,7 @@
 #include "platform/dbf/file.h"
 #include "platform/dbf/table.h"
 #include "shell/telv_ini.h"
+#include "shell/winshell.h"
 #include "util/global_store.h"
 #include "util/ini_file.h"
 
@@ -80,6 +81,33 @@ TEST_F(FolderMoving, DataFolderMovesAndTheNextStartFindsEveryTableIntact)
     ASSERT_TRUE(customers.SETORDER("K02"));
     EXPECT_TRUE(customers.SEEK(QStringLiteral("ÖZDEMIR")));
     customers.Close();
+}
+
+TEST_F(FolderMoving, MainWindowAsksForTheMoveAndClosesWithoutTheExitQuestion)
+{
+    StationSlot own;
+    const struct {
+        const char* command;
+        const char* request;
+    } cases[] = {{"MENDATENPFAD_BEWEGEN", "DATENPFADVERSCHIEBEN"}, {"MENBILDERPFAD_BEWEGEN", "BILDERPFADVERSCHIEBEN"}};
+    for (const auto& c : cases) {
+        SETGLOBAL("CPFLEGE", platform::runtime::Value::text(""));
+        WINSHELL shell;
+        shell.show();
+        {
+            StationSlot other;
+            m_messages.expectBox("Hinweis", "Es sind mehrere Personen angemeldet die Aktion kann nur bei einer Person "
+                                            "durchgeführt werden!");
+            ASSERT_TRUE(shell.runCommand(c.command));
+            EXPECT_TRUE(shell.isVisible());
+            EXPECT_EQ(globalText("CPFLEGE"), "");
+        }
+        m_messages.expectBox("INFO!", "Das Programm wird nach der Pfadverschiebung verlassen!");
+        ASSERT_TRUE(shell.runCommand(c.command));
+        EXPECT_FALSE(shell.isVisible());
+        EXPECT_EQ(globalText("CPFLEGE"), c.request);
+        m_messages.verify();
+    }
 }
 
 TEST_F(FolderMoving, PlacementComparesTheCanonicalFoldersBothWays)
