@@ -50,7 +50,8 @@ DDLGDATENSICHERUNG::DDLGDATENSICHERUNG(QWidget* owner)
                                       {"PSHHILFE", &DDLGDATENSICHERUNG::PSHHILFE},
                                       {"PSHOK", &DDLGDATENSICHERUNG::PSHOK}});
     RADIOBUTTONGROUP1(QStringLiteral("rdb3"));
-    SLEPFAD(GETSYSDBF(QStringLiteral("S_SLANG3")).toText().trimmed());
+    // A folder written on Windows names the same place here.
+    SLEPFAD(QString::fromStdString(platform::os::fromWindowsPath(GETSYSDBF(QStringLiteral("S_SLANG3")).toText().trimmed().toStdString())));
 }
 
 int DDLGDATENSICHERUNG::kind() const

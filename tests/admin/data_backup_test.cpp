@@ -103,7 +103,9 @@ TEST_F(DataBackup, TooLittleRoomAndWrongFoldersAreRefused)
 {
     StationSlot own;
     const std::uint64_t size = FolderCopy::plainFilesSize(data()) / 1000;
+    ASSERT_TRUE(PUTSYSDBF("S_SLANG3", QStringLiteral("C:\\SICHERUNG\\")));  // chosen on Windows
     DDLGDATENSICHERUNG dialog(nullptr);
+    EXPECT_EQ(dialog.SLEPFAD(), "/SICHERUNG/");
     dialog.RADIOBUTTONGROUP1("rdb1");
     struct Case {
         fs::path folder;
