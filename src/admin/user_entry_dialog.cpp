@@ -1,7 +1,6 @@
 #include "admin/user_entry_dialog.h"
 
 #include "admin/user_records.h"
-
 #include "platform/gui/message_service.h"
 #include "util/kiv.h"
 
@@ -13,6 +12,7 @@ using namespace platform::gui;
 
 namespace {
 
+// Names and passwords count by their first 10 characters: the edits take no more.
 constexpr int kPlainLength = 10;
 
 } // namespace
