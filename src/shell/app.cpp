@@ -12,6 +12,7 @@
 #include "dunning/mahnabfrage.h"
 #include "platform/gui/message_service.h"
 #include "platform/os/paths.h"
+#include "shell/maintenance.h"
 #include "shell/telv_ini.h"
 #include "util/global_store.h"
 
@@ -153,7 +154,12 @@ bool APP::CHECKPFAD()
 
 void APP::finish()
 {
+    if (m_finished)
+        return;
+    m_finished = true;
+    // Every table closes with its window and the station slot; the maintenance needs them closed.
     m_shell.reset();
     m_slot.reset();
+    MaintenanceRoutines::standard().run(globalText("CPFLEGE"));
     AXITGLOBAL();
 }

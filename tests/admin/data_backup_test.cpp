@@ -194,7 +194,7 @@ TEST_F(DataBackup, AFailedCopyLeavesTheOlderBackupWhole)
     customers.Close();
     platform::dbf::FileFaults::set({1, 0});  // every write of the copy fails
     m_messages.expectBox("Hinweis!", "Zielverzeichnis " + text(target() / dataName()) + " überschreiben?", MessageAnswer::Yes);
-    m_messages.expectBoxStartingWith("ACHTUNG!", "Es ist ein Kopierfehler aufgetreten.");
+    m_messages.expectBoxBeginning("ACHTUNG!", "Es ist ein Kopierfehler aufgetreten.");
     m_messages.expectBox("INFO!", "Der Kopiervorgang hatte Fehler!");
     dialog.PSHDATENSICHERUNG();
     platform::dbf::FileFaults::clear();

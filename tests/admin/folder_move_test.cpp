@@ -5,7 +5,8 @@
 #include "db/master/dbkunden.h"
 #include "platform/dbf/file.h"
 #include "platform/dbf/table.h"
-#include "shell/telv_ini.h"
+#include "shell/app.h"
+#include "shell/maintenance.h"
 #include "shell/winshell.h"
 #include "util/global_store.h"
 #include "util/ini_file.h"
@@ -13,7 +14,10 @@
 #include "data_folder_fixture.h"
 #include "dialog_pictures.h"
 
+#include <QLineEdit>
 #include <QPushButton>
+#include <string_view>
+#include <vector>
 
 using platform::gui::MessageAnswer;
 using Placement = FolderMove::Placement;
@@ -41,33 +45,59 @@ std::string settingsPath(const std::string& file, const char* section)
     return IniFile(file).GetString(section, "PATH");
 }
 
+// Plays the first-user or login dialog with the user CHEF and the password "geheim".
+void expectUser(ScriptedMessageService& messages, const char* form, std::vector<const char*> edits)
+{
+    messages.expectDialog(form, [edits = std::move(edits)](QDialog& dialog) {
+        for (const char* edit : edits)
+            dialog.findChild<QLineEdit*>(edit)->setText(edit == std::string_view("SLEUSER") ? "chef" : "geheim");
+        dialog.findChild<QPushButton*>("PSHOK")->click();
+    });
+}
+
 using FolderMoving = DataFolderFixture;
 
 } // namespace
 
-TEST_F(FolderMoving, DataFolderMovesAndTheNextStartFindsEveryTableIntact)
+TEST_F(FolderMoving, DataFolderMovesAfterTheMainWindowClosedAndTheNextStartFindsEveryTableIntact)
 {
-    const FolderContent original = contentOf(data());
-    m_messages.expectDialog<DDLGDATENPFADBEWEGEN>("dDlgDatenpfadBewegen_VO", [&](DDLGDATENPFADBEWEGEN& d) {
-        EXPECT_EQ(d.windowTitle(), "Datenpfad bewegen");
-        EXPECT_EQ(d.SLEQUELLE(), dataFolder());
-        EXPECT_FALSE(moveEnabled(d));
-        d.PSHDATENORDNER();
-        EXPECT_EQ(d.SLEZIEL(), text(target()) + "/");
-        EXPECT_TRUE(moveEnabled(d));
-        d.PSHVERSCHIEBEN();
-    });
-    m_messages.expectChooser(text(target()));
-    m_messages.expectBox("Hinweis", kSuccess);
-    runFolderMove("DATEN");
-    m_messages.verify();
-
+    MaintenanceRoutines::standard().setFolderMove(runFolderMove);
     const fs::path moved = target() / dataName();
+    FolderContent original;
+    {
+        expectUser(m_messages, "dDlgUserErtst_VO", {"SLEUSER", "SLEPW", "SLEPW1"});
+        m_messages.expectBox("WICHTIG!", "   Eingabe war erfolgreich. \r\nBitte User und Passwort merken.");
+        APP app;
+        ASSERT_TRUE(app.prepare());
+        m_messages.expectBox("INFO!", "Das Programm wird nach der Pfadverschiebung verlassen!");
+        ASSERT_TRUE(app.shell()->runCommand("MENDATENPFAD_BEWEGEN"));
+        m_messages.verify();
+
+        // The move runs once the main window and every table are closed.
+        m_messages.expectDialog<DDLGDATENPFADBEWEGEN>("dDlgDatenpfadBewegen_VO", [&](DDLGDATENPFADBEWEGEN& d) {
+            EXPECT_EQ(d.windowTitle(), "Datenpfad bewegen");
+            EXPECT_EQ(d.SLEQUELLE(), dataFolder());
+            EXPECT_FALSE(moveEnabled(d));
+            d.PSHDATENORDNER();
+            EXPECT_EQ(d.SLEZIEL(), text(target()) + "/");
+            EXPECT_TRUE(moveEnabled(d));
+            original = contentOf(data());
+            d.PSHVERSCHIEBEN();
+        });
+        m_messages.expectChooser(text(target()));
+        m_messages.expectBox("Hinweis", kSuccess);
+        app.finish();
+        m_messages.verify();
+    }
+    MaintenanceRoutines::standard().setFolderMove({});
     EXPECT_FALSE(fs::exists(data()));
     EXPECT_TRUE(contentOf(moved) == original);
     EXPECT_EQ(settingsPath(m_installed.settingsFile(), "DBF"), moved.string() + "/");
 
-    readFolderSettings();  // the next start
+    expectUser(m_messages, "dDlgPW_VO", {"SLEUSER", "SLEPW"});
+    APP next;
+    ASSERT_TRUE(next.prepare());
+    m_messages.verify();
     EXPECT_EQ(globalText("DBF"), text(moved) + "/");
     for (const auto& [name, bytes] : original) {
         if (!QString::fromStdString(name).endsWith(".dbf", Qt::CaseInsensitive) || name == "Buch_STA.DBF")
@@ -167,7 +197,7 @@ TEST_F(FolderMoving, CopyFailureMidwayLeavesTheOldFolderAndTheSettingsFile)
     m_messages.expectChooser(text(target()));
     dialog.PSHDATENORDNER();
     platform::dbf::FileFaults::set({60, 0});
-    m_messages.expectBoxStartingWith("ACHTUNG!", "Es ist ein Kopierfehler aufgetreten. Bitte prüfen Sie den Speicherplatz "
+    m_messages.expectBoxBeginning("ACHTUNG!", "Es ist ein Kopierfehler aufgetreten. Bitte prüfen Sie den Speicherplatz "
                                                  "auf dem Ziellaufwerk!\r\nNicht kopiert: ");
     m_messages.expectBox("Hinweis", kFailure);
     dialog.PSHVERSCHIEBEN();

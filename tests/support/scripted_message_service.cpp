@@ -55,19 +55,19 @@ ScriptedMessageService::~ScriptedMessageService()
     verify();
 }
 
+ScriptedMessageService& ScriptedMessageService::expectBoxBeginning(const QString& title, const QString& beginning,
+                                                                   MessageAnswer answer)
+{
+    expectBox(title, beginning, answer);
+    m_expected.back().textIsPrefix = true;
+    return *this;
+}
+
 ScriptedMessageService& ScriptedMessageService::expectBox(const QString& title, const QString& text, MessageAnswer answer)
 {
     Expectation e{InteractionKind::Box, title, text};
     e.answer = answer;
     m_expected.push_back(std::move(e));
-    return *this;
-}
-
-ScriptedMessageService& ScriptedMessageService::expectBoxStartingWith(const QString& title, const QString& prefix,
-                                                                     MessageAnswer answer)
-{
-    expectBox(title, prefix, answer);
-    m_expected.back().prefixOnly = true;
     return *this;
 }
 
@@ -131,8 +131,9 @@ MessageAnswer ScriptedMessageService::showBox(const platform::gui::MessageBoxReq
     if (!e)
         return closedAnswer(box.buttons);
     EXPECT_EQ(e->title.toStdString(), box.title.toStdString()) << "box title";
-    if (e->prefixOnly)
-        EXPECT_TRUE(box.text.startsWith(e->text)) << "box text: " << box.text.toStdString();
+    if (e->textIsPrefix)
+        EXPECT_TRUE(box.text.startsWith(e->text)) << "box text \"" << box.text.toStdString() << "\" begins otherwise than \""
+                                                  << e->text.toStdString() << "\"";
     else
         EXPECT_EQ(e->text.toStdString(), box.text.toStdString()) << "box text";
     if (!answerFits(e->answer, box.buttons)) {

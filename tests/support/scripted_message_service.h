@@ -36,9 +36,9 @@ public:
     // The next call is a box with this title and text; it is answered with `answer`.
     ScriptedMessageService& expectBox(const QString& title, const QString& text,
                                       platform::gui::MessageAnswer answer = platform::gui::MessageAnswer::Ok);
-    // The same for a box whose text begins with `prefix` (the rest names things the test does not fix).
-    ScriptedMessageService& expectBoxStartingWith(const QString& title, const QString& prefix,
-                                                  platform::gui::MessageAnswer answer = platform::gui::MessageAnswer::Ok);
+    // The same for a box whose text begins with `beginning` (the rest names a fault found at run time).
+    ScriptedMessageService& expectBoxBeginning(const QString& title, const QString& beginning,
+                                               platform::gui::MessageAnswer answer = platform::gui::MessageAnswer::Ok);
     // The next call is a file or folder chooser; it returns `answer` (empty = cancelled).
     ScriptedMessageService& expectChooser(const QString& answer);
     // The next call opens `path` with the desktop; `opens` says whether a program was found.
@@ -77,8 +77,8 @@ private:
         platform::gui::MessageAnswer answer = platform::gui::MessageAnswer::Ok;
         QString choice{};
         bool opens = true;
-        bool prefixOnly = false;
         std::function<void(QDialog&)> drive{};
+        bool textIsPrefix = false;
     };
 
     // The next expectation when it is of `kind`; a test failure (describing `call`) otherwise.
