@@ -1,6 +1,10 @@
 // A window's request to print: scope key, caption, five search expressions, up to five report
 // variables and an optional data folder, in this order. The print-selection dialog reads it here.
+// A search expression names its values by "?" marks; the values travel beside the expressions as
+// typed search parameters, so that no stored value is ever pasted into an expression's text.
 #pragma once
+
+#include "platform/runtime/value.h"
 
 #include <QList>
 #include <QString>
@@ -8,6 +12,7 @@
 #include <QVariant>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class PrintRequest {
 public:
@@ -38,9 +43,19 @@ public:
     // The data folder of the request; `fallback` when it has none.
     QString dataFolder(const QString& fallback) const;
 
+    // The values the "?" marks of a search expression stand for, in order: each expression binds its
+    // marks from the first value on.
+    PrintRequest& setSearchParameters(std::vector<platform::runtime::Value> values)
+    {
+        m_searchParameters = std::move(values);
+        return *this;
+    }
+    const std::vector<platform::runtime::Value>& searchParameters() const { return m_searchParameters; }
+
 private:
     QString text(qsizetype index) const;
     QStringList list(qsizetype index) const;
 
     QVariantList m_elements;
+    std::vector<platform::runtime::Value> m_searchParameters;
 };

@@ -13,6 +13,7 @@
 #include "platform/os/paths.h"
 #include "shell/dlgabout.h"
 #include "shell/shell_background.h"
+#include "shell/window_commands.h"
 #include "util/bit_sets.h"
 #include "util/global_store.h"
 #include "util/kiv.h"
@@ -41,8 +42,9 @@ struct ShellCommand {
     void (WINSHELL::*method)();
 };
 
-// The main-menu commands this window carries out. A menu item whose command is not listed opens a
-// window that is not part of the program yet: it is shown disabled.
+// The main-menu commands this window carries out; the commands that open the windows of the other
+// libraries come from WindowCommands. A menu item whose command is found in neither opens a window
+// that is not part of the program yet: it is shown disabled.
 constexpr ShellCommand kCommands[] = {
     {"DATAWINDOWENDE", &WINSHELL::DATAWINDOWENDE},
     {"HILFE", &WINSHELL::HILFE},
@@ -117,20 +119,31 @@ void WINSHELL::bindMenuCommands()
             connect(action, &QAction::triggered, this, [this, method = command.method] { (this->*method)(); });
         }
     }
+    for (QAction* action : m_menu->itemActions()) {
+        if (findCommand(action->objectName()) || !WindowCommands::standard().find(action->objectName()))
+            continue;
+        action->setEnabled(true);
+        connect(action, &QAction::triggered, this, [this, name = action->objectName()] { runCommand(name); });
+    }
     addActions(m_menu->itemActions());
 }
 
 bool WINSHELL::runCommand(const QString& command)
 {
-    const ShellCommand* row = findCommand(command);
-    if (row)
+    if (const ShellCommand* row = findCommand(command)) {
         (this->*row->method)();
-    return row != nullptr;
+        return true;
+    }
+    if (const WindowCommands::Open open = WindowCommands::standard().find(command)) {
+        open(*this);
+        return true;
+    }
+    return false;
 }
 
 bool WINSHELL::hasCommand(const QString& command) const
 {
-    return findCommand(command) != nullptr;
+    return findCommand(command) != nullptr || WindowCommands::standard().find(command);
 }
 
 void WINSHELL::REGISTERCHILD(QWidget* child)
@@ -274,7 +287,7 @@ WINSHELL& WINSHELL::SHELLWITHGRADIENT(const QString& title)
 
 void WINSHELL::SYSDRUCK(const PrintRequest& request, const QString& kind)
 {
-    Q_UNUSED(kind);
+    emit printRequested(request, kind);
     if (request.isEmpty()) {
         infoBox(QStringLiteral("INFO!"),
                 QStringLiteral("Es wurden keine Werte übergeben. Das Druckmenü wird nicht aufgerufen."));

@@ -75,6 +75,8 @@ public:
 signals:
     // The main window has closed: the message loop may end.
     void closed();
+    // A window asked to print (SYSDRUCK), before the request is looked at.
+    void printRequested(const PrintRequest& request, const QString& kind);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

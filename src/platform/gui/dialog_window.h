@@ -2,6 +2,7 @@
 // push buttons to the hand-written class's commands.
 #pragma once
 
+#include "platform/gui/command_table.h"
 #include "platform/gui/form_controls.h"
 #include "platform/gui/form_spec.h"
 
@@ -9,13 +10,6 @@
 #include <initializer_list>
 
 namespace platform::gui {
-
-// One row of a command table: {"PSHENDE", &X::PSHENDE}.
-template <class X>
-struct CommandRow {
-    const char* name;
-    void (X::*method)();
-};
 
 class DialogWindow : public QDialog {
     Q_OBJECT
@@ -30,6 +24,9 @@ protected:
     // misspelt name shows as a programmer error when the window is built.
     template <class X>
     void bindCommands(std::initializer_list<CommandRow<X>> rows);
+
+    FormControls& controls() { return m_controls; }
+    const FormControls& controls() const { return m_controls; }
 
 private:
     FormControls m_controls;

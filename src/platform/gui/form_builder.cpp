@@ -2,12 +2,15 @@
 
 #include "platform/gui/field_edit.h"
 #include "platform/gui/list_box.h"
+#include "platform/gui/multi_line_edit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <cmath>
 
@@ -32,6 +35,8 @@ QFont FormBuilder::fontOf(const FontSpec& font, const QFont& fallback)
     }
     if (font.pointSize > 0)
         result.setPointSize(font.pointSize);
+    if (font.bold)
+        result.setBold(true);
     return result;
 }
 
@@ -42,16 +47,23 @@ QWidget* FormBuilder::make(const ControlSpec& control, QWidget* parent)
         auto* label = new QLabel(control.caption, parent);
         if (control.style & kBorder)
             label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setWordWrap(control.style & kWordWrap);
+        label->setAutoFillBackground(control.style & kOpaque);
         return label;
     }
     case Ctl::Edit: {
         auto* edit = new FieldEdit(parent);
         edit->setText(control.caption);
         edit->setReadOnly(control.style & kReadOnly);
+        edit->setUpperCase(control.style & kUpperCase);
+        // Read-only fields change through their buttons: Tab passes them by.
+        if (control.style & kReadOnly)
+            edit->setFocusPolicy(Qt::ClickFocus);
         return edit;
     }
     case Ctl::MultiLineEdit: {
-        auto* edit = new QPlainTextEdit(control.caption, parent);
+        auto* edit = new MultiLineEdit(parent);
+        edit->setPlainText(control.caption);
         edit->setReadOnly(control.style & kReadOnly);
         return edit;
     }
@@ -76,6 +88,12 @@ QWidget* FormBuilder::make(const ControlSpec& control, QWidget* parent)
             frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         return widget;
     }
+    case Ctl::ComboBox:
+        return new QComboBox(parent);
+    case Ctl::GroupBox:
+        return new QGroupBox(control.caption, parent);
+    case Ctl::TabControl:
+        return new QTabWidget(parent);
     }
     return new QWidget(parent);
 }
@@ -91,12 +109,16 @@ FormControls FormBuilder::build(const FormSpec& spec, QWidget* parent)
         widget->setGeometry(toPixels(control.pos, control.size));
         if (!control.tooltip.isEmpty())
             widget->setToolTip(control.tooltip);
-        if (!control.font.family.isEmpty() || control.font.pointSize > 0)
+        if (!control.font.family.isEmpty() || control.font.pointSize > 0 || control.font.bold)
             widget->setFont(fontOf(control.font, formFont));
         if (auto* scroller = qobject_cast<QAbstractScrollArea*>(widget); scroller && (control.style & kAlwaysVScroll))
             scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         controls.add(control, widget);
     }
+    // Frames lie behind the controls they surround, so that those stay visible and clickable.
+    for (const ControlSpec& control : spec.controls)
+        if (control.kind == Ctl::GroupBox)
+            controls.find(QString::fromUtf8(control.name))->lower();
     return controls;
 }
 

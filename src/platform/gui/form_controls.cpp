@@ -13,6 +13,38 @@ void FormControls::add(const ControlSpec& spec, QWidget* widget)
     if (m_byName.contains(key))
         flagProgrammerError(QStringLiteral("two controls named %1").arg(spec.name));
     m_byName.insert(key, {&spec, widget});
+    m_inOrder.push_back({&spec, widget});
+}
+
+void FormControls::forEach(const std::function<void(const ControlSpec&, QWidget*)>& visit) const
+{
+    for (const Entry& entry : m_inOrder)
+        visit(*entry.spec, entry.widget);
+}
+
+void FormControls::bindButtons(const Resolve& resolve) const
+{
+    for (const Entry& entry : m_inOrder) {
+        auto* button = qobject_cast<QAbstractButton*>(entry.widget);
+        if (!button || entry.spec->kind != Ctl::Button)
+            continue;
+        const QString name = QString::fromUtf8(entry.spec->name);
+        QObject::connect(button, &QAbstractButton::clicked, button, [resolve, name] {
+            if (const auto run = resolve(name))
+                run();
+            else
+                flagProgrammerError(QStringLiteral("button %1 has no command").arg(name));
+        });
+    }
+}
+
+QStringList FormControls::buttonsWithoutCommand(const Resolve& resolve) const
+{
+    QStringList names;
+    for (const Entry& entry : m_inOrder)
+        if (entry.spec->kind == Ctl::Button && !resolve(QString::fromUtf8(entry.spec->name)))
+            names << QString::fromUtf8(entry.spec->name);
+    return names;
 }
 
 QWidget* FormControls::find(const QString& name) const
