@@ -1,10 +1,12 @@
 // The main program: no arguments; the settings file names the data folder.
+#include "admin/ddlgdatenpfadbewegen.h"
 #include "customers/customer_windows.h"
 #include "db/base/checkregistry.h"
 #include "db/database/database.h"
 #include "orders/order_windows.h"
 #include "platform/gui/german_qt_texts.h"
 #include "shell/app.h"
+#include "shell/maintenance.h"
 #include "shell/window_commands.h"
 #include "util/pick_fillers.h"
 
@@ -20,6 +22,7 @@ int main(int argc, char** argv)
     db::registerPickFillers(PickFillers::standard());
     registerCustomers(WindowCommands::standard());
     registerOrders(WindowCommands::standard());
+    MaintenanceRoutines::standard().setFolderMove(runFolderMove);
     APP app;
     app.START();
     return 0;

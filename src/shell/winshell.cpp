@@ -1,9 +1,13 @@
 #include "shell/winshell.h"
 
 
+#include "admin/ddlgdatensicherung.h"
+#include "admin/ddlguseraender.h"
+#include "admin/ddlguserverw.h"
 #include "admin/global_text.h"
 #include "admin/program_folders.h"
 #include "admin/programminfo.h"
+#include "admin/station_lockout.h"
 #include "db/base/dbfpruef.h"
 #include "db/base/stationslot.h"
 #include "platform/gui/message_service.h"
@@ -12,6 +16,8 @@
 #include "shell/dlgabout.h"
 #include "shell/shell_background.h"
 #include "shell/window_commands.h"
+#include "util/bit_sets.h"
+#include "util/global_store.h"
 #include "util/kiv.h"
 #include "util/version.h"
 
@@ -54,6 +60,11 @@ constexpr ShellCommand kCommands[] = {
     {"MENEXEPFAD", &WINSHELL::MENEXEPFAD},
     {"DBF_INDEX_ALLE", &WINSHELL::DBF_INDEX_ALLE},
     {"DBF_REO_ALLE", &WINSHELL::DBF_REO_ALLE},
+    {"MEMPASSWORTAENDERN", &WINSHELL::MEMPASSWORTAENDERN},
+    {"MENPASSWORTVERWALTUNG", &WINSHELL::MENPASSWORTVERWALTUNG},
+    {"MENDDLGDATENSICHERUNG", &WINSHELL::MENDDLGDATENSICHERUNG},
+    {"MENDATENPFAD_BEWEGEN", &WINSHELL::MENDATENPFAD_BEWEGEN},
+    {"MENBILDERPFAD_BEWEGEN", &WINSHELL::MENBILDERPFAD_BEWEGEN},
 };
 
 // Commands that change every table refuse to run while another station is logged in.
@@ -61,8 +72,7 @@ bool onlyStation()
 {
     if (USERANZAHL() <= 1)
         return true;
-    infoBox(QStringLiteral("Hinweis"),
-            QStringLiteral("Es sind mehrere Personen angemeldet die Aktion kann nur bei einer Person durchgeführt werden!"));
+    StationLockout::sayOtherStations();
     return false;
 }
 
@@ -373,6 +383,59 @@ void WINSHELL::DBF_REO_ALLE()
                     QStringLiteral("Möchten Sie wirklich alle Datenbanken reorganisieren? "), MessageButtons::YesNo,
                     MessageIcon::Warning) == MessageAnswer::Yes)
         DBFPRUEF(QStringLiteral("ALLE"), true, true);
+}
+
+void WINSHELL::MEMPASSWORTAENDERN()
+{
+    if (globalText("USER").isEmpty())
+        return;
+    DDLGUSERAENDER dialog(this);
+    dialog.SHOW();
+}
+
+void WINSHELL::MENPASSWORTVERWALTUNG()
+{
+    if (globalText("USER").isEmpty())
+        return;
+    if (!FT_ISBIT(std::uint32_t(globalNumber("RECHTE")), 0)) {
+        infoBox(QStringLiteral("HINWEIS!"), QStringLiteral("Sie haben keine Berechtigung!"));
+        return;
+    }
+    DDLGUSERVERW dialog(this, [this] { MENUE_UPDATE(); });
+    dialog.SHOW();
+}
+
+void WINSHELL::MENUE_UPDATE()
+{
+    const bool allowed = FT_ISBIT(std::uint32_t(globalNumber("RECHTE")), 0);
+    for (QAction* action : m_menu->actions(QStringLiteral("MENPASSWORTVERWALTUNG")))
+        action->setEnabled(allowed);
+}
+
+void WINSHELL::MENDDLGDATENSICHERUNG()
+{
+    if (!onlyStation())
+        return;
+    DDLGDATENSICHERUNG dialog(this);
+    dialog.SHOW();
+}
+
+void WINSHELL::requestMaintenance(const char* request)
+{
+    if (!onlyStation())
+        return;
+    SETGLOBAL("CPFLEGE", platform::runtime::Value::text(request));
+    close();
+}
+
+void WINSHELL::MENDATENPFAD_BEWEGEN()
+{
+    requestMaintenance("DATENPFADVERSCHIEBEN");
+}
+
+void WINSHELL::MENBILDERPFAD_BEWEGEN()
+{
+    requestMaintenance("BILDERPFADVERSCHIEBEN");
 }
 
 void WINSHELL::FENSTERNEBENEINANDER()

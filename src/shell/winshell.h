@@ -61,6 +61,13 @@ public:
     void MENEXEPFAD();
     void DBF_INDEX_ALLE();
     void DBF_REO_ALLE();
+    void MEMPASSWORTAENDERN();
+    void MENPASSWORTVERWALTUNG();
+    void MENDDLGDATENSICHERUNG();
+    void MENDATENPFAD_BEWEGEN();
+    void MENBILDERPFAD_BEWEGEN();
+    // Enables "Benutzerverwaltung" when the logged-in user holds the right, else disables it.
+    void MENUE_UPDATE();
     // Commands without a menu item.
     void FENSTERNEBENEINANDER();
     void FENSTERUNTEREINANDER();
@@ -76,6 +83,8 @@ protected:
 
 private:
     void bindMenuCommands();
+    // Stores the maintenance request and ends the main window, so that it runs after the loop.
+    void requestMaintenance(const char* request);
     void focusChild(QWidget* child);
     void pruneChildren();
 
