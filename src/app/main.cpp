@@ -2,6 +2,8 @@
 #include "customers/customer_windows.h"
 #include "db/base/checkregistry.h"
 #include "db/database/database.h"
+#include "invoices/invoice_windows.h"
+#include "print/print_windows.h"
 #include "shell/app.h"
 #include "shell/window_commands.h"
 #include "util/pick_fillers.h"
@@ -16,6 +18,8 @@ int main(int argc, char** argv)
     db::registerTableChecks(db::CheckRegistry::standard());
     db::registerPickFillers(PickFillers::standard());
     registerCustomers(WindowCommands::standard());
+    registerPrinting(WindowCommands::standard());
+    registerInvoices();
     APP app;
     app.START();
     return 0;

@@ -2,12 +2,11 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QMenuBar>
 #include <vector>
 
-MenuBuilder::MenuBuilder(const MenuSpec& spec, QMenuBar* bar)
+MenuBuilder::MenuBuilder(const MenuSpec& spec, QWidget* root)
 {
-    std::vector<QWidget*> parents{bar};  // parents[level]: where an item of that level goes
+    std::vector<QWidget*> parents{root};  // parents[level]: where an item of that level goes
     for (const MenuItemSpec& item : spec.items) {
         parents.resize(static_cast<std::size_t>(item.level) + 1);
         QWidget* parent = parents.back();

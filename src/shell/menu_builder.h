@@ -1,4 +1,4 @@
-// Makes the Qt menu bar of a menu table and finds its actions by command name.
+// Makes the Qt menu bar (or the context menu) of a menu table and finds its actions by command name.
 #pragma once
 
 #include "shell/menu_spec.h"
@@ -9,13 +9,13 @@
 
 class QAction;
 class QMenu;
-class QMenuBar;
 class QWidget;
 
 class MenuBuilder {
 public:
-    // Fills `bar` with the items of `spec`. Every item gets an action named after its command.
-    explicit MenuBuilder(const MenuSpec& spec, QMenuBar* bar);
+    // Fills `root`, a menu bar or the pop-up of a context menu, with the items of `spec`. Every item
+    // gets an action named after its command.
+    explicit MenuBuilder(const MenuSpec& spec, QWidget* root);
 
     // The item actions of a command (pop-ups carry a name but no command); empty when none.
     QList<QAction*> actions(const QString& command) const;

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <cmath>
@@ -67,8 +68,11 @@ QWidget* FormBuilder::make(const ControlSpec& control, QWidget* parent)
         edit->setReadOnly(control.style & kReadOnly);
         return edit;
     }
-    case Ctl::Button:
-        return new QPushButton(control.caption, parent);
+    case Ctl::Button: {
+        auto* button = new QPushButton(control.caption, parent);
+        button->setEnabled(!(control.style & kNoCommand));
+        return button;
+    }
     case Ctl::CheckBox:
         return new QCheckBox(control.caption, parent);
     case Ctl::ListBox: {
@@ -94,6 +98,8 @@ QWidget* FormBuilder::make(const ControlSpec& control, QWidget* parent)
         return new QGroupBox(control.caption, parent);
     case Ctl::TabControl:
         return new QTabWidget(parent);
+    case Ctl::RadioButton:
+        return new QRadioButton(control.caption, parent);
     }
     return new QWidget(parent);
 }
