@@ -40,8 +40,9 @@ TEST(DateRange, OkTakesARangeWithAtLeastOneDateAndTheStartNotAfterTheEnd)
             shown.PSHOK();
             if (c.wahl == 0) {
                 EXPECT_EQ(shown.WAHL(), 0);
-                if (QString::fromLatin1(c.from) == QLatin1String("31.02.2011"))
+                if (QString::fromLatin1(c.from) == QLatin1String("31.02.2011")) {
                     EXPECT_TRUE(from->text().remove(QLatin1Char('.')).trimmed().isEmpty());
+                }
                 shown.PSHABBRUCH();
             }
         });

@@ -21,13 +21,13 @@ protected:
     {
         dbKopf_Fus texts;
         texts.GoTop();
-        return texts.FIELDGET(QLatin1String(field)).toText().trimmed();
+        return texts.FIELDGET(field).toText().trimmed();
     }
     void store(const char* field, const QString& value)
     {
         dbKopf_Fus texts;
         ASSERT_TRUE(texts.GoTop() && texts.RLOCK());
-        texts.FIELDPUT(QLatin1String(field), value);
+        texts.FIELDPUT(field, value);
         ASSERT_TRUE(texts.UNlock());
     }
     static QString shown(const DLGRECH_UNI& options)
