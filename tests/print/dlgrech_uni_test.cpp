@@ -60,7 +60,7 @@ TEST_F(PrintOptions, TheOptionStringOfTheKindSetsTheNineBoxes)
         {"", "011100111"},            // empty: the defaults
         {"01110011", "011100111"},    // eight characters: the defaults
         {"1X1100001", "101100001"},   // any other character is off
-        {" 111111111 ", "111111111"}, // read trimmed
+        {" 11111111", "011100111"},  // read trimmed: eight characters
     };
     for (const Case& c : cases) {
         store("AK_04", QString::fromLatin1(c.stored));
@@ -84,10 +84,11 @@ TEST_F(PrintOptions, OkWritesTheOptionsOfTheKindWhenTheyChangedOrThePreviewIsCho
         options.PSHOK();
     }));
     // Changed while the record is held: asked, declined, nothing written, the print goes on.
-    m_messages.expectBox(QStringLiteral("Achtung!"),
-                         QStringLiteral("Datensatz konnte nicht gesperrt werden.\r\nNochmal versuchen?"), MessageAnswer::No);
-    EXPECT_TRUE(run(QStringLiteral("ZUVUDIDO"), [](DLGRECH_UNI& options) {
+    EXPECT_TRUE(run(QStringLiteral("ZUVUDIDO"), [this](DLGRECH_UNI& options) {
         options.control<QCheckBox>(QStringLiteral("CHKLOGO"))->setChecked(false);
+        m_messages.expectBox(QStringLiteral("Achtung!"),
+                             QStringLiteral("Datensatz konnte nicht gesperrt werden.\r\nNochmal versuchen?"),
+                             MessageAnswer::No);
         options.PSHOK();
     }));
     other.UNlock();

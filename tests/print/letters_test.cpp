@@ -68,7 +68,9 @@ TEST_F(Letters, ANewLetterTypeIsNumberedOneAboveTheHighestAndMadeOnTheEditPage)
     name->setModified(true);
     window.pages()->select(0);
     dbB_TYPE table;
+    (void)table.server().setOrder(0);  // record order: the new one is the last
     table.GoBottom();
+    EXPECT_EQ(table.T_NR.value().toText(), QStringLiteral("000000006"));
     EXPECT_EQ(table.T_BESCHR.value().toText().trimmed(), QStringLiteral("Werbebrief"));
 }
 
@@ -77,7 +79,7 @@ TEST_F(Letters, ThePlaceIsPickedFromTheLetterPlacesCutToTheFieldAndACancelledPic
     {
         dbB_WO places;
         ASSERT_TRUE(places.append());
-        places.WO.assign(QStringLiteral("Kundenverwaltung"));
+        places.WO.assign(QStringLiteral("Kundenfenster"));
         ASSERT_TRUE(places.UNlock());
     }
     addType("000000001", "Mahnwesen");
@@ -98,13 +100,13 @@ TEST_F(Letters, ThePlaceIsPickedFromTheLetterPlacesCutToTheFieldAndACancelledPic
             list.pshOK();
         });
     };
-    pick("Kundenverwaltung");
+    pick("Kundenfenster");
     window.PSHWO();
-    EXPECT_EQ(types(), QStringList{QStringLiteral("000000001 Kundenverw")});
+    EXPECT_EQ(types(), QStringList{QStringLiteral("000000001 Kundenfens")});
     EXPECT_EQ(window.pages()->selectedSymbol(), QStringLiteral("TABTYPEEDIT1"));
     pick("");
     window.PSHWO();
-    EXPECT_EQ(types(), QStringList{QStringLiteral("000000001 Kundenverw")});
+    EXPECT_EQ(types(), QStringList{QStringLiteral("000000001 Kundenfens")});
 }
 
 TEST_F(Letters, ALetterTypeIsDeletedOnlyAfterYes)

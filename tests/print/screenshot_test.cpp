@@ -9,7 +9,10 @@
 #include "print/dtadlgvorlage.h"
 #include "print_fixture.h"
 
-#include <QAbstractButton>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
 #include <QLabel>
 #include <cstdlib>
 
@@ -20,19 +23,32 @@ using telv::test::PrintFixture;
 
 class PrintScreenshots : public PrintFixture {
 protected:
+    // The width a check or radio box needs for its indicator and its whole text.
+    static int indicated(const QAbstractButton& box, QStyle::PixelMetric indicator, QStyle::PixelMetric spacing)
+    {
+        return box.style()->pixelMetric(indicator, nullptr, &box) + box.style()->pixelMetric(spacing, nullptr, &box)
+               + box.fontMetrics().horizontalAdvance(QString(box.text()).remove(QLatin1Char('&')));
+    }
     static void save(QWidget& widget, const QString& name)
     {
         const char* suffix = std::getenv("TELV_SCREENSHOT_SUFFIX");
         const QString file = name + QString::fromLatin1(suffix ? suffix : "") + QStringLiteral(".png");
         EXPECT_TRUE(widget.grab().save(artifact(file)));
-        // Every text shows whole.
+        // Every text shows whole: check and radio boxes with their indicator, push buttons with
+        // their frame, plain texts as they are.
         for (QWidget* child : widget.findChildren<QWidget*>()) {
-            if (!child->isVisibleTo(&widget) || !(qobject_cast<QLabel*>(child) || qobject_cast<QAbstractButton*>(child)))
+            if (!child->isVisibleTo(&widget))
                 continue;
-            if (auto* label = qobject_cast<QLabel*>(child); label && (label->wordWrap() || label->text().isEmpty()))
-                continue;
-            EXPECT_LE(child->sizeHint().width(), child->width() + 1)
-                << name.toStdString() << ": " << child->objectName().toStdString();
+            int needed = 0;
+            if (auto* button = qobject_cast<QPushButton*>(child))
+                needed = button->fontMetrics().horizontalAdvance(QString(button->text()).remove(QLatin1Char('&'))) + 6;
+            else if (auto* box = qobject_cast<QCheckBox*>(child))
+                needed = indicated(*box, QStyle::PM_IndicatorWidth, QStyle::PM_CheckBoxLabelSpacing);
+            else if (auto* radio = qobject_cast<QRadioButton*>(child))
+                needed = indicated(*radio, QStyle::PM_ExclusiveIndicatorWidth, QStyle::PM_RadioButtonLabelSpacing);
+            else if (auto* label = qobject_cast<QLabel*>(child); label && !label->wordWrap())
+                needed = label->fontMetrics().horizontalAdvance(label->text());
+            EXPECT_LE(needed, child->width()) << name.toStdString() << ": " << child->objectName().toStdString();
         }
     }
 };

@@ -207,7 +207,8 @@ TEST_F(SpecialPrints, MoreThanAHundredInvoicesAreRefusedAfterTheFirstHundred)
 {
     for (int i = 0; i < 101; ++i) {
         const QString number = QStringLiteral("%1").arg(300 + i, 9, 10, QLatin1Char('0'));
-        addInvoice(number, QStringLiteral("00042"), Date::fromYmd(2026, 8, 1), {});
+        addInvoice(number, QStringLiteral("00042"), Date::fromYmd(2026, 8, 1),
+                   {{1, QStringLiteral("Tag"), QStringLiteral("Kettensäge"), {}, 30, 19}});
         dbRURIVerw invoices;
         invoices.SETORDER(QStringLiteral("I03"));
         ASSERT_TRUE(invoices.SEEK(number) && invoices.RLOCK());
