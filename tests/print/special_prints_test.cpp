@@ -262,14 +262,3 @@ TEST_F(SpecialPrints, TheTestPrintsShowTheirBoxAndUseTheCheckBoxesNeverAFormerPd
 }
 
 } // namespace
-namespace {
-TEST_F(SpecialPrints, DebugEmptyInvoice)
-{
-    addInvoice(QStringLiteral("000000300"), QStringLiteral("00042"), Date::fromYmd(2026, 8, 1), {});
-    auto made = report(definition(QStringLiteral("Rechnung")));
-    made->SeekExpression(QStringLiteral(" '000000300' "));
-    made->WhileExpression(QStringLiteral(" (RECHVERW.I_RECHNUM ='000000300')"));
-    auto doc = made->Layout();
-    std::cerr << "ok=" << doc.ok() << " " << made->ErrorText().toStdString() << std::endl;
-}
-}
