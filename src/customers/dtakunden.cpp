@@ -4,7 +4,6 @@
 #include "customers/customer_seek.h"
 #include "customers/salutation_pick.h"
 #include "platform/gui/message_service.h"
-#include "platform/xbase/expression.h"
 #include "admin/global_text.h"
 #include "shell/article_picker.h"
 #include "shell/winshell.h"
@@ -29,11 +28,12 @@ std::unique_ptr<dbkunden> byLastName(std::unique_ptr<dbkunden> customers)
     return customers;
 }
 
-// A report variable of the print request: name, "; ", the value as a literal, one blank.
+// A report variable of the print request: name, "; ", the value between double quotes, one blank.
+// The report kit takes the value as a literal between the first and the last quote, never as an
+// expression, so a quote in the program title changes nothing.
 QString variable(const char* name, const QString& value)
 {
-    return QString::fromLatin1(name) + QStringLiteral("; ")
-           + QString::fromStdString(platform::xbase::quoteLiteral(value.toStdString())) + QLatin1Char(' ');
+    return QString::fromLatin1(name) + QStringLiteral("; \"") + value + QStringLiteral("\" ");
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 #include "admin/program_folders.h"
 #include "platform/gui/field_edit.h"
 #include "platform/gui/multi_line_edit.h"
+#include "platform/xbase/expression.h"
+#include "platform/xbase/raw_record.h"
+#include "platform/xbase/record_layout.h"
 #include "shell/winshell.h"
 #include "util/dlgauswahl.h"
 
@@ -88,9 +91,11 @@ TEST_F(CustomerWindow, EachPageEnablesItsRecordItems)
             EXPECT_EQ(itemEnabled(id), c.navigate);
         EXPECT_EQ(itemEnabled(DataWindow::kNew), c.create);
         EXPECT_EQ(itemEnabled(DataWindow::kDelete), c.remove);
-        for (QAction* tool : window->findChild<QToolBar*>()->actions())
-            if (tool->objectName() == QLatin1String("PSHNEU"))
+        for (QAction* tool : window->findChild<QToolBar*>()->actions()) {
+            if (tool->objectName() == QLatin1String("PSHNEU")) {
                 EXPECT_EQ(tool->isEnabled(), c.create) << "the toolbar button follows its item";
+            }
+        }
         EXPECT_TRUE(itemEnabled(14060)) << "printing from every page";
         EXPECT_EQ(window->helpTopic().toStdString(), c.topic);
     }
@@ -179,6 +184,18 @@ TEST_F(CustomerWindow, PrintRequestOfTheCurrentCustomerCarriesItsNumberAsAValue)
         EXPECT_EQ(request.searchExpression(mode).value_or("-"), search.at(mode - 1)) << mode;
     ASSERT_EQ(request.searchParameters().size(), 1u);
     EXPECT_EQ(request.searchParameters().front().asText(), "00005");
+    // The filter compares the field with the value, whatever the value holds.
+    platform::xbase::RecordLayout customers("KUNDEN");
+    customers.addField("K_NUMMER", 'C', 5);
+    auto filter = platform::xbase::Expression::compile(search.at(0).toStdString(), customers, request.searchParameters());
+    ASSERT_TRUE(filter.ok()) << filter.error().message;
+    platform::xbase::RawRecord record;
+    for (const auto& [bytes, passes] : {std::pair{" 00005", true}, std::pair{" 00050", false}}) {
+        record.set(bytes, 1);
+        const auto result = filter->evaluateLogic(record);
+        ASSERT_TRUE(result.ok()) << bytes;
+        EXPECT_EQ(*result, passes) << bytes;
+    }
     const QList<std::pair<QString, QString>> own = {{"cName", "x"}, {"cHallo", "x"}, {"cLEER", "x"}, {"cLEER2", "x"}, {"cFA", "x"}};
     const QList<std::pair<QString, QString>> expected = {{"cName", " \"TEST\" "},
                                                           {"cHallo", " \"Hallo Welt\" "},
