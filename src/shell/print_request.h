@@ -33,14 +33,17 @@ public:
     QString caption(const QString& fallback) const;
 
     // The search expression of search mode 1 to 5. Says so in a box and gives nothing when the
-    // search array is shorter than the mode or its element is empty.
+    // search array is shorter than the mode or its element is empty or blank (the print
+    // definitions' rule, db::SysDruckRun).
     std::optional<QString> searchExpression(int mode) const;
 
-    // The report variables for a definition whose own pairs (name, value) are `own`: each position
-    // takes the request's entry when its name equals the definition's (trimmed, any case), else
-    // the definition's pair. Without a variables element nothing is set. Pairs with an empty name
-    // are left out. An entry without a semicolon is an error (nullopt).
+    // The report variables for a definition whose own pairs (name, value) are `own`, paired by the
+    // print definitions' rule (db::SysDruckRun::variables). Without a variables element nothing is
+    // set. An entry without a semicolon is an error (nullopt).
     std::optional<QList<std::pair<QString, QString>>> variables(const QList<std::pair<QString, QString>>& own) const;
+
+    // A report variable as a request carries it: the name, "; ", the value as a literal, a blank.
+    static QString variable(const char* name, const QString& value);
 
     // The data folder of the request; `fallback` when it has none.
     QString dataFolder(const QString& fallback) const;

@@ -1,5 +1,6 @@
 #include "shell/winshell.h"
 
+
 #include "admin/global_text.h"
 #include "admin/program_folders.h"
 #include "admin/programminfo.h"
@@ -7,6 +8,7 @@
 #include "db/base/stationslot.h"
 #include "platform/gui/message_service.h"
 #include "platform/os/paths.h"
+#include "platform/runtime/routine_chain.h"
 #include "shell/dlgabout.h"
 #include "shell/shell_background.h"
 #include "shell/window_commands.h"
@@ -17,11 +19,15 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+#include <QWindow>
+#include <algorithm>
 
 using platform::gui::infoBox;
 using platform::gui::MessageAnswer;
@@ -112,7 +118,7 @@ void WINSHELL::bindMenuCommands()
         const QList<QAction*> actions = m_menu->actions(QString::fromUtf8(command.name));
         for (QAction* action : actions) {
             action->setEnabled(true);
-            connect(action, &QAction::triggered, this, [this, method = command.method] { (this->*method)(); });
+            connect(action, &QAction::triggered, this, [this, name = command.name] { runCommand(QString::fromUtf8(name)); });
         }
     }
     for (QAction* action : m_menu->itemActions()) {
@@ -126,6 +132,9 @@ void WINSHELL::bindMenuCommands()
 
 bool WINSHELL::runCommand(const QString& command)
 {
+    // The command is a routine of its own in the error log's chain.
+    const std::string routine = "WINSHELL:" + command.toUpper().toStdString();
+    const platform::runtime::RoutineScope scope(routine.c_str());
     if (const ShellCommand* row = findCommand(command)) {
         (this->*row->method)();
         return true;
@@ -271,8 +280,23 @@ void WINSHELL::SHELLWINDOWENDE()
 
 void WINSHELL::SHELLVOGABEGROESSE()
 {
-    move(60, 70);
-    resize(980, 720);
+    // The usual origin and size, kept within the screen's free area: on a small or scaled screen
+    // (125 % makes a 1366 x 768 screen 1093 x 614) the window shrinks and moves so that its frame,
+    // title and status bar stay visible.
+    QRect wanted(QPoint(60, 70), QSize(980, 720));
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect free = screen->availableGeometry();
+        // The window manager's frame is known once the window is shown; before, allow for a usual one.
+        const QWindow* native = windowHandle();
+        const QMargins frame = native && isVisible() ? native->frameMargins() : QMargins(8, 32, 8, 8);
+        wanted.setSize(wanted.size().boundedTo(free.size().shrunkBy(frame)));
+        const QSize outer = wanted.size().grownBy(frame);
+        wanted.moveTopLeft(QPoint(std::clamp(wanted.x(), free.left(), free.right() + 1 - outer.width()),
+                                  std::clamp(wanted.y(), free.top(), free.bottom() + 1 - outer.height())));
+    }
+    move(wanted.topLeft());
+    resize(wanted.size());
 }
 
 WINSHELL& WINSHELL::SHELLWITHGRADIENT(const QString& title)
