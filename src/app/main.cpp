@@ -3,6 +3,8 @@
 #include "customers/customer_windows.h"
 #include "db/base/checkregistry.h"
 #include "db/database/database.h"
+#include "invoices/invoice_windows.h"
+#include "print/print_windows.h"
 #include "orders/order_windows.h"
 #include "platform/gui/german_qt_texts.h"
 #include "shell/app.h"
@@ -22,6 +24,8 @@ int main(int argc, char** argv)
     db::registerPickFillers(PickFillers::standard());
     registerCustomers(WindowCommands::standard());
     registerOrders(WindowCommands::standard());
+    registerPrinting(WindowCommands::standard());
+    registerInvoices();
     MaintenanceRoutines::standard().setFolderMove(runFolderMove);
     APP app;
     app.START();

@@ -2,10 +2,9 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QMenuBar>
 #include <vector>
 
-MenuBuilder::MenuBuilder(const MenuSpec& spec, QMenuBar* bar)
+MenuBuilder::MenuBuilder(const MenuSpec& spec, QWidget* root)
 {
     build(spec, bar);
 }

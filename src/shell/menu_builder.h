@@ -9,7 +9,6 @@
 
 class QAction;
 class QMenu;
-class QMenuBar;
 class QWidget;
 
 class MenuBuilder {

@@ -71,6 +71,25 @@ QString PrintRequest::dataFolder(const QString& fallback) const
     return m_elements.size() >= 5 ? text(4) : fallback;
 }
 
+QString PrintRequest::searchText(int element) const
+{
+    const QStringList search = list(2);
+    return element >= 1 && element <= search.size() ? search.at(element - 1) : QString();
+}
+
+void PrintRequest::setSearchText(int element, const QString& text)
+{
+    if (element < 1)
+        return;
+    while (m_elements.size() < 3)
+        m_elements.append(QString());
+    QStringList search = list(2);
+    while (search.size() < element)
+        search.append(QString());
+    search[element - 1] = text;
+    m_elements[2] = search;
+}
+
 QString PrintRequest::variable(const char* name, const QString& value)
 {
     return QString::fromLatin1(name) + QStringLiteral("; ")

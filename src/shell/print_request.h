@@ -23,6 +23,8 @@ public:
     bool isEmpty() const { return m_elements.isEmpty(); }
     qsizetype size() const { return m_elements.size(); }
 
+    // The scope key as given ("1_KUNDE").
+    QString scopeKey() const { return text(0); }
     // The digit of the scope key ('1' to '3' choose an order; another character keeps the order).
     QChar orderDigit() const;
     // The scope value: the key from its third character on.
@@ -45,6 +47,12 @@ public:
 
     // The data folder of the request; `fallback` when it has none.
     QString dataFolder(const QString& fallback) const;
+
+    // Search element 1 to 5 as given, unchecked; empty when the array has none.
+    QString searchText(int element) const;
+    // Replaces search element 1 to 5 (the array grows to hold it): the print of one document of a
+    // list puts its own seek and while expressions in place of the window's.
+    void setSearchText(int element, const QString& text);
 
     // The values the "?" marks of a search expression stand for, in order: each expression binds its
     // marks from the first value on.

@@ -76,6 +76,12 @@ bool onlyStation()
     return false;
 }
 
+WINSHELL::PrintMenu& printMenu()
+{
+    static WINSHELL::PrintMenu open;
+    return open;
+}
+
 const ShellCommand* findCommand(const QString& name)
 {
     for (const ShellCommand& row : kCommands)
@@ -227,6 +233,7 @@ void WINSHELL::focusChild(QWidget* child)
     if (auto* frame = qobject_cast<QMdiSubWindow*>(child->parentWidget()))
         m_background->setActiveSubWindow(frame);
     child->raise();
+    child->activateWindow();
     child->setFocus();
 }
 
@@ -323,7 +330,18 @@ void WINSHELL::SYSDRUCK(const PrintRequest& request, const QString& kind)
         focusChild(FIRSTCHILD(QStringLiteral("DTADLGDRUCK")));
         return;
     }
-    infoBox(QStringLiteral("INFO!"), QStringLiteral("Das Druckmenü ist in diesem Programmstand noch nicht vorhanden."));
+    // A main window without the printing library (some tests) says so.
+    if (!printMenu()) {
+        infoBox(QStringLiteral("INFO!"), QStringLiteral("Das Druckmenü ist in diesem Programmstand noch nicht vorhanden."));
+        return;
+    }
+    printMenu()(*this, request, kind);
+}
+
+WINSHELL::PrintMenu WINSHELL::installPrintMenu(PrintMenu open)
+{
+    std::swap(open, printMenu());
+    return open;
 }
 
 void WINSHELL::HILFE()

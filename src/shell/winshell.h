@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class QMdiSubWindow;
@@ -46,6 +47,10 @@ public:
 
     // The print request of a window; `kind` names a document to print at once.
     void SYSDRUCK(const PrintRequest& request, const QString& kind = {});
+    // How SYSDRUCK opens the print-selection dialog, which the printing library builds: it installs
+    // its opener at start-up. Returns the opener it replaces (so that a test can put it back).
+    using PrintMenu = std::function<void(WINSHELL& shell, const PrintRequest& request, const QString& kind)>;
+    static PrintMenu installPrintMenu(PrintMenu open);
 
     // Runs a main-menu command by name; false when the window has no such command.
     bool runCommand(const QString& command);

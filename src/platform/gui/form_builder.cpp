@@ -108,8 +108,11 @@ QWidget* FormBuilder::make(const ControlSpec& control, QWidget* parent)
         edit->setReadOnly(control.style & kReadOnly);
         return edit;
     }
-    case Ctl::Button:
-        return new QPushButton(control.caption, parent);
+    case Ctl::Button: {
+        auto* button = new QPushButton(control.caption, parent);
+        button->setEnabled(!(control.style & kNoCommand));
+        return button;
+    }
     case Ctl::CheckBox:
         return new QCheckBox(control.caption, parent);
     case Ctl::ListBox: {
