@@ -2,9 +2,10 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 #include <vector>
 
-MenuBuilder::MenuBuilder(const MenuSpec& spec, QWidget* root)
+MenuBuilder::MenuBuilder(const MenuSpec& spec, QMenuBar* bar)
 {
     build(spec, bar);
 }

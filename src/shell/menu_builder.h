@@ -9,6 +9,7 @@
 
 class QAction;
 class QMenu;
+class QMenuBar;
 class QWidget;
 
 class MenuBuilder {
