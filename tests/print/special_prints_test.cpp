@@ -2,6 +2,7 @@
 // the invoice (only when it was printed or written), give the delivery note its number, check the
 // confirmation; the print of a booking period runs once per invoice; the test prints show their box.
 #include "print_fixture.h"
+#include "stress_size.h"
 
 #include "db/base/dbsysdbf.h"
 #include "db/documents/dbruriverw.h"
@@ -164,6 +165,10 @@ TEST_F(SpecialPrints, AConfirmationIsPrintedOnlyWhenItExists)
 
 TEST_F(SpecialPrints, TheInvoicesOfABookingPeriodArePrintedOneByOneOnThePrinterChosenBefore)
 {
+    // The leak check of clang 14's sanitizers crashes at exit on the dynamic TLS of the printing
+    // library this run loads (its tracer faults, no leak is found); the normal build runs it.
+    if (telv::test::kSanitizedBuild)
+        GTEST_SKIP() << "LeakSanitizer cannot walk the print library's thread-local storage";
     const auto book = [](const QString& number, Date booked) {
         dbRURIVerw invoices;
         invoices.SETORDER(QStringLiteral("I03"));
