@@ -1,5 +1,6 @@
 #include "shell/mendatenfenster.h"
 
+#include "platform/gui/command_table.h"
 #include "shell/shell_background.h"
 #include "shell/tabdatabrowser.h"
 #include "shell/winshell.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QToolBar>
 
 MENDATENFENSTER::MENDATENFENSTER(QMenuBar* bar, QToolBar* tools, QObject* dataWindow, WINSHELL* shell)
@@ -29,13 +31,24 @@ MENDATENFENSTER::MENDATENFENSTER(QMenuBar* bar, QToolBar* tools, QObject* dataWi
         tool->setObjectName(item->objectName());
         tool->setEnabled(item->isEnabled());
         QObject::connect(tool, &QAction::triggered, item, &QAction::trigger);
+        QObject::connect(item, &QAction::changed, tool, [tool, item] { tool->setEnabled(item->isEnabled()); });
     }
 }
 
 void MENDATENFENSTER::bind(QAction* action, QObject* dataWindow, WINSHELL* shell)
 {
     const QByteArray command = action->objectName().toLatin1();
-    if (hasMethod(dataWindow, (command + "()").constData())) {
+    auto* host = dynamic_cast<platform::gui::CommandHost*>(dataWindow);
+    const bool mainMenuCommand = shell && !shell->menu().actions(action->objectName()).isEmpty();
+    if (host && !mainMenuCommand) {
+        auto* receiver = dynamic_cast<MenuCommandReceiver*>(dataWindow);
+        QObject::connect(action, &QAction::triggered, dataWindow, [host, receiver, name = action->objectName()] {
+            if (const auto run = host->command(name))
+                run();
+            else if (receiver)
+                receiver->MENUCOMMAND(name);
+        });
+    } else if (hasMethod(dataWindow, (command + "()").constData())) {
         QObject::connect(action, &QAction::triggered, dataWindow,
                          [dataWindow, command] { QMetaObject::invokeMethod(dataWindow, command.constData()); });
     } else if (shell && shell->hasCommand(action->objectName())) {

@@ -11,6 +11,11 @@ ShellChildWindow::ShellChildWindow(WINSHELL* owner)
         m_owner->REGISTERCHILD(this);
 }
 
+WINSHELL* ShellChildWindow::owner() const
+{
+    return m_owner;
+}
+
 void ShellChildWindow::closeEvent(QCloseEvent* event)
 {
     if (m_owner)

@@ -10,7 +10,7 @@ class WINSHELL;
 class ShellChildWindow : public QWidget {
     Q_OBJECT
 public:
-    WINSHELL* owner() const { return m_owner; }
+    WINSHELL* owner() const;
 
 protected:
     explicit ShellChildWindow(WINSHELL* owner);

@@ -75,6 +75,29 @@ bool dbkunden::numberTaken(int number)
     return keepingPosition([this, number] { return SEEK(FieldValue(numberText(number)), false); });
 }
 
+template <typename Write>
+dbkunden::NumberWrite dbkunden::underFileLock(int number, Write write)
+{
+    if (!FLOCK())
+        return NumberWrite::Failed;
+    NumberWrite result = NumberWrite::Taken;
+    if (!numberTaken(number))
+        result = write() && !K_NUMMER.assign(numberText(number)).isEmpty() && Commit() ? NumberWrite::Written
+                                                                                         : NumberWrite::Failed;
+    UNlock();
+    return result;
+}
+
+dbkunden::NumberWrite dbkunden::appendNumbered(int number)
+{
+    return underFileLock(number, [this] { return append(); });
+}
+
+dbkunden::NumberWrite dbkunden::renumber(int number)
+{
+    return underFileLock(number, [this] { return !EoF(); });
+}
+
 std::optional<double> dbkunden::specialPrice(const QString& nummer, const QString& articleNumber)
 {
     const QString article = trimmedRight(articleNumber);

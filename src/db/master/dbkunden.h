@@ -29,6 +29,14 @@ public:
     // Whether an exact seek in K01 finds the number (filled to five digits). Position and order kept.
     bool numberTaken(int number);
 
+    // Giving a number: under the table's file lock the number is looked up once more, so that two
+    // stations that were both offered it cannot both take it, and written before the lock ends.
+    enum class NumberWrite { Written, Taken, Failed };
+    // Appends a customer with that number; the new record is current.
+    NumberWrite appendNumbered(int number);
+    // Gives the current customer that number.
+    NumberWrite renumber(int number);
+
     // The price agreed with customer `nummer` for the article: the first of the five slots that holds
     // the article number; none when there is no such customer or slot, or its price is 0.
     std::optional<double> specialPrice(const QString& nummer, const QString& articleNumber);
@@ -38,4 +46,7 @@ public:
 private:
     template <typename Lookup>
     auto keepingPosition(Lookup lookup);
+    // Runs `write` under the file lock unless the number is taken.
+    template <typename Write>
+    NumberWrite underFileLock(int number, Write write);
 };

@@ -118,12 +118,14 @@ public:
     void suspendNotification();
     void resetNotification();
     bool notificationSuspended() const { return m_suspended > 0; }
+    // Tells the attached views, unless notification is suspended (a search that moved the cursor
+    // with its views suspended announces the move once it is done).
+    void notify(Notification what);
 
     dbf::Table* table() const { return m_table.get(); }
 
 private:
     Result<std::size_t> fieldIndex(const FieldRef& field) const;
-    void notify(Notification what);
     Status moved(Status status);
     Result<FieldValue> readField(std::size_t index);
     Status attachIndexFile(const std::string& path);

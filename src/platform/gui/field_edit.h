@@ -2,6 +2,7 @@
 // (blanks only), whether the user changed it, and input longer than the field refused.
 #pragma once
 
+#include "platform/dataserver/fieldspec.h"
 #include "platform/gui/field_validator.h"
 #include "platform/runtime/result.h"
 
@@ -16,8 +17,17 @@ public:
 
     // Width in characters; 0 means no limit. A picture's length is the width while it is set.
     void setFieldWidth(int width);
-    // Input picture such as "99999", "99999.99", "99.99.9999"; empty removes it.
+    // Input picture such as "99999", "99999.99", "99.99.9999", "XXX"; empty removes it.
     void setPicture(const QString& picture);
+    // Typed letters become capitals.
+    void setUpperCase(bool upper);
+    // The field of a numeric table field: German number input of that length and decimals.
+    void setNumber(int length, int decimals);
+    // Refuses characters the tables' code page cannot hold.
+    void setTableText(bool on);
+    // Takes what a table field allows: its width and the tables' code page for text, its size for
+    // numbers, the date picture for dates.
+    void setField(const dataserver::FieldSpec& spec);
 
     QString value() const { return text(); }
     // Shows a value and marks the field unchanged. A value the field cannot hold is refused

@@ -13,6 +13,39 @@ void FormControls::add(const ControlSpec& spec, QWidget* widget)
     if (m_byName.contains(key))
         flagProgrammerError(QStringLiteral("two controls named %1").arg(spec.name));
     m_byName.insert(key, {&spec, widget});
+    m_inOrder.push_back({&spec, widget});
+}
+
+void FormControls::forEach(const std::function<void(const ControlSpec&, QWidget*)>& visit) const
+{
+    for (const Entry& entry : m_inOrder)
+        visit(*entry.spec, entry.widget);
+}
+
+void FormControls::bindButtons(const Resolve& resolve) const
+{
+    for (const Entry& entry : m_inOrder) {
+        auto* button = qobject_cast<QAbstractButton*>(entry.widget);
+        if (!button || entry.spec->kind != Ctl::Button)
+            continue;
+        const QString name = QString::fromUtf8(entry.spec->name);
+        QObject::connect(button, &QAbstractButton::clicked, button, [resolve, name] {
+            if (const auto run = resolve(name))
+                run();
+            else
+                flagProgrammerError(QStringLiteral("button %1 has no command").arg(name));
+        });
+    }
+}
+
+QStringList FormControls::buttonsWithoutCommand(const Resolve& resolve) const
+{
+    QStringList names;
+    for (const Entry& entry : m_inOrder)
+        if (entry.spec->kind == Ctl::Button && !(entry.spec->style & kNoCommand)
+            && !resolve(QString::fromUtf8(entry.spec->name)))
+            names << QString::fromUtf8(entry.spec->name);
+    return names;
 }
 
 QWidget* FormControls::find(const QString& name) const
@@ -43,7 +76,7 @@ void FormControls::bindCommands(const std::vector<Command>& commands) const
         bound.insert(name.toUpper());
     }
     for (auto it = m_byName.constBegin(); it != m_byName.constEnd(); ++it) {
-        if (it->spec->kind == Ctl::Button && !bound.contains(it.key()))
+        if (it->spec->kind == Ctl::Button && !(it->spec->style & kNoCommand) && !bound.contains(it.key()))
             flagProgrammerError(QStringLiteral("button %1 has no command").arg(it->spec->name));
     }
 }

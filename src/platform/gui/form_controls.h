@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -26,6 +27,16 @@ public:
     // command are programmer errors.
     void bindCommands(const std::vector<Command>& commands) const;
 
+    using Resolve = std::function<std::function<void()>(const QString& name)>;
+    // Connects each button to the command that `resolve` gives for the button's name when it is
+    // clicked, so that commands a window adds after its form was built are found.
+    void bindButtons(const Resolve& resolve) const;
+    // The names of the buttons for which `resolve` gives no command.
+    QStringList buttonsWithoutCommand(const Resolve& resolve) const;
+
+    // Each control with its row of the control table, in the table's order.
+    void forEach(const std::function<void(const ControlSpec&, QWidget*)>& visit) const;
+
 private:
     static void reportWrongType(const QString& name, const char* wanted);
 
@@ -34,6 +45,7 @@ private:
         QWidget* widget;
     };
     QHash<QString, Entry> m_byName;  // key: upper-case name
+    std::vector<Entry> m_inOrder;
 };
 
 template <class T>

@@ -30,6 +30,10 @@ enum class Ctl {
     ListBox,        // ListBox
     ListView,       // QTreeWidget in report style
     Custom,         // made by the control's factory (custom-painted controls)
+    ComboBox,       // QComboBox: a drop-down list to choose from
+    GroupBox,       // QGroupBox: a frame with a caption, drawn behind the other controls
+    TabControl,     // QTabWidget: the pages are appended by the window (TabPages)
+    RadioButton,    // QRadioButton: one choice among the radio buttons of its form
 };
 
 // Style flags of a control (or-ed together).
@@ -39,11 +43,16 @@ enum CtlStyle : unsigned {
     kSorted = 1u << 1,        // list boxes keep their lines in alphabetical order
     kAlwaysVScroll = 1u << 2, // vertical scroll bar always shown
     kBorder = 1u << 3,        // sunken frame (fixed texts, custom controls)
+    kUpperCase = 1u << 4,     // edits: typed letters are shown and kept in upper case
+    kWordWrap = 1u << 5,      // fixed texts: long texts break into the lines the control's height holds
+    kOpaque = 1u << 6,        // fixed texts: the background is filled, covering what lies beneath
+    kNoCommand = 1u << 7,     // buttons: a button the window gives no command; shown disabled
 };
 
 struct FontSpec {
     QString family;     // empty: the form's font
     int pointSize = 0;
+    bool bold = false;
 };
 
 using CustomFactory = QWidget* (*)(QWidget* parent);

@@ -2,9 +2,13 @@
 
 #include "platform/gui/gridbrowser_p.h"
 
+#include "platform/gui/field_edit.h"
+#include "platform/gui/field_text.h"
+
 #include <QFont>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLocale>
 #include <QPainter>
 
 namespace platform::gui {
@@ -60,11 +64,16 @@ int GridModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
 }
 
-QString GridModel::text(const FieldValue& value) const
+QString GridModel::text(const FieldValue& value, int column) const
 {
+    // Numbers with the decimals of their field, as the edits show them.
+    if (value.kind() == FieldValue::Kind::Number) {
+        const dataserver::FieldSpec spec = fieldSpec(column);
+        if (spec.type == 'N' || spec.type == 'F')
+            return FieldText::show(value, spec);
+        return QString::number(value.toNumber(), 'f', QLocale::FloatingPointShortest).replace(QLatin1Char('.'), QLatin1Char(','));
+    }
     switch (value.kind()) {
-    case FieldValue::Kind::Number:
-        return QString::number(value.toNumber(), 'f', -1).replace(QLatin1Char('.'), QLatin1Char(','));
     case FieldValue::Kind::Date: {
         const runtime::Date date = value.toDate();
         return date.isEmpty() ? QString() : QString::fromStdString(date.toGerman());
@@ -76,6 +85,13 @@ QString GridModel::text(const FieldValue& value) const
     }
 }
 
+dataserver::FieldSpec GridModel::fieldSpec(int column) const
+{
+    if (!m_source || column < 0 || column >= static_cast<int>(m_columns.size()))
+        return {};
+    return m_source->fieldSpec(m_columns[static_cast<std::size_t>(column)].field);
+}
+
 QVariant GridModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
@@ -84,9 +100,9 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     const FieldValue& value = m_rows[static_cast<std::size_t>(index.row())].values[static_cast<std::size_t>(index.column())];
     switch (role) {
     case Qt::DisplayRole:
-        return column.checkBox ? QVariant() : QVariant(text(value));
+        return column.checkBox ? QVariant() : QVariant(text(value, index.column()));
     case Qt::EditRole:
-        return column.checkBox ? QVariant(value.toLogic()) : QVariant(value.toText().trimmed());
+        return column.checkBox ? QVariant(value.toLogic()) : QVariant(FieldText::show(value, fieldSpec(index.column())));
     case Qt::CheckStateRole:
         return column.checkBox ? QVariant(value.toLogic() ? Qt::Checked : Qt::Unchecked) : QVariant();
     case Qt::TextAlignmentRole:
@@ -110,12 +126,20 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     FieldValue written;
     if (column.checkBox && role == Qt::CheckStateRole)
         written = FieldValue(value.toInt() == Qt::Checked);
-    else if (!column.checkBox && role == Qt::EditRole)
-        written = FieldValue(value.toString());
-    else
+    else if (!column.checkBox && role == Qt::EditRole) {
+        const auto read = FieldText::read(value.toString(), fieldSpec(index.column()));
+        if (!read)
+            return false;
+        written = *read;
+    } else {
         return false;
+    }
     GridRow& row = m_rows[static_cast<std::size_t>(index.row())];
-    if (!m_source->setValue(row.id, column.field, written))
+    // The source's own notification of this write must not re-read the rows under `row`.
+    m_writing = true;
+    const bool stored = m_source->setValue(row.id, column.field, written);
+    m_writing = false;
+    if (!stored)
         return false;
     row.values[static_cast<std::size_t>(index.column())] = written;
     emit dataChanged(index, index);
@@ -146,6 +170,21 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
     if (column.editable)
         flags |= column.checkBox ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
     return flags;
+}
+
+// FieldDelegate
+
+FieldDelegate::FieldDelegate(const GridModel& model, QObject* parent)
+    : QStyledItemDelegate(parent)
+    , m_model(model)
+{
+}
+
+QWidget* FieldDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
+{
+    auto* edit = new FieldEdit(parent);
+    edit->setField(m_model.fieldSpec(index.column()));
+    return edit;
 }
 
 // GridHeader
@@ -184,6 +223,7 @@ GridBrowser::GridBrowser(QWidget* parent)
 {
     setHorizontalHeader(new GridHeader(m_model->columns(), this));
     setModel(m_model);
+    setItemDelegate(new FieldDelegate(*m_model, this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
@@ -216,7 +256,7 @@ void GridBrowser::use(GridSource* source)
     m_model->setSource(source);
     if (m_source)
         m_source->setChangeListener([this](bool rowsChanged) {
-            if (!m_following)
+            if (!m_following && !m_model->writing())
                 sourceChanged(rowsChanged);
         });
     refresh();

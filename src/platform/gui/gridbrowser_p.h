@@ -6,6 +6,7 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <functional>
 #include <vector>
 
@@ -34,12 +35,26 @@ private:
     const std::vector<GridColumn>& m_columns;
 };
 
+// The cell editor of an editable column: the edit of a form's bound field, so that a cell refuses
+// what its field cannot hold as a form's edit does.
+class FieldDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    FieldDelegate(const GridModel& model, QObject* parent);
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    const GridModel& m_model;
+};
+
 class GridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
     void setSource(GridSource* source) { m_source = source; }
+    // The field description of a column's field (a blank one without a source).
+    dataserver::FieldSpec fieldSpec(int column) const;
     std::vector<GridColumn>& columns() { return m_columns; }
     const std::vector<GridColumn>& columns() const { return m_columns; }
     const std::vector<GridRow>& rows() const { return m_rows; }
@@ -48,6 +63,8 @@ public:
 
     void reload();
     void columnsChanged();
+    // True while a cell the user edited is written to the source.
+    bool writing() const { return m_writing; }
     int rowOf(std::uint32_t id) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -58,12 +75,13 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    QString text(const dataserver::FieldValue& value) const;
+    QString text(const dataserver::FieldValue& value, int column) const;
 
     GridSource* m_source = nullptr;
     std::vector<GridColumn> m_columns;
     std::vector<GridRow> m_rows;
     std::vector<std::pair<std::function<bool(int)>, QColor>> m_colors;
+    bool m_writing = false;
 };
 
 } // namespace platform::gui

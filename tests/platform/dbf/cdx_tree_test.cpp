@@ -1,4 +1,5 @@
 #include "cdx_test_table.h"
+#include "stress_size.h"
 
 #include <algorithm>
 #include <fstream>
@@ -54,11 +55,8 @@ TEST_F(CdxTreeTest, HundredThousandKeysMakeSeveralLevelsThatStayConsistentThroug
     OpenOptions exclusive;
     exclusive.exclusive = true;
     IndexedTable t(folder, exclusive);
-#ifdef TELV_SANITIZE
-    constexpr std::uint32_t kCount = 10000;  // still three levels
-#else
-    constexpr std::uint32_t kCount = 100000;
-#endif
+    // Three levels either way; the full hundred thousand in the normal build only.
+    constexpr std::uint32_t kCount = telv::test::stressSize(100000u, 8000u);
     for (std::uint32_t i = 1; i <= kCount; ++i)
         t.append({nameFor(i), double(i % 1000) - 500.25, "", i % 2 == 0, double(i)});
     t.tag("NAME", "NAME");
@@ -70,7 +68,7 @@ TEST_F(CdxTreeTest, HundredThousandKeysMakeSeveralLevelsThatStayConsistentThroug
 
     // Changes that move keys far through the tree, emptying and splitting leaves.
     std::mt19937 random(42);
-    for (std::uint32_t i = 0; i < kCount * 3 / 100; ++i) {
+    for (std::uint32_t i = 0; i < kCount / 33; ++i) {
         const std::uint32_t recno = 1 + random() % kCount;
         ASSERT_TRUE(t.table->goTo(recno).ok());
         t.put({nameFor(random() % kCount + 1), 0, "", true, double(random() % 5000)});

@@ -1,0 +1,14 @@
+// Form of the full-size picture window: the picture over nearly the whole window, a note on large
+// pictures and "OK".
+#pragma once
+
+#include "platform/gui/dialog_window.h"
+
+class DTAMIETARTIKELGROSSBILD_VO : public platform::gui::ModalDialog {
+    Q_OBJECT
+public:
+    static const platform::gui::FormSpec& spec();
+
+protected:
+    explicit DTAMIETARTIKELGROSSBILD_VO(QWidget* owner);
+};

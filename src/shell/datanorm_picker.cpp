@@ -1,0 +1,7 @@
+#include "shell/datanorm_picker.h"
+
+DataNormPicker::Factory& DataNormPicker::factory()
+{
+    static Factory factory;
+    return factory;
+}

@@ -1,0 +1,26 @@
+// Writes the current record of a table object under its record lock. Every step takes the table's
+// retries and its question (DBGRUNDSERVER): lock, write the values, commit, re-read, release. The
+// table's views hear of the change once, after the release.
+#pragma once
+
+#include "db/base/dbgrundserver.h"
+#include "platform/gui/bound_fields.h"
+
+#include <vector>
+
+class RecordWriter {
+public:
+    explicit RecordWriter(DBGRUNDSERVER& table) : m_table(table) {}
+
+    // False when there is no current record, the lock was refused (nothing is written) or a value
+    // could not be written (what was written before it is committed).
+    bool write(const std::vector<platform::gui::FieldChange>& changes);
+    bool write(const QString& field, const platform::dataserver::FieldValue& value);
+
+    // Marks the current record deleted under its lock and moves one record back. False, with
+    // nothing changed, when the lock was refused.
+    bool remove();
+
+private:
+    DBGRUNDSERVER& m_table;
+};

@@ -1,0 +1,33 @@
+// A list page: the grid of its control table over its host's table object, with the columns of a
+// column table opened in order (field, caption, width in characters, editable). Logic fields show
+// as check boxes; an edited cell is written under the record's lock (TableGridSource). A grid that
+// hands double clicks to its data window (TABDATABROWSER) hands them to the page's host.
+#pragma once
+
+#include "db/base/dbgrundserver.h"
+#include "platform/gui/form_page.h"
+#include "platform/gui/gridbrowser.h"
+#include "shell/table_grid_source.h"
+
+#include <vector>
+
+struct TableColumn {
+    const char* field;
+    QString caption;
+    int widthChars = 0;  // 0: the grid's own width
+    bool editable = false;
+};
+
+class TablePage : public platform::gui::FormPage {
+    Q_OBJECT
+public:
+    TablePage(const platform::gui::FormSpec& spec, platform::gui::CommandHost& host, DBGRUNDSERVER& table,
+              const QString& gridName, const std::vector<TableColumn>& columns);
+    ~TablePage() override;
+
+    platform::gui::GridBrowser* grid() const { return m_grid; }
+
+private:
+    TableGridSource m_source;
+    platform::gui::GridBrowser* m_grid;
+};

@@ -1,0 +1,31 @@
+// The main-menu commands that open windows of the libraries above the shell (customers, articles,
+// orders, ...). Each library adds its commands at start-up, before the main window is made; the main
+// window enables the menu items of the commands it finds here and runs them with itself:
+//
+//   WindowCommands::standard().add("KUNDENVERWALTUNG", [](WINSHELL& shell) {
+//       if (shell.singleWindowFree("DTAKUNDEN"))
+//           shell.showChild(new DTAKUNDEN(&shell));
+//   });
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <functional>
+
+class WINSHELL;
+
+class WindowCommands {
+public:
+    using Open = std::function<void(WINSHELL& shell)>;
+
+    // A second command of the same name replaces the first.
+    void add(const QString& command, Open open);
+    // The command of that name; empty when none was added.
+    Open find(const QString& command) const;
+
+    // The commands the program's start-up adds and the main window reads.
+    static WindowCommands& standard();
+
+private:
+    QHash<QString, Open> m_commands;  // key: upper-case command
+};
