@@ -4,6 +4,7 @@
 #include "db/base/dbgrundserver.h"
 #include "fault_env.h"
 #include "platform/dbf/table.h"
+#include "stress_size.h"
 #include "table_fixture.h"
 #include "util/global_store.h"
 
@@ -321,7 +322,8 @@ TEST_F(TableCheck, IndexThatCannotBeDeletedIsNotRebuilt)
 TEST_F(TableCheck, KilledPackLeavesATableWithAllItsRecords)
 {
     writeList({"KUNDEN"});
-    for (int killAfter = 1;; ++killAfter) {
+    // Every write in the normal build, every third under the sanitizers, whose forks are slow.
+    for (int killAfter = 1;; killAfter += telv::test::stressSize(1, 3)) {
         std::filesystem::remove(m_folder.file("Kunden.dbf"));
         std::filesystem::remove(m_folder.file("Kunden.fpt"));
         writeCustomers();

@@ -5,6 +5,7 @@
 #include "db/base/dbsysdbf.h"
 #include "db/documents/dbruriverw_vo.h"
 #include "platform/dbf/table.h"
+#include "stress_size.h"
 #include "system_fixture.h"
 
 #include <fstream>
@@ -102,7 +103,7 @@ TEST_F(Counters, ARefusedLockIssuesNothing)
 TEST_F(Counters, FourStationsDrawingAtOnceGetDistinctNumbersWithoutGaps)
 {
     constexpr int kStations = 4;
-    constexpr int kDraws = 250;
+    constexpr int kDraws = telv::test::stressSize(250, 50);
     std::vector<pid_t> children;
     for (int station = 0; station < kStations; ++station) {
         const std::string file = m_folder.file("drawn" + std::to_string(station)).string();
@@ -130,7 +131,7 @@ TEST_F(Counters, FourStationsDrawingAtOnceGetDistinctNumbersWithoutGaps)
     ASSERT_EQ(drawn.size(), std::size_t(kStations * kDraws));
     EXPECT_EQ(*drawn.begin(), 1);
     EXPECT_EQ(*drawn.rbegin(), kStations * kDraws);
-    EXPECT_EQ(stored("S_STR1").toText(), QStringLiteral("000001000"));
+    EXPECT_EQ(stored("S_STR1").toText(), QStringLiteral("%1").arg(kStations * kDraws, 9, 10, QLatin1Char('0')));
 }
 
 TEST(TextCounter, ReadsTheNumberItsDigitsSpell)

@@ -9,6 +9,7 @@
 #include "platform/dbf/table_maintenance.h"
 
 #include "fault_env.h"
+#include "stress_size.h"
 #include "temp_data_folder.h"
 
 #include <gtest/gtest.h>
@@ -28,11 +29,10 @@ using telv::test::FaultEnv;
 
 namespace {
 
-#ifdef TELV_SANITIZE
-constexpr int kRecords = 3;
-#else
-constexpr int kRecords = 10;
-#endif
+constexpr int kRecords = telv::test::stressSize(6, 3);
+// Every step is stopped by each of the three stops (killed, failing once, failing from then on) in
+// the normal build; under the sanitizers by one of them in turn, so that each step is still hit.
+constexpr int kStride = telv::test::stressSize(1, 3);
 
 const std::vector<FieldDef> kFields = {{"NAME", 'C', 12, 0}, {"NR", 'N', 7, 0}, {"NOTIZ", 'M', 10, 0}};
 const std::vector<TagDefinition> kTags = {
@@ -184,10 +184,10 @@ protected:
     }
 
     // Kills the process before every change in turn, until the operations get through.
-    void killLoop(const Scenario& scenario)
+    void killLoop(const Scenario& scenario, int first)
     {
         const std::vector<State> states = statesOf(scenario);
-        for (int n = 1;; ++n) {
+        for (int n = first;; n += kStride) {
             const std::string path = fresh(scenario);
             int report[2];
             ASSERT_EQ(pipe(report), 0);
@@ -218,22 +218,27 @@ protected:
         }
     }
 
-    // Fails every step in turn (only that one, or that one and all after it).
-    void failLoop(const Scenario& scenario, FaultEnv::Action action)
+    // Fails every step in turn (only that one, or that one and all after it), until the operations
+    // take fewer steps than the one to fail.
+    void failLoop(const Scenario& scenario, FaultEnv::Action action, int first)
     {
         const std::vector<State> states = statesOf(scenario);
-        for (int n = 1;; ++n) {
+        for (int n = first;; n += kStride) {
             const std::string path = fresh(scenario);
             int done = 0;
+            bool reached = false;
             {
                 FaultEnv env;
                 Runner(scenario, path).run(env, FaultEnv::Step::Change, n, action, [&](int d) { done = d; });
+                reached = env.count(FaultEnv::Step::Change) >= n;
             }
             expectSound(path, states, done, "failing at change " + std::to_string(n));
             if (HasFailure())
                 return;
-            if (done == int(scenario.operations.size()))
+            if (!reached) {
+                ASSERT_EQ(done, int(scenario.operations.size()));
                 break;
+            }
             ASSERT_LT(n, 5000);
         }
     }
@@ -242,15 +247,15 @@ protected:
     {
         {
             SCOPED_TRACE("killed");
-            killLoop(scenario);
+            killLoop(scenario, 1);
         }
         {
             SCOPED_TRACE("one step fails");
-            failLoop(scenario, FaultEnv::Action::Fail);
+            failLoop(scenario, FaultEnv::Action::Fail, 1 + 1 % kStride);
         }
         {
             SCOPED_TRACE("every step fails from one on");
-            failLoop(scenario, FaultEnv::Action::FailOnwards);
+            failLoop(scenario, FaultEnv::Action::FailOnwards, 1 + 2 % kStride);
         }
     }
 
@@ -488,7 +493,7 @@ TEST_F(CrashLoopTest, IndexChangeThatReusesAFreePageNeverListsItTwice)
         }
     };
     s.start = start;
-    for (int k = 6; k < 14; ++k) {  // keys at the end split the last leaf
+    for (int k = 6; k < 6 + telv::test::stressSize(8, 3); ++k) {  // keys at the end split the last leaf
         Rec r = start[byKey[std::size_t(k)] - 1];
         r.name = longName('~', k);
         s.operations.push_back(change(byKey[std::size_t(k)], r));

@@ -69,11 +69,13 @@ Status FaultEnv::truncate(int fd, std::uint64_t size, const std::string& path)
     return Env::truncate(fd, size, path);
 }
 
-Status FaultEnv::sync(int fd, const std::string& path)
+// A kill ends the process, not the machine: what was written stays in the page cache and is read
+// after it, so a flush is counted and can fail, but reaches no disk (it would only cost time).
+Status FaultEnv::sync(int, const std::string& path)
 {
     if (!pass(Step::Sync))
         return injected(path);
-    return Env::sync(fd, path);
+    return platform::success();
 }
 
 Status FaultEnv::rename(const std::string& from, const std::string& to)
@@ -94,7 +96,7 @@ Status FaultEnv::syncFolderOf(const std::string& path)
 {
     if (!pass(Step::Sync))
         return injected(path);
-    return Env::syncFolderOf(path);
+    return platform::success();
 }
 
 Status FaultEnv::tryLock(int fd, platform::dbf::LockRange range, platform::dbf::LockKind kind, const std::string& path)

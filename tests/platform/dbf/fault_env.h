@@ -1,5 +1,6 @@
 // A file system for crash and failure tests: the n-th write, flush, rename, read or lock from now
-// fails, or the process kills itself (SIGKILL) right before it.
+// fails, or the process kills itself (SIGKILL) right before it. Flushes are counted but reach no
+// disk: the tests kill processes, not machines.
 //   FaultEnv env;
 //   env.inject(FaultEnv::Step::Change, 7, FaultEnv::Action::Kill);  // dies before the 7th change
 //   Table::open(path, OpenOptions{.env = &env});

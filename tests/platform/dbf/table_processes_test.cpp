@@ -5,6 +5,7 @@
 #include "platform/dbf/table_maintenance.h"
 
 #include "fault_env.h"
+#include "stress_size.h"
 #include "temp_data_folder.h"
 
 #include <gtest/gtest.h>
@@ -318,11 +319,15 @@ TEST_F(TableProcessesTest, KilledAfterEveryWriteLeavesAnOpenableTable)
 
 namespace {
 
-// A table with live and deleted records and memos, for the pack tests.
+constexpr std::uint32_t kPackRecords = telv::test::stressSize(20u, 8u);
+
+// A table with live and deleted records and memos, for the pack tests (written without flushes to
+// the disk: they only cost time here).
 void fillForPack(const std::string& file)
 {
-    auto t = Table::open(file, OpenOptions{.exclusive = true}).value();
-    for (std::uint32_t i = 1; i <= 20; ++i) {
+    telv::test::FaultEnv counting;
+    auto t = Table::open(file, OpenOptions{.exclusive = true, .env = &counting}).value();
+    for (std::uint32_t i = 1; i <= kPackRecords; ++i) {
         ASSERT_TRUE(t->append().ok());
         ASSERT_TRUE(t->putText("NAME", "R" + std::to_string(i)).ok());
         ASSERT_TRUE(t->putMemo("NOTIZ", memoFor(i, 0)).ok());
@@ -345,7 +350,7 @@ void expectLiveRecords(const std::string& file, const std::string& when)
         EXPECT_EQ(*t.getMemo("NOTIZ"), memoFor(std::stoul(name.substr(1)), 0)) << when;
     }
     std::vector<std::string> expected;
-    for (int i = 1; i <= 20; ++i)
+    for (std::uint32_t i = 1; i <= kPackRecords; ++i)
         if (i % 3 != 0)
             expected.push_back("R" + std::to_string(i));
     EXPECT_EQ(names, expected) << when;
@@ -399,11 +404,7 @@ TEST_F(TableProcessesTest, PackKilledAtAnyWriteLosesNothing)
 
 namespace {
 
-#ifdef TELV_SANITIZE
-constexpr int kPacks = 10;
-#else
-constexpr int kPacks = 100;
-#endif
+constexpr int kPacks = telv::test::stressSize(100, 10);
 
 } // namespace
 
