@@ -10,7 +10,9 @@ namespace platform::dbf {
 
 namespace {
 
-// Finishes or discards a swap that stopped, when nobody has the table open.
+// Finishes or discards a swap that stopped, when nobody has the table open. The locks count only
+// while the path still names the locked file: a pack that swapped in new files meanwhile has
+// unlinked it, and may already be building the next swap beside the new ones.
 Status recoverSwap(Env& env, const std::string& path)
 {
     auto file = File::open(env, path, File::Mode::ReadWrite);
@@ -18,6 +20,11 @@ Status recoverSwap(Env& env, const std::string& path)
         return file.error();
     if (!file->tryLock(LockScheme::openProbe(), LockKind::Exclusive) || !file->tryLockWholeFile(LockKind::Exclusive))
         return success();  // open elsewhere: its opener has done it
+    auto same = file->isAt(path);
+    if (!same)
+        return same.error();
+    if (!*same)
+        return success();  // swapped meanwhile: the open that follows sees the new file's locks
     return FileSwap::recover(env, path);
 }
 
