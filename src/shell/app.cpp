@@ -9,6 +9,7 @@
 #include "db/base/dbuser.h"
 #include "db/base/settingsprobe.h"
 #include "db/base/dbfpruef.h"
+#include "dunning/mahnabfrage.h"
 #include "platform/gui/message_service.h"
 #include "platform/os/paths.h"
 #include "shell/telv_ini.h"
@@ -96,6 +97,7 @@ bool APP::prepare()
     }
 
     m_shell = std::make_unique<WINSHELL>();
+    MAHNABFRAGE dunningCheck;  // runs only when automatic dunning is switched on
     m_shell->SHELLVOGABEGROESSE();
     m_shell->show();
     return true;

@@ -11,6 +11,7 @@
 #include "db/database/database.h"
 #include "db/documents/document_table_registry.h"
 #include "db/master/master_table_registry.h"
+#include "db/settings/settings_records.h"
 #include "db/settings/settings_table_registry.h"
 #include "platform/dbf/file_finder.h"
 #include "platform/dbf/table.h"
@@ -116,6 +117,8 @@ int TelvInstall::install(const QString& folder, int stations)
     db::CheckRegistry checks;
     db::registerTableChecks(checks);
     DBFPRUEF check(QStringLiteral("ALLE"), true, false, checks);
+    if (!db::installSettingsRecords(folder))
+        return fail("cannot write the dunning levels and letter places of " + folder.toStdString());
     return kOk;
 }
 

@@ -5,9 +5,12 @@
 
 #include "admin/program_folders.h"
 #include "admin/rechte.h"
+#include "db/documents/dbruriverw.h"
+#include "db/settings/dbmahnung.h"
 #include "installed_data_folder.h"
 #include "scripted_message_service.h"
 #include "platform/dbf/table.h"
+#include "util/getsysdbf.h"
 #include "util/global_store.h"
 
 #include <QDialog>
@@ -218,4 +221,34 @@ TEST(AppStart, FallbackFolderBesideTheProgramIsWrittenOnlyWhenItHoldsTheSettings
     const std::string after{std::istreambuf_iterator<char>(written), std::istreambuf_iterator<char>()};
     EXPECT_NE(after.find(fallback.string() + "/"), std::string::npos);
     std::filesystem::remove_all(fallback);
+}
+
+TEST(AppStart, TheDunningRunMakesTheDueEntriesWhenAutomaticDunningIsOn)
+{
+    InstalledDataFolder folder;
+    ASSERT_TRUE(PUTSYSDBF(QStringLiteral("S_L1"), true));
+    ASSERT_TRUE(PUTSYSDBF(QStringLiteral("S_N10"), 60));
+    {
+        dbRURIVerw invoices;
+        ASSERT_TRUE(invoices.append());
+        invoices.I_RECHNUM.assign(QStringLiteral("000000001"));
+        invoices.I_RURI_DAT.assign(platform::runtime::Date::today().addDays(-20));
+        invoices.I_BRU_RURI.assign(119.0);
+        ASSERT_TRUE(invoices.Commit() && invoices.UNlock());
+        invoices.Close();
+    }
+    ScriptedMessageService messages;
+    expectFirstUser(messages, "chef", "geheim");
+    messages.expectBox("INFO Mahnwesen!", "Es wurden erzeugt!\r\n\r\nErinnerungen:   1  \r\n1 Mahnung:      0  \r\n"
+                                          "2 Mahnung:      0  \r\n3 Mahnung:      0  \r\nInkassofälle:     0  ");
+    APP app;
+    ASSERT_TRUE(app.prepare());
+    messages.verify();
+    // The shipped reminder: friendly, and free of charge.
+    dbMahnung entries;
+    ASSERT_TRUE(entries.GoTop() && !entries.EoF());
+    EXPECT_EQ(entries.STUFE.value().toText(), QStringLiteral("M0"));
+    EXPECT_EQ(entries.TITEL.value().toText().trimmed(), QStringLiteral("Zahlungserinnerung"));
+    EXPECT_EQ(entries.MAHNGEB.value().toNumber(), 0.0);
+    entries.Close();
 }

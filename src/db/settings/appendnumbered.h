@@ -13,6 +13,9 @@ namespace db {
 // zeros. Returns that number, the new record current and the file lock still held: the caller fills
 // the record, then commits and unlocks. Empty when the lock, the append or the write failed; the
 // lock is released then.
-QString appendNumbered(DBGRUNDSERVER& table, const QString& field, int width);
+// `order` names a tag whose key is the field itself: when the last key of that order is a number of
+// `width` digits, it is the highest (such numbers sort as numbers) and no other record is read;
+// otherwise, and without `order`, every record is read.
+QString appendNumbered(DBGRUNDSERVER& table, const QString& field, int width, const QString& order = {});
 
 } // namespace db

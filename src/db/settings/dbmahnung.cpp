@@ -10,7 +10,7 @@ dbMahnung::dbMahnung(std::optional<bool> share, std::optional<bool> readOnly, co
 
 QString dbMahnung::AppendNewLetter()
 {
-    return db::appendNumbered(*this, QStringLiteral("MAHN_ID"), 9);
+    return db::appendNumbered(*this, QStringLiteral("MAHN_ID"), 9, QStringLiteral("M01"));
 }
 
 QString dbMahnung::ReplaceDeadline(const QString& text, platform::runtime::Date deadline)

@@ -61,6 +61,22 @@ TEST_F(NewNumbers, CountOnFromTheHighestLiveNumber)
     letters.Close();
 }
 
+TEST_F(NewNumbers, ANumberOfAnotherFormAtTheEndOfTheOrderIsStillCounted)
+{
+    dbMahnung letters;
+    for (int i = 1; i <= 3; ++i)
+        appendLetter(letters);
+    // Written by another program: shorter numbers sort after the nine-digit ones, letters last.
+    for (const char* foreign : {"12", "ABC"}) {
+        ASSERT_TRUE(letters.append());
+        letters.MAHN_ID.assign(foreign);
+        ASSERT_TRUE(letters.Commit() && letters.UNlock());
+    }
+    EXPECT_EQ(appendLetter(letters), QStringLiteral("000000013"));
+    EXPECT_EQ(appendLetter(letters), QStringLiteral("000000014"));
+    letters.Close();
+}
+
 TEST_F(NewNumbers, AreUniqueAcrossTwoOpenTablesAndIgnoreTheTagOrder)
 {
     dbB_TYPE first;

@@ -1,0 +1,368 @@
+#include "dunning/mahnabfrage.h"
+
+#include "db/base/dbsysdbf.h"
+#include "db/documents/dbruriverw.h"
+#include "db/master/dbanrede.h"
+#include "db/master/dbkunden.h"
+#include "db/settings/dbm_frist.h"
+#include "db/settings/dbmahnung.h"
+#include "dunning/dunning_levels.h"
+#include "platform/gui/message_service.h"
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
+#include <vector>
+
+using dunning::DunningLevels;
+using dunning::hasMarker;
+using dunning::Step;
+using dunning::StepInfo;
+using platform::dataserver::FieldValue;
+using platform::dataserver::ScopeEnd;
+using platform::runtime::Date;
+
+namespace {
+
+const QString kByDate = QStringLiteral("I07");
+const QString kByNumber = QStringLiteral("I03");
+const QString kCustomerByNumber = QStringLiteral("K01");
+const QString kCollectionRemark = QStringLiteral("Gemahnter und trozdem nicht bezahlter Zezedazosbetrag.");
+// The failure box names this many steps, then how many more there were.
+constexpr int kFailuresNamed = 10;
+
+QString german(Date date)
+{
+    return QString::fromStdString(date.toGerman());
+}
+
+FieldValue keyOf(Date date)
+{
+    return FieldValue(QString::fromStdString(date.toKey()));
+}
+
+int whole(const db::Field& field)
+{
+    return static_cast<int>(field.value().toNumber());
+}
+
+} // namespace
+
+MAHNABFRAGE::MAHNABFRAGE(std::optional<bool> lForce, const QString& cRuriNr, Date today)
+    : m_today(today)
+{
+    bool automatic = false;
+    int lookBack = 0;
+    {
+        dbSYSdbf settings;
+        if (settings.Used()) {
+            if (settings.GoTop() && !settings.EoF()) {
+                automatic = settings.S_L1.value();
+                NUR_WERKTAGE = settings.S_L2.value();
+                lookBack = static_cast<int>(settings.S_N10.value());
+            }
+            settings.Close();
+        }
+    }
+    if (!automatic && !lForce.value_or(false))
+        return;
+
+    SERVER_RECHVERW = std::make_unique<dbRURIVerw>();
+    SERVER_MAHNUNG = std::make_unique<dbMahnung>();
+    SERVER_M_FRIST = std::make_unique<dbM_Frist>();
+    if (SERVER_RECHVERW->Used() && SERVER_MAHNUNG->Used() && SERVER_M_FRIST->Used()) {
+        if (cRuriNr.isEmpty()) {
+            if (SERVER_RECHVERW->SETORDER(kByDate))
+                DAT_INIT(m_today.addDays(-lookBack));
+        } else if (SERVER_RECHVERW->SETORDER(kByNumber)) {
+            DAT_INIT_NUR_LESEN(cRuriNr);
+        }
+    }
+    closeTables();
+}
+
+MAHNABFRAGE::~MAHNABFRAGE()
+{
+    closeTables();
+}
+
+void MAHNABFRAGE::closeTables()
+{
+    const auto close = [](auto& table) {
+        if (table && table->Used())
+            table->Close();
+        table.reset();
+    };
+    close(SERVER_M_FRIST);
+    close(SERVER_MAHNUNG);
+    close(SERVER_RECHVERW);
+    close(m_anreden);
+    close(m_kunden);
+}
+
+void MAHNABFRAGE::DAT_INIT(Date dFrom)
+{
+    readDayCounts();
+    dbRURIVerw& invoices = *SERVER_RECHVERW;
+    invoices.SuspendNotification();
+    std::array<int, 5> counts{};
+    if (invoices.ORDERSCOPE(ScopeEnd::Top, keyOf(dFrom)) && invoices.ORDERSCOPE(ScopeEnd::Bottom, keyOf(m_today))
+        && invoices.GoTop()) {
+        while (!invoices.EoF()) {
+            if (dunned()) {
+                for (const StepInfo& step : dunning::steps()) {
+                    const std::optional<Date> due = dueDate(step);
+                    if (due && *due <= m_today && MAHNANLEGEN(step, *due))
+                        ++counts[static_cast<std::size_t>(step.step)];
+                }
+            }
+            if (!invoices.Skip(1))
+                break;
+        }
+    }
+    invoices.ResetNotification();
+    showSummary(counts);
+    showFailures();
+}
+
+void MAHNABFRAGE::DAT_INIT_NUR_LESEN(const QString& cRuriNr)
+{
+    m_zahlungstext.clear();
+    dbRURIVerw& invoices = *SERVER_RECHVERW;
+    const QString number = cRuriNr.trimmed().toUpper();
+    if (!invoices.SEEK(FieldValue(number)) || invoices.I_RECHNUM.value().trimmed().toUpper() != number || !dunned())
+        return;
+    readDayCounts();
+    for (const StepInfo& step : dunning::steps()) {
+        if (step.step == Step::Inkasso)
+            break;
+        if (const std::optional<Date> due = dueDate(step)) {
+            m_zahlungstext = QString::fromUtf8(step.dueLabel) + german(*due);
+            break;
+        }
+    }
+    const StepInfo& collection = dunning::info(Step::Inkasso);
+    if (const std::optional<Date> due = dueDate(collection))
+        m_zahlungstext = QString::fromUtf8(collection.dueLabel) + german(*due);
+}
+
+bool MAHNABFRAGE::FRISTSEEK(const QString& cLevel)
+{
+    if (!DunningLevels::seek(*SERVER_M_FRIST, cLevel)) {
+        if (!m_reportedLevels.contains(cLevel)) {
+            m_reportedLevels.insert(cLevel);
+            platform::gui::infoBox(QStringLiteral("Falsche ART"), cLevel);
+        }
+        return false;
+    }
+    return SERVER_M_FRIST->N_ERSTELLT.value().toLogic();
+}
+
+bool MAHNABFRAGE::MAHNANLEGEN(const StepInfo& step, Date dDue)
+{
+    dbRURIVerw& invoices = *SERVER_RECHVERW;
+    const QString number = invoices.I_RECHNUM.value().trimmed();
+    bool made = false;
+    if (invoices.RLOCK()) {
+        // The lock read the record again: another station may have taken the step, excluded the
+        // invoice or booked its payment since the scan read it.
+        if (!dunned() || !invoices.FIELDGET(step.dateField).toDate().isEmpty()) {
+            invoices.UNlock();
+            return false;
+        }
+        made = writeEntry(step, dDue);
+        if (made && !stampInvoice(step)) {
+            dropEntry(SERVER_MAHNUNG->RECNO());
+            made = false;
+        }
+        invoices.UNlock();
+    }
+    if (!made)
+        m_failures << number + QStringLiteral(": ") + QString::fromUtf8(step.title);
+    return made;
+}
+
+QString MAHNABFRAGE::MAHNNUM()
+{
+    return SERVER_MAHNUNG->AppendNewLetter();
+}
+
+QString MAHNABFRAGE::ANREDE(const QString& cKunNr)
+{
+    const QString number = cKunNr.trimmed().toUpper();
+    if (number.isEmpty())
+        return {};
+    if (!m_kunden) {
+        m_kunden = std::make_unique<dbkunden>();
+        m_anreden = std::make_unique<dbAnrede>();
+        if (m_kunden->Used())
+            m_kunden->SETORDER(kCustomerByNumber);
+    }
+    dbkunden& customers = *m_kunden;
+    if (!customers.Used() || !customers.SEEK(FieldValue(number))
+        || customers.K_NUMMER.value().trimmed().toUpper() != number)
+        return {};
+    const QString salutation = customers.K_ANREDE.value().trimmed();
+    dbAnrede& salutations = *m_anreden;
+    if (!salutations.Used() || !salutations.GoTop())
+        return {};
+    while (!salutations.EoF()) {
+        if (salutations.A_ANREDE.value().toText().trimmed() == salutation) {
+            const QString letter = salutations.A_ANBRIEF.value().toText().trimmed();
+            return salutations.A_ANSCHL.value().toLogic()
+                       ? letter + QLatin1Char(',')
+                       : letter + QLatin1Char(' ') + customers.K_NACHNAME.value().trimmed() + QLatin1Char(',');
+        }
+        if (!salutations.Skip(1))
+            break;
+    }
+    return {};
+}
+
+Date MAHNABFRAGE::WERKTAGE(Date dDate)
+{
+    return m_werktage.next(dDate);
+}
+
+void MAHNABFRAGE::readDayCounts()
+{
+    TAGE_M0 = DunningLevels::seek(*SERVER_M_FRIST, QStringLiteral("M0")) ? whole(SERVER_M_FRIST->TMAHN) : 0;
+    TAGE_M1 = DunningLevels::seek(*SERVER_M_FRIST, QStringLiteral("M1")) ? whole(SERVER_M_FRIST->TMAHN) : 0;
+}
+
+// Dated, not fully paid and not excluded from dunning.
+bool MAHNABFRAGE::dunned() const
+{
+    const dbRURIVerw& invoices = *SERVER_RECHVERW;
+    return !invoices.I_RURI_DAT.value().isEmpty() && !hasMarker(invoices.I_MWST.value(), dunning::kNichtMehrMahnen)
+           && invoices.I_ZAHLT.value() < invoices.I_BRU_RURI.value();
+}
+
+// The due date of the step for the current invoice, shifted to a working day when the settings ask
+// for it; none when the step was taken or its level is missing or switched off. The level record
+// stays current for MAHNANLEGEN.
+std::optional<Date> MAHNABFRAGE::dueDate(const StepInfo& step)
+{
+    dbRURIVerw& invoices = *SERVER_RECHVERW;
+    if (!invoices.FIELDGET(step.dateField).toDate().isEmpty())
+        return std::nullopt;
+    if (step.step == Step::Inkasso && invoices.I_MAHN_3.value().isEmpty())
+        return std::nullopt;
+    if (!FRISTSEEK(QString::fromUtf8(step.level)))
+        return std::nullopt;
+    int days = whole(SERVER_M_FRIST->TMAHN);
+    // A reminder turned into letter 1 brings the later steps forward by the days between the two.
+    if (step.step >= Step::Mahnung2 && hasMarker(invoices.I_MWST.value(), dunning::kErinnerungWurdeMahnung))
+        days -= std::max(0, TAGE_M1 - TAGE_M0);
+    if (step.step == Step::Inkasso)
+        days += whole(SERVER_M_FRIST->TDRIST) + 1;
+    const Date due = invoices.I_RURI_DAT.value().addDays(days);
+    return NUR_WERKTAGE ? WERKTAGE(due) : due;
+}
+
+// Appends and commits the entry of the step for the current invoice and the current level record.
+// False when nothing was appended or the entry could not be written; a half-written entry is
+// deleted again.
+bool MAHNABFRAGE::writeEntry(const StepInfo& step, Date dDue)
+{
+    dbRURIVerw& invoices = *SERVER_RECHVERW;
+    dbM_Frist& level = *SERVER_M_FRIST;
+    Date deadline = dDue.addDays(whole(level.TDRIST));
+    if (NUR_WERKTAGE)
+        deadline = WERKTAGE(deadline);
+    const QString tone = level.VORLAGE.value().toText();
+    const dunning::LetterTexts letter = DunningLevels::letterTexts(level, tone, deadline);
+    const QString salutation = ANREDE(invoices.I_KUNNR.value());
+
+    if (MAHNNUM().isEmpty())
+        return false;
+    dbMahnung& entries = *SERVER_MAHNUNG;
+    // Texts made here may outgrow their fields (a deadline is longer than its placeholder).
+    const auto text = [&entries](const db::Field& field, const QString& value) {
+        return FieldValue(value.left(entries.FIELDLEN(QString::fromLatin1(field.name()))));
+    };
+    std::vector<std::pair<db::Field*, FieldValue>> values{
+        {&entries.TITEL, text(entries.TITEL, letter.subject)},
+        {&entries.V_TEXT, text(entries.V_TEXT, letter.before)},
+        {&entries.N_TEXT, text(entries.N_TEXT, letter.after)},
+        {&entries.VORLAGE, level.VORLAGE.value()},
+        {&entries.STUFE, FieldValue(step.stufe)},
+        {&entries.T_STUFE, FieldValue(step.title)},
+        {&entries.M_PRN, FieldValue(m_today)},
+        {&entries.FRIST_AB, FieldValue(deadline)},
+        {&entries.M_DATUM, FieldValue(dDue)},
+        {&entries.TAGE, level.TMAHN.value()},
+        {&entries.TAG_BEZ, level.TDRIST.value()},
+        {&entries.MAHNGEB, level.MAHNGEB.value()},
+        {&entries.ANREDE, text(entries.ANREDE, salutation)},
+        {&entries.RECHNR, FieldValue(invoices.I_RECHNUM.value())},
+        {&entries.RECHDAT, FieldValue(invoices.I_RURI_DAT.value())},
+        {&entries.KUNDENNAME, FieldValue(invoices.I_KUNNAME.value())},
+        {&entries.KUNNR, FieldValue(invoices.I_KUNNR.value())},
+        {&entries.RECHSUMME, FieldValue(invoices.I_BRU_RURI.value())},
+        {&entries.I_ZAHLT, FieldValue(invoices.I_ZAHLT.value())},
+        {&entries.I_DIFF, FieldValue(invoices.I_DIFF.value())},
+    };
+    if (step.step == Step::Inkasso) {
+        // A collection case goes to the collection window, not to the review of new entries.
+        values.insert(values.end(), {{&entries.BE_FLAG, FieldValue("Z")},
+                                     {&entries.I_DATUM, FieldValue(dDue)},
+                                     {&entries.I_BEMERK, FieldValue(kCollectionRemark)}});
+    }
+    bool written = true;
+    for (auto& [field, value] : values)
+        written = written && !field->assign(value).isNil();
+    written = written && entries.Commit();
+    if (!written)
+        (void)entries.server().deleteRecord();  // still under the file lock of the append
+    entries.UNlock();
+    entries.Skip(0);
+    return written;
+}
+
+// Stamps today into the step's date field of the current, locked invoice and commits it. On
+// failure the field is emptied again before the lock goes.
+bool MAHNABFRAGE::stampInvoice(const StepInfo& step)
+{
+    dbRURIVerw& invoices = *SERVER_RECHVERW;
+    if (!invoices.FIELDPUT(step.dateField, FieldValue(m_today)).isNil() && invoices.Commit())
+        return true;
+    invoices.FIELDPUT(step.dateField, FieldValue(Date()));
+    return false;
+}
+
+void MAHNABFRAGE::dropEntry(std::uint32_t recno)
+{
+    dbMahnung& entries = *SERVER_MAHNUNG;
+    if (entries.GoTo(recno))
+        entries.DELETE();
+}
+
+void MAHNABFRAGE::showSummary(const std::array<int, 5>& counts) const
+{
+    if (std::accumulate(counts.begin(), counts.end(), 0) == 0)
+        return;
+    QString text = QStringLiteral("Es wurden erzeugt!\r\n");
+    for (const StepInfo& step : dunning::steps()) {
+        text += QStringLiteral("\r\n") + QString::fromUtf8(step.summaryLabel)
+                + QStringLiteral("%1  ").arg(counts[static_cast<std::size_t>(step.step)], 3);
+    }
+    platform::gui::infoBox(QStringLiteral("INFO Mahnwesen!"), text);
+}
+
+void MAHNABFRAGE::showFailures() const
+{
+    if (m_failures.isEmpty())
+        return;
+    QString text = QStringLiteral("Diese Mahneinträge konnten nicht angelegt werden:");
+    for (const QString& failure : m_failures.mid(0, kFailuresNamed))
+        text += QStringLiteral("\r\nZezedazo ") + failure;
+    if (m_failures.size() > kFailuresNamed)
+        text += QStringLiteral("\r\n… und %1 weitere").arg(m_failures.size() - kFailuresNamed);
+    text += QStringLiteral("\r\n\r\nSie werden beim nächsten Mahnlauf erneut geprüft.");
+    platform::gui::MessageBoxRequest box;
+    box.title = QStringLiteral("ACHTUNG!");
+    box.text = text;
+    box.icon = platform::gui::MessageIcon::Warning;
+    platform::gui::MessageService::current().showBox(box);
+}

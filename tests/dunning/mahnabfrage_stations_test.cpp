@@ -1,0 +1,56 @@
+#include "dunning/mahnabfrage.h"
+
+#include "dunning_fixture.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+using telv::test::day;
+
+#ifdef TELV_SANITIZE
+constexpr int kInvoices = 8;
+#else
+constexpr int kInvoices = 60;
+#endif
+constexpr int kStations = 3;
+constexpr const char* kToday = "09.06.2025";
+
+class DunningStations : public telv::test::DunningFixture {};
+
+TEST_F(DunningStations, RunningAtOnceTheyMakeEachEntryOnceWithItsOwnNumber)
+{
+    writeSettings(true, false, 200);
+    std::vector<std::string> numbers;
+    std::vector<std::string> dates;
+    for (int i = 0; i < kInvoices; ++i) {
+        numbers.push_back(QStringLiteral("%1").arg(200 + i, 9, 10, QLatin1Char('0')).toStdString());
+        // 60 days old and older: the four letters are due, the collection from day 67 on.
+        dates.push_back(day(kToday).addDays(-60 - i).toGerman());
+    }
+    for (int i = 0; i < kInvoices; ++i)
+        addInvoice({.number = numbers[i].c_str(), .date = dates[i].c_str()});
+    const int collections = std::max(0, kInvoices - 7);
+
+    ASSERT_TRUE(inStations(kStations, [](int) {
+        MAHNABFRAGE run(true, {}, day(kToday));
+        return true;
+    }));
+
+    const std::vector<std::string> made = entries();
+    EXPECT_EQ(made.size(), std::size_t(4 * kInvoices + collections));
+    EXPECT_EQ(std::set<std::string>(made.begin(), made.end()).size(), made.size());
+    std::vector<std::string> ids = entryNumbers();
+    std::sort(ids.begin(), ids.end());
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        EXPECT_EQ(ids[i], QStringLiteral("%1").arg(i + 1, 9, 10, QLatin1Char('0')).toStdString());
+    for (int i = 0; i < kInvoices; ++i) {
+        const auto dates = stamps(numbers[i].c_str());
+        EXPECT_EQ(entriesOf(numbers[i].c_str()).size(), i >= 7 ? 5u : 4u) << numbers[i];
+        EXPECT_EQ(dates[4].empty(), i < 7) << numbers[i];
+        EXPECT_TRUE(std::all_of(dates.begin(), dates.begin() + 4, [](const std::string& d) { return d == kToday; }));
+    }
+}
+
+} // namespace
