@@ -1,7 +1,9 @@
 // The main program: no arguments; settings file and data folder as the working folder gives them.
+#include "customers/customer_windows.h"
 #include "db/base/checkregistry.h"
 #include "db/database/database.h"
 #include "shell/app.h"
+#include "shell/window_commands.h"
 #include "util/pick_fillers.h"
 
 #include <QApplication>
@@ -13,6 +15,7 @@ int main(int argc, char** argv)
     application.setQuitOnLastWindowClosed(false);
     db::registerTableChecks(db::CheckRegistry::standard());
     db::registerPickFillers(PickFillers::standard());
+    registerCustomers(WindowCommands::standard());
     APP app;
     app.START();
     return 0;

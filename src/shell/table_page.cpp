@@ -2,6 +2,8 @@
 
 #include "shell/tabdatabrowser.h"
 
+#include <QHeaderView>
+
 TablePage::TablePage(const platform::gui::FormSpec& spec, platform::gui::CommandHost& host, DBGRUNDSERVER& table,
                      const QString& gridName, const std::vector<TableColumn>& columns)
     : FormPage(spec, host)
@@ -19,10 +21,11 @@ TablePage::TablePage(const platform::gui::FormSpec& spec, platform::gui::Command
             m_grid->setColumnCheckBox(index, true);
     }
     m_grid->use(&m_source);
+    m_grid->verticalHeader()->hide();
     const int charWidth = m_grid->fontMetrics().averageCharWidth();
     for (std::size_t i = 0; i < columns.size(); ++i)
         if (columns[i].widthChars > 0)
-            m_grid->setColumnWidthPixels(static_cast<int>(i), columns[i].widthChars * charWidth + 8);
+            m_grid->setColumnWidthPixels(static_cast<int>(i), columns[i].widthChars * charWidth);
 }
 
 TablePage::~TablePage()

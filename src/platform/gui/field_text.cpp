@@ -1,5 +1,6 @@
 #include "platform/gui/field_text.h"
 
+#include "platform/gui/field_validator.h"
 #include "platform/runtime/number_format.h"
 
 namespace platform::gui {
@@ -55,6 +56,10 @@ std::optional<FieldValue> FieldText::read(const QString& text, const FieldSpec& 
     case 'L':
         return FieldValue(trimmed.compare(QLatin1String("J"), Qt::CaseInsensitive) == 0
                           || trimmed.compare(QLatin1String("T"), Qt::CaseInsensitive) == 0);
+    case 'C':
+        if ((spec.length > 0 && text.size() > spec.length) || !tableCanHold(text))
+            return std::nullopt;
+        return FieldValue(text);
     default:
         return FieldValue(text);
     }

@@ -1,0 +1,34 @@
+#include "customers/customer_seek.h"
+
+namespace {
+
+QString withoutTrailingBlanks(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == QLatin1Char(' '))
+        --end;
+    return text.left(end);
+}
+
+} // namespace
+
+bool CustomerSeek::list(DBGRUNDSERVER& customers, const QString& text)
+{
+    const QString tag = customers.OrderName().left(3).toUpper();
+    if (tag == QLatin1String("K01"))
+        return customers.SeekWithLeadingZeros(text, QStringLiteral("K_NUMMER"));
+    if (tag == QLatin1String("K02") || tag == QLatin1String("K07") || tag == QLatin1String("K08")
+        || tag == QLatin1String("K04"))
+        return customers.SeekValue(text);
+    return false;
+}
+
+bool CustomerSeek::picker(DBGRUNDSERVER& customers, const QString& tag, const QString& text)
+{
+    if (tag == QLatin1String("K01")) {
+        const QString number = text.trimmed().rightJustified(dbkunden::kNumberWidth, QLatin1Char('0'));
+        return customers.SEEK(platform::dataserver::FieldValue(number), true);
+    }
+    const QString term = withoutTrailingBlanks(text);
+    return !term.isEmpty() && customers.SeekValue(term);
+}
