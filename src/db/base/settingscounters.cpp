@@ -86,6 +86,15 @@ std::optional<QString> SettingsCounters::invoiceNumber()
     return issued.isNil() ? std::nullopt : std::optional<QString>(issued.toText());
 }
 
+bool SettingsCounters::giveBackInvoiceNumber(const QString& number)
+{
+    const std::int64_t value = textCounterValue(number);
+    return value > 0 && !draw("S_STR1", [&](const FieldValue& stored) {
+                             return textCounterValue(stored.toText()) == value ? FieldValue(nineDigits(value - 1))
+                                                                               : FieldValue();
+                         }).isNil();
+}
+
 std::optional<QString> SettingsCounters::deliveryNoteNumber()
 {
     const FieldValue issued = draw("S_LIEFER", nextTextCounter);

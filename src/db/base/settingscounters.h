@@ -13,6 +13,10 @@ public:
     // or written, when the invoice register cannot be searched, or when it already holds the number
     // (after the box "Zezedazosnummer schon vorhanden!"); the counter then keeps its value.
     static std::optional<QString> invoiceNumber();
+    // Sets the invoice counter back to the number before `number` when `number` is still the last
+    // one issued: for an invoice that was not made after all, so that it leaves no gap. False when
+    // a later number was issued meanwhile or the record could not be locked.
+    static bool giveBackInvoiceNumber(const QString& number);
     // The next delivery-note number, 9 digits with leading zeros.
     static std::optional<QString> deliveryNoteNumber();
     // The next order number; 0 when none could be issued.

@@ -14,7 +14,9 @@ bool dbRuri_Art::copyOrderPosition(dbAuft_Art& position, const QString& rechnr, 
 {
     if (!db::PositionCopy::copyFields(position, *this, db::PositionCopy::orderToInvoice()))
         return false;
-    const QString text = db::PositionCopy::insertPeriod(position.A_TEXT.value(), from, until);
+    // The dates are longer than their placeholders: the field keeps what fits.
+    const QString text =
+        db::PositionCopy::insertPeriod(position.A_TEXT.value(), from, until).left(FIELDLEN(A_TEXT.name()));
     return !FIELDPUT(A_RECHNR.name(), rechnr).isNil() && !FIELDPUT(A_IDENT.name(), QString()).isNil()
            && !FIELDPUT(A_TEXT.name(), text).isNil();
 }

@@ -15,7 +15,8 @@ public:
 
     // Fills the current record, appended and locked by the caller, from the order position's current
     // record for the invoice `rechnr`: the fields of the copy map, an empty A_IDENT, and A_TEXT with
-    // the rental period from..until in place of its placeholders. False at the first refused write.
+    // the rental period from..until in place of its placeholders, cut to the field's width. False at
+    // the first refused write.
     bool copyOrderPosition(dbAuft_Art& position, const QString& rechnr, platform::runtime::Date from,
                            platform::runtime::Date until);
 };

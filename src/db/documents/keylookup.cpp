@@ -2,6 +2,14 @@
 
 namespace db {
 
+QString numberKey(const QString& number)
+{
+    QString key = number.toUpper();
+    while (key.endsWith(QLatin1Char(' ')))
+        key.chop(1);
+    return key;
+}
+
 platform::dataserver::FieldValue lookupByNumber(DBGRUNDSERVER& table, const QString& tag, const QString& number,
                                                 const char* field)
 {

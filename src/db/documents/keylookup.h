@@ -8,6 +8,9 @@
 
 namespace db {
 
+// A document number as its tag compares it: upper-cased, without trailing blanks.
+QString numberKey(const QString& number);
+
 // The field of the first record whose key under `tag` is `number`, trimmed and in capitals (exact
 // seek). NIL when the number is blank (then nothing moves) or no record has it (then the table
 // stands at its end).

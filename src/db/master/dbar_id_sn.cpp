@@ -38,6 +38,7 @@ QString dbAR_ID_SN::drawPositionIdent(const Position& position)
             const bool written = !A_ID.assign(ident).isNil() && !A_ART_NR.assign(position.artId).isNil()
                                  && !A_RECHNR.assign(position.rechNr.toUpper()).isNil()
                                  && !A_ART_BEZ.assign(position.artNr).isNil()
+                                 && !A_ART_KURZ.assign(position.artKurz).isNil()
                                  && !A_ANGEL.assign(platform::runtime::Date::today()).isNil()
                                  && !A_HAENDLER.assign(position.haendler).isNil()
                                  && !A_KUN_NR.assign(position.kunNr.toUpper()).isNil();

@@ -18,6 +18,7 @@ public:
         QString artNr;         // A_ART_BEZ
         QString haendler;      // A_HAENDLER
         QString kunNr;         // A_KUN_NR, upper-cased
+        QString artKurz;       // A_ART_KURZ
     };
 
     explicit dbAR_ID_SN(std::optional<bool> share = {}, std::optional<bool> readOnly = {},

@@ -1,6 +1,7 @@
 #include "db/master/dbbestand.h"
 
 #include "db/base/datafolder.h"
+#include "platform/runtime/number_format.h"
 #include "util/runden.h"
 
 const QString dbBESTAND::kKeineVorgaben = QStringLiteral("Keine Vorgaben");
@@ -65,5 +66,6 @@ QString dbBESTAND::remainingStock(double artId)
     if (!seekArticle(artId) || !kept())
         return kKeineVorgaben;
     // Adding 0 turns a rounded -0 into 0.
-    return QString::number(RUNDEN(B_LA_GRUND.value().toNumber() - B_LA_IST.value().toNumber(), 2) + 0.0, 'f', 2);
+    const double stock = RUNDEN(B_LA_GRUND.value().toNumber() - B_LA_IST.value().toNumber(), 2) + 0.0;
+    return QString::fromStdString(platform::runtime::formatGerman(stock, 2, false));
 }

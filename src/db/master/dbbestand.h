@@ -28,7 +28,7 @@ public:
     bool findOrAppend(double artId);
     // Adds `quantity` to the total sold under the record lock, when stock is kept for the article.
     Booking book(double artId, double quantity);
-    // "Keine Vorgaben", or the current stock with two decimals.
+    // "Keine Vorgaben", or the current stock with two decimals and a decimal comma ("2,50").
     QString remainingStock(double artId);
 
 private:

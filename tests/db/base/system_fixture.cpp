@@ -2,28 +2,13 @@
 
 #include "db/base/dbtelv_datenbanken_vo.h"
 #include "db/base/retrypause.h"
+#include "patient_user.h"
 
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
 namespace telv::test {
-namespace {
-
-// Answers every question "Yes" and every other box "Ok": a station that keeps trying.
-class PatientUser : public platform::gui::MessageService {
-public:
-    platform::gui::MessageAnswer showBox(const platform::gui::MessageBoxRequest& box) override
-    {
-        return box.buttons == platform::gui::MessageButtons::YesNo ? platform::gui::MessageAnswer::Yes
-                                                                   : platform::gui::MessageAnswer::Ok;
-    }
-    QString chooseFile(const platform::gui::FileChooserRequest&) override { return {}; }
-    platform::Status openWithDesktop(const QString&) override { return platform::success(); }
-    int runModal(QDialog&) override { return 0; }
-};
-
-} // namespace
 
 void SystemTableFixture::createFromSchema(const db::TableSchema& schema, int records)
 {

@@ -13,7 +13,7 @@ protected:
     static dbAR_ID_SN::Position position()
     {
         return {7, QStringLiteral("r00000012"), QStringLiteral("ZELT"), QStringLiteral("Händler"),
-                QStringLiteral("0001a")};
+                QStringLiteral("0001a"), QStringLiteral("Zelt")};
     }
 };
 
@@ -32,6 +32,7 @@ TEST_F(SerialNumbers, TheFirstIdentIsOneAndEachNextFollowsTheHighest)
     EXPECT_EQ(sn.A_RECHNR.value().toText(), QStringLiteral("R00000012"));
     EXPECT_EQ(sn.A_KUN_NR.value().toText(), QStringLiteral("0001A"));
     EXPECT_EQ(sn.A_HAENDLER.value().toText().trimmed(), QStringLiteral("Händler"));
+    EXPECT_EQ(sn.A_ART_KURZ.value().toText().trimmed(), QStringLiteral("Zelt"));
     EXPECT_EQ(sn.A_ART_NR.value().toNumber(), 7.0);
     EXPECT_EQ(sn.A_ANGEL.value().toDate(), platform::runtime::Date::today());
     appendRecord(sn, {{"A_ID", "I0000000041"}});

@@ -61,12 +61,12 @@ TEST_F(Stock, BookingsAddUpAndStockMayFallBelowZero)
     keep(5, 0, 2);
     dbBESTAND bestand;
     EXPECT_EQ(bestand.book(42, 2.5), Booking::Booked);
-    EXPECT_EQ(bestand.remainingStock(42), QStringLiteral("2.50"));
+    EXPECT_EQ(bestand.remainingStock(42), QStringLiteral("2,50"));
     EXPECT_EQ(bestand.book(42, 1), Booking::BelowMinimum);
     EXPECT_EQ(bestand.book(42, 3.25), Booking::BelowMinimum);
-    EXPECT_EQ(bestand.remainingStock(42), QStringLiteral("-1.75"));
+    EXPECT_EQ(bestand.remainingStock(42), QStringLiteral("-1,75"));
     EXPECT_EQ(bestand.book(42, -1.75), Booking::BelowMinimum);
-    EXPECT_EQ(bestand.remainingStock(42), QStringLiteral("0.00"));
+    EXPECT_EQ(bestand.remainingStock(42), QStringLiteral("0,00"));
     EXPECT_DOUBLE_EQ(sold(), 5.0);
 }
 

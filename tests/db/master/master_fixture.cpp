@@ -9,6 +9,7 @@
 #include "platform/dbf/key_expression_compiler.h"
 
 #include "db/base/retrypause.h"
+#include "patient_user.h"
 #include "platform/gui/message_service.h"
 
 #include <filesystem>
@@ -20,22 +21,6 @@ namespace telv::test {
 
 const std::vector<std::string> kCheckedMasterTables{"KUNDEN", "MIET_ART", "ANREDE", "EINHEIT",
                                                     "MWST",   "BESTAND",  "AR_ID_SN"};
-
-namespace {
-
-// A station's user who always wants to try again.
-class PatientUser : public platform::gui::MessageService {
-public:
-    platform::gui::MessageAnswer showBox(const platform::gui::MessageBoxRequest&) override
-    {
-        return platform::gui::MessageAnswer::Yes;
-    }
-    QString chooseFile(const platform::gui::FileChooserRequest&) override { return {}; }
-    platform::Status openWithDesktop(const QString&) override { return platform::success(); }
-    int runModal(QDialog&) override { return 0; }
-};
-
-} // namespace
 
 MasterFixture::MasterFixture()
 {

@@ -1,0 +1,30 @@
+#include "orders/totals_run.h"
+
+#include "orders/document_totals.h"
+
+namespace orders {
+
+TotalsOutcome TotalsRun::run(const QString& number)
+{
+    TotalsOutcome outcome;
+    const CalculationSettings settings = CalculationSettings::read();
+    const std::unique_ptr<DBGRUNDSERVER> header = openHeader();
+    if (!DocumentTotals::seekHeader(*header, m_layout, number))
+        return outcome;
+    const Units discount = discountRate(*header);
+    const std::unique_ptr<DBGRUNDSERVER> positions = openPositions();
+    DocumentTotals totals(m_layout, settings);
+    if (!totals.compute(*positions, number, discount)) {
+        outcome.refused = true;
+        return outcome;
+    }
+    FieldGroup group;
+    totals.setBucketFields(group);
+    const bool warned = setTotals(*header, totals, settings, group);
+    write(*header, group);
+    const bool missing = totals.showMissingValues();
+    outcome.warned = totals.warned() || warned || missing;
+    return outcome;
+}
+
+} // namespace orders

@@ -1,0 +1,98 @@
+// The calculation object's calls: mode pairs, wrong calls, and recomputing an unchanged document
+// without a single lock or write.
+#include "calculation_fixture.h"
+#include "db/documents/dbauft_art.h"
+#include "db/documents/dbmiet_auf.h"
+#include "db/documents/dbruri_art.h"
+#include "db/documents/dbruriverw.h"
+#include "orders/auf_ruri.h"
+#include "platform/dbf/file.h"
+
+namespace {
+
+const QString kAuftrag = QStringLiteral("000000007");
+
+class CalculationCalls : public telv::test::CalculationFixture {
+protected:
+    void order()
+    {
+        addOrder(kAuftrag, {{"A_KUNNAME", "Müller"}});
+        addOrderPosition(kAuftrag, {"A", 1.25, 3.33, 19});
+        addOrderPosition(kAuftrag, {"###", 0, 0, 0});
+        addOrderPosition(kAuftrag, {"B", 3, 0.03, 7});
+    }
+
+    // Runs `calculation` while another station holds every table of the documents locked: a lock
+    // taken would ask "Nochmal versuchen?" after paused retries. The writes the run made.
+    int writesWhileLocked(const std::function<void()>& calculation)
+    {
+        dbMiet_Auf heads;
+        dbAuft_Art orderPositions;
+        dbRURIVerw invoices;
+        dbRuri_Art invoicePositions;
+        EXPECT_TRUE(heads.FLOCK() && orderPositions.FLOCK() && invoices.FLOCK() && invoicePositions.FLOCK());
+        m_pauses = 0;
+        platform::dbf::FileFaults::set({});
+        calculation();
+        const int writes = platform::dbf::FileFaults::writes();
+        platform::dbf::FileFaults::clear();
+        EXPECT_EQ(m_pauses, 0);
+        return writes;
+    }
+};
+
+TEST_F(CalculationCalls, AWrongPairOrAnEmptyNumberIsAWrongCall)
+{
+    order();
+    const QString title = QStringLiteral("INFO");
+    const QString text = QStringLiteral("Falscher Aufruf!!.\r\nEs erfolgt keine Vorbuchung.");
+    const std::tuple<QString, const char*, const char*> calls[] = {
+        {kAuftrag, "A", "N"}, {kAuftrag, "N", "R"}, {kAuftrag, "", ""}, {kAuftrag, "AR", "R"},
+        {QString(), "A", "R"}, {QStringLiteral("         "), "R", "N"},
+    };
+    for (const auto& [nummer, first, second] : calls) {
+        m_messages.expectBox(title, text);
+        platform::dbf::FileFaults::set({});
+        const AUF_RURI calculation(nummer, QString::fromLatin1(first), QString::fromLatin1(second));
+        EXPECT_EQ(platform::dbf::FileFaults::writes(), 0);
+        EXPECT_TRUE(calculation.FEHLER()) << first << second;
+        EXPECT_FALSE(calculation.warned());
+        EXPECT_EQ(calculation.RECHNUMM(), QString());
+        m_messages.verify();
+    }
+    platform::dbf::FileFaults::clear();
+    EXPECT_EQ(orderField(kAuftrag, "A_BRU_ANGE").toNumber(), 0.0);
+    EXPECT_EQ(settingValue("S_STR1").toText().trimmed(), QString());
+}
+
+TEST_F(CalculationCalls, AnUnchangedDocumentIsRecomputedWithoutLockOrWrite)
+{
+    order();
+    EXPECT_FALSE(AUF_RURI(kAuftrag, QStringLiteral("A"), QStringLiteral("R")).FEHLER());
+    EXPECT_EQ(
+        writesWhileLocked([] { EXPECT_FALSE(AUF_RURI(kAuftrag, QStringLiteral("A"), QStringLiteral("R")).FEHLER()); }),
+        0);
+
+    const AUF_RURI made(kAuftrag, QStringLiteral("R"), QStringLiteral("N"));
+    ASSERT_FALSE(made.FEHLER());
+    // The new invoice's first totals changed nothing either: it carries the order's totals.
+    EXPECT_EQ(invoiceField(made.RECHNUMM(), "I_BRU_RURI").toNumber(), orderField(kAuftrag, "A_BRU_ANGE").toNumber());
+    EXPECT_EQ(writesWhileLocked(
+                  [&] { EXPECT_FALSE(AUF_RURI(made.RECHNUMM(), QStringLiteral("R"), QStringLiteral("R")).FEHLER()); }),
+              0);
+}
+
+TEST_F(CalculationCalls, AChangedPositionIsWrittenWithItsTotals)
+{
+    order();
+    EXPECT_FALSE(AUF_RURI(kAuftrag, QStringLiteral("A"), QStringLiteral("R")).FEHLER());
+    changeOrderPosition(kAuftrag, {{"A_ANZAHL", 2.0}});
+    platform::dbf::FileFaults::set({});
+    EXPECT_FALSE(AUF_RURI(kAuftrag, QStringLiteral("A"), QStringLiteral("R")).FEHLER());
+    EXPECT_GT(platform::dbf::FileFaults::writes(), 0);
+    platform::dbf::FileFaults::clear();
+    EXPECT_EQ(orderPositions(kAuftrag, "A_LEER4").front().toNumber(), 6.66);
+    EXPECT_EQ(orderField(kAuftrag, "A_BRU_ANGE").toNumber(), 8.03);
+}
+
+} // namespace
