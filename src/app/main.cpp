@@ -1,4 +1,5 @@
 // The main program: no arguments; settings file and data folder as the working folder gives them.
+#include "articles/article_windows.h"
 #include "customers/customer_windows.h"
 #include "db/base/checkregistry.h"
 #include "db/database/database.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     db::registerTableChecks(db::CheckRegistry::standard());
     db::registerPickFillers(PickFillers::standard());
     registerCustomers(WindowCommands::standard());
+    registerArticles(WindowCommands::standard());
     APP app;
     app.START();
     return 0;

@@ -1,6 +1,7 @@
 #include "shell/print_request.h"
 
 #include "platform/gui/message_service.h"
+#include "platform/xbase/expression.h"
 
 QString PrintRequest::text(qsizetype index) const
 {
@@ -72,4 +73,10 @@ PrintRequest::variables(const QList<std::pair<QString, QString>>& own) const
 QString PrintRequest::dataFolder(const QString& fallback) const
 {
     return m_elements.size() >= 5 ? text(4) : fallback;
+}
+
+QString PrintRequest::variable(const QString& name, const QString& value)
+{
+    return name + QStringLiteral("; ") + QString::fromStdString(platform::xbase::quoteLiteral(value.toStdString()))
+           + QLatin1Char(' ');
 }

@@ -40,6 +40,9 @@ public:
     // are left out. An entry without a semicolon is an error (nullopt).
     std::optional<QList<std::pair<QString, QString>>> variables(const QList<std::pair<QString, QString>>& own) const;
 
+    // A report variable as a request carries it: the name, "; ", the value as a literal, one blank.
+    static QString variable(const QString& name, const QString& value);
+
     // The data folder of the request; `fallback` when it has none.
     QString dataFolder(const QString& fallback) const;
 

@@ -30,6 +30,16 @@ private:
     ArticlePick m_pick;
 };
 
+class AnsweringGrossPriceDialog : public GrossPriceDialog {
+public:
+    explicit AnsweringGrossPriceDialog(double netto) : m_netto(netto) {}
+    void Show() override {}
+    double NETTO() const override { return m_netto; }
+
+private:
+    double m_netto;
+};
+
 } // namespace
 
 ScriptedCustomerPicker::ScriptedCustomerPicker()
@@ -84,6 +94,35 @@ ScriptedArticlePicker::~ScriptedArticlePicker()
 ScriptedArticlePicker& ScriptedArticlePicker::expect(ArticlePick pick)
 {
     m_picks.push_back(std::move(pick));
+    return *this;
+}
+
+ScriptedGrossPriceDialog::ScriptedGrossPriceDialog()
+{
+    m_previous = GrossPriceDialog::factory().install(
+        [this](QWidget*, double sales, double purchase, double rate) -> std::unique_ptr<GrossPriceDialog> {
+            if (m_answers.empty()) {
+                ADD_FAILURE() << "a gross-price helper nobody expected";
+                return std::make_unique<CancelledGrossPriceDialog>();
+            }
+            const GrossPrice answer = m_answers.front();
+            m_answers.pop_front();
+            EXPECT_EQ(sales, answer.expectedSales) << "net sales price passed";
+            EXPECT_EQ(purchase, answer.expectedPurchase) << "net purchase price passed";
+            EXPECT_EQ(rate, answer.expectedRate) << "VAT rate passed";
+            return std::make_unique<AnsweringGrossPriceDialog>(answer.netto);
+        });
+}
+
+ScriptedGrossPriceDialog::~ScriptedGrossPriceDialog()
+{
+    GrossPriceDialog::factory().install(m_previous);
+    EXPECT_TRUE(m_answers.empty()) << m_answers.size() << " gross prices never asked for";
+}
+
+ScriptedGrossPriceDialog& ScriptedGrossPriceDialog::expect(GrossPrice answer)
+{
+    m_answers.push_back(answer);
     return *this;
 }
 

@@ -6,6 +6,7 @@
 
 #include "shell/article_picker.h"
 #include "shell/customer_picker.h"
+#include "shell/gross_price_dialog.h"
 
 #include <deque>
 
@@ -53,6 +54,28 @@ public:
 private:
     ArticlePicker::Factory::Maker m_previous;
     std::deque<ArticlePick> m_picks;
+};
+
+// The gross-price helper: each answer is the NETTO it gives; the prices it was made with are kept.
+struct GrossPrice {
+    double netto = 0;
+    double expectedSales = 0;     // net sales price the window passes
+    double expectedPurchase = 0;  // net purchase price
+    double expectedRate = 0;      // VAT rate in percent
+};
+
+class ScriptedGrossPriceDialog {
+public:
+    ScriptedGrossPriceDialog();
+    ~ScriptedGrossPriceDialog();
+    ScriptedGrossPriceDialog(const ScriptedGrossPriceDialog&) = delete;
+    ScriptedGrossPriceDialog& operator=(const ScriptedGrossPriceDialog&) = delete;
+
+    ScriptedGrossPriceDialog& expect(GrossPrice answer);
+
+private:
+    GrossPriceDialog::Factory::Maker m_previous;
+    std::deque<GrossPrice> m_answers;
 };
 
 } // namespace telv::test

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <cmath>
@@ -94,6 +95,8 @@ QWidget* FormBuilder::make(const ControlSpec& control, QWidget* parent)
         return new QGroupBox(control.caption, parent);
     case Ctl::TabControl:
         return new QTabWidget(parent);
+    case Ctl::RadioButton:
+        return new QRadioButton(control.caption, parent);
     }
     return new QWidget(parent);
 }

@@ -63,10 +63,13 @@ int GridModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
 }
 
-QString GridModel::text(const FieldValue& value) const
+QString GridModel::text(const FieldValue& value, const dataserver::FieldSpec& spec) const
 {
     switch (value.kind()) {
     case FieldValue::Kind::Number:
+        // A numeric field shows its own decimals, as its edit does ("25,50").
+        if (spec.type == 'N' || spec.type == 'F')
+            return FieldText::show(value, spec);
         return QString::number(value.toNumber(), 'f', -1).replace(QLatin1Char('.'), QLatin1Char(','));
     case FieldValue::Kind::Date: {
         const runtime::Date date = value.toDate();
@@ -94,7 +97,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     const FieldValue& value = m_rows[static_cast<std::size_t>(index.row())].values[static_cast<std::size_t>(index.column())];
     switch (role) {
     case Qt::DisplayRole:
-        return column.checkBox ? QVariant() : QVariant(text(value));
+        return column.checkBox ? QVariant() : QVariant(text(value, fieldSpec(index.column())));
     case Qt::EditRole:
         return column.checkBox ? QVariant(value.toLogic()) : QVariant(FieldText::show(value, fieldSpec(index.column())));
     case Qt::CheckStateRole:
