@@ -33,7 +33,7 @@ protected:
         addArticles({{"Z-100", "Festzelt 8x16", 480, 1, 19, "Tag", false, "Zeltbau Süd GmbH",
                       "Festzelt mit Holzboden, Seitenwänden und Beleuchtung,\r\nfür 120 Personen", "festzelt.png"},
                      {"B-200", "Bühne 6x4", 250, 2, 19, "Tag", false, "Bühnenbau Köhler", "Bühne mit Treppe", "buehne.jpg"},
-                     {"G-7", "Bierzeltgarnitur", 12.5, 3, 7, "Stk", true, "Möbelverleih Öztürk", "Tisch und zwei Bänke"},
+                     {"G-7", "Festgarnitur", 12.5, 3, 7, "Stk", true, "Möbelverleih Öztürk", "Tisch und zwei Bänke"},
                      {"K-12", "Kühlanhänger", 89, 4, 19, "Tag", false, "Kältetechnik Weiß", "Kühlanhänger 2,5 m³"}});
         addRates({19, 7, 0});
         addUnits({"Tag", "Stk", "Std", "m²"});
