@@ -26,8 +26,8 @@ const std::vector<TableColumn>& TABDATANORMBROW_VO::columns()
 {
     static const std::vector<TableColumn> c{
         {"FIRMA", QStringLiteral("Firma:"), 18},    {"POSITION", QStringLiteral("Position:"), 15},
-        {"MATCH", QStringLiteral("Match:"), 20},    {"EINHEIT", QStringLiteral("Einheit:"), 7},
-        {"D_TEXT", QStringLiteral("D Text:"), 42},  {"NETTO", QStringLiteral("Netto:"), 15},
+        {"MATCH", QStringLiteral("Match:"), 20},    {"EINHEIT", QStringLiteral("Einheit:"), 9},
+        {"D_TEXT", QStringLiteral("D Text:"), 40},  {"NETTO", QStringLiteral("Netto:"), 15},
     };
     return c;
 }

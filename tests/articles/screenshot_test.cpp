@@ -65,7 +65,7 @@ TEST_F(Screenshots, ArticleWindowPages)
     window->MENUCOMMAND(QStringLiteral("PSHTAB1"));
     window->MENUCOMMAND(QStringLiteral("PSHNEXT"));
     window->MENUCOMMAND(QStringLiteral("PSHTAB2"));
-    save(*window, QStringLiteral("artikel_2_grunddaten_grosses_bild"));
+    save(*window, QStringLiteral("artikel_2_grunddaten_ohne_bild"));
     save(shell, QStringLiteral("artikel_hauptfenster"));
     window->PSHENDE();
 }
