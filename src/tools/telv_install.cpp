@@ -11,6 +11,7 @@
 #include "db/database/database.h"
 #include "db/documents/document_table_registry.h"
 #include "db/master/master_table_registry.h"
+#include "db/settings/print_definitions.h"
 #include "db/settings/settings_records.h"
 #include "db/settings/settings_table_registry.h"
 #include "platform/dbf/file_finder.h"
@@ -119,7 +120,27 @@ int TelvInstall::install(const QString& folder, int stations)
     DBFPRUEF check(QStringLiteral("ALLE"), true, false, checks);
     if (!db::installSettingsRecords(folder))
         return fail("cannot write the dunning levels and letter places of " + folder.toStdString());
-    return kOk;
+    if (!db::installPrintDefinitions(folder))
+        return fail("cannot write the print definitions into " + folder.toStdString());
+    return writeReportFiles(folder) ? kOk : kUsageOrFileError;
+}
+
+bool TelvInstall::writeReportFiles(const QString& folder)
+{
+    const QDir shipped(QStringLiteral(":/reports"));
+    for (const QString& name : shipped.entryList(QDir::Files)) {
+        const QString target = folder + name;
+        if (platform::dbf::FileFinder::find(target.toStdString()))
+            continue;
+        QFile source(shipped.filePath(name));
+        QFile file(target);
+        if (!source.open(QIODevice::ReadOnly) || !file.open(QIODevice::WriteOnly | QIODevice::NewOnly)
+            || file.write(source.readAll()) != source.size() || !file.flush()) {
+            fail("cannot write " + target.toStdString());
+            return false;
+        }
+    }
+    return true;
 }
 
 bool TelvInstall::createTable(const QString& folder, const db::TableSchema& schema)

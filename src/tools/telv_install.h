@@ -1,8 +1,9 @@
 // telv-install FOLDER [--stations N]: makes a fresh data folder. It writes what comes with an
 // installation (the station slots, the database list, the empty update commands, the settings
 // record, the password table and the marker file "Buch_STA.DBF"), then runs the table check so that
-// every listed table exists with its index tags. A folder that already holds a settings table is
-// left alone. Exit status: 0 success, 2 usage or file error (message on stderr).
+// every listed table exists with its index tags, and writes the shipped records: dunning levels,
+// letter places and the print definitions with their report files. A folder that already holds a
+// settings table is left alone. Exit status: 0 success, 2 usage or file error (message on stderr).
 #pragma once
 
 #include "db/base/checkregistry.h"
@@ -46,6 +47,8 @@ private:
     bool writeStationSlots(const QString& folder, int stations);
     bool writeDatabaseList(const QString& folder);
     bool writeSettingsRecord(const QString& folder);
+    // The report files that come with the program, where the folder holds no file of their name.
+    bool writeReportFiles(const QString& folder);
     int fail(const std::string& message);
 
     std::ostream& m_err;

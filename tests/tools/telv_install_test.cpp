@@ -200,6 +200,16 @@ TEST_F(FreshDataFolder, SlotsSettingsRecordAndMarkerComeWithTheInstallation)
     EXPECT_FALSE(file("PW.DBF").empty());
 }
 
+TEST_F(FreshDataFolder, PrintDefinitionsAndTheirReportFilesComeWithTheInstallation)
+{
+    EXPECT_NE(dbftool({QStringLiteral("info"), QString::fromStdString(file("SysDruck.DBF"))}).out.find("records 19\n"),
+              std::string::npos);
+    for (const char* report : {"Rechnung.rpt", "Lieferschein.rpt", "Bestaetigung.rpt", "Angebot.rpt", "Mahn00.rpt",
+                               "MahnIK.rpt", "Ruri_li.RPT", "Ruri_li2.RPT", "Ruri_DIA.RPT", "R_Mahn01.RPT",
+                               "R_mahn02.RPT", "MA_Ausw.RPT"})
+        EXPECT_FALSE(file(report).empty()) << report;
+}
+
 TEST_F(FreshDataFolder, AFolderThatHoldsASettingsTableIsLeftAlone)
 {
     const std::string before = bytes(file("SYSdbf.DBF"));

@@ -30,7 +30,10 @@ public:
         }
         return Scope::findVariable(name);
     }
-    platform::Result<Value> variable(int slot) const override { return m_variables.at(static_cast<std::size_t>(slot)).second; }
+    platform::Result<Value> variable(int slot) const override
+    {
+        return m_variables.at(static_cast<std::size_t>(slot)).second;
+    }
 
 private:
     const SysDruckExpression::Variables& m_variables;
@@ -55,8 +58,8 @@ platform::Result<Value> SysDruckExpression::evaluate(const QString& text, const 
     return expression->evaluate(scope);
 }
 
-platform::Result<std::vector<SysDruckExpression::DataSource>> SysDruckExpression::dataSources(const QString& text,
-                                                                                          const QString& folder)
+platform::Result<std::vector<platform::report::DataSource>> SysDruckExpression::dataSources(const QString& text,
+                                                                                            const QString& folder)
 {
     auto folderBytes = platform::runtime::fromUtf8(folder.toStdString(), kCodePage);
     if (!folderBytes)
@@ -69,7 +72,7 @@ platform::Result<std::vector<SysDruckExpression::DataSource>> SysDruckExpression
     };
     if (value->type() != ValueType::Array)
         return invalid();
-    std::vector<DataSource> sources;
+    std::vector<platform::report::DataSource> sources;
     for (const Value& entry : *value->asArray()) {
         if (entry.type() != ValueType::Array || entry.asArray()->size() < 5)
             return invalid();
@@ -78,8 +81,8 @@ platform::Result<std::vector<SysDruckExpression::DataSource>> SysDruckExpression
             if (fields[i].type() != ValueType::Text)
                 return invalid();
         }
-        sources.push_back(DataSource{textOf(fields[0]), textOf(fields[1]), textOf(fields[2]), textOf(fields[3]),
-                                     textOf(fields[4])});
+        sources.push_back(platform::report::DataSource{textOf(fields[0]), textOf(fields[1]), textOf(fields[2]),
+                                                       textOf(fields[3]), textOf(fields[4])});
     }
     return sources;
 }

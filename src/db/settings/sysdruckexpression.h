@@ -3,6 +3,7 @@
 // memory variables, never spliced into the text, and no table field is visible to it.
 #pragma once
 
+#include "platform/report/data_source.h"
 #include "platform/runtime/result.h"
 #include "platform/runtime/value.h"
 
@@ -19,17 +20,10 @@ public:
     // Errors: the text's syntax error (position and token), or an evaluation error.
     static platform::Result<platform::runtime::Value> evaluate(const QString& text, const Variables& variables);
 
-    // One entry of a report's data sources: alias, table file, index file, tag, driver.
-    struct DataSource {
-        QString alias;
-        QString table;
-        QString index;
-        QString tag;
-        QString driver;
-    };
     // The data sources of D_DBFSWAP with the memory variable cPfad set to the run's folder. A result
     // that is no list of entries of at least five texts is an error.
-    static platform::Result<std::vector<DataSource>> dataSources(const QString& text, const QString& folder);
+    static platform::Result<std::vector<platform::report::DataSource>> dataSources(const QString& text,
+                                                                                   const QString& folder);
 };
 
 } // namespace db

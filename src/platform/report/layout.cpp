@@ -1,0 +1,341 @@
+#include "platform/report/layout.h"
+
+#include "platform/runtime/comparison.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+
+namespace platform::report {
+namespace {
+
+constexpr double kEpsilon = 1e-6;
+// A band that may break is broken only when it is at least this high (millimetres); a lower one
+// moves to the next page whole, so that a position of two or three lines stays together.
+constexpr double kMinBreakHeight = 25;
+
+bool sameKey(const runtime::Value& a, const runtime::Value& b)
+{
+    if (a.type() != b.type())
+        return false;
+    const auto same = runtime::compareValues(a, b, runtime::Comparison::ExactEqual);
+    return same && *same;
+}
+
+void moveItem(Item& item, double dx, double dy)
+{
+    std::visit(
+        [dx, dy](auto& i) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(i)>, LineItem>) {
+                i.from += QPointF(dx, dy);
+                i.to += QPointF(dx, dy);
+            } else {
+                i.rect.translate(dx, dy);
+            }
+        },
+        item);
+}
+
+} // namespace
+
+QSizeF paperSize(const PageSpec& page)
+{
+    QSizeF size(210, 297);
+    if (page.size == QLatin1String("A5"))
+        size = QSizeF(148, 210);
+    else if (page.size == QLatin1String("Letter"))
+        size = QSizeF(215.9, 279.4);
+    return page.landscape ? size.transposed() : size;
+}
+
+LayoutEngine::LayoutEngine(CompiledReport& report, const FontBook& fonts, QString dataFolder,
+                           std::array<std::optional<double>, 4> margins)
+    : m_report(report), m_images(std::move(dataFolder)), m_maker(report, fonts, m_images)
+{
+    const PageSpec& page = report.model().page;
+    m_left = margins[0].value_or(page.left);
+    m_top = margins[1].value_or(page.top);
+    m_right = margins[2].value_or(page.right);
+    m_bottom = margins[3].value_or(page.bottom);
+    m_document.title = report.model().title;
+    m_document.paper = paperSize(page);
+    m_document.fonts = fonts.specs();
+}
+
+Result<Document> LayoutEngine::run(const Progress& progress)
+{
+    m_progress = progress;
+    if (Status started = m_report.start(); !started)
+        return started.error();
+    if (Status laid = runRows(); !laid)
+        return laid.error();
+    resolve();
+    return std::move(m_document);
+}
+
+Status LayoutEngine::runRows()
+{
+    const auto& groups = m_report.groups();
+    const std::size_t levels = groups.size();
+    Row rows[2];
+    Row* current = &rows[0];
+    Row* following = &rows[1];
+    auto any = m_report.next(*current);
+    if (!any)
+        return any.error();
+    if (!*any) {
+        auto blank = m_report.blankRow();
+        if (!blank)
+            return blank.error();
+        if (Status s = newPage(*blank, true); !s)
+            return s;
+        for (BandKind kind : {BandKind::ReportHeader, BandKind::ReportFooter})
+            if (Status s = placeBands(m_report.bands(kind), *blank); !s)
+                return s;
+        return finishPage(*blank);
+    }
+
+    const auto keysOf = [&](const Row& row, std::vector<runtime::Value>& keys) -> Status {
+        keys.resize(levels);
+        for (std::size_t g = 0; g < levels; ++g) {
+            auto key = m_report.evaluate(*groups[g].key, row);
+            if (!key)
+                return key.error();
+            keys[g] = std::move(*key);
+        }
+        return success();
+    };
+    std::vector<runtime::Value> keys;
+    std::vector<runtime::Value> nextKeys;
+    if (Status s = keysOf(*current, keys); !s)
+        return s;
+    m_groupOpen.assign(levels, false);
+    m_groupRuns.assign(levels, 0);
+    if (Status s = newPage(*current, true); !s)
+        return s;
+    if (Status s = placeBands(m_report.bands(BandKind::ReportHeader), *current); !s)
+        return s;
+    std::size_t changed = 0;
+    while (true) {
+        if (Status s = startGroups(changed, *current); !s)
+            return s;
+        for (const CompiledSum& sum : m_report.sums()) {
+            runtime::Value& total = m_report.globals()[std::size_t(sum.slot)];
+            double add = 1;
+            int decimals = 0;
+            if (!sum.count) {
+                auto value = m_report.evaluate(*sum.value, *current);
+                if (!value)
+                    return value.error();
+                if (value->type() != runtime::ValueType::Number)
+                    continue;
+                add = value->asNumber();
+                decimals = value->strDecimals();
+            }
+            total = runtime::Value::number(total.asNumber() + add, std::max(decimals, total.strDecimals()));
+        }
+        if (Status s = placeBands(m_report.bands(BandKind::Detail), *current); !s)
+            return s;
+        auto more = m_report.next(*following);
+        if (!more)
+            return more.error();
+        std::size_t ending = 0;
+        if (*more) {
+            if (Status s = keysOf(*following, nextKeys); !s)
+                return s;
+            ending = levels;
+            for (std::size_t g = 0; g < levels && ending == levels; ++g)
+                if (!sameKey(keys[g], nextKeys[g]))
+                    ending = g;
+        }
+        for (std::size_t g = levels; g-- > ending;) {
+            if (Status s = placeBands(groups[g].footers, *current); !s)
+                return s;
+            m_groupOpen[g] = false;
+        }
+        if (!*more)
+            break;
+        std::swap(current, following);
+        keys.swap(nextKeys);
+        changed = ending;
+    }
+    if (Status s = placeBands(m_report.bands(BandKind::ReportFooter), *current); !s)
+        return s;
+    return finishPage(*current);
+}
+
+Status LayoutEngine::startGroups(std::size_t from, const Row& row)
+{
+    const auto& groups = m_report.groups();
+    for (std::size_t g = from; g < groups.size(); ++g) {
+        for (const CompiledSum& sum : m_report.sums())
+            if (sum.group == int(g))
+                m_report.globals()[std::size_t(sum.slot)] = runtime::Value::number(0);
+        const GroupSpec& spec = *groups[g].spec;
+        if (m_groupRuns[g] > 0 && (spec.newPage || spec.resetPageNumber)) {
+            if (m_body) {
+                if (Status s = breakPage(row, spec.resetPageNumber); !s)
+                    return s;
+            } else if (spec.resetPageNumber) {
+                m_sectionStart = m_document.pages.size() - 1;
+                m_document.pages.back().number = 1;
+                m_report.globals()[std::size_t(m_report.pageSlot())] = runtime::Value::number(1);
+            }
+        }
+        ++m_groupRuns[g];
+        m_groupOpen[g] = true;
+        if (Status s = placeBands(groups[g].headers, row); !s)
+            return s;
+    }
+    return success();
+}
+
+Status LayoutEngine::placeBands(const std::vector<CompiledBand>& bands, const Row& row, bool onlyRepeating)
+{
+    for (const CompiledBand& band : bands) {
+        if (onlyRepeating && !band.spec->repeat)
+            continue;
+        auto instance = m_maker.make(band, row);
+        if (!instance)
+            return instance.error();
+        if (!*instance)
+            continue;
+        if (m_inHeader) {
+            putItems(**instance, std::numeric_limits<double>::infinity());
+            m_y += (*instance)->height;
+            continue;
+        }
+        if (Status s = place(std::move(**instance), row); !s)
+            return s;
+    }
+    return success();
+}
+
+void LayoutEngine::putItems(const BandInstance& instance, double cut)
+{
+    Page& page = m_document.pages.back();
+    for (const BandPiece& piece : instance.pieces) {
+        if (piece.top >= cut)
+            continue;
+        Item item = piece.item;
+        moveItem(item, m_left, m_y);
+        page.items.push_back(std::move(item));
+    }
+}
+
+Status LayoutEngine::place(BandInstance instance, const Row& row)
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    while (true) {
+        const double room = m_limit - m_y;
+        if (instance.height <= room + kEpsilon) {
+            putItems(instance, infinity);
+            m_y += instance.height;
+            m_body = true;
+            return success();
+        }
+        double cut = infinity;
+        if (instance.split && instance.height >= kMinBreakHeight) {
+            // The highest break above which every item fits: the top of the first item that does not.
+            for (const BandPiece& piece : instance.pieces)
+                if (piece.bottom > room + kEpsilon)
+                    cut = std::min(cut, piece.top);
+            if (!m_body && cut <= kEpsilon)
+                cut = std::max(room, kEpsilon);  // alone on the page and still too tall: break anyway
+        } else if (!m_body) {
+            putItems(instance, infinity);  // taller than a page: it stands alone and runs over
+            m_y += instance.height;
+            m_body = true;
+            return success();
+        }
+        if (cut > kEpsilon && cut < infinity) {
+            putItems(instance, cut);
+            std::vector<BandPiece> rest;
+            for (BandPiece& piece : instance.pieces) {
+                if (piece.top < cut)
+                    continue;
+                moveItem(piece.item, 0, -cut);
+                piece.top -= cut;
+                piece.bottom -= cut;
+                rest.push_back(std::move(piece));
+            }
+            instance.pieces = std::move(rest);
+            instance.height = std::max(0.0, instance.height - cut);
+            m_body = true;
+        }
+        if (Status s = breakPage(row); !s)
+            return s;
+        if (instance.pieces.empty())
+            return success();
+    }
+}
+
+Status LayoutEngine::newPage(const Row& row, bool newSection)
+{
+    m_document.pages.emplace_back();
+    if (newSection)
+        m_sectionStart = m_document.pages.size() - 1;
+    Page& page = m_document.pages.back();
+    page.number = int(m_document.pages.size() - m_sectionStart);
+    m_report.globals()[std::size_t(m_report.pageSlot())] = runtime::Value::number(page.number);
+    double footer = 0;
+    for (const CompiledBand& band : m_report.bands(BandKind::PageFooter))
+        footer += band.spec->height;
+    m_limit = m_document.paper.height() - m_bottom - footer;
+    m_y = m_top;
+    m_body = false;
+    m_inHeader = true;
+    Status placed = placeBands(m_report.bands(BandKind::PageHeader), row);
+    for (std::size_t g = 0; placed && g < m_groupOpen.size(); ++g)
+        if (m_groupOpen[g])
+            placed = placeBands(m_report.groups()[g].headers, row, true);
+    m_inHeader = false;
+    return placed;
+}
+
+Status LayoutEngine::finishPage(const Row& row)
+{
+    m_y = m_limit;
+    m_inHeader = true;
+    Status placed = placeBands(m_report.bands(BandKind::PageFooter), row);
+    m_inHeader = false;
+    if (!placed)
+        return placed;
+    if (m_progress && !m_progress(int(m_document.pages.size())))
+        return makeError(ErrorCode::Unsupported, "Abgebrochen.");
+    return success();
+}
+
+Status LayoutEngine::breakPage(const Row& row, bool newSection)
+{
+    if (Status finished = finishPage(row); !finished)
+        return finished;
+    return newPage(row, newSection);
+}
+
+void LayoutEngine::resolve()
+{
+    auto& pages = m_document.pages;
+    for (std::size_t start = 0; start < pages.size();) {
+        std::size_t end = start + 1;
+        while (end < pages.size() && pages[end].number != 1)
+            ++end;
+        for (std::size_t p = start; p < end; ++p)
+            pages[p].count = int(end - start);
+        start = end;
+    }
+    std::map<int, double> longest;
+    for (const Page& page : pages)
+        for (const Item& item : page.items)
+            if (const auto* box = std::get_if<BoxItem>(&item); box && box->barSeries >= 0)
+                longest[box->barSeries] = std::max(longest[box->barSeries], std::abs(box->barValue));
+    for (Page& page : pages)
+        for (Item& item : page.items)
+            if (auto* box = std::get_if<BoxItem>(&item); box && box->barSeries >= 0) {
+                const double most = longest[box->barSeries];
+                box->rect.setWidth(most > 0 ? box->rect.width() * std::abs(box->barValue) / most : 0);
+                box->barSeries = -1;
+            }
+}
+
+} // namespace platform::report
