@@ -318,3 +318,33 @@ TEST_F(BulkChanges, ManyArticlesAreChangedUnderTheProgressDialog)
     EXPECT_EQ(changed + kept, kManyArticles);
     EXPECT_EQ(exchanged, kManyArticles / 2);
 }
+
+TEST_F(BulkChanges, TheCheckListPreviewsTheSelectionAndChangesNothing)
+{
+    addArticles({{"0999", "Anhänger", 10}, {"100", "Festzelt", 10}, {"1000", "Bühne", 20, 2, 19, {}, true},
+                 {"100A", "Kühlwagen", 30}, {"101", "Stehtisch", 40}});
+    DLGARTIKELANGLEICH dialog(nullptr);
+    type(dialog, "SLEKURS", QStringLiteral("2"));
+    type(dialog, "SLEVON", QStringLiteral("100"));
+    type(dialog, "SLEBIS", QStringLiteral("100"));
+    int previews = 0;
+    const auto look = [&previews](QDialog& preview) {
+        ++previews;
+        EXPECT_EQ(preview.windowTitle(), "TELV DATENSYSTEME Report");
+        preview.resize(900, 700);
+        EXPECT_TRUE(preview.grab().save(QString::fromStdString(
+            (telv::test::artifactFolder() / ("kontrollliste_" + std::to_string(previews) + ".png")).string())));
+        preview.reject();
+    };
+    messages.expectDialog(QStringLiteral("KitPreview"), look);
+    dialog.control<QPushButton>(QStringLiteral("PSHAUSWAHL"))->click();
+    dialog.control<QCheckBox>(QStringLiteral("CHKTEILOHNERABATT"))->setChecked(true);
+    messages.expectDialog(QStringLiteral("KitPreview"), look);
+    dialog.control<QPushButton>(QStringLiteral("PSHAUSWAHL1"))->click();
+    EXPECT_EQ(previews, 2);
+    EXPECT_EQ(prices(), QStringList({"0999=10.00", "100=10.00", "1000=20.00", "100A=30.00", "101=40.00"}));
+
+    // Without its report file the check list shows nothing and says nothing.
+    std::filesystem::remove(db::dataFile(QStringLiteral("MA_Ausw.RPT")).toStdString());
+    dialog.control<QPushButton>(QStringLiteral("PSHAUSWAHL1"))->click();
+}
