@@ -52,6 +52,11 @@ DTADLGBESTAND::DTADLGBESTAND(QWidget* owner, std::uint32_t artId, const QString&
     bestand().GoTo(m_recno);
     // The recount always replaces the stored total, also when it is 0; the lock ends with the write.
     RecordWriter(bestand()).write(QStringLiteral("B_LA_IST"), FieldValue(RUNDEN(soldInInvoices(), 2)));
+    showCurrentStock();
+}
+
+void DTADLGBESTAND::showCurrentStock()
+{
     page().control<platform::gui::FieldEdit>(QStringLiteral("SLEAKTUELL"))
         ->setText(stockText(bestand().B_LA_GRUND.value().toNumber() - bestand().B_LA_IST.value().toNumber()));
 }
@@ -80,6 +85,8 @@ void DTADLGBESTAND::changeBaseStock(double sign, const QString& description)
     RecordWriter(bestand()).update(QStringLiteral("B_LA_GRUND"), [sign, quantity](const FieldValue& stored) {
         return FieldValue(RUNDEN(stored.toNumber() + sign * quantity, 2));
     });
+    // The current stock follows the base stock at once, not only when the dialog opens again.
+    showCurrentStock();
 }
 
 void DTADLGBESTAND::PSHGRUNDBESTAND()

@@ -27,6 +27,8 @@ public:
 private:
     // The sum of A_ANZAHL over the invoice positions of the article.
     double soldInInvoices() const;
+    // The base stock less the total sold of the record, as the dialog shows it.
+    void showCurrentStock();
     // Adds `sign` times the quantity the user types to the base stock.
     void changeBaseStock(double sign, const QString& description);
 

@@ -100,12 +100,13 @@ TEST_F(StockDialog, GoodsReceivedAndReductionsChangeTheBaseStockOnly)
     expectQuantity(QStringLiteral("Menge der neuen Lieferung."), QStringLiteral("20"));
     dialog->page().control<QPushButton>(QStringLiteral("PSHGRUNDBESTAND"))->click();
     EXPECT_EQ(shown(*dialog, "B_LA_GRUND"), "120,00");
-    EXPECT_EQ(shown(*dialog, "SLEAKTUELL"), "      100,00") << "computed when the dialog opened";
+    EXPECT_EQ(shown(*dialog, "SLEAKTUELL"), "      120,00") << "the current stock follows at once";
     expectQuantity(QStringLiteral("Menge der neuen Lieferung."), QString());
     dialog->PSHGRUNDBESTAND();
     expectQuantity(QStringLiteral("Bestand verkleinern."), QStringLiteral("150.5"));
     dialog->page().control<QPushButton>(QStringLiteral("PSHGRUNDRUECK"))->click();
     EXPECT_EQ(stock().front().value("B_LA_GRUND"), "-30.50");
+    EXPECT_EQ(shown(*dialog, "SLEAKTUELL"), "      -30,50");
 }
 
 TEST_F(StockDialog, WhatIsTypedIsStoredBeforeTheBaseStockChanges)
