@@ -4,7 +4,6 @@
 #include "customers/customer_seek.h"
 #include "customers/salutation_pick.h"
 #include "platform/gui/message_service.h"
-#include "platform/xbase/expression.h"
 #include "admin/global_text.h"
 #include "shell/article_picker.h"
 #include "shell/winshell.h"
@@ -19,17 +18,28 @@ using platform::gui::MessageIcon;
 
 namespace {
 
-// A report variable of the print request: name, "; ", the value as a literal, one blank.
+// The window's table in the order it opens with: last name ascending, the first customer current.
+std::unique_ptr<dbkunden> byLastName(std::unique_ptr<dbkunden> customers)
+{
+    if (!customers)
+        customers = std::make_unique<dbkunden>();
+    customers->SETORDER(QStringLiteral("K02"));
+    customers->GoTop();
+    return customers;
+}
+
+// A report variable of the print request: name, "; ", the value between double quotes, one blank.
+// The report kit takes the value as a literal between the first and the last quote, never as an
+// expression, so a quote in the program title changes nothing.
 QString variable(const char* name, const QString& value)
 {
-    return QString::fromLatin1(name) + QStringLiteral("; ")
-           + QString::fromStdString(platform::xbase::quoteLiteral(value.toStdString())) + QLatin1Char(' ');
+    return QString::fromLatin1(name) + QStringLiteral("; \"") + value + QStringLiteral("\" ");
 }
 
 } // namespace
 
 DTAKUNDEN::DTAKUNDEN(WINSHELL* owner, std::unique_ptr<dbkunden> customers)
-    : DTAKUNDEN_VO(owner, std::move(customers))
+    : DTAKUNDEN_VO(owner, byLastName(std::move(customers)))
 {
     addCommands<DTAKUNDEN>({{"PSHKNR", &DTAKUNDEN::PSHKNR},
                             {"PSHANREDE", &DTAKUNDEN::PSHANREDE},
@@ -44,12 +54,11 @@ DTAKUNDEN::DTAKUNDEN(WINSHELL* owner, std::unique_ptr<dbkunden> customers)
     }
     listPage().setSeekValue([this](DBGRUNDSERVER& table, const QString& text) { return SEEKVALUE(table, text); });
 
-    kunden().SETORDER(QStringLiteral("K02"));
-    kunden().GoTop();
     setWindowTitle(QStringLiteral(" K U N D E N V E R W A L T U N G  -  Telv Datensysteme"));
-    // Two clicks on the last-name caption, each from the order before: K02-DC, then K02 again.
-    for (int click = 0; click < 2; ++click)
-        listPage().CAPTIONCLICK(QStringLiteral("K_NACHNAME"));
+    // Two clicks on the last-name caption from K02 would end where the list already stands, sorted
+    // by last name ascending: the caption and the search field only show it, and the list of a
+    // large table is not read twice more.
+    listPage().grid()->MarkSortedSearchField(QStringLiteral("K_NACHNAME"), listPage().searchField(), listPage().searchLabel());
     listPage().searchField()->installEventFilter(this);
 }
 

@@ -74,6 +74,10 @@ int StandardGrid::MySpecialCaptionClick(const QString& field)
     }
 
     bool descending = false;
+    // The rows are read once, below, not on the notifications of the new order and of the move;
+    // the table's other views hear of the move afterwards.
+    if (file)
+        file->server().suspendNotification();
     if (found >= 0 && array) {
         array->clearOrders();
         array->setOrderExpression(QStringLiteral("Server:") + columnField(found), wasAscending);
@@ -86,6 +90,10 @@ int StandardGrid::MySpecialCaptionClick(const QString& field)
     if (source())
         source()->goTop();
     refresh();
+    if (file) {
+        file->server().resetNotification();
+        file->server().notify(platform::dataserver::Notification::RecordMoved);
+    }
     showArrows(found, descending);
     return found + 1;
 }
@@ -107,9 +115,30 @@ QString StandardGrid::arrow(int column) const
                                                                     : QString();
 }
 
+void StandardGrid::MarkSortedSearchField(const QString& field, QLineEdit* search, QLabel* label)
+{
+    auto* file = dynamic_cast<DataServerSource*>(source());
+    const QString active = file ? file->server().orderName() : QString();
+    int sorted = -1;
+    for (int column = 0; column < columnCountOpen() && column < static_cast<int>(m_parts.size()); ++column) {
+        const CaptionParts& parts = m_parts[static_cast<std::size_t>(column)];
+        if (columnField(column).compare(field, Qt::CaseInsensitive) == 0 && !parts.ascending.isEmpty()
+            && (active == parts.ascending || active == parts.descending)) {
+            sorted = column;
+            break;
+        }
+    }
+    showArrows(sorted, sorted >= 0 && active == m_parts[static_cast<std::size_t>(sorted)].descending);
+    followSearchField(sorted + 1, search, label);
+}
+
 void StandardGrid::MySpecialCaptionClickSearchField(const QString& field, QLineEdit* search, QLabel* label)
 {
-    const int sorted = MySpecialCaptionClick(field);
+    followSearchField(MySpecialCaptionClick(field), search, label);
+}
+
+void StandardGrid::followSearchField(int sorted, QLineEdit* search, QLabel* label)
+{
     const QString text = label->text();
     const qsizetype blank = text.indexOf(QLatin1Char(' '));
     label->setText(blank >= 0 ? text.left(blank) : text);

@@ -30,6 +30,9 @@ public:
     // The same, and the search edit and its label follow: the label names the sorted column, both
     // are disabled when nothing was sorted.
     void MySpecialCaptionClickSearchField(const QString& field, QLineEdit* search, QLabel* label);
+    // Shows the column of the field as sorted when the table stands in one of its orders, with the
+    // search edit and label following as after a click; the order and the rows stay as they are.
+    void MarkSortedSearchField(const QString& field, QLineEdit* search, QLabel* label);
     // Rows with an even row number (counted from 1) get a light grey background.
     void SetColorZweiteZeile();
 
@@ -43,6 +46,8 @@ private:
         QString descending;
     };
     void showArrows(int sorted, bool descending);
+    // The search edit and its label after column `sorted` (1-based; 0: none) was sorted.
+    void followSearchField(int sorted, QLineEdit* search, QLabel* label);
 
     std::vector<CaptionParts> m_parts;
 };

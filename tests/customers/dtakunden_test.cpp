@@ -2,8 +2,12 @@
 #include "customer_fixture.h"
 #include "scripted_pickers.h"
 
+#include "admin/program_folders.h"
 #include "platform/gui/field_edit.h"
 #include "platform/gui/multi_line_edit.h"
+#include "platform/xbase/expression.h"
+#include "platform/xbase/raw_record.h"
+#include "platform/xbase/record_layout.h"
 #include "shell/winshell.h"
 #include "util/dlgauswahl.h"
 
@@ -11,6 +15,9 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
+#include <QToolBar>
+#include <filesystem>
+#include <fstream>
 
 using platform::gui::FieldEdit;
 using platform::gui::MessageAnswer;
@@ -84,6 +91,11 @@ TEST_F(CustomerWindow, EachPageEnablesItsRecordItems)
             EXPECT_EQ(itemEnabled(id), c.navigate);
         EXPECT_EQ(itemEnabled(DataWindow::kNew), c.create);
         EXPECT_EQ(itemEnabled(DataWindow::kDelete), c.remove);
+        for (QAction* tool : window->findChild<QToolBar*>()->actions()) {
+            if (tool->objectName() == QLatin1String("PSHNEU")) {
+                EXPECT_EQ(tool->isEnabled(), c.create) << "the toolbar button follows its item";
+            }
+        }
         EXPECT_TRUE(itemEnabled(14060)) << "printing from every page";
         EXPECT_EQ(window->helpTopic().toStdString(), c.topic);
     }
@@ -172,6 +184,18 @@ TEST_F(CustomerWindow, PrintRequestOfTheCurrentCustomerCarriesItsNumberAsAValue)
         EXPECT_EQ(request.searchExpression(mode).value_or("-"), search.at(mode - 1)) << mode;
     ASSERT_EQ(request.searchParameters().size(), 1u);
     EXPECT_EQ(request.searchParameters().front().asText(), "00005");
+    // The filter compares the field with the value, whatever the value holds.
+    platform::xbase::RecordLayout customers("KUNDEN");
+    customers.addField("K_NUMMER", 'C', 5);
+    auto filter = platform::xbase::Expression::compile(search.at(0).toStdString(), customers, request.searchParameters());
+    ASSERT_TRUE(filter.ok()) << filter.error().message;
+    platform::xbase::RawRecord record;
+    for (const auto& [bytes, passes] : {std::pair{" 00005", true}, std::pair{" 00050", false}}) {
+        record.set(bytes, 1);
+        const auto result = filter->evaluateLogic(record);
+        ASSERT_TRUE(result.ok()) << bytes;
+        EXPECT_EQ(*result, passes) << bytes;
+    }
     const QList<std::pair<QString, QString>> own = {{"cName", "x"}, {"cHallo", "x"}, {"cLEER", "x"}, {"cLEER2", "x"}, {"cFA", "x"}};
     const QList<std::pair<QString, QString>> expected = {{"cName", " \"TEST\" "},
                                                           {"cHallo", " \"Hallo Welt\" "},
@@ -328,4 +352,24 @@ TEST_F(CustomerWindow, TheMainMenuOpensOneCustomerWindow)
     item->trigger();
     EXPECT_EQ(main.COUNTCHILD(QStringLiteral("DTAKUNDEN")), 1);
     static_cast<DTAKUNDEN*>(main.FIRSTCHILD(QStringLiteral("DTAKUNDEN")))->PSHENDE();
+}
+
+TEST_F(CustomerWindow, HelpOpensThePageOfTheSelectedPagesTopic)
+{
+    const std::filesystem::path help = std::filesystem::path(programFolder()) / "hilfe";
+    std::filesystem::remove_all(help);
+    open();
+    messages.expectBox(QStringLiteral("INFO"), QStringLiteral("Keine Hilfe vorhanden.\r\n.. "));
+    window->menu().action(14073)->trigger();
+
+    std::filesystem::create_directories(help);
+    std::ofstream(help / "KundenGrunddaten.html") << "<html></html>";
+    std::ofstream(help / "index.html") << "<html></html>";
+    window->MENUCOMMAND(QStringLiteral("PSHTAB2"));
+    messages.expectOpen(QString::fromStdString((help / "KundenGrunddaten.html").string()));
+    window->menu().action(14073)->trigger();
+    window->MENUCOMMAND(QStringLiteral("PSHTAB3"));  // no page of its own: the contents
+    messages.expectOpen(QString::fromStdString((help / "index.html").string()));
+    window->PSHHILFE();
+    std::filesystem::remove_all(help);
 }
