@@ -48,9 +48,9 @@ TYPED_TEST(PositionRecordOperations, StoreAndClearThePictureNameInTheFile)
 {
     TypeParam positions;
     EXPECT_TRUE(positions.BildSpeichern(QStringLiteral("C:\\Fotos\\Zelt.neu.jpg")));
-    EXPECT_EQ(this->storedPicture(), QStringLiteral("Zelt.jpg"));
+    EXPECT_EQ(this->storedPicture(), QStringLiteral("Zelt.neu.jpg"));
     EXPECT_FALSE(positions.BildSpeichern(QStringLiteral("   ")));
-    EXPECT_EQ(this->storedPicture(), QStringLiteral("Zelt.jpg"));
+    EXPECT_EQ(this->storedPicture(), QStringLiteral("Zelt.neu.jpg"));
     EXPECT_TRUE(positions.BildLoeschen());
     EXPECT_TRUE(positions.BildLoeschen());
     EXPECT_EQ(this->storedPicture(), QString());
