@@ -3,6 +3,7 @@
 #include "customers/customer_windows.h"
 #include "db/base/checkregistry.h"
 #include "db/database/database.h"
+#include "orders/order_windows.h"
 #include "shell/app.h"
 #include "shell/window_commands.h"
 #include "util/pick_fillers.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     db::registerPickFillers(PickFillers::standard());
     registerCustomers(WindowCommands::standard());
     registerArticles(WindowCommands::standard());
+    registerOrders(WindowCommands::standard());
     APP app;
     app.START();
     return 0;

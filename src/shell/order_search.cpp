@@ -32,6 +32,7 @@ void OrderSearch::choose(int number)
     m_field->show();
     m_table.SETORDER(order().tag);
     m_field->clear();
+    m_field->setText(order().start);
     m_field->setFocus();
 }
 

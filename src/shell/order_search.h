@@ -1,8 +1,8 @@
 // The search field and the list of search orders of a search window (the customer and article
-// pickers, the article and invoice windows): the list offers the orders by their display texts;
-// choosing one gives the field that order's picture, sets the table's order (the current record
-// stays) and empties the field; every change of the field's text runs the window's seek for the
-// current order through searchSeek.
+// pickers, the article, order and invoice windows): the list offers the orders by their display
+// texts; choosing one gives the field that order's picture, sets the table's order (the current
+// record stays) and puts the order's start text into the field (mostly none, which empties it);
+// every change of the field's text runs the window's seek for the current order through searchSeek.
 #pragma once
 
 #include "db/base/dbgrundserver.h"
@@ -18,6 +18,7 @@ struct SearchOrder {
     QString text;     // shown in the list
     QString tag;      // the table's index tag
     QString picture;  // of the search field
+    QString start{};  // put into the field when the order is chosen, which seeks it at once
 };
 
 class OrderSearch : public QObject {

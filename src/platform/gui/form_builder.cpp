@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace platform::gui {
@@ -109,7 +110,11 @@ FormControls FormBuilder::build(const FormSpec& spec, QWidget* parent)
     for (const ControlSpec& control : spec.controls) {
         QWidget* widget = make(control, parent);
         widget->setObjectName(QString::fromUtf8(control.name));
-        widget->setGeometry(toPixels(control.pos, control.size));
+        QRect geometry = toPixels(control.pos, control.size);
+        // A combo box's height in the form includes its opened list; closed it is one line high.
+        if (control.kind == Ctl::ComboBox)
+            geometry.setHeight(std::min(geometry.height(), widget->sizeHint().height()));
+        widget->setGeometry(geometry);
         if (!control.tooltip.isEmpty())
             widget->setToolTip(control.tooltip);
         if (!control.font.family.isEmpty() || control.font.pointSize > 0 || control.font.bold)

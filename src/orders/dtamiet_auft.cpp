@@ -1,0 +1,629 @@
+#include "orders/dtamiet_auft.h"
+
+#include "db/base/datafolder.h"
+#include "db/base/settingscounters.h"
+#include "db/settings/dbsysdruck.h"
+#include "orders/auf_ruri.h"
+#include "orders/dlgblitzpos.h"
+#include "orders/dlgzuab.h"
+#include "orders/dtadlgaufpos.h"
+#include "orders/kopiereinartikeldatenbank.h"
+#include "orders/offer_copy.h"
+#include "orders/order_checks.h"
+#include "orders/order_customer.h"
+#include "orders/order_deletion.h"
+#include "orders/position_sequence.h"
+#include "platform/gui/caption_fit.h"
+#include "platform/gui/field_edit.h"
+#include "platform/gui/message_service.h"
+#include "platform/runtime/number_format.h"
+#include "shell/article_picker.h"
+#include "shell/customer_picker.h"
+#include "shell/datanorm_picker.h"
+#include "shell/order_invoices.h"
+#include "shell/record_writer.h"
+#include "shell/winshell.h"
+#include "util/dlgauswahl.h"
+#include "util/filldlg.h"
+#include "util/getsysdbf.h"
+#include "util/global_store.h"
+#include "util/rtrim.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QPushButton>
+
+using platform::dataserver::FieldValue;
+using platform::dataserver::Notification;
+using platform::dataserver::ScopeEnd;
+using platform::gui::FieldEdit;
+using platform::gui::MessageAnswer;
+using platform::gui::MessageButtons;
+using platform::gui::MessageIcon;
+using platform::runtime::Date;
+
+namespace {
+
+constexpr int kPrintItem = 14060;
+const QString kEditPage = QStringLiteral("TABAUF_EDIT1");
+
+std::vector<SearchOrder> searchOrders()
+{
+    const QString ten(10, QLatin1Char('X'));
+    return {{QStringLiteral("Kunden-Name  "), QStringLiteral("MA04"), QString(19, QLatin1Char('X'))},
+            {QStringLiteral("VORLAGEN     "), QStringLiteral("MA10"), ten, QStringLiteral("VORLAGE")},
+            {QStringLiteral("DAUER EIN    "), QStringLiteral("MA10"), ten, QStringLiteral("DAUER EIN")},
+            {QStringLiteral("Kundennummer "), QStringLiteral("MA02"), ten},
+            {QStringLiteral("AuftragsNr.  "), QStringLiteral("MA03"), QStringLiteral("999999999")}};
+}
+
+// The search keys of the number orders: the typed number with leading zeros to the field's width.
+int numberWidth(const QString& tag)
+{
+    return tag == QLatin1String("MA02") ? 5 : tag == QLatin1String("MA03") ? 9 : 0;
+}
+
+// The position grid's columns: field, caption, width in pixels.
+struct PositionColumn {
+    const char* field;
+    const char* caption;
+    int width;
+};
+constexpr PositionColumn kPositionColumns[] = {
+    {"A_POSITION", "F", 26},    {"A_LEER2", "R", 14},        {"A_MWST", "MwSt.", 50},     {"A_ANZAHL", "Anz.", 46},
+    {"A_EINHEIT", "Einh.", 36}, {"A_ART_NR", "Art-Nr.", 60}, {"A_TEXT", "Langtext", 196}, {"A_PREIS", "VK", 62},
+};
+
+} // namespace
+
+DTAMIET_AUFT::DTAMIET_AUFT(WINSHELL* owner, std::unique_ptr<dbMiet_Auf> orders)
+    : DTAMIET_AUFT_VO(owner, std::move(orders))
+    , m_positions(std::make_unique<dbAuft_Art>())
+    , m_positionSource(*m_positions)
+{
+    addCommands<DTAMIET_AUFT>({{"CHANGE_EDITWIN", &DTAMIET_AUFT::CHANGE_EDITWIN},
+                               {"PSHSTATUS", &DTAMIET_AUFT::PSHSTATUS},
+                               {"PSHANREDE", &DTAMIET_AUFT::PSHANREDE},
+                               {"PSHBERKUN", &DTAMIET_AUFT::PSHBERKUN},
+                               {"PSHLAST", &DTAMIET_AUFT::PSHLAST},
+                               {"PSHEDIT", &DTAMIET_AUFT::PSHEDIT},
+                               {"PSHART_LOESCHEN", &DTAMIET_AUFT::PSHART_LOESCHEN},
+                               {"PSHARTPOS", &DTAMIET_AUFT::PSHARTPOS},
+                               {"PSHARTPOS1", &DTAMIET_AUFT::PSHARTPOS1},
+                               {"PSHARTDATA", &DTAMIET_AUFT::PSHARTDATA},
+                               {"PSHLEERPOS", &DTAMIET_AUFT::PSHLEERPOS},
+                               {"PSHBLITZPOS", &DTAMIET_AUFT::PSHBLITZPOS},
+                               {"PSHKOPIE", &DTAMIET_AUFT::PSHKOPIE},
+                               {"PSHUP", &DTAMIET_AUFT::PSHUP},
+                               {"PSHDOWN", &DTAMIET_AUFT::PSHDOWN},
+                               {"PSHFOLGENEU", &DTAMIET_AUFT::PSHFOLGENEU},
+                               {"PSHABZU", &DTAMIET_AUFT::PSHABZU},
+                               {"PSHANGEBOTSANSICHT", &DTAMIET_AUFT::PSHANGEBOTSANSICHT},
+                               {"PSHANG_KOP", &DTAMIET_AUFT::PSHANG_KOP}});
+    m_positions->SETORDER(QStringLiteral("AA01A"));
+    auto* field = control<FieldEdit>(QStringLiteral("SLESUCHE"));
+    m_search = new OrderSearch(control<QComboBox>(QStringLiteral("CMBINDEX")), field, this->orders(), searchOrders(),
+                               [this](const SearchOrder& order, const QString& text) { return seek(order, text); });
+    ABGELAUFEN();
+    DAUER_EIN();
+
+    // The DATANORM articles, when the data folder has them; every picker only when it is installed.
+    const bool dataNorm = QFileInfo::exists(db::dataFile(QStringLiteral("datanorm.DBF")));
+    const bool articles = ArticlePicker::factory().installed();
+    editPage().control<QPushButton>(QStringLiteral("PSHARTPOS"))->setVisible(!dataNorm);
+    editPage().control<QPushButton>(QStringLiteral("PSHARTPOS1"))->setVisible(dataNorm);
+    editPage().control<QPushButton>(QStringLiteral("PSHARTDATA"))->setVisible(dataNorm);
+    for (const char* button : {"PSHARTPOS", "PSHARTPOS1"})
+        editPage().control<QPushButton>(QString::fromLatin1(button))->setEnabled(articles);
+    editPage().control<QPushButton>(QStringLiteral("PSHARTDATA"))->setEnabled(DatanormPicker::factory().installed());
+    editPage().control<QPushButton>(QStringLiteral("PSHANGEBOTSANSICHT"))->setEnabled(false);
+
+    INITGRID();
+    m_druckArten = dbSysDruck::PRUEFEDRUCKBUTTON();
+    this->orders().server().attach(this);
+    m_observing = true;
+    connect(&pages(), &platform::gui::TabPages::selectedChanged, this, &DTAMIET_AUFT::pageSelected);
+    serverNotified(this->orders().server(), Notification::RecordMoved);
+    pageSelected(pages().selected());
+    platform::gui::fitCaptions(*this);
+}
+
+DTAMIET_AUFT::~DTAMIET_AUFT()
+{
+    editPage().grid()->use(nullptr);
+    if (m_observing)
+        orders().server().detach(this);
+}
+
+void DTAMIET_AUFT::INITGRID()
+{
+    AUFTRAGSCOPE();
+    platform::gui::GridBrowser* grid = editPage().grid();
+    for (const PositionColumn& column : kPositionColumns) {
+        const int at = grid->openColumn(QString::fromLatin1(column.field));
+        grid->setColumnCaption(at, QString::fromUtf8(column.caption));
+        grid->setColumnWidthPixels(at, column.width);
+    }
+    grid->setColumnCheckBox(grid->columnOf(QStringLiteral("A_LEER2")), true);
+    grid->use(&m_positionSource);
+    grid->verticalHeader()->hide();
+    grid->setVariableRowHeights(true);
+    // The selected position stays marked while the grid has not the focus.
+    QPalette palette = grid->palette();
+    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    grid->setPalette(palette);
+    grid->refresh();
+}
+
+QString DTAMIET_AUFT::auftrag() const
+{
+    return orders().EoF() ? QString() : orders().A_AUFTRAG.value().trimmed().toUpper();
+}
+
+QString DTAMIET_AUFT::kunNr() const
+{
+    return orders().EoF() ? QString() : orders().A_KUN_NR.value().toUpper();
+}
+
+void DTAMIET_AUFT::AUFTRAGSCOPE()
+{
+    const QString nummer = (orders().EoF() ? QString() : orders().A_AUFTRAG.value()).toUpper().leftJustified(9);
+    dbAuft_Art& positions = *m_positions;
+    positions.SuspendNotification();
+    positions.ORDERSCOPE(ScopeEnd::Top, std::nullopt);
+    positions.ORDERSCOPE(ScopeEnd::Bottom, std::nullopt);
+    positions.GoTop();
+    positions.ORDERSCOPE(ScopeEnd::Top, FieldValue(nummer + QStringLiteral("000")));
+    positions.ORDERSCOPE(ScopeEnd::Bottom, FieldValue(nummer + QStringLiteral("999")));
+    positions.GoTop();
+    positions.ResetNotification();
+    positions.server().notify(Notification::OrderChanged);
+}
+
+std::uint32_t DTAMIET_AUFT::currentPosition() const
+{
+    const QString nummer = auftrag();
+    if (nummer.isEmpty() || m_positions->EoF() || m_positions->A_AUFTRAG.value().trimmed().toUpper() != nummer)
+        return 0;
+    return m_positions->RECNO();
+}
+
+void DTAMIET_AUFT::serverNotified(platform::dataserver::DataServer&, Notification what)
+{
+    if (what == Notification::Closed || closing())
+        return;
+    if (what == Notification::RecordMoved || what == Notification::RecordAppended || what == Notification::RecordDeleted) {
+        const QString vorname = orders().EoF() ? QString() : orders().A_VORNAME.value().trimmed();
+        const QString name = orders().EoF() ? QString() : orders().A_KUNNAME.value().trimmed();
+        setWindowTitle(QStringLiteral("ANGEBOTE-AUFTRÄGE - ") + vorname + QStringLiteral("  ") + name);
+        AUFTRAGSCOPE();
+    }
+    SET_MENUE_B0TTEN();
+}
+
+void DTAMIET_AUFT::pageSelected(int index)
+{
+    SET_MENUE_B0TTEN();
+    if (index == 0)
+        control<FieldEdit>(QStringLiteral("SLESUCHE"))->setFocus();
+}
+
+void DTAMIET_AUFT::SET_MENUE_B0TTEN()
+{
+    if (closing())
+        return;
+    const bool withPositions = !orders().EoF() && orders().GetIstartikel();
+    menu().action(kPrintItem)->setEnabled(withPositions);
+    if (pages().selectedSymbol() != kEditPage)
+        return;
+    const auto enable = [this](const char* name, bool on) {
+        editPage().control<QWidget>(QString::fromLatin1(name))->setEnabled(on);
+    };
+    for (const char* button : {"PSHEDIT", "PSHART_LOESCHEN", "PSHKOPIE", "PSHABZU", "PSHANG_KOP"})
+        enable(button, withPositions);
+    enable("PSHANGEBOTSANSICHT", withPositions && m_druckArten.contains(QStringLiteral("ANGEBOT")));
+    const bool standing = !orders().EoF() && orders().A_STATUS.value().trimmed() == QLatin1String("DAUER EIN");
+    for (const char* field : {"A_LEER2", "A_ART_ANZ", "A_BEGINN", "A_STILLEG"})
+        enable(field, standing);
+    enable("PSHLAST", standing && OrderInvoices::factory().installed());
+}
+
+bool DTAMIET_AUFT::seek(const SearchOrder& order, const QString& text)
+{
+    // Typing searches only while the list is shown.
+    if (pages().selectedSymbol() != QLatin1String("TABAUF_BROWSE"))
+        return false;
+    if (const int width = numberWidth(order.tag)) {
+        const QString number = text.trimmed();
+        return !number.isEmpty() && orders().SEEK(FieldValue(number.rightJustified(width, QLatin1Char('0'))), true);
+    }
+    const QString key = RTRIM(text);
+    return !key.isEmpty() && orders().SeekValue(key);
+}
+
+void DTAMIET_AUFT::restoreIndex()
+{
+    orders().SETORDER(m_search->order().tag);
+}
+
+void DTAMIET_AUFT::MENUCOMMAND(const QString& name)
+{
+    DTAMIET_AUFT_VO::MENUCOMMAND(name);
+    control<FieldEdit>(QStringLiteral("SLESUCHE"))->setFocus();
+}
+
+void DTAMIET_AUFT::CHANGE_EDITWIN()
+{
+    pages().select(kEditPage);
+}
+
+void DTAMIET_AUFT::PSHLOESCHEN()
+{
+    if (orders().EoF())
+        return;
+    const QString nummer = orders().A_AUFTRAG.value();
+    if (platform::gui::questionBox(QStringLiteral("L Ö S C H E N !"),
+                                   QStringLiteral("Möchten Sie wirklich > ") + nummer + QStringLiteral(" < löschen?"),
+                                   MessageButtons::YesNo, MessageIcon::Warning)
+        == MessageAnswer::Yes)
+        OrderDeletion::removeCurrent(orders());
+}
+
+void DTAMIET_AUFT::closeEvent(QCloseEvent* event)
+{
+    if (m_observing) {
+        orders().server().detach(this);
+        m_observing = false;
+    }
+    DTAMIET_AUFT_VO::closeEvent(event);
+    editPage().grid()->use(nullptr);
+    m_positions->Close();
+}
+
+void DTAMIET_AUFT::PSHDRUCKEN(const QString& kind)
+{
+    const QString nummer = auftrag();
+    if (nummer.isEmpty())
+        return;
+    SAVEWIN();
+    recalculate(nummer);
+    const platform::runtime::Value pictures = GETGLOBAL("BILDER");
+    const platform::runtime::Value title = GETGLOBAL("LANGTITEL");
+    const auto text = [](const platform::runtime::Value& value) {
+        return value.type() == platform::runtime::ValueType::Text ? QString::fromStdString(value.asText()) : QString();
+    };
+    PrintRequest request({QStringLiteral("1_MIET_AUFT"), QStringLiteral("Miet_Auft"),
+                          QStringList{QStringLiteral(" MIET_AUF.A_AUFTRAG = ? "), QStringLiteral(" ? "),
+                                      QStringLiteral(" (MIET_Auf.A_AUFTRAG = ?)"), QStringLiteral("ALLES"),
+                                      QStringLiteral(" MIET_AUF.A_AUFTRAG = ? ")},
+                          QStringList{PrintRequest::variable("Bilder_Pfad", text(pictures)),
+                                      PrintRequest::variable("cwaehr", GETSYSDBF(QStringLiteral("S_STR9")).toText()),
+                                      PrintRequest::variable("cMWST", QString::fromStdString(platform::runtime::str(
+                                                                          GETSYSDBF(QStringLiteral("S_N3")).toNumber(), 9, 3))),
+                                      PrintRequest::variable("cNORMAL", GETSYSDBF(QStringLiteral("S_SLANG1")).toText()),
+                                      PrintRequest::variable("cFA", text(title))}});
+    request.setSearchParameters({platform::runtime::Value::text(nummer.toStdString())});
+    if (owner())
+        owner()->SYSDRUCK(request, kind);
+}
+
+// New orders and their customers.
+
+bool DTAMIET_AUFT::PSHNEUAUFTRAG()
+{
+    const std::unique_ptr<CustomerPicker> picker = CustomerPicker::factory().make(this, QString());
+    picker->Show();
+    const QString nummer = picker->K_NUMMER();
+    if (nummer.trimmed().isEmpty())
+        return false;
+    NEU_PAUSCHAL(picker->K_NAME(), nummer == QLatin1String(CustomerPicker::kOffer) ? QStringLiteral("00000") : nummer,
+                 picker->K_VORNAME());
+    return true;
+}
+
+double DTAMIET_AUFT::NEUE_AUFTRAGS_NUMMER()
+{
+    const double nummer = SettingsCounters::orderNumber();
+    if (nummer != 0)
+        m_waehrung = GETSYSDBF(QStringLiteral("S_STR9")).toText();
+    return nummer;
+}
+
+void DTAMIET_AUFT::NEU_PAUSCHAL(const QString& name, const QString& kunNr, const QString& vorname)
+{
+    const double nummer = NEUE_AUFTRAGS_NUMMER();
+    if (nummer == 0)
+        return;
+    if (OrderCustomer::appendOrder(orders(), {SettingsCounters::nineDigits(std::int64_t(nummer)), kunNr, name, vorname,
+                                              m_waehrung},
+                                   Date::today())) {
+        pages().select(0);
+        pages().select(kEditPage);
+    }
+}
+
+void DTAMIET_AUFT::PSHANREDE()
+{
+    SAVEWIN();
+    dlgauswahl list(this);
+    list.sort(true);
+    list.Fuell(FILLDLG().ANREDE());
+    list.setWindowTitle(QStringLiteral(" A N R E D E "));
+    list.Show();
+    if (!list.rueck().isEmpty())
+        RecordWriter(orders()).write(QStringLiteral("A_FAXE"), list.rueck());
+    editPage().setFocus();
+}
+
+void DTAMIET_AUFT::PSHBERKUN()
+{
+    if (orders().EoF() || orders().A_KUN_NR.value().trimmed().toInt() <= 0) {
+        platform::gui::infoBox(QStringLiteral("ACHTUNG!"),
+                               QStringLiteral("Nur bei Kunden aus der Kundendatei können Daten geändert werden. "));
+        return;
+    }
+    SAVEWIN();
+    OrderCustomer::correctCustomer(orders());
+}
+
+QString DTAMIET_AUFT::KUNDEN_NEU()
+{
+    return OrderCustomer::KUNDEN_NEU(orders(), this);
+}
+
+// Status, expiry and standing orders.
+
+void DTAMIET_AUFT::PSHSTATUS()
+{
+    SAVEWIN();
+    dlgauswahl list(this);
+    list.sort(false);
+    list.Fuell(FILLDLG().AUFT_STATUS());
+    list.setWindowTitle(QStringLiteral(" S T A T U S "));
+    list.Show();
+    const QString status = list.rueck().trimmed();
+    if (!dbMiet_Auf::statusAllowed(status, kunNr()))
+        platform::gui::infoBox(QStringLiteral("INFO"), QStringLiteral("Nur Kunden können den Status DAUER EIN bekommen."));
+    else if (!status.isEmpty())
+        RecordWriter(orders()).write(QStringLiteral("A_STATUS"), status.leftJustified(10));
+    editPage().setFocus();
+}
+
+void DTAMIET_AUFT::ABGELAUFEN()
+{
+    const int days = int(GETSYSDBF(QStringLiteral("S_N14")).toNumber());
+    if (days == 0)
+        return;
+    orders().SuspendNotification();
+    for (const std::uint32_t recno : OrderChecks::expired(orders(), days, Date::today()))
+        if (orders().GoTo(recno))
+            OrderDeletion::removeCurrent(orders());
+    orders().GoTop();
+    restoreIndex();
+    orders().ResetNotification();
+    orders().server().notify(Notification::OrderChanged);
+    orders().server().notify(Notification::RecordMoved);
+}
+
+void DTAMIET_AUFT::DAUER_EIN()
+{
+    orders().SuspendNotification();
+    const bool wanted = OrderChecks::standingOrdersWanted(orders(), Date::today());
+    if (wanted) {
+        // The list stays sorted by status, on the first standing order.
+        orders().SEEK(FieldValue(OrderChecks::key("DAUER EIN")), false);
+    } else {
+        orders().GoTop();
+        restoreIndex();
+    }
+    orders().ResetNotification();
+    orders().server().notify(Notification::OrderChanged);
+    orders().server().notify(Notification::RecordMoved);
+}
+
+void DTAMIET_AUFT::PSHLAST()
+{
+    SAVEWIN();
+    if (orders().EoF())
+        return;
+    OrderInvoicesRequest request{this,
+                                 orders().A_AUFTRAG.value(),
+                                 orders().A_KUN_NR.value(),
+                                 orders().A_KUNNAME.value(),
+                                 orders().A_RECHMODI.value(),
+                                 QStringLiteral("AUFTRAG")};
+    OrderInvoices::factory().make(request)->Show();
+}
+
+// Positions.
+
+void DTAMIET_AUFT::recalculate(const QString& nummer)
+{
+    AUF_RURI(nummer, QStringLiteral("A"), QStringLiteral("R"));
+}
+
+void DTAMIET_AUFT::refreshOrder()
+{
+    orders().Skip(0);
+}
+
+void DTAMIET_AUFT::SUBREFRECH()
+{
+    refreshOrder();
+    SAVEWIN();
+    pages().select(kEditPage);
+    editPage().setFocus();
+}
+
+void DTAMIET_AUFT::openPosition(std::uint32_t recno, const QString& modus)
+{
+    DTADLGAUFPOS dialog(this, recno, auftrag(), kunNr(), modus);
+    dialog.Show();
+}
+
+void DTAMIET_AUFT::PSHARTPOS()
+{
+    const QString nummer = auftrag();
+    if (nummer.isEmpty()) {
+        m_dataNorm.reset();
+        return;
+    }
+    if (!m_dataNorm) {
+        ArticlePickRequest request{owner(), this, 199, QString(), kunNr()};
+        const std::unique_ptr<ArticlePicker> picker = ArticlePicker::factory().make(request);
+        picker->Show();
+        if (picker->ABBRUCH())
+            return;
+        m_dataNorm = TakenArticle::of(*picker);
+    }
+    SAVEWIN();
+    const TakenArticle article = *m_dataNorm;
+    m_dataNorm.reset();
+    if (const std::uint32_t recno = PositionTakeover::append(PositionKind::order(), nummer, article)) {
+        openPosition(recno);
+        refreshOrder();
+        SAVEWIN();
+        recalculate(nummer);
+    }
+    SUBREFRECH();
+}
+
+void DTAMIET_AUFT::PSHARTDATA()
+{
+    const std::unique_ptr<DatanormPicker> picker = DatanormPicker::factory().make(this);
+    picker->Show();
+    if (!picker->ABBRUCH())
+        m_dataNorm = TakenArticle::of(*picker);
+    if (m_dataNorm)
+        PSHARTPOS();
+}
+
+void DTAMIET_AUFT::PSHLEERPOS()
+{
+    const QString nummer = auftrag();
+    if (nummer.isEmpty())
+        return;
+    SAVEWIN();
+    openPosition(0, QStringLiteral("LEER"));
+    recalculate(nummer);
+    SUBREFRECH();
+    m_positions->GoBottom();
+}
+
+void DTAMIET_AUFT::PSHEDIT()
+{
+    const std::uint32_t recno = currentPosition();
+    if (recno == 0) {
+        editPage().grid()->setFocus();
+        return;
+    }
+    SAVEWIN();
+    openPosition(recno);
+    recalculate(auftrag());
+    SUBREFRECH();
+    m_positions->GoTo(recno);
+}
+
+void DTAMIET_AUFT::PSHART_LOESCHEN()
+{
+    const QString nummer = auftrag();
+    const std::uint32_t recno = currentPosition();
+    if (recno == 0)
+        return;
+    if (platform::gui::questionBox(QStringLiteral("INFO!"),
+                                   QStringLiteral("Wirklich diesen Artilel > ") + m_positions->A_ART_NR.value()
+                                       + QStringLiteral(" < löschen ?"),
+                                   MessageButtons::YesNo, MessageIcon::Warning)
+        != MessageAnswer::Yes) {
+        // The refresh scopes the grid anew: stay on the position the user kept.
+        SUBREFRECH();
+        m_positions->GoTo(recno);
+        return;
+    }
+    m_positions->DELETE();
+    recalculate(nummer);
+    if (!orders().GetIstartikel()) {
+        SAVEWIN();
+        RecordWriter(orders()).write(QStringLiteral("A_BRU_ANGE"), 0.0);
+    }
+    SUBREFRECH();
+}
+
+void DTAMIET_AUFT::PSHBLITZPOS()
+{
+    const QString nummer = auftrag();
+    if (nummer.isEmpty())
+        return;
+    SAVEWIN();
+    DLGBLITZPOS dialog(this, QStringLiteral("PAUSCHAL"), orders().A_AUFTRAG.value(), orders().A_KUN_NR.value());
+    dialog.Show();
+    refreshOrder();
+    recalculate(nummer);
+    refreshOrder();
+    SAVEWIN();
+    m_positions->GoBottom();
+}
+
+void DTAMIET_AUFT::REIGENFOLGE_AENDERN(bool up)
+{
+    const QString nummer = auftrag();
+    const std::uint32_t recno = currentPosition();
+    if (nummer.isEmpty() || recno == 0)
+        return;
+    if (PositionSequence::move(PositionKind::order(), nummer, recno, up))
+        AUFTRAGSCOPE();
+    m_positions->GoTo(recno);
+}
+
+void DTAMIET_AUFT::PSHFOLGENEU()
+{
+    const QString nummer = auftrag();
+    if (nummer.isEmpty() || PositionSequence::renumber(PositionKind::order(), nummer) == 0)
+        return;
+    AUFTRAGSCOPE();
+    platform::gui::infoBox(QStringLiteral("INFo"),
+                           QStringLiteral("Die neue Nummerierung der Positionsanzeigefolge wurde durchgeführt!"));
+}
+
+void DTAMIET_AUFT::PSHKOPIE()
+{
+    if (KOPIEREINARTIKELDATENBANK(QStringLiteral("ANGEBOT"), currentPosition()))
+        editPage().setFocus();
+}
+
+void DTAMIET_AUFT::PSHABZU()
+{
+    const QString nummer = auftrag();
+    SAVEWIN();
+    {
+        DLGZUAB dialog(this, nummer);
+        dialog.Show();
+    }
+    if (nummer.isEmpty())
+        return;
+    recalculate(nummer);
+    refreshOrder();
+    SAVEWIN();
+    openPosition(0, QStringLiteral("FRISCHE"));
+    refreshOrder();
+}
+
+void DTAMIET_AUFT::PSHANG_KOP()
+{
+    const QString alt = auftrag();
+    SAVEWIN();
+    if (!PSHNEUAUFTRAG())
+        return;
+    SAVEWIN();
+    const QString neu = auftrag();
+    if (neu == alt || alt.isEmpty())
+        return;
+    OfferCopy::copyPositions(alt, neu);
+    refreshOrder();
+    pages().select(0);
+    pages().select(kEditPage);
+}
