@@ -73,11 +73,11 @@ void DTAMIETARTIKEL::PSHDRUCKEN()
     PrintRequest request({QStringLiteral("1_MIET_ART"), QStringLiteral("Mietartikel"),
                           QStringList{filter, QStringLiteral(" ? "), QStringLiteral(" (str(MIET_ART.A_ART_ID,9,0) = ?)"),
                                       QStringLiteral("ALLES"), filter},
-                          QStringList{PrintRequest::variable(QStringLiteral("Bilder_Pfad"), globalText("BILDER")),
-                                      PrintRequest::variable(QStringLiteral("WELT"), QStringLiteral("WELTEN")),
-                                      PrintRequest::variable(QStringLiteral("cA_ART_NR"), QStringLiteral("WELT")),
-                                      PrintRequest::variable(QStringLiteral("cLEER2"), QStringLiteral("Hallo Welt")),
-                                      PrintRequest::variable(QStringLiteral("cFA"), QStringLiteral("Hallo Welt"))}});
+                          QStringList{PrintRequest::variable("Bilder_Pfad", globalText("BILDER")),
+                                      PrintRequest::variable("WELT", QStringLiteral("WELTEN")),
+                                      PrintRequest::variable("cA_ART_NR", QStringLiteral("WELT")),
+                                      PrintRequest::variable("cLEER2", QStringLiteral("Hallo Welt")),
+                                      PrintRequest::variable("cFA", QStringLiteral("Hallo Welt"))}});
     request.setSearchParameters({platform::runtime::Value::text(id.toStdString())});
     if (owner())
         owner()->SYSDRUCK(request);

@@ -144,8 +144,12 @@ TEST_F(QuickPositions, RefusesWhatIsNoArticle)
     // A slot with a short text only closes the dialog without a word.
     run(QStringLiteral("PAUSCHAL"), kOrder, QStringLiteral("00007"), [](DLGBLITZPOS& d) { d.PSHWAHL(5); });
     // An article gone from the table: the slot's number right-aligned in two places.
-    for (const auto& [slot, title, shown] : {std::tuple{3, "INFO ZU POSITION: WEG       ", "  3"},
-                                             std::tuple{10, "INFO ZU POSITION: FORT      ", " 10"}}) {
+    for (const auto& gone : {std::tuple{3, "INFO ZU POSITION: WEG       ", "  3"},
+                             std::tuple{10, "INFO ZU POSITION: FORT      ", " 10"}}) {
+        // Plain variables: clang 14 lets no lambda capture a structured binding.
+        const int slot = std::get<0>(gone);
+        const char* title = std::get<1>(gone);
+        const char* shown = std::get<2>(gone);
         run(QStringLiteral("PAUSCHAL"), kOrder, QStringLiteral("00007"), [&](DLGBLITZPOS& d) {
             messages.expectBox(QString::fromUtf8(title),
                                QStringLiteral("Diese Position gibt es nicht mehr in der Artikeldanbank !\r\n"

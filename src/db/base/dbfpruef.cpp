@@ -2,6 +2,7 @@
 
 #include "db/base/datafolder.h"
 #include "db/base/dbtelv_datenbanken.h"
+#include "db/base/error_app.h"
 #include "db/base/table_file.h"
 #include "platform/dbf/cdx_index.h"
 #include "platform/dbf/cdx_table_records.h"
@@ -55,22 +56,41 @@ bool attachOwnIndex(platform::dbf::Table& table)
     return true;
 }
 
-// Creates the table's compound index file anew with `tags` in their order.
-platform::Status buildIndex(platform::dbf::Table& table, const std::vector<db::TagSpec>& tags)
+struct TagFailure {
+    std::string tag;
+    platform::Error error;
+};
+
+// Creates the table's compound index file anew with `tags` in their order. A tag that cannot be
+// built (its key names a field the table lacks, a record's value cannot be read) is left out and
+// the tags after it are still built.
+std::vector<TagFailure> buildIndex(platform::dbf::Table& table, const std::vector<db::TagSpec>& tags)
 {
     const std::string& path = table.path();
     const bool lowerCase = path.size() >= 4 && path.compare(path.size() - 4, 4, ".dbf") == 0;
     auto index = platform::dbf::CdxIndex::create(platform::dbf::FileFinder::withExtension(path, lowerCase ? ".cdx" : ".CDX"),
                                                  table.header(), keyCompiler(), false);
     if (!index)
-        return index.error();
+        return {TagFailure{tags.empty() ? std::string() : tags.front().name, index.error()}};
+    std::vector<TagFailure> failures;
     platform::dbf::CdxTableRecords records(table);
     for (const db::TagSpec& tag : tags) {
         const platform::dbf::CdxTagDefinition definition{tag.name, tag.key, tag.forExpr, tag.descending, tag.unique};
         if (platform::Status built = (*index)->createTag(definition, records); !built)
-            return built;
+            failures.push_back({tag.name, built.error()});
     }
-    return platform::success();
+    return failures;
+}
+
+// The box and the error-log line of a tag that was not built.
+void reportTagFailure(const QString& baseName, const TagFailure& failure)
+{
+    const QString tag = QString::fromStdString(failure.tag);
+    const QString reason = QString::fromStdString(platform::describe(failure.error));
+    platform::gui::infoBox(kInfo, QStringLiteral("Index ") + tag + QStringLiteral(" von ") + baseName
+                                      + QStringLiteral(" konnte nicht erstellt werden:\r\n") + reason);
+    db::ERROR_APP(db::errorLogEntry(QDateTime::currentDateTime(), db::RoutineScope::chain()) + QStringLiteral(", ")
+                  + baseName + QStringLiteral(" ") + tag + QStringLiteral(": ") + reason);
 }
 
 QString baseNameOf(const db::TableSchema& schema)
@@ -206,6 +226,7 @@ bool DBFPRUEF::DBFIndex(const QString& folder, const QString& baseName, bool rei
 {
     if (!reindex)
         return reindex;
+    db::RoutineScope routine("DBFPRUEF:DBFINDEX");
     std::unique_ptr<platform::dbf::Table> table;
     bool opened = true;
     if (m_held && m_heldBase == baseName) {
@@ -238,8 +259,10 @@ bool DBFPRUEF::DBFIndex(const QString& folder, const QString& baseName, bool rei
         platform::gui::infoBox(kInfo, QStringLiteral("Index von ") + baseName + QStringLiteral(" konnte nicht erstellt werden!"));
         return reindex;
     }
-    (void)buildIndex(*table, tags);
-    return reindex;
+    const std::vector<TagFailure> failures = buildIndex(*table, tags);
+    for (const TagFailure& failure : failures)
+        reportTagFailure(baseName, failure);
+    return failures.empty() && reindex;
 }
 
 void DBFPRUEF::release()

@@ -42,8 +42,9 @@ public:
     // elsewhere or could not be opened, else `reindex` unchanged. A packed table stays opened
     // exclusively for the index step.
     bool DBFPack(const QString& folder, const QString& baseName, bool pack, bool reindex);
-    // Deletes the compound index and builds `tags` anew in their order. Returns false when the table
-    // was open elsewhere, else `reindex` unchanged.
+    // Deletes the compound index and builds `tags` anew in their order. A tag that cannot be built
+    // is reported (a box and a line in the error log) and the others are built all the same.
+    // Returns false when the table was open elsewhere or a tag was not built, else `reindex`.
     bool DBFIndex(const QString& folder, const QString& baseName, bool reindex, const std::vector<db::TagSpec>& tags);
 
 private:

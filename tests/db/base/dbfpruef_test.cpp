@@ -175,6 +175,30 @@ TEST_F(TableCheck, StartUpCheckBuildsTheIndexOfATableThatLacksIt)
     EXPECT_EQ(numbersInOrder(QStringLiteral("K01-DC")), (std::vector<QString>{"00005", "00003", "00001"}));
 }
 
+TEST_F(TableCheck, TagThatCannotBeBuiltIsReportedAndTheOthersAreBuilt)
+{
+    writeList({"KUNDEN"});
+    writeCustomers();
+    DBFPRUEF check(QStringLiteral("KUNDEN"), false, false, m_registry);
+    // A key naming a field the older table lacks stands between two good tags.
+    const std::vector<db::TagSpec> rows{{"K01", "Upper(_FIELD->K_NUMMER)"},
+                                        {"K09", "Upper(_FIELD->K_EMAIL)"},
+                                        {"K02", "Upper(_FIELD->K_NAME)"}};
+    m_messages.expectBox(QStringLiteral("INFO!"), QStringLiteral("Index K09 von Kunden konnte nicht erstellt werden:\r\n"
+                                                                 "Syntaxfehler an Position 7 bei '_FIELD': unbekanntes Feld K_EMAIL "
+                                                                 "(Position 7)"));
+    EXPECT_FALSE(check.DBFIndex(db::dataFolder(), QStringLiteral("Kunden"), true, rows));
+    m_messages.verify();
+
+    const auto built = tags();
+    ASSERT_EQ(built.size(), 2u);
+    EXPECT_EQ(built[0].name, "K01");
+    EXPECT_EQ(built[1].name, "K02");
+    EXPECT_EQ(built[1].keys, 5u);
+    const std::string log = readFile("ERROR_DBF.LOG");
+    EXPECT_NE(log.find(", DBFPRUEF:DBFINDEX:0, Kunden K09: Syntaxfehler an Position 7"), std::string::npos) << log;
+}
+
 TEST_F(TableCheck, NameNotInTheListIsReported)
 {
     writeList({"KUNDEN"});

@@ -1,4 +1,5 @@
 #include "cdx_test_table.h"
+#include "stress_size.h"
 
 #include <algorithm>
 #include <fstream>
@@ -54,7 +55,8 @@ TEST_F(CdxTreeTest, HundredThousandKeysMakeSeveralLevelsThatStayConsistentThroug
     OpenOptions exclusive;
     exclusive.exclusive = true;
     IndexedTable t(folder, exclusive);
-    constexpr std::uint32_t kCount = 100000;
+    // Three levels either way; the full hundred thousand in the normal build only.
+    constexpr std::uint32_t kCount = telv::test::stressSize(100000u, 8000u);
     for (std::uint32_t i = 1; i <= kCount; ++i)
         t.append({nameFor(i), double(i % 1000) - 500.25, "", i % 2 == 0, double(i)});
     t.tag("NAME", "NAME");
@@ -66,23 +68,23 @@ TEST_F(CdxTreeTest, HundredThousandKeysMakeSeveralLevelsThatStayConsistentThroug
 
     // Changes that move keys far through the tree, emptying and splitting leaves.
     std::mt19937 random(42);
-    for (int i = 0; i < 3000; ++i) {
+    for (std::uint32_t i = 0; i < kCount / 33; ++i) {
         const std::uint32_t recno = 1 + random() % kCount;
         ASSERT_TRUE(t.table->goTo(recno).ok());
         t.put({nameFor(random() % kCount + 1), 0, "", true, double(random() % 5000)});
     }
     // A whole run of neighbouring keys moves away: leaves empty and leave the tree.
-    for (std::uint32_t recno = 20000; recno < 22000; ++recno) {
+    for (std::uint32_t recno = kCount / 5; recno < kCount / 5 + kCount / 50; ++recno) {
         ASSERT_TRUE(t.table->goTo(recno).ok());
         t.put({"ZZZ" + nameFor(recno), 0, "", true, 1e7 + recno});
     }
-    for (std::uint32_t i = 1; i <= 5000; ++i)
+    for (std::uint32_t i = 1; i <= kCount / 20; ++i)
         t.append({nameFor(i) + "B", -1, "", false, -double(i)});
     ASSERT_TRUE(t.check().ok()) << describe(t.check());
     expectSameAsIndexDump(t, "NAME", "char", KeyType::Character);
     expectSameAsIndexDump(t, "NR", "num", KeyType::Numeric);
     const auto walked = t.walk("NR");
-    EXPECT_EQ(walked.size(), kCount + 5000);
+    EXPECT_EQ(walked.size(), kCount + kCount / 20);
 }
 
 TEST_F(CdxTreeTest, RemovingEveryKeyLeavesAnEmptyRootLeafThatGrowsAgain)

@@ -1,9 +1,9 @@
-#include "db/base/routinescope.h"
+#include "platform/runtime/routine_chain.h"
 
 #include <cctype>
 #include <cstring>
 
-namespace db {
+namespace platform::runtime {
 namespace {
 
 struct Frame {
@@ -70,4 +70,4 @@ std::string RoutineScope::nameOf(const Where& where)
     return name;
 }
 
-} // namespace db
+} // namespace platform::runtime

@@ -1,4 +1,4 @@
-#include "shell/help_display.h"
+#include "admin/help_topic.h"
 
 #include "admin/program_folders.h"
 #include "platform/gui/message_service.h"
@@ -6,7 +6,7 @@
 
 #include <QFileInfo>
 
-void HelpDisplay::show(const QString& topic)
+void showHelpTopic(const QString& topic)
 {
     const std::string folder = programFolder() + "hilfe/";
     QString page = QString::fromStdString(platform::os::findIgnoringCase(folder + topic.toStdString() + ".html"));
