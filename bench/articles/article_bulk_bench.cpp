@@ -50,46 +50,54 @@ std::string makeFolder(const QTemporaryDir& dir, int count)
     return folder;
 }
 
-void useCopy(const std::string& pristine, const std::string& work)
-{
-    std::filesystem::remove_all(work);
-    std::filesystem::copy(pristine, work);
-    SETGLOBAL("DBF", platform::runtime::Value::text(work));
-}
-
-void BM_PriceChangeOfEveryArticle(benchmark::State& state)
+// Each iteration times `run` on a fresh copy of a folder with state.range(0) articles; the copy and
+// the dialog that `prepare` fills in are made while the clock stands.
+template <class Dialog>
+void onFreshCopies(benchmark::State& state, void (*prepare)(Dialog&), void (*run)(Dialog&))
 {
     QTemporaryDir dir;
     const std::string pristine = makeFolder(dir, int(state.range(0)));
     const std::string work = dir.path().toStdString() + "/work/";
     for (auto _ : state) {
         state.PauseTiming();
-        useCopy(pristine, work);
-        DLGARTIKELANGLEICH dialog(nullptr);
-        dialog.PSHTEILAUSWAHL();
-        dialog.control<platform::gui::FieldEdit>(QStringLiteral("SLEKURS"))->setText(QStringLiteral("1,955830"));
+        std::filesystem::remove_all(work);
+        std::filesystem::copy(pristine, work);
+        SETGLOBAL("DBF", platform::runtime::Value::text(work));
+        Dialog dialog(nullptr);
+        prepare(dialog);
         state.ResumeTiming();
-        dialog.PSHRECHNE();
+        run(dialog);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+template <class Dialog>
+void setText(Dialog& dialog, const char* name, const char* text)
+{
+    dialog.template control<platform::gui::FieldEdit>(QString::fromLatin1(name))->setText(QString::fromUtf8(text));
+}
+
+void BM_PriceChangeOfEveryArticle(benchmark::State& state)
+{
+    onFreshCopies<DLGARTIKELANGLEICH>(
+        state,
+        [](DLGARTIKELANGLEICH& dialog) {
+            dialog.PSHTEILAUSWAHL();
+            setText(dialog, "SLEKURS", "1,955830");
+        },
+        [](DLGARTIKELANGLEICH& dialog) { dialog.PSHRECHNE(); });
 }
 BENCHMARK(BM_PriceChangeOfEveryArticle)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_VatExchange(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    const std::string pristine = makeFolder(dir, int(state.range(0)));
-    const std::string work = dir.path().toStdString() + "/work/";
-    for (auto _ : state) {
-        state.PauseTiming();
-        useCopy(pristine, work);
-        DLGMWSTARTIKEL dialog(nullptr);
-        dialog.control<platform::gui::FieldEdit>(QStringLiteral("SLEALT"))->setText(QStringLiteral(" 16.000"));
-        dialog.control<platform::gui::FieldEdit>(QStringLiteral("SLENEU"))->setText(QStringLiteral(" 19.000"));
-        state.ResumeTiming();
-        dialog.PSHAUSTAUSCH();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    onFreshCopies<DLGMWSTARTIKEL>(
+        state,
+        [](DLGMWSTARTIKEL& dialog) {
+            setText(dialog, "SLEALT", " 16.000");
+            setText(dialog, "SLENEU", " 19.000");
+        },
+        [](DLGMWSTARTIKEL& dialog) { dialog.PSHAUSTAUSCH(); });
 }
 BENCHMARK(BM_VatExchange)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 

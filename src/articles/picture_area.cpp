@@ -2,7 +2,6 @@
 
 #include "articles/dtamietartikelgrossbild.h"
 #include "articles/picture_files.h"
-#include "db/documents/positionpicture.h"
 #include "platform/gui/form_controls.h"
 #include "shell/record_writer.h"
 #include "util/mydib.h"
@@ -58,18 +57,19 @@ void PictureArea::PSHIMPORTBMP()
 {
     QWidget* owner = m_controls.picture->window();
     const QString file = BILDAUSWAHL(owner);
-    if (file.isEmpty() || !CHECK_BILDGROESSE(owner, file, kPictureWidth, kPictureHeight)
+    if (file.isEmpty() || m_table.EoF() || !pictureNameFits(file, m_table.FIELDLEN(kField))
+        || !CHECK_BILDGROESSE(owner, file, kPictureWidth, kPictureHeight)
         || !KOPIERE_BILD_NACH_TELV_ZEZEDAZO(owner, file))
         return;
-    m_saveWin();
-    RecordWriter(m_table).write(kField, db::PositionPicture::storedName(file));
+    if (m_saveWin())
+        RecordWriter(m_table).write(kField, pictureName(file));
     EXPOSE();
 }
 
 void PictureArea::PSHDELBMP()
 {
-    m_saveWin();
-    RecordWriter(m_table).write(kField, QString());
+    if (!m_table.EoF() && m_saveWin())
+        RecordWriter(m_table).write(kField, QString());
     EXPOSE();
 }
 

@@ -6,6 +6,10 @@
 #include "scripted_pickers.h"
 
 #include "platform/gui/field_edit.h"
+#include "platform/gui/gridbrowser.h"
+#include "print/dtadlgdruck.h"
+#include "print/print_windows.h"
+#include "shell/window_commands.h"
 #include "shell/winshell.h"
 #include "util/getsysdbf.h"
 
@@ -276,6 +280,22 @@ TEST_F(ArticleWindow, PrintRequestComparesTheIdAsNineCharacters)
     EXPECT_EQ(variables[0].second, QStringLiteral(" \"") + pictures() + QStringLiteral("\" "));
     EXPECT_EQ(variables[1].second, " \"WELTEN\" ");
     EXPECT_EQ(variables[4].second, " \"Hallo Welt\" ");
+}
+
+TEST_F(ArticleWindow, PrintOpensThePrintSelectionOfTheArticles)
+{
+    registerPrinting(WindowCommands::standard());
+    addArticles({{"7", "Sieben", 1, 7}});
+    open();
+    telv::test::typeText(search(), QStringLiteral("SIEBEN"));
+    window->PSHDRUCKEN();
+    auto* dialog = qobject_cast<DTADLGDRUCK*>(shell.FIRSTCHILD(QStringLiteral("DTADLGDRUCK")));
+    WINSHELL::installPrintMenu({});
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Mietartikel"));
+    EXPECT_EQ(dialog->cBereich(), QStringLiteral("MIET_ART"));
+    EXPECT_EQ(dialog->grid()->rowCountShown(), 2);
+    EXPECT_TRUE(messages.interactions().empty());
 }
 
 TEST_F(ArticleWindow, DeletingAsksAndTouchesNoOtherTable)

@@ -138,8 +138,8 @@ TEST_F(PicturePage, ImportsPngJpegAndBmpAndShowsThem)
         EXPECT_TRUE(inPictures(name));
         EXPECT_EQ(nameText(), QStringLiteral("Bild: ") + QString::fromLatin1(name));
         EXPECT_TRUE(shown("CUSTOMCONTROL1"));
-        EXPECT_FALSE(page().picture()->BitMap().isNull());
-        EXPECT_TRUE(page().picture()->StretchMode());
+        EXPECT_FALSE(page().control<MyDib>(QStringLiteral("CUSTOMCONTROL1"))->BitMap().isNull());
+        EXPECT_TRUE(page().control<MyDib>(QStringLiteral("CUSTOMCONTROL1"))->StretchMode());
         EXPECT_FALSE(shown("TXTVERZERRT"));
         EXPECT_TRUE(shown("PSHGROSSBILD"));
     }
