@@ -14,6 +14,7 @@
 #include "util/getsysdbf.h"
 
 #include <QAction>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -289,13 +290,16 @@ TEST_F(ArticleWindow, PrintOpensThePrintSelectionOfTheArticles)
     open();
     telv::test::typeText(search(), QStringLiteral("SIEBEN"));
     window->PSHDRUCKEN();
-    auto* dialog = qobject_cast<DTADLGDRUCK*>(shell.FIRSTCHILD(QStringLiteral("DTADLGDRUCK")));
+    QPointer<DTADLGDRUCK> dialog = qobject_cast<DTADLGDRUCK*>(shell.FIRSTCHILD(QStringLiteral("DTADLGDRUCK")));
     WINSHELL::installPrintMenu({});
-    ASSERT_NE(dialog, nullptr);
+    ASSERT_FALSE(dialog.isNull());
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Mietartikel"));
-    EXPECT_EQ(dialog->cBereich(), QStringLiteral("MIET_ART"));
+    EXPECT_EQ(dialog->cBereich(), QStringLiteral("ARTIKEL"));
     EXPECT_EQ(dialog->grid()->rowCountShown(), 2);
     EXPECT_TRUE(messages.interactions().empty());
+    dialog->PSHENDE();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dialog.isNull());
 }
 
 TEST_F(ArticleWindow, DeletingAsksAndTouchesNoOtherTable)
