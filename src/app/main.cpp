@@ -1,5 +1,6 @@
 // The main program: no arguments; the settings file names the data folder.
 #include "admin/ddlgdatenpfadbewegen.h"
+#include "articles/article_windows.h"
 #include "customers/customer_windows.h"
 #include "db/base/checkregistry.h"
 #include "db/database/database.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     db::registerTableChecks(db::CheckRegistry::standard());
     db::registerPickFillers(PickFillers::standard());
     registerCustomers(WindowCommands::standard());
+    registerArticles(WindowCommands::standard());
     registerOrders(WindowCommands::standard());
     registerPrinting(WindowCommands::standard());
     registerInvoices();

@@ -1,25 +1,29 @@
 #include "articles/dtamietartikelgrossbild.h"
 
-#include "articles/article_pictures.h"
+#include "articles/picture_files.h"
 #include "util/mydib.h"
 
-DTAMIETARTIKELGROSSBILD::DTAMIETARTIKELGROSSBILD(QWidget* owner, const QString& bild)
+DTAMIETARTIKELGROSSBILD::DTAMIETARTIKELGROSSBILD(QWidget* owner, const QString& name)
     : DTAMIETARTIKELGROSSBILD_VO(owner)
-    , m_bild(bild.trimmed())
+    , m_name(name.trimmed())
 {
     bindCommands<DTAMIETARTIKELGROSSBILD>({{"PSHOK", &DTAMIETARTIKELGROSSBILD::PSHOK}});
     BILDANZEIGE();
 }
 
-void DTAMIETARTIKELGROSSBILD::PSHOK()
+MyDib* DTAMIETARTIKELGROSSBILD::picture() const
 {
-    accept();
+    return control<MyDib>(QStringLiteral("CUSTOMCONTROL1"));
 }
 
 void DTAMIETARTIKELGROSSBILD::BILDANZEIGE()
 {
-    auto* picture = control<MyDib>(QStringLiteral("CUSTOMCONTROL1"));
-    picture->NewImage(pictureFile(m_bild));
-    setWindowTitle(QStringLiteral("Bild: ") + m_bild);
-    picture->show();
+    picture()->NewImage(picturePath(m_name));
+    setWindowTitle(QStringLiteral("Bild: ") + m_name);
+    picture()->show();
+}
+
+void DTAMIETARTIKELGROSSBILD::PSHOK()
+{
+    accept();
 }

@@ -1,19 +1,23 @@
-// The full-size picture window: one picture of the pictures folder, by its stored name, shown at
-// the window's size until "OK" or the close box.
+// The full-size picture window: one stored picture from the pictures folder at its own size, until
+// "OK".
 #pragma once
 
 #include "articles/dtamietartikelgrossbild_vo.h"
 
+class MyDib;
+
 class DTAMIETARTIKELGROSSBILD : public DTAMIETARTIKELGROSSBILD_VO {
     Q_OBJECT
 public:
-    DTAMIETARTIKELGROSSBILD(QWidget* owner, const QString& bild);
+    // `name`: the picture's stored name (A_BILDER).
+    DTAMIETARTIKELGROSSBILD(QWidget* owner, const QString& name);
 
     int Show() { return runModal(); }
     void PSHOK();
-    // Loads the picture and captions the window "Bild: " and its name.
     void BILDANZEIGE();
 
+    MyDib* picture() const;
+
 private:
-    QString m_bild;
+    QString m_name;
 };

@@ -1,6 +1,5 @@
 #include "articles/dtamietartikelgrossbild_vo.h"
 
-#include "util/kiv.h"
 #include "util/mydib.h"
 
 using namespace platform::gui;
@@ -17,16 +16,10 @@ QWidget* makePicture(QWidget* parent)
 const FormSpec& DTAMIETARTIKELGROSSBILD_VO::spec()
 {
     static const FormSpec s{"dtaMietArtikelGrossBild_VO", "", {0, 0}, {496, 411}, {"Arial Narrow", 10}, {
-        {100, "PSHOK", Ctl::Button, "OK", {442, 4}, {50, 14}},
         {101, "CUSTOMCONTROL1", Ctl::Custom, "", {4, 4}, {434, 390}, {}, kBorder, {}, makePicture},
-        {102, "FIXEDTEXT2", Ctl::FixedText, "Bilder, die zu groß sind, können verzerrt angezeigt werden. ",
-         {4, 397}, {434, 12}, {}, kStyleNone, {"Arial", 10, true}},
+        {100, "PSHOK", Ctl::Button, "OK", {444, 4}, {48, 14}},
+        {102, "FIXEDTEXT2", Ctl::FixedText, "Bilder, die zu groß sind, können verzerrt angezeigt werden. ", {4, 397},
+         {434, 12}, {}, kStyleNone, {"Arial", 10, true}},
     }};
     return s;
-}
-
-DTAMIETARTIKELGROSSBILD_VO::DTAMIETARTIKELGROSSBILD_VO(QWidget* owner)
-    : ModalDialog(spec(), owner)
-{
-    setWindowIcon(Kiv());
 }

@@ -1,5 +1,4 @@
-// Form of the full-size picture window: the picture over nearly the whole window, a note on large
-// pictures and "OK".
+// The form of the full-size picture window.
 #pragma once
 
 #include "platform/gui/dialog_window.h"
@@ -10,5 +9,5 @@ public:
     static const platform::gui::FormSpec& spec();
 
 protected:
-    explicit DTAMIETARTIKELGROSSBILD_VO(QWidget* owner);
+    explicit DTAMIETARTIKELGROSSBILD_VO(QWidget* owner) : ModalDialog(spec(), owner) {}
 };

@@ -1,8 +1,7 @@
 #include "articles/picture_area.h"
 
-#include "articles/article_pictures.h"
 #include "articles/dtamietartikelgrossbild.h"
-#include "db/documents/positionpicture.h"
+#include "articles/picture_files.h"
 #include "platform/gui/form_controls.h"
 #include "shell/record_writer.h"
 #include "util/mydib.h"
@@ -41,8 +40,8 @@ void PictureArea::EXPOSE()
     m_controls.warning->hide();
     const bool shown = !name.isEmpty();
     if (shown) {
-        const QString file = pictureFile(name);
-        const std::optional<QSize> size = GETBILDGROESSE(file);
+        const QString file = picturePath(name);
+        const std::optional<QSize> size = GETBILDGROESSE(m_controls.picture, file);
         m_controls.picture->NewImage(file);
         m_controls.picture->StretchMode(true);
         if (size && (size->width() > kPictureWidth || size->height() > kPictureHeight))
@@ -56,19 +55,21 @@ void PictureArea::EXPOSE()
 
 void PictureArea::PSHIMPORTBMP()
 {
-    const QString file = BILDAUSWAHL();
-    if (file.isEmpty() || !CHECK_BILDGROESSE(file, kPictureWidth, kPictureHeight)
-        || !KOPIERE_BILD_NACH_TELV_ZEZEDAZO(file))
+    QWidget* owner = m_controls.picture->window();
+    const QString file = BILDAUSWAHL(owner);
+    if (file.isEmpty() || m_table.EoF() || !pictureNameFits(file, m_table.FIELDLEN(kField))
+        || !CHECK_BILDGROESSE(owner, file, kPictureWidth, kPictureHeight)
+        || !KOPIERE_BILD_NACH_TELV_ZEZEDAZO(owner, file))
         return;
-    m_saveWin();
-    RecordWriter(m_table).write(kField, db::PositionPicture::storedName(file));
+    if (m_saveWin())
+        RecordWriter(m_table).write(kField, pictureName(file));
     EXPOSE();
 }
 
 void PictureArea::PSHDELBMP()
 {
-    m_saveWin();
-    RecordWriter(m_table).write(kField, QString());
+    if (!m_table.EoF() && m_saveWin())
+        RecordWriter(m_table).write(kField, QString());
     EXPOSE();
 }
 

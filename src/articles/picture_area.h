@@ -36,15 +36,17 @@ public:
     };
 
     // `saveWin` writes what the user typed on the form into the record before a picture command
-    // changes it.
+    // changes it; when it fails the command changes nothing.
     PictureArea(Controls controls, DBGRUNDSERVER& table, std::function<bool()> saveWin);
 
     // Shows the current record's picture: control, buttons and warning only with a picture name,
     // the warning only for a picture larger than the picture area's limit.
     void EXPOSE();
-    // "import Bild": choose, check the size, copy into the pictures folder, store the name.
+    // "import Bild": choose, check that the name fits the field and the size, copy into the
+    // pictures folder, store the name. Nothing without a current record.
     void PSHIMPORTBMP();
-    // "lösche Bild": the record's picture name is emptied; the file stays.
+    // "lösche Bild": the record's picture name is emptied; the file stays. Nothing without a
+    // current record.
     void PSHDELBMP();
     // "Vollbild": the picture in the full-size window.
     void PSHGROSSBILD(QWidget* owner);

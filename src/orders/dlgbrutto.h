@@ -7,15 +7,16 @@
 #pragma once
 
 #include "orders/dlgbrutto_vo.h"
+#include "shell/gross_price_dialog.h"
 
-class DLGBRUTTO : public DLGBRUTTO_VO {
+class DLGBRUTTO : public DLGBRUTTO_VO, public GrossPriceDialog {
     Q_OBJECT
 public:
     // The prices net, the VAT rate in percent; the currency is the settings record's.
     DLGBRUTTO(QWidget* owner, double netto, double einkauf, double mwstSatz);
 
-    int Show() { return runModal(); }
-    double NETTO() const { return m_netto; }
+    void Show() override { runModal(); }
+    double NETTO() const override { return m_netto; }
 
     void PSHENDE();
     void PSHABBRUCH();

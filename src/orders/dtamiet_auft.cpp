@@ -118,7 +118,7 @@ DTAMIET_AUFT::DTAMIET_AUFT(WINSHELL* owner, std::unique_ptr<dbMiet_Auf> orders)
     editPage().control<QPushButton>(QStringLiteral("PSHARTDATA"))->setVisible(dataNorm);
     for (const char* button : {"PSHARTPOS", "PSHARTPOS1"})
         editPage().control<QPushButton>(QString::fromLatin1(button))->setEnabled(articles);
-    editPage().control<QPushButton>(QStringLiteral("PSHARTDATA"))->setEnabled(DataNormPicker::factory().installed());
+    editPage().control<QPushButton>(QStringLiteral("PSHARTDATA"))->setEnabled(DatanormPicker::factory().installed());
     editPage().control<QPushButton>(QStringLiteral("PSHANGEBOTSANSICHT"))->setEnabled(false);
 
     INITGRID();
@@ -494,7 +494,7 @@ void DTAMIET_AUFT::PSHARTPOS()
 
 void DTAMIET_AUFT::PSHARTDATA()
 {
-    const std::unique_ptr<DataNormPicker> picker = DataNormPicker::factory().make(this);
+    const std::unique_ptr<DatanormPicker> picker = DatanormPicker::factory().make(this);
     picker->Show();
     if (!picker->ABBRUCH())
         m_dataNorm = TakenArticle::of(*picker);

@@ -1,5 +1,6 @@
 #include "orders/order_windows.h"
 
+#include "orders/dlgbrutto.h"
 #include "orders/dtamiet_auft.h"
 #include "shell/window_commands.h"
 #include "shell/winshell.h"
@@ -10,4 +11,8 @@ void registerOrders(WindowCommands& commands)
         if (shell.singleWindowFree(QStringLiteral("DTAMIET_AUFT")))
             shell.showChild(new DTAMIET_AUFT(&shell));
     });
+    GrossPriceDialog::factory().install(
+        [](QWidget* owner, double netto, double einkauf, double mwstSatz) -> std::unique_ptr<GrossPriceDialog> {
+            return std::make_unique<DLGBRUTTO>(owner, netto, einkauf, mwstSatz);
+        });
 }

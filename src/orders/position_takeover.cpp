@@ -23,7 +23,7 @@ TakenArticle TakenArticle::of(const ArticlePicker& picker)
             picker.BILDER()};
 }
 
-TakenArticle TakenArticle::of(const DataNormPicker& picker)
+TakenArticle TakenArticle::of(const DatanormPicker& picker)
 {
     return {picker.ANZAHL(), 0,     picker.POSITION(), picker.MATCH(), picker.CTEXT(), picker.EINHEIT(),
             picker.NETTO(),  picker.NETTO(), picker.MWST(), false,     picker.FIRMA(), QString()};

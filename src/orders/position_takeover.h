@@ -9,7 +9,7 @@
 #include <cstdint>
 
 class ArticlePicker;
-class DataNormPicker;
+class DatanormPicker;
 class dbMiet_Art;
 
 struct TakenArticle {
@@ -28,7 +28,7 @@ struct TakenArticle {
 
     static TakenArticle of(const ArticlePicker& picker);
     // The net price is both the purchase and the sales price; the match code is the short text.
-    static TakenArticle of(const DataNormPicker& picker);
+    static TakenArticle of(const DatanormPicker& picker);
     // The current article of the table, at `preis`.
     static TakenArticle of(dbMiet_Art& article, double preis);
 };

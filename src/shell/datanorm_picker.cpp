@@ -1,6 +1,6 @@
 #include "shell/datanorm_picker.h"
 
-DataNormPicker::Factory& DataNormPicker::factory()
+DatanormPicker::Factory& DatanormPicker::factory()
 {
     static Factory factory;
     return factory;

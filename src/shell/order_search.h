@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QObject>
+#include <QPointer>
 #include <functional>
 #include <vector>
 
@@ -35,6 +36,14 @@ public:
     const SearchOrder& order() const { return m_orders[static_cast<std::size_t>(m_current - 1)]; }
     // The user's choice of order `number` (1-based).
     void choose(int number);
+    // Seeks only while `active` holds (a window whose search field stays visible on every page
+    // seeks only while its list is shown); always when none is given.
+    void setActiveWhen(std::function<bool()> active) { m_active = std::move(active); }
+    // The arrow and page keys typed in the search field move the list instead.
+    void moveWithKeys(QWidget* list) { m_keysTo = list; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void search(const QString& text);
@@ -44,5 +53,7 @@ private:
     DBGRUNDSERVER& m_table;
     std::vector<SearchOrder> m_orders;
     Seek m_seek;
+    std::function<bool()> m_active;
+    QPointer<QWidget> m_keysTo;
     int m_current = 1;
 };

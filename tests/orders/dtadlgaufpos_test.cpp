@@ -213,7 +213,7 @@ TEST_F(PositionDialogTest, ThePictureAreaShowsImportsRemovesAndEnlarges)
     }
 
     // Importing a picture from elsewhere: a large one only after the question, then copied under
-    // its base name and stored; the full-size window shows it; removing keeps the file.
+    // its whole file name and stored; the full-size window shows it; removing keeps the file.
     const std::filesystem::path elsewhere = folder.work().path();
     const QString source = picture("Zelt.gross.png", 300, 100, elsewhere);
     edit([&](DTADLGAUFPOS& dialog) {
@@ -223,18 +223,18 @@ TEST_F(PositionDialogTest, ThePictureAreaShowsImportsRemovesAndEnlarges)
                                                                             "werden, soll es dennoch eingelesen werden?"),
                            platform::gui::MessageAnswer::Yes);
         dialog.PSHIMPORTBMP();
-        EXPECT_EQ(dialog.control<QLabel>(QStringLiteral("BILDNAME"))->text(), "Bild: Zelt.png");
+        EXPECT_EQ(dialog.control<QLabel>(QStringLiteral("BILDNAME"))->text(), "Bild: Zelt.gross.png");
         EXPECT_TRUE(dialog.control<QLabel>(QStringLiteral("TXTVERZERRT"))->isVisible());
         messages.expectDialog<DTAMIETARTIKELGROSSBILD>(QStringLiteral("dtaMietArtikelGrossBild_VO"),
                                                        [](DTAMIETARTIKELGROSSBILD& window) {
-                                                           EXPECT_EQ(window.windowTitle(), "Bild: Zelt.png");
+                                                           EXPECT_EQ(window.windowTitle(), "Bild: Zelt.gross.png");
                                                            window.PSHOK();
                                                        });
         dialog.PSHGROSSBILD();
         dialog.PSHENDE();
     });
-    EXPECT_TRUE(std::filesystem::exists(pictures / "Zelt.png"));
-    EXPECT_EQ(position({"A_BILDER"}).value("A_BILDER"), "Zelt.png");
+    EXPECT_TRUE(std::filesystem::exists(pictures / "Zelt.gross.png"));
+    EXPECT_EQ(position({"A_BILDER"}).value("A_BILDER"), "Zelt.gross.png");
 
     edit([&](DTADLGAUFPOS& dialog) {
         // The same file again asks before it replaces the copy; No keeps everything.
@@ -244,11 +244,11 @@ TEST_F(PositionDialogTest, ThePictureAreaShowsImportsRemovesAndEnlarges)
                                                                             "werden, soll es dennoch eingelesen werden?"),
                            platform::gui::MessageAnswer::Yes);
         messages.expectBox(QStringLiteral("Hinweis!"),
-                           QStringLiteral("Das Bild Zelt.png gibt es schon soll das vorhandene Bild überschrieben werden?"),
+                           QStringLiteral("Das Bild Zelt.gross.png gibt es schon soll das vorhandene Bild überschrieben werden?"),
                            platform::gui::MessageAnswer::No);
         dialog.PSHIMPORTBMP();
         // A picture of the pictures folder cannot be imported into itself.
-        const QString own = QString::fromStdString((pictures / "Zelt.png").string());
+        const QString own = QString::fromStdString((pictures / "Zelt.gross.png").string());
         messages.expectChooser(own);
         messages.expectBox(QStringLiteral("Hinweis!"), QStringLiteral("Das Bild ") + own
                                                            + QStringLiteral(" ist zu groß! Das Bild kann verzerrt dargestellt "
@@ -264,7 +264,7 @@ TEST_F(PositionDialogTest, ThePictureAreaShowsImportsRemovesAndEnlarges)
         dialog.PSHENDE();
     });
     EXPECT_EQ(position({"A_BILDER"}).value("A_BILDER"), "");
-    EXPECT_TRUE(std::filesystem::exists(pictures / "Zelt.png"));
+    EXPECT_TRUE(std::filesystem::exists(pictures / "Zelt.gross.png"));
 }
 
 TEST_F(PositionDialogTest, TheRefreshModeClosesBeforeItIsShown)

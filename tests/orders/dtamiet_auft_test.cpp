@@ -222,7 +222,7 @@ TEST_F(OrderWindow, ButtonsFollowPositionsStatusAndCustomer)
 
 TEST_F(OrderWindow, TheDataNormButtonsShowWhenTheDataFolderHasTheTable)
 {
-    telv::test::ScriptedDataNormPicker installed;
+    telv::test::ScriptedDatanormPicker installed;
     open();
     EXPECT_TRUE(onEditPage("PSHARTPOS")->isVisibleTo(&window->editPage()));
     EXPECT_FALSE(onEditPage("PSHARTPOS1")->isVisibleTo(&window->editPage()));

@@ -68,7 +68,7 @@ protected:
 
     ScriptedCustomerPicker customerPicks;
     ScriptedArticlePicker articlePicks;
-    ScriptedDataNormPicker dataNormPicks;
+    ScriptedDatanormPicker dataNormPicks;
     ScriptedOrderInvoices invoiceLists;
     std::filesystem::path pictures;
 };

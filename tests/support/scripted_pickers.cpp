@@ -39,9 +39,19 @@ private:
     ArticlePick m_pick;
 };
 
-class AnsweringDataNormPicker : public DataNormPicker {
+class AnsweringGrossPriceDialog : public GrossPriceDialog {
 public:
-    explicit AnsweringDataNormPicker(DataNormPick pick) : m_pick(std::move(pick)) {}
+    explicit AnsweringGrossPriceDialog(double netto) : m_netto(netto) {}
+    void Show() override {}
+    double NETTO() const override { return m_netto; }
+
+private:
+    double m_netto;
+};
+
+class AnsweringDatanormPicker : public DatanormPicker {
+public:
+    explicit AnsweringDatanormPicker(DatanormPick pick) : m_pick(std::move(pick)) {}
     void Show() override {}
     bool ABBRUCH() const override { return m_pick.cancelled; }
     QString FIRMA() const override { return m_pick.firma; }
@@ -54,7 +64,7 @@ public:
     QString MATCH() const override { return m_pick.match; }
 
 private:
-    DataNormPick m_pick;
+    DatanormPick m_pick;
 };
 
 } // namespace
@@ -115,26 +125,55 @@ ScriptedArticlePicker& ScriptedArticlePicker::expect(ArticlePick pick)
     return *this;
 }
 
-ScriptedDataNormPicker::ScriptedDataNormPicker()
+ScriptedGrossPriceDialog::ScriptedGrossPriceDialog()
 {
-    m_previous = DataNormPicker::factory().install([this](QWidget*) -> std::unique_ptr<DataNormPicker> {
+    m_previous = GrossPriceDialog::factory().install(
+        [this](QWidget*, double sales, double purchase, double rate) -> std::unique_ptr<GrossPriceDialog> {
+            if (m_answers.empty()) {
+                ADD_FAILURE() << "a gross-price helper nobody expected";
+                return std::make_unique<CancelledGrossPriceDialog>();
+            }
+            const GrossPrice answer = m_answers.front();
+            m_answers.pop_front();
+            EXPECT_EQ(sales, answer.expectedSales) << "net sales price passed";
+            EXPECT_EQ(purchase, answer.expectedPurchase) << "net purchase price passed";
+            EXPECT_EQ(rate, answer.expectedRate) << "VAT rate passed";
+            return std::make_unique<AnsweringGrossPriceDialog>(answer.netto);
+        });
+}
+
+ScriptedGrossPriceDialog::~ScriptedGrossPriceDialog()
+{
+    GrossPriceDialog::factory().install(m_previous);
+    EXPECT_TRUE(m_answers.empty()) << m_answers.size() << " gross prices never asked for";
+}
+
+ScriptedGrossPriceDialog& ScriptedGrossPriceDialog::expect(GrossPrice answer)
+{
+    m_answers.push_back(answer);
+    return *this;
+}
+
+ScriptedDatanormPicker::ScriptedDatanormPicker()
+{
+    m_previous = DatanormPicker::factory().install([this](QWidget*) -> std::unique_ptr<DatanormPicker> {
         if (m_picks.empty()) {
             ADD_FAILURE() << "a DATANORM picker nobody expected";
-            return std::make_unique<CancelledDataNormPicker>();
+            return std::make_unique<CancelledDatanormPicker>();
         }
-        DataNormPick pick = m_picks.front();
+        DatanormPick pick = m_picks.front();
         m_picks.pop_front();
-        return std::make_unique<AnsweringDataNormPicker>(pick);
+        return std::make_unique<AnsweringDatanormPicker>(pick);
     });
 }
 
-ScriptedDataNormPicker::~ScriptedDataNormPicker()
+ScriptedDatanormPicker::~ScriptedDatanormPicker()
 {
-    DataNormPicker::factory().install(m_previous);
+    DatanormPicker::factory().install(m_previous);
     EXPECT_TRUE(m_picks.empty()) << m_picks.size() << " DATANORM picks never asked for";
 }
 
-ScriptedDataNormPicker& ScriptedDataNormPicker::expect(DataNormPick pick)
+ScriptedDatanormPicker& ScriptedDatanormPicker::expect(DatanormPick pick)
 {
     m_picks.push_back(std::move(pick));
     return *this;

@@ -6,6 +6,7 @@
 
 #include "shell/article_picker.h"
 #include "shell/customer_picker.h"
+#include "shell/gross_price_dialog.h"
 #include "shell/datanorm_picker.h"
 #include "shell/order_invoices.h"
 
@@ -68,7 +69,29 @@ private:
     std::deque<ArticlePick> m_picks;
 };
 
-struct DataNormPick {
+// The gross-price helper: each answer is the NETTO it gives; the prices it was made with are kept.
+struct GrossPrice {
+    double netto = 0;
+    double expectedSales = 0;     // net sales price the window passes
+    double expectedPurchase = 0;  // net purchase price
+    double expectedRate = 0;      // VAT rate in percent
+};
+
+class ScriptedGrossPriceDialog {
+public:
+    ScriptedGrossPriceDialog();
+    ~ScriptedGrossPriceDialog();
+    ScriptedGrossPriceDialog(const ScriptedGrossPriceDialog&) = delete;
+    ScriptedGrossPriceDialog& operator=(const ScriptedGrossPriceDialog&) = delete;
+
+    ScriptedGrossPriceDialog& expect(GrossPrice answer);
+
+private:
+    GrossPriceDialog::Factory::Maker m_previous;
+    std::deque<GrossPrice> m_answers;
+};
+
+struct DatanormPick {
     bool cancelled = false;
     QString firma{};
     double anzahl = 0;
@@ -80,18 +103,18 @@ struct DataNormPick {
     QString match{};
 };
 
-class ScriptedDataNormPicker {
+class ScriptedDatanormPicker {
 public:
-    ScriptedDataNormPicker();
-    ~ScriptedDataNormPicker();
-    ScriptedDataNormPicker(const ScriptedDataNormPicker&) = delete;
-    ScriptedDataNormPicker& operator=(const ScriptedDataNormPicker&) = delete;
+    ScriptedDatanormPicker();
+    ~ScriptedDatanormPicker();
+    ScriptedDatanormPicker(const ScriptedDatanormPicker&) = delete;
+    ScriptedDatanormPicker& operator=(const ScriptedDatanormPicker&) = delete;
 
-    ScriptedDataNormPicker& expect(DataNormPick pick);
+    ScriptedDatanormPicker& expect(DatanormPick pick);
 
 private:
-    DataNormPicker::Factory::Maker m_previous;
-    std::deque<DataNormPick> m_picks;
+    DatanormPicker::Factory::Maker m_previous;
+    std::deque<DatanormPick> m_picks;
 };
 
 // Records every request for the list of an order's invoices.

@@ -33,7 +33,7 @@ enum class Ctl {
     ComboBox,       // QComboBox: a drop-down list to choose from
     GroupBox,       // QGroupBox: a frame with a caption, drawn behind the other controls
     TabControl,     // QTabWidget: the pages are appended by the window (TabPages)
-    RadioButton,    // QRadioButton: one choice among the radio buttons of its form
+    RadioButton,    // QRadioButton: the radio buttons of one form make one group
 };
 
 // Style flags of a control (or-ed together).

@@ -28,7 +28,9 @@ struct FileChooserRequest {
     ChooserMode mode = ChooserMode::OpenFile;
     QString title;
     QString start;   // folder or file name the chooser starts with
-    QString filter;  // name patterns, e.g. "*.bmp;*.jpg" (ignored for folders)
+    // Name patterns, e.g. "*.bmp;*.jpg", or named entries, the first chosen at the start:
+    // "Bilder (*.bmp *.jpg);;Alle Dateien (*)". Ignored for folders.
+    QString filter;
 };
 
 class MessageService {

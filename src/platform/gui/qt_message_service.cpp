@@ -40,6 +40,9 @@ QString toQtFilter(const QString& filter)
 {
     if (filter.isEmpty())
         return {};
+    // A list that already names its entries ("Bilder (*.bmp *.png);;Alle Dateien (*)") stands as it is.
+    if (filter.contains(QLatin1Char('(')))
+        return filter;
     QString patterns = filter;
     patterns.replace(';', ' ');
     return patterns + " (" + patterns + ")";
