@@ -36,7 +36,8 @@ bool exists(const std::string& path)
 
 // The records of an exchange table with the listed fields, in record order; nullopt after a box
 // when the table cannot be read or lacks a field.
-std::optional<std::vector<Stored>> readTable(const std::string& path, const char* name, const QStringList& fields)
+std::optional<std::vector<Stored>> readTable(const std::string& path, const char* name, const QStringList& fields,
+                                             const db::TableSchema& layout)
 {
     DataServer table;
     if (!table.open(QString::fromStdString(path), {true, true}).ok()) {
@@ -51,6 +52,16 @@ std::optional<std::vector<Stored>> readTable(const std::string& path, const char
                                                                               "Es wurde nichts übernommen.")
                                                                    .arg(QString::fromLatin1(name), field));
             return std::nullopt;
+        }
+        // The field must hold what the office's field of that name holds.
+        for (const db::FieldSpec& spec : layout.fields) {
+            if (QString::fromStdString(spec.name) == field && table.fieldSpec(field).type != spec.type) {
+                platform::gui::infoBox(QStringLiteral("ACHTUNG!"),
+                                       QStringLiteral("Das Feld %2 der Austauschdatei %1 hat nicht den Typ %3.\r\n"
+                                                      "Es wurde nichts übernommen.")
+                                           .arg(QString::fromLatin1(name), field, QChar::fromLatin1(spec.type)));
+                return std::nullopt;
+            }
         }
     }
     std::vector<Stored> records;
@@ -155,8 +166,9 @@ OrderImport::Outcome OrderImport::run(const QString& folder, const NextNumber& n
                                        .arg(QString::fromLatin1(headersThere ? kPositions : kHeaders)));
         return outcome;
     }
-    const auto headers = readTable(headerFile, kHeaders, headerFields());
-    const auto positions = headers ? readTable(positionFile, kPositions, positionFields()) : std::nullopt;
+    const auto headers = readTable(headerFile, kHeaders, headerFields(), dbMiet_Auf_VO::schema());
+    const auto positions =
+        headers ? readTable(positionFile, kPositions, positionFields(), dbAuft_Art_VO::schema()) : std::nullopt;
     if (!headers || !positions)
         return outcome;
     outcome.found = true;

@@ -192,6 +192,26 @@ TEST_F(Exchange, NothingIsTakenOverOrErasedWithoutBothTablesOrWithAFieldMissing)
     EXPECT_TRUE(orderNumbers().isEmpty());
     EXPECT_EQ(exchangeFiles().size(), 3);
 
+    // Positions whose quantity is text.
+    fs::remove_all(exchange);
+    fs::create_directories(exchange);
+    notebookOrders();
+    db::TableSchema odd = dbAuft_Art_VO::schema();
+    for (db::FieldSpec& field : odd.fields)
+        if (field.name == "A_ANZAHL")
+            field = {"A_ANZAHL", 'C', 8};
+    for (const auto& entry : fs::directory_iterator(exchange))
+        if (QString::fromStdString(entry.path().filename().string()).startsWith(QLatin1String("EX_2"), Qt::CaseInsensitive))
+            fs::remove(entry.path());
+    makeExchangeTable(odd, "EX_2ANG.dbf", {{{"A_AUFTRAG", orderNumber(5)}, {"A_ANZAHL", "zwei"}}});
+    {
+        DLGIMPORT dialog(nullptr);
+        messages.expectBox(QStringLiteral("ACHTUNG!"), QStringLiteral("Das Feld A_ANZAHL der Austauschdatei EX_2ANG.dbf hat "
+                                                                      "nicht den Typ N.\r\nEs wurde nichts übernommen."));
+        dialog.PSHIMPORT();
+    }
+    EXPECT_TRUE(orderNumbers().isEmpty());
+
     // An empty folder holds nothing to import: no box.
     fs::remove_all(exchange);
     fs::create_directories(exchange);
