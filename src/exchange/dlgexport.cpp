@@ -43,19 +43,22 @@ std::vector<bool> DLGEXPORT::chosen() const
     return chosen;
 }
 
-bool DLGEXPORT::EXIM_CHECKOPEN(const QString&)
+MasterExport::Check DLGEXPORT::check()
 {
     m_exchangeFolder = ExchangeForm::folder(*this);
     m_dataFolder = db::dataFolder().trimmed();
-    return MasterExport::check(m_dataFolder, m_exchangeFolder, chosen()) == MasterExport::Check::Ok;
+    return MasterExport::check(m_dataFolder, m_exchangeFolder, chosen());
+}
+
+bool DLGEXPORT::EXIM_CHECKOPEN(const QString&)
+{
+    return check() == MasterExport::Check::Ok;
 }
 
 void DLGEXPORT::PSHKOPIERE()
 {
-    m_exchangeFolder = ExchangeForm::folder(*this);
-    m_dataFolder = db::dataFolder().trimmed();
     const std::vector<bool> groups = chosen();
-    switch (MasterExport::check(m_dataFolder, m_exchangeFolder, groups)) {
+    switch (check()) {
     case MasterExport::Check::Refused:
         break;
     case MasterExport::Check::Missing:

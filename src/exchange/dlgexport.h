@@ -4,6 +4,7 @@
 #pragma once
 
 #include "exchange/dlgexport_vo.h"
+#include "exchange/master_export.h"
 
 class DLGEXPORT : public DLGEXPORT_VO {
     Q_OBJECT
@@ -22,6 +23,8 @@ public:
     bool allChosen() const { return m_alle; }
 
 private:
+    // Takes the folders from the form and runs the export check.
+    MasterExport::Check check();
     // The groups to copy, in the order of the copy run.
     std::vector<bool> chosen() const;
 
