@@ -149,6 +149,12 @@ std::uint64_t FolderCopy::plainFilesSize(const fs::path& folder)
     return total;
 }
 
+Status FolderCopy::copyFile(const fs::path& from, const fs::path& to)
+{
+    FileCopier copier;
+    return copier.copy(from, to);
+}
+
 FolderCopy::Outcome FolderCopy::run(const fs::path& source, const fs::path& destination)
 {
     const std::vector<fs::path> files = plainFiles(source);

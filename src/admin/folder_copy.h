@@ -10,6 +10,8 @@
 // the files.
 #pragma once
 
+#include "platform/runtime/result.h"
+
 #include <QStringList>
 #include <cstdint>
 #include <filesystem>
@@ -24,6 +26,10 @@ public:
 
     // Copies into `destination`, an existing folder.
     static Outcome run(const std::filesystem::path& source, const std::filesystem::path& destination);
+
+    // Copies one file as in steps 3 and 4 (no lock, no progress); a file of that name at `to` is
+    // replaced only by a complete copy.
+    static platform::Status copyFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
     // The visible plain files directly in the folder, by name.
     static std::vector<std::filesystem::path> plainFiles(const std::filesystem::path& folder);

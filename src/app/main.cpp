@@ -4,6 +4,7 @@
 #include "customers/customer_windows.h"
 #include "db/base/checkregistry.h"
 #include "db/database/database.h"
+#include "exchange/exchange_windows.h"
 #include "invoices/invoice_windows.h"
 #include "orders/order_windows.h"
 #include "platform/gui/german_qt_texts.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
     registerArticles(WindowCommands::standard());
     registerOrders(WindowCommands::standard());
     registerPrinting(WindowCommands::standard());
+    registerExchange(WindowCommands::standard());
     registerInvoices();
     MaintenanceRoutines::standard().setFolderMove(runFolderMove);
     APP app;

@@ -1,5 +1,6 @@
 #include "orders/dtamiet_auft.h"
 
+#include "articles/bestand.h"
 #include "db/base/datafolder.h"
 #include "db/base/settingscounters.h"
 #include "db/settings/dbsysdruck.h"
@@ -12,6 +13,7 @@
 #include "orders/order_checks.h"
 #include "orders/order_customer.h"
 #include "orders/order_deletion.h"
+#include "orders/order_prints.h"
 #include "orders/position_sequence.h"
 #include "platform/gui/caption_fit.h"
 #include "platform/gui/field_edit.h"
@@ -102,7 +104,8 @@ DTAMIET_AUFT::DTAMIET_AUFT(WINSHELL* owner, std::unique_ptr<dbMiet_Auf> orders)
                                {"PSHFOLGENEU", &DTAMIET_AUFT::PSHFOLGENEU},
                                {"PSHABZU", &DTAMIET_AUFT::PSHABZU},
                                {"PSHANGEBOTSANSICHT", &DTAMIET_AUFT::PSHANGEBOTSANSICHT},
-                               {"PSHANG_KOP", &DTAMIET_AUFT::PSHANG_KOP}});
+                               {"PSHANG_KOP", &DTAMIET_AUFT::PSHANG_KOP},
+                               {"PSHAUFT_BUCH", &DTAMIET_AUFT::PSHAUFT_BUCH}});
     m_positions->SETORDER(QStringLiteral("AA01A"));
     auto* field = control<FieldEdit>(QStringLiteral("SLESUCHE"));
     m_search = new OrderSearch(control<QComboBox>(QStringLiteral("CMBINDEX")), field, this->orders(), searchOrders(),
@@ -226,6 +229,7 @@ void DTAMIET_AUFT::SET_MENUE_B0TTEN()
     for (const char* button : {"PSHEDIT", "PSHART_LOESCHEN", "PSHKOPIE", "PSHABZU", "PSHANG_KOP"})
         enable(button, withPositions);
     enable("PSHANGEBOTSANSICHT", withPositions && m_druckArten.contains(QStringLiteral("ANGEBOT")));
+    enable("PSHAUFT_BUCH", invoiceAllowed());
     const bool standing = !orders().EoF() && orders().A_STATUS.value().trimmed() == QLatin1String("DAUER EIN");
     for (const char* field : {"A_LEER2", "A_ART_ANZ", "A_BEGINN", "A_STILLEG"})
         enable(field, standing);
@@ -291,24 +295,134 @@ void DTAMIET_AUFT::PSHDRUCKEN(const QString& kind)
         return;
     SAVEWIN();
     recalculate(nummer);
-    const platform::runtime::Value pictures = GETGLOBAL("BILDER");
-    const platform::runtime::Value title = GETGLOBAL("LANGTITEL");
-    const auto text = [](const platform::runtime::Value& value) {
-        return value.type() == platform::runtime::ValueType::Text ? QString::fromStdString(value.asText()) : QString();
-    };
-    PrintRequest request({QStringLiteral("1_MIET_AUFT"), QStringLiteral("Miet_Auft"),
-                          QStringList{QStringLiteral(" MIET_AUF.A_AUFTRAG = ? "), QStringLiteral(" ? "),
-                                      QStringLiteral(" (MIET_Auf.A_AUFTRAG = ?)"), QStringLiteral("ALLES"),
-                                      QStringLiteral(" MIET_AUF.A_AUFTRAG = ? ")},
-                          QStringList{PrintRequest::variable("Bilder_Pfad", text(pictures)),
-                                      PrintRequest::variable("cwaehr", GETSYSDBF(QStringLiteral("S_STR9")).toText()),
-                                      PrintRequest::variable("cMWST", QString::fromStdString(platform::runtime::str(
-                                                                          GETSYSDBF(QStringLiteral("S_N3")).toNumber(), 9, 3))),
-                                      PrintRequest::variable("cNORMAL", GETSYSDBF(QStringLiteral("S_SLANG1")).toText()),
-                                      PrintRequest::variable("cFA", text(title))}});
-    request.setSearchParameters({platform::runtime::Value::text(nummer.toStdString())});
     if (owner())
-        owner()->SYSDRUCK(request, kind);
+        owner()->SYSDRUCK(OrderPrints::order(nummer), kind);
+}
+
+// Invoicing.
+
+bool DTAMIET_AUFT::invoiceAllowed() const
+{
+    if (orders().EoF() || !orders().GetIstartikel())
+        return false;
+    const QString status = orders().A_STATUS.value().trimmed();
+    if (status == QLatin1String("IN ARBEIT") || status == QLatin1String("ANGEBOT"))
+        return true;
+    return status == QLatin1String("DAUER EIN") && orders().A_KUN_NR.value().trimmed().toInt() != 0;
+}
+
+std::optional<DTAMIET_AUFT::InvoiceCustomer> DTAMIET_AUFT::invoiceCustomer(bool standing)
+{
+    const QString notMade = QStringLiteral("Zezedazo wird nicht erstellt!\r\n...");
+    const QString given = orders().A_KUN_NR.value();
+    if (given.trimmed().toInt() == 0) {
+        if (platform::gui::questionBox(QStringLiteral("INFO!"),
+                                       QStringLiteral("Soll die aufgeführte Person Kunde werden?\r\n"
+                                                      "Überprüfen Sie evtl. die Angaben."),
+                                       MessageButtons::YesNo, MessageIcon::Warning)
+            != MessageAnswer::Yes) {
+            platform::gui::infoBox(QStringLiteral("INFO!"), notMade);
+            return std::nullopt;
+        }
+        // The order stays locked while the customer is made from its address.
+        if (!orders().RLOCK())
+            return InvoiceCustomer{};
+        const QString kunNr = KUNDEN_NEU();
+        if (kunNr.trimmed().toInt() == 0) {
+            orders().UNlock();
+            platform::gui::infoBox(QStringLiteral("INFO!"), notMade);
+            return std::nullopt;
+        }
+        orders().SuspendNotification();
+        orders().A_KUN_NR.assign(kunNr);
+        orders().A_STATUS.assign(QStringLiteral("IN ARBEIT"));
+        orders().Commit();
+        orders().Skip(0);
+        orders().UNlock();
+        orders().ResetNotification();
+        orders().server().notify(Notification::FieldChanged);
+        return InvoiceCustomer{kunNr, OrderCustomer::customerName(kunNr).value_or(QString()), true};
+    }
+    const std::optional<QString> name = OrderCustomer::customerName(given);
+    if (!name) {
+        platform::gui::infoBox(QStringLiteral("INFO!"), QStringLiteral("Der Kunde wurde aus der Kundendatei gelöscht.\r\n"
+                                                                      "Die Zezedazo wird nicht erstellt."));
+        RecordWriter(orders()).write(QStringLiteral("A_KUN_NR"), QStringLiteral("00000"));
+        return std::nullopt;
+    }
+    if (!standing)
+        RecordWriter(orders()).write(QStringLiteral("A_STATUS"), QStringLiteral("IN ARBEIT"));
+    return InvoiceCustomer{given, *name};
+}
+
+void DTAMIET_AUFT::PSHAUFT_BUCH()
+{
+    SAVEWIN();
+    // The button's rule holds for the command too: an invoiced order ("ABGELAUFEN") is not
+    // invoiced a second time.
+    if (!invoiceAllowed())
+        return;
+    const bool standing = orders().A_STATUS.value().trimmed() == QLatin1String("DAUER EIN");
+    const Date today = Date::today();
+    if (standing && today >= orders().A_BEGINN.value() && today <= orders().A_STILLEG.value()
+        && platform::gui::questionBox(QStringLiteral("DAUERBUCHUNG INFO"),
+                                      QStringLiteral("Letzte Dauerbuchung liegt im Datumsbereich.\r\n"
+                                                     "Möchten Sie noch immer eine Zezedazo erzeugen?"),
+                                      MessageButtons::YesNo, MessageIcon::Warning)
+               != MessageAnswer::Yes)
+        return;
+    const std::optional<InvoiceCustomer> customer = invoiceCustomer(standing);
+    if (!customer)
+        return;
+    const QString nummer = auftrag();
+    if (orders().A_STATUS.value().trimmed() == QLatin1String("ANGEBOT")) {
+        platform::gui::infoBox(QStringLiteral("INFO!"), QStringLiteral("Bei Status \"ANGEBOT\" kann kein Zezedazosdruck erfolgen!"));
+        return;
+    }
+    if (!nummer.isEmpty()) {
+        recalculate(nummer);
+        const QString rechnum = AUF_RURI(nummer, QStringLiteral("R"), QStringLiteral("N")).RECHNUMM();
+        refreshOrder();
+        // An invoice that exists is finished at once, whatever its totals warned: status, print and
+        // stock once each, so that the order cannot be invoiced again.
+        if (!rechnum.isEmpty()) {
+            RecordWriter(orders()).write(QStringLiteral("A_STATUS"),
+                                         standing ? QStringLiteral("DAUER EIN") : QStringLiteral("ABGELAUFEN"));
+            PRNZEZEDAZO(rechnum);
+            bookStock(rechnum, *customer);
+        }
+    }
+    pages().select(QStringLiteral("TABAUF_BROWSE"));
+    pages().select(kEditPage);
+    // The caption tells whom the walk-in order now belongs to, after the pages have shown the order.
+    if (customer->made)
+        setWindowTitle(QStringLiteral("  PAUSCHAL  Kund.Nr:   ") + customer->kunNr + QStringLiteral("   |   :  ")
+                       + orders().A_KUNNAME.value().trimmed());
+    if (standing)
+        platform::gui::infoBox(QStringLiteral("Info!"),
+                               QStringLiteral("Ändern Sie die nächste Datumsanfrage.\r\nDauerauftrag ist aktiv."));
+}
+
+void DTAMIET_AUFT::bookStock(const QString& rechnum, const InvoiceCustomer& customer)
+{
+    BESTAND stock;
+    stock.RECHNUM(rechnum);
+    stock.KUN_NO(customer.kunNr);
+    stock.KUN_NAM(customer.name.leftJustified(50));
+    stock.ANGEBOT_ZEZEDAZO();
+    if (!stock.MELDUNG().isEmpty())
+        platform::gui::infoBox(QStringLiteral("FEHLBESTAND!"),
+                               QStringLiteral("Folgende(r) Artikel haben einen Fehlbestand: \r\n") + stock.MELDUNG());
+}
+
+void DTAMIET_AUFT::PRNZEZEDAZO(const QString& rechnum)
+{
+    if (rechnum.isEmpty())
+        return;
+    SAVEWIN();
+    if (owner())
+        owner()->SYSDRUCK(OrderPrints::invoice(rechnum), QStringLiteral("ZUVUDIDO"));
+    editPage().setFocus();
 }
 
 // New orders and their customers.

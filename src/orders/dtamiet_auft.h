@@ -70,6 +70,12 @@ public:
     void PSHANG_KOP();
     void PSHANGEBOTSANSICHT() { PSHDRUCKEN(QStringLiteral("ANGEBOT")); }
 
+    // The current order becomes an invoice: customer checked or made, totals, the invoice with its
+    // number, the order's next status, the invoice printed, then its stock booked.
+    void PSHAUFT_BUCH();
+    // Prints the invoice `rechnum` at once through the main window; nothing for an empty number.
+    void PRNZEZEDAZO(const QString& rechnum);
+
     // Narrows the positions to the current order's.
     void AUFTRAGSCOPE();
     // Menu items and edit-page buttons by page, status and whether the order has positions.
@@ -97,6 +103,18 @@ private:
     std::uint32_t currentPosition() const;
     void recalculate(const QString& auftrag);
     void openPosition(std::uint32_t recno, const QString& modus = {});
+    // Whether the current order may become an invoice: it has positions and is in work or an
+    // offer, or a standing order of a customer. The button's state and the command's guard.
+    bool invoiceAllowed() const;
+    // The invoicing steps of PSHAUFT_BUCH: the customer of the order (made from a walk-in order
+    // when the user agrees); nullopt ends the command.
+    struct InvoiceCustomer {
+        QString kunNr;
+        QString name;  // last and first name, for the stock booking
+        bool made = false;  // made from the walk-in order just now
+    };
+    std::optional<InvoiceCustomer> invoiceCustomer(bool standing);
+    void bookStock(const QString& rechnum, const InvoiceCustomer& customer);
 
     std::unique_ptr<dbAuft_Art> m_positions;
     TableGridSource m_positionSource;

@@ -75,3 +75,13 @@ QString OrderCustomer::KUNDEN_NEU(dbMiet_Auf& orders, QWidget* owner)
     customers.Close();
     return nummer;
 }
+
+std::optional<QString> OrderCustomer::customerName(const QString& nummer)
+{
+    dbkunden customers;
+    std::optional<QString> name;
+    if (seekCustomer(customers, nummer))
+        name = customers.K_NACHNAME.value().trimmed() + QLatin1Char(' ') + customers.K_VORNAME.value().trimmed();
+    customers.Close();
+    return name;
+}

@@ -7,6 +7,8 @@
 
 #include "db/documents/dbmiet_auf.h"
 
+#include <optional>
+
 class QWidget;
 
 class OrderCustomer {
@@ -20,4 +22,7 @@ public:
     // A customer made from the current order with a number the user confirms (KUNDEN_NEU); its
     // number, "00000" when none was made.
     static QString KUNDEN_NEU(dbMiet_Auf& orders, QWidget* owner);
+    // The stored customer's last and first name as the stock booking keeps them ("Huber Anna");
+    // nullopt when no customer has that number.
+    static std::optional<QString> customerName(const QString& nummer);
 };

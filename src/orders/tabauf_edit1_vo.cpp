@@ -76,6 +76,8 @@ const FormSpec& TABAUF_EDIT1_VO::spec()
         {151, "PSHANGEBOTSANSICHT", Ctl::Button, "&Angebotsansicht", {428, 217}, {62, 12},
          "Angebot/Auftrag Ansicht oder Druck"},
         {152, "PSHANG_KOP", Ctl::Button, "Angebot &kopiere nach ", {498, 201}, {83, 13}, "Angebot/Auftrag Kopieren nach..."},
+        {153, "PSHAUFT_BUCH", Ctl::Button, "&Neue Zezedazo erzeugen", {490, 217}, {91, 12},
+         "Neue Zezedazo mit neuer Zezedazosnummer erzeugen"},
         {154, "A_LEER2", Ctl::CheckBox, "rückwirkend", {74, 24}, {61, 12}, "Zezedazosstellung erfolgt immer zum Enddatum."},
         {155, "A_ART_ANZ", Ctl::Edit, "", {200, 24}, {21, 12}, "Meldung erfolgt in ?? Tage. Rückwirkend immer Bisdatum."},
         {156, "A_BEGINN", Ctl::Edit, "", {55, 39}, {50, 12}, "Dauerauftrag von. Abfrage bei nicht Rückwirkend."},

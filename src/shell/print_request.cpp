@@ -2,7 +2,6 @@
 
 #include "db/settings/sysdruckrun.h"
 #include "platform/gui/message_service.h"
-#include "platform/xbase/expression.h"
 
 #include <array>
 
@@ -92,6 +91,5 @@ void PrintRequest::setSearchText(int element, const QString& text)
 
 QString PrintRequest::variable(const char* name, const QString& value)
 {
-    return QString::fromLatin1(name) + QStringLiteral("; ")
-           + QString::fromStdString(platform::xbase::quoteLiteral(value.toStdString())) + QLatin1Char(' ');
+    return QString::fromLatin1(name) + QStringLiteral("; \"") + value + QStringLiteral("\" ");
 }

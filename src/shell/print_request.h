@@ -42,7 +42,9 @@ public:
     // set. An entry without a semicolon is an error (nullopt).
     std::optional<QList<std::pair<QString, QString>>> variables(const QList<std::pair<QString, QString>>& own) const;
 
-    // A report variable as a request carries it: the name, "; ", the value as a literal, a blank.
+    // A report variable as a request carries it: the name, "; ", the value between double quotes, a
+    // blank. The report kit takes what lies between the first and the last quote as the text, never
+    // as an expression, so quotes inside the value change nothing.
     static QString variable(const char* name, const QString& value);
 
     // The data folder of the request; `fallback` when it has none.

@@ -165,13 +165,15 @@ TEST_F(WinShellTest, MenuShowsEveryItemAndDisablesThoseWhoseWindowIsNotThereYet)
     QStringList disabled;
     for (QAction* action : shell.menu().itemActions())
         (action->isEnabled() ? enabled : disabled) << action->objectName();
-    EXPECT_EQ(shell.menu().itemActions().size(), 30);
+    EXPECT_EQ(shell.menu().itemActions().size(), 32);
     EXPECT_EQ(enabled, QStringList({"DATAWINDOWENDE", "MEMPASSWORTAENDERN", "MENPASSWORTVERWALTUNG", "DBF_INDEX_ALLE",
                                     "DBF_REO_ALLE", "MENDDLGDATENSICHERUNG", "MENDATENPFAD_BEWEGEN",
                                     "MENBILDERPFAD_BEWEGEN", "MENEXEPFAD", "HILFE", "INFOWINDOW", "MENWIRIMINTERNET",
                                     "PSHBESTELLEN"}));
     EXPECT_TRUE(disabled.contains("KUNDENVERWALTUNG"));
     EXPECT_TRUE(disabled.contains("MENUEBERNAHME"));
+    for (const char* exchange : {"NBEXPORT", "NBIMPORT"})
+        EXPECT_TRUE(disabled.contains(exchange)) << exchange;
 
     QAction* end = shell.menu().action(29266);
     ASSERT_NE(end, nullptr);
