@@ -4,8 +4,14 @@ using platform::dataserver::Notification;
 
 bool RecordWriter::write(const std::vector<platform::gui::FieldChange>& changes)
 {
+    return update([&changes] { return changes; });
+}
+
+bool RecordWriter::update(const std::function<std::vector<platform::gui::FieldChange>()>& compute)
+{
     if (m_table.EoF() || !m_table.RLOCK())
         return false;
+    const std::vector<platform::gui::FieldChange> changes = compute();
     m_table.SuspendNotification();
     bool written = true;
     for (const platform::gui::FieldChange& change : changes) {

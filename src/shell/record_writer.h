@@ -6,6 +6,7 @@
 #include "db/base/dbgrundserver.h"
 #include "platform/gui/bound_fields.h"
 
+#include <functional>
 #include <vector>
 
 class RecordWriter {
@@ -16,6 +17,9 @@ public:
     // could not be written (what was written before it is committed).
     bool write(const std::vector<platform::gui::FieldChange>& changes);
     bool write(const QString& field, const platform::dataserver::FieldValue& value);
+    // The same for values that depend on the record as stored: `changes` runs once the lock is
+    // held and the record was read again, so a sum read there counts what other stations wrote.
+    bool update(const std::function<std::vector<platform::gui::FieldChange>()>& changes);
 
     // Marks the current record deleted under its lock and moves one record back. False, with
     // nothing changed, when the lock was refused.
