@@ -226,6 +226,8 @@ void DTARECHVERW::pageSelected(int index)
     SET_MENUE_B0TTEN();
     if (index == 0)
         control<FieldEdit>(QStringLiteral("SLESUCHE"))->setFocus();
+    else
+        editPage().EXPOSE();
 }
 
 void DTARECHVERW::SET_MENUE_B0TTEN()

@@ -40,9 +40,12 @@ TEST_F(InvoiceRegisterWindow, OpensOnTheOpenInvoicesWithTheListShown)
     EXPECT_EQ(window->pages().selectedSymbol(), "TABRECHVERW_BROWSE");
     EXPECT_EQ(window->control<QComboBox>(QStringLiteral("CMBINDEX"))->currentText(), "Offene Zezedazoen:");
     EXPECT_EQ(window->invoices().OrderName(), "I04");
+    EXPECT_EQ(current(), invoiceNumber(1)) << "the first record stays current";
+    EXPECT_EQ(window->windowTitle(), "ZEZEDAZOSVERWALTUNG - Zezedazos-Nr.: 000000001 - Kunden-Nr.: 00007 - Kundenname: Kunde");
+    EXPECT_EQ(window->listPage().grid()->rowCountShown(), 2);
+    window->control<QComboBox>(QStringLiteral("CMBINDEX"))->activated(0);
     EXPECT_EQ(current(), invoiceNumber(2)) << "never paid sorts first";
     EXPECT_EQ(window->windowTitle(), "ZEZEDAZOSVERWALTUNG - Zezedazos-Nr.: 000000002 - Kunden-Nr.: 00008 - Kundenname: Neu");
-    EXPECT_EQ(window->listPage().grid()->rowCountShown(), 2);
     // Page, edit page and frame share one record: the edit page shows the cancellation date.
     window->MENUCOMMAND(QStringLiteral("PSHTAB2"));
     EXPECT_EQ(window->editPage().control<FieldEdit>(QStringLiteral("I_LEER7"))->text(), "02.05.2024");
@@ -64,25 +67,23 @@ TEST_F(InvoiceRegisterWindow, SearchKeysFollowTheChosenOrder)
     struct Case {
         int order;
         const char* typed;
-        QString expected;  // the invoice current afterwards
+        QString expected;  // the invoice current afterwards; empty: unchanged
     };
     const Case cases[] = {
         {3, "123", invoiceNumber(123)},        // I03: 000000123
         {4, "7", invoiceNumber(124)},          // I01: 00007
         {5, "ZA", invoiceNumber(125)},         // a name prefix
-        {5, "QQ", invoiceNumber(125)},         // no name begins so: unchanged
+        {5, "QQ", {}},                         // no name begins so
         {6, "01.03.2010", invoiceNumber(124)}, // 20100301
-        {6, "01.03.", invoiceNumber(124)},     // not yet a date: no move
-        {3, "999", invoiceNumber(124)},        // not found: unchanged
+        {3, "123", invoiceNumber(123)},
+        {6, "01.03.", {}},                     // not yet a date: no move
+        {3, "999", {}},                        // not found
     };
     for (const Case& c : cases) {
         window->search().choose(c.order);
-        if (c.order == 6 && QString::fromLatin1(c.typed) == "01.03.")
-            window->invoices().GoTop();  // stands on 123 (sorted first by date), must stay there
         const QString before = current();
         searchField()->setText(QString::fromLatin1(c.typed));
-        const QString expected = QString::fromLatin1(c.typed) == "01.03." ? before : c.expected;
-        EXPECT_EQ(current(), expected) << c.order << " " << c.typed;
+        EXPECT_EQ(current(), c.expected.isEmpty() ? before : c.expected) << c.order << " " << c.typed;
     }
     // "Letzte Buchung:   " stands on the latest payment, "Offene Zezedazoen:" on the first.
     window->control<QComboBox>(QStringLiteral("CMBINDEX"))->activated(1);
@@ -153,7 +154,7 @@ TEST_F(InvoiceRegisterWindow, ANumberTakenOrAPersonOutsideTheFileMakesNoInvoice)
                        QStringLiteral("Im Zezedazosmodus können nur Kunden aus der Kundendatei ausgewählt werden."));
     window->MENUCOMMAND(QStringLiteral("PSHNEU"));
     window->MENUCOMMAND(QStringLiteral("PSHNEU"));
-    EXPECT_EQ(stored(QStringLiteral("RURIVerw.dbf"), {QStringLiteral("I_RECHNUM")}).size(), 1u);
+    EXPECT_EQ(stored(QStringLiteral("RECHVERW.DBF"), {QStringLiteral("I_RECHNUM")}).size(), 1u);
     EXPECT_EQ(setting("S_STR1").toText(), invoiceNumber(40));
 }
 

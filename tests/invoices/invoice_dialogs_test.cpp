@@ -223,10 +223,13 @@ TEST_F(InvoiceCommands, TheDialogListsAndAddsTheSerialNumbersOfItsPositionOnly)
     });
     window->PSHSERIEN();
     int mine = 0;
-    for (const StoredRecord& record : stored(QStringLiteral("AR_ID_SN.dbf"), {"A_ID", "A_ANGEL"}))
-        if (record.value("A_ID") == "I0000000006") {
+    dbAR_ID_SN serials;
+    for (serials.GoTop(); !serials.EoF(); serials.Skip(1))
+        if (serials.A_ID.value().toText().trimmed() == "I0000000006") {
             ++mine;
-            EXPECT_EQ(record.value("A_ANGEL"), QString::fromStdString(Date::today().toKey()));
+            EXPECT_EQ(serials.A_ANGEL.value().toDate(), Date::today());
+            EXPECT_EQ(serials.A_RECHNR.value().toText(), kInvoice);
         }
+    serials.Close();
     EXPECT_EQ(mine, 3);
 }

@@ -15,7 +15,8 @@ using platform::dataserver::FieldValue;
 
 InvoiceFixture::InvoiceFixture()
 {
-    settings({{"S_STR1", "000000040"}});
+    // No warnings of the calculation about positions without prices.
+    settings({{"S_STR1", "000000040"}, {"S_STR6", "00000"}});
 }
 
 void InvoiceFixture::addInvoice(const QString& rechnum, const Values& values)

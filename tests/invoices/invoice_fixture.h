@@ -9,6 +9,8 @@
 #include "invoices/dtarechverw.h"
 #include "shell/winshell.h"
 
+class DTADLGRECHART_EDIT;
+
 namespace telv::test {
 
 // The invoices' main-menu command and pickers, added before a main window is made.
@@ -43,7 +45,7 @@ protected:
     // Puts the position grid on the position with that number.
     void select(int number);
     // The invoice position editor the command opens: `drive` plays the user, then it is closed.
-    void expectEditor(std::function<void(class DTADLGRECHART_EDIT&)> drive = {});
+    void expectEditor(std::function<void(DTADLGRECHART_EDIT&)> drive = {});
 
     InvoicesRegistered registered;  // before the main window, which enables the menu items it finds
     WINSHELL shell;

@@ -91,6 +91,7 @@ TEST_F(InvoiceFlow, AnInvoiceFromItsFirstPositionToItsDeletion)
     zelt.artId = 11;
     zelt.mwst = 19;
     zelt.einheit = QStringLiteral("Tag");
+    zelt.expectedCustomer = QStringLiteral("00012");
     articlePicks.expect(zelt);
     expectEditor([](DTADLGRECHART_EDIT& editor) { editor.control<FieldEdit>(QStringLiteral("A_ANZAHL"))->setText("2"); });
     window->PSHARTPOS();

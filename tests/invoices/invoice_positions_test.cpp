@@ -55,7 +55,9 @@ TEST_F(InvoicePositions, AnArticleBecomesTheNextPositionAndBooksWhatWasSet)
         addInvoicePosition(kInvoice, number, {{"A_GRUND_PR", 10.0}});
     addStock(11, 10, 0, 8);
     open(true);
-    articlePicks.expect(zelt()).expect({true, {}, {}, 0, 199});
+    telv::test::ArticlePick cancelled{true, {}, {}, 0, 199};
+    cancelled.expectedCustomer = QStringLiteral("00007");
+    articlePicks.expect(zelt()).expect(cancelled);
     expectEditor([this](DTADLGRECHART_EDIT& editor) {
         EXPECT_EQ(editor.caption(), "ZUVUDIDO: 000000001  Aktueller Bestand:  10,00");
         setQuantity(editor, "3");
@@ -167,7 +169,7 @@ TEST_F(InvoicePositions, EmptyDataNormAndQuickPositions)
                   {{"A_POSITION", "3.00"}, {"A_ANZAHL", "1.00"}, {"A_ART_ID", "12.00"}, {"A_ART_NR", "B-1"},
                    {"A_MWST", "19.00"}, {"A_EINHEIT", "Stk"}, {"A_GRUND_PR", "9.50"}, {"A_INFO1", ""}}}));
     EXPECT_EQ(sold(12).toNumber(), 1.0);
-    EXPECT_EQ(gross(), "80.07") << "(20 + 37.50 + 9.50) x 1.19";
+    EXPECT_EQ(gross(), "79.73") << "(20 + 37.50 + 9.50) x 1.19";
 }
 
 TEST_F(InvoicePositions, MovingAndRenumbering)
@@ -193,12 +195,14 @@ TEST_F(InvoicePositions, MovingAndRenumbering)
         if (QString::fromLatin1(step.command) == "PSHFOLGENEU")
             messages.expectBox(QStringLiteral("INFo"),
                                QStringLiteral("Die neue Nummerierung der Positionsanzeigefolge wurde durchgeführt!"));
-        else
+        else {
             EXPECT_NE(recno, 0u);
+        }
         window->command(QString::fromLatin1(step.command))();
         EXPECT_EQ(invoicePositionNumbers(kInvoice), step.numbers) << step.command << " " << step.selected;
-        if (QString::fromLatin1(step.command) != "PSHFOLGENEU")
+        if (QString::fromLatin1(step.command) != "PSHFOLGENEU") {
             EXPECT_EQ(window->positions().RECNO(), recno) << "the moved position stays selected";
+        }
     }
     // No positions: nothing, no box.
     addInvoice(invoiceNumber(2));
