@@ -35,7 +35,7 @@ const FormSpec& DTADLGSERIE_VO::pageSpec()
 const std::vector<TableColumn>& DTADLGSERIE_VO::columns()
 {
     static const std::vector<TableColumn> c{
-        {"A_ANGEL", QStringLiteral("Datum:"), 11, true},
+        {"A_ANGEL", QStringLiteral("Datum:"), 13, true},
         {"A_SERIEN", QStringLiteral("Seriennummer:"), 28, true},
         {"A_HAENDLER", QStringLiteral("Händler / Bemerkung:"), 39, true},
     };

@@ -69,8 +69,8 @@ struct PositionColumn {
     int width;
 };
 constexpr PositionColumn kPositionColumns[] = {
-    {"A_POSITION", "F", 30},    {"A_LEER2", "R", 12},        {"A_MWST", "MwSt.", 40},     {"A_ANZAHL", "Anz.", 35},
-    {"A_EINHEIT", "Einh.", 36}, {"A_ART_NR", "Art-Nr.", 60}, {"A_TEXT", "Langtext", 227}, {"A_GRUND_PR", "VK", 56},
+    {"A_POSITION", "F", 26},    {"A_LEER2", "R", 14},        {"A_MWST", "MwSt.", 50},     {"A_ANZAHL", "Anz.", 46},
+    {"A_EINHEIT", "Einh.", 36}, {"A_ART_NR", "Art-Nr.", 60}, {"A_TEXT", "Langtext", 200}, {"A_GRUND_PR", "VK", 62},
 };
 
 // Invoice positions made from an article keep its dealer.
