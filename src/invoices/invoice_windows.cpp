@@ -1,5 +1,6 @@
 #include "invoices/invoice_windows.h"
 
+#include "invoices/dlgdtarechbem.h"
 #include "invoices/dlgrevonbis.h"
 #include "invoices/dtarechverw.h"
 #include "shell/window_commands.h"
@@ -13,5 +14,10 @@ void registerInvoices()
     WindowCommands::standard().add(QStringLiteral("ZEZEDAZOSSUCHE"), [](WINSHELL& shell) {
         if (shell.singleWindowFree(QStringLiteral("DTARECHVERW")))
             shell.showChild(new DTARECHVERW(&shell));
+    });
+    WindowCommands::standard().add(QStringLiteral("MENRECHBEM"), [](WINSHELL& shell) {
+        DLGDTARECHBEM dialog(&shell);
+        dialog.setWindowTitle(QStringLiteral(" ZAHLUNGSBEMERKUNG "));
+        dialog.Show();
     });
 }
