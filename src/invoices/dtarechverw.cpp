@@ -11,7 +11,6 @@
 #include "orders/auf_ruri.h"
 #include "orders/dlgblitzpos.h"
 #include "orders/kopiereinartikeldatenbank.h"
-#include "orders/position_sequence.h"
 #include "platform/gui/caption_fit.h"
 #include "platform/gui/field_edit.h"
 #include "platform/gui/message_service.h"
@@ -33,12 +32,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QPushButton>
 
 using platform::dataserver::FieldValue;
 using platform::dataserver::Notification;
-using platform::dataserver::ScopeEnd;
 using platform::gui::FieldEdit;
 using platform::gui::MessageAnswer;
 using platform::gui::MessageButtons;
@@ -63,12 +60,7 @@ std::vector<SearchOrder> searchOrders()
 }
 
 // The position grid's columns: field, caption, width in pixels.
-struct PositionColumn {
-    const char* field;
-    const char* caption;
-    int width;
-};
-constexpr PositionColumn kPositionColumns[] = {
+const std::vector<PositionGrid::Column> kPositionColumns{
     {"A_POSITION", "F", 26},    {"A_LEER2", "R", 14},        {"A_MWST", "MwSt.", 50},     {"A_ANZAHL", "Anz.", 46},
     {"A_EINHEIT", "Einh.", 36}, {"A_ART_NR", "Art-Nr.", 60}, {"A_TEXT", "Langtext", 200}, {"A_GRUND_PR", "VK", 62},
 };
@@ -95,7 +87,7 @@ QString globalText(const char* name)
 DTARECHVERW::DTARECHVERW(WINSHELL* owner, std::unique_ptr<dbRURIVerw> invoices)
     : DTARECHVERW_VO(owner, std::move(invoices))
     , m_positions(std::make_unique<dbRuri_Art>())
-    , m_positionSource(*m_positions)
+    , m_grid(editPage().grid(), *m_positions, PositionKind::invoice())
 {
     addCommands<DTARECHVERW>({{"CHANGE_EDITWIN", &DTARECHVERW::CHANGE_EDITWIN},
                               {"PSHEDIT", &DTARECHVERW::PSHEDIT},
@@ -116,7 +108,6 @@ DTARECHVERW::DTARECHVERW(WINSHELL* owner, std::unique_ptr<dbRURIVerw> invoices)
                               {"PSHSERIEN", &DTARECHVERW::PSHSERIEN},
                               {"PSHDRUCKEZEZEDAZO", &DTARECHVERW::PSHDRUCKEZEZEDAZO},
                               {"PSHDRUCKELIEFERSCHEIN", &DTARECHVERW::PSHDRUCKELIEFERSCHEIN}});
-    m_positions->SETORDER(QStringLiteral("RA01A"));
     this->invoices().GoTop();
     auto* combo = control<QComboBox>(QStringLiteral("CMBINDEX"));
     m_search = new OrderSearch(combo, control<FieldEdit>(QStringLiteral("SLESUCHE")), this->invoices(), searchOrders(),
@@ -142,7 +133,7 @@ DTARECHVERW::DTARECHVERW(WINSHELL* owner, std::unique_ptr<dbRURIVerw> invoices)
 
 DTARECHVERW::~DTARECHVERW()
 {
-    editPage().grid()->use(nullptr);
+    m_grid.release();
     if (m_observing)
         invoices().server().detach(this);
 }
@@ -150,22 +141,7 @@ DTARECHVERW::~DTARECHVERW()
 void DTARECHVERW::INITGRID()
 {
     AUFTRAGSCOPE();
-    platform::gui::GridBrowser* grid = editPage().grid();
-    for (const PositionColumn& column : kPositionColumns) {
-        const int at = grid->openColumn(QString::fromLatin1(column.field));
-        grid->setColumnCaption(at, QString::fromUtf8(column.caption));
-        grid->setColumnWidthPixels(at, column.width);
-    }
-    grid->setColumnCheckBox(grid->columnOf(QStringLiteral("A_LEER2")), true);
-    grid->use(&m_positionSource);
-    grid->verticalHeader()->hide();
-    grid->setVariableRowHeights(true);
-    // The selected position stays marked while the grid has not the focus.
-    QPalette palette = grid->palette();
-    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
-        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
-    grid->setPalette(palette);
-    grid->refresh();
+    m_grid.open(kPositionColumns);
 }
 
 QString DTARECHVERW::rechnum() const
@@ -180,25 +156,12 @@ QString DTARECHVERW::kunNr() const
 
 void DTARECHVERW::AUFTRAGSCOPE()
 {
-    const QString nummer = (invoices().EoF() ? QString() : invoices().I_RECHNUM.value()).toUpper().leftJustified(9);
-    dbRuri_Art& positions = *m_positions;
-    positions.SuspendNotification();
-    positions.ORDERSCOPE(ScopeEnd::Top, std::nullopt);
-    positions.ORDERSCOPE(ScopeEnd::Bottom, std::nullopt);
-    positions.GoTop();
-    positions.ORDERSCOPE(ScopeEnd::Top, FieldValue(nummer + QStringLiteral("000")));
-    positions.ORDERSCOPE(ScopeEnd::Bottom, FieldValue(nummer + QStringLiteral("999")));
-    positions.GoTop();
-    positions.ResetNotification();
-    positions.server().notify(Notification::OrderChanged);
+    m_grid.scope(invoices().EoF() ? QString() : invoices().I_RECHNUM.value());
 }
 
 std::uint32_t DTARECHVERW::currentPosition() const
 {
-    const QString nummer = rechnum();
-    if (nummer.isEmpty() || m_positions->EoF() || m_positions->A_RECHNR.value().trimmed().toUpper() != nummer)
-        return 0;
-    return m_positions->RECNO();
+    return m_grid.current(rechnum());
 }
 
 void DTARECHVERW::setCaption()
@@ -294,7 +257,7 @@ void DTARECHVERW::closeEvent(QCloseEvent* event)
         m_observing = false;
     }
     DTARECHVERW_VO::closeEvent(event);
-    editPage().grid()->use(nullptr);
+    m_grid.release();
     m_positions->Close();
 }
 
@@ -560,24 +523,13 @@ void DTARECHVERW::PSHKOPIE()
 
 void DTARECHVERW::REIGENFOLGE_AENDERN(bool up)
 {
-    const QString nummer = rechnum();
-    const std::uint32_t recno = currentPosition();
-    if (nummer.isEmpty() || recno == 0)
-        return;
-    if (PositionSequence::move(PositionKind::invoice(), nummer, recno, up))
-        AUFTRAGSCOPE();
-    m_positions->GoTo(recno);
+    m_grid.move(rechnum(), up);
 }
 
 void DTARECHVERW::PSHFOLGENEU()
 {
-    const QString nummer = rechnum();
-    if (nummer.isEmpty() || PositionSequence::renumber(PositionKind::invoice(), nummer) == 0)
-        return;
-    AUFTRAGSCOPE();
+    m_grid.renumber(rechnum());
     m_positions->GoBottom();
-    platform::gui::infoBox(QStringLiteral("INFo"),
-                           QStringLiteral("Die neue Nummerierung der Positionsanzeigefolge wurde durchgeführt!"));
 }
 
 // Discount, payment term, credit text, cancellation, serial numbers.

@@ -10,10 +10,10 @@
 
 #include "invoices/dtarechverw_vo.h"
 #include "db/documents/dbruri_art.h"
+#include "orders/position_grid.h"
 #include "orders/position_takeover.h"
 #include "platform/dataserver/serverobserver.h"
 #include "shell/order_search.h"
-#include "shell/table_grid_source.h"
 
 #include <optional>
 
@@ -96,7 +96,7 @@ private:
     bool writeInvoice(const QString& field, const platform::dataserver::FieldValue& value);
 
     std::unique_ptr<dbRuri_Art> m_positions;
-    TableGridSource m_positionSource;
+    PositionGrid m_grid;
     OrderSearch* m_search = nullptr;
     std::optional<TakenArticle> m_dataNorm;  // ARTIKELDATEN: a DATANORM article waiting to become a position
     QStringList m_druckVorlagen;
