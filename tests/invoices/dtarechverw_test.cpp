@@ -6,6 +6,7 @@
 #include "db/documents/dbbestaeti.h"
 #include "db/settings/dbmahnung.h"
 #include "platform/gui/field_edit.h"
+#include "shell/print_request.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -203,4 +204,31 @@ TEST_F(InvoiceRegisterWindow, DeletingAnInvoiceRemovesWhatBelongsToItAndBooksIts
     EXPECT_TRUE(stored(QStringLiteral("Bestaeti.dbf"), {QStringLiteral("I_RECHNUM")}).empty()
                 || stored(QStringLiteral("Bestaeti.dbf"), {QStringLiteral("I_RECHNUM")})
                        == (std::vector<StoredRecord>{{{"I_RECHNUM", "000000000"}}}));
+}
+
+TEST_F(InvoiceRegisterWindow, PrintingAsksTheMainWindowWithTheInvoiceAsATypedValue)
+{
+    addInvoice(invoiceNumber(5), {{"I_KUNNR", "00007"}});
+    addInvoicePosition(invoiceNumber(5), 1, {{"A_GRUND_PR", 100.0}});
+    std::vector<std::pair<PrintRequest, QString>> requests;
+    QObject::connect(&shell, &WINSHELL::printRequested,
+                     [&requests](const PrintRequest& request, const QString& kind) { requests.emplace_back(request, kind); });
+    const WINSHELL::PrintMenu previous = WINSHELL::installPrintMenu([](WINSHELL&, const PrintRequest&, const QString&) {});
+    open();
+    show(invoiceNumber(5));
+    window->PSHDRUCKEZEZEDAZO();
+    window->PSHDRUCKELIEFERSCHEIN();
+    WINSHELL::installPrintMenu(previous);
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].second, "ZUVUDIDO");
+    EXPECT_EQ(requests[1].second, "LIEFERSCHEIN");
+    const PrintRequest& request = requests[0].first;
+    EXPECT_EQ(request.scopeKey(), "3_RURI_PAU_1");
+    EXPECT_EQ(request.caption({}), "Drucke - RURI_PAU_1");
+    EXPECT_EQ(request.searchText(1), " RECHVERW.I_RECHNUM = ? ") << "the number travels as a value";
+    EXPECT_EQ(request.searchText(4), "ALLES");
+    ASSERT_EQ(request.searchParameters().size(), 1u);
+    EXPECT_EQ(request.searchParameters()[0].asText(), "000000005");
+    EXPECT_EQ(invoiceText(invoiceNumber(5), "I_BRU_RURI"), "119.00") << "totals brought up to date first";
+    EXPECT_EQ(window->pages().selectedSymbol(), "TABRECHVERW_EDIT1");
 }
