@@ -120,6 +120,10 @@ DTARECHVERW::DTARECHVERW(WINSHELL* owner, std::unique_ptr<dbRURIVerw> invoices)
     editPage().control<QPushButton>(QStringLiteral("PSHARTPOS"))->setVisible(!dataNorm);
     editPage().control<QPushButton>(QStringLiteral("PSHARTPOS1"))->setVisible(dataNorm);
     editPage().control<QPushButton>(QStringLiteral("PSHARTDATA"))->setVisible(dataNorm);
+    // The pickers only where they are installed.
+    for (const char* button : {"PSHARTPOS", "PSHARTPOS1"})
+        editPage().control<QPushButton>(QString::fromLatin1(button))->setEnabled(ArticlePicker::factory().installed());
+    editPage().control<QPushButton>(QStringLiteral("PSHARTDATA"))->setEnabled(DataNormPicker::factory().installed());
 
     INITGRID();
     m_druckVorlagen = dbSysDruck::PRUEFEDRUCKBUTTON();
@@ -375,6 +379,8 @@ void DTARECHVERW::PSHARTPOS()
         return;
     }
     if (!m_dataNorm) {
+        if (!ArticlePicker::factory().installed())
+            return;
         ArticlePickRequest request{owner(), this, 199, QString(), kunNr()};
         const std::unique_ptr<ArticlePicker> picker = ArticlePicker::factory().make(request);
         picker->Show();
@@ -406,6 +412,8 @@ void DTARECHVERW::PSHARTPOS()
 
 void DTARECHVERW::PSHARTDATA()
 {
+    if (!DataNormPicker::factory().installed())
+        return;
     const std::unique_ptr<DataNormPicker> picker = DataNormPicker::factory().make(this);
     picker->Show();
     if (!picker->ABBRUCH())
