@@ -89,17 +89,21 @@ TEST_F(InvoicePositions, EditingBooksTheChangeOfQuantity)
         const char* quantity;
         double sold;       // B_LA_IST afterwards
         bool shortage;     // the box: 20 - sold < 16
+        const char* stock; // the remaining stock the editor's caption shows
     };
     const Step steps[] = {
-        {1, "2", 2, false},  // 5 -> 2 books -3
-        {1, "2", 2, false},  // unchanged: only checked
-        {1, "6", 6, true},   // +4: 14 left, below 16
-        {1, "6", 6, true},   // unchanged, still below: the check warns
-        {2, "4", 6, false},  // a text line books nothing
+        {1, "2", 2, false, "15,00"},          // 5 -> 2 books -3
+        {1, "2", 2, false, "18,00"},          // unchanged: only checked
+        {1, "6", 6, true, "18,00"},           // +4: 14 left, below 16
+        {1, "6", 6, true, "14,00"},           // unchanged, still below: the check warns
+        {2, "4", 6, false, "Keine Vorgaben"}, // a text line books nothing
     };
     for (const Step& step : steps) {
         select(step.position);
-        expectEditor([this, &step](DTADLGRECHART_EDIT& editor) { setQuantity(editor, step.quantity); });
+        expectEditor([this, &step](DTADLGRECHART_EDIT& editor) {
+            EXPECT_EQ(editor.caption(), QStringLiteral("ZUVUDIDO: 000000001  Aktueller Bestand:  ") + step.stock);
+            setQuantity(editor, step.quantity);
+        });
         if (step.shortage)
             expectShortage(QStringLiteral("; Z-1       "));
         window->PSHEDIT();
