@@ -14,7 +14,6 @@
 #include "orders/order_customer.h"
 #include "orders/order_deletion.h"
 #include "orders/order_prints.h"
-#include "orders/position_sequence.h"
 #include "platform/gui/caption_fit.h"
 #include "platform/gui/field_edit.h"
 #include "platform/gui/message_service.h"
@@ -35,12 +34,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QPushButton>
 
 using platform::dataserver::FieldValue;
 using platform::dataserver::Notification;
-using platform::dataserver::ScopeEnd;
 using platform::gui::FieldEdit;
 using platform::gui::MessageAnswer;
 using platform::gui::MessageButtons;
@@ -69,12 +66,7 @@ int numberWidth(const QString& tag)
 }
 
 // The position grid's columns: field, caption, width in pixels.
-struct PositionColumn {
-    const char* field;
-    const char* caption;
-    int width;
-};
-constexpr PositionColumn kPositionColumns[] = {
+const std::vector<PositionGrid::Column> kPositionColumns{
     {"A_POSITION", "F", 26},    {"A_LEER2", "R", 14},        {"A_MWST", "MwSt.", 50},     {"A_ANZAHL", "Anz.", 46},
     {"A_EINHEIT", "Einh.", 36}, {"A_ART_NR", "Art-Nr.", 60}, {"A_TEXT", "Langtext", 196}, {"A_PREIS", "VK", 62},
 };
@@ -84,7 +76,7 @@ constexpr PositionColumn kPositionColumns[] = {
 DTAMIET_AUFT::DTAMIET_AUFT(WINSHELL* owner, std::unique_ptr<dbMiet_Auf> orders)
     : DTAMIET_AUFT_VO(owner, std::move(orders))
     , m_positions(std::make_unique<dbAuft_Art>())
-    , m_positionSource(*m_positions)
+    , m_grid(editPage().grid(), *m_positions, PositionKind::order())
 {
     addCommands<DTAMIET_AUFT>({{"CHANGE_EDITWIN", &DTAMIET_AUFT::CHANGE_EDITWIN},
                                {"PSHSTATUS", &DTAMIET_AUFT::PSHSTATUS},
@@ -106,7 +98,6 @@ DTAMIET_AUFT::DTAMIET_AUFT(WINSHELL* owner, std::unique_ptr<dbMiet_Auf> orders)
                                {"PSHANGEBOTSANSICHT", &DTAMIET_AUFT::PSHANGEBOTSANSICHT},
                                {"PSHANG_KOP", &DTAMIET_AUFT::PSHANG_KOP},
                                {"PSHAUFT_BUCH", &DTAMIET_AUFT::PSHAUFT_BUCH}});
-    m_positions->SETORDER(QStringLiteral("AA01A"));
     auto* field = control<FieldEdit>(QStringLiteral("SLESUCHE"));
     m_search = new OrderSearch(control<QComboBox>(QStringLiteral("CMBINDEX")), field, this->orders(), searchOrders(),
                                [this](const SearchOrder& order, const QString& text) { return seek(order, text); });
@@ -136,7 +127,7 @@ DTAMIET_AUFT::DTAMIET_AUFT(WINSHELL* owner, std::unique_ptr<dbMiet_Auf> orders)
 
 DTAMIET_AUFT::~DTAMIET_AUFT()
 {
-    editPage().grid()->use(nullptr);
+    m_grid.release();
     if (m_observing)
         orders().server().detach(this);
 }
@@ -144,22 +135,7 @@ DTAMIET_AUFT::~DTAMIET_AUFT()
 void DTAMIET_AUFT::INITGRID()
 {
     AUFTRAGSCOPE();
-    platform::gui::GridBrowser* grid = editPage().grid();
-    for (const PositionColumn& column : kPositionColumns) {
-        const int at = grid->openColumn(QString::fromLatin1(column.field));
-        grid->setColumnCaption(at, QString::fromUtf8(column.caption));
-        grid->setColumnWidthPixels(at, column.width);
-    }
-    grid->setColumnCheckBox(grid->columnOf(QStringLiteral("A_LEER2")), true);
-    grid->use(&m_positionSource);
-    grid->verticalHeader()->hide();
-    grid->setVariableRowHeights(true);
-    // The selected position stays marked while the grid has not the focus.
-    QPalette palette = grid->palette();
-    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
-        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
-    grid->setPalette(palette);
-    grid->refresh();
+    m_grid.open(kPositionColumns);
 }
 
 QString DTAMIET_AUFT::auftrag() const
@@ -174,25 +150,12 @@ QString DTAMIET_AUFT::kunNr() const
 
 void DTAMIET_AUFT::AUFTRAGSCOPE()
 {
-    const QString nummer = (orders().EoF() ? QString() : orders().A_AUFTRAG.value()).toUpper().leftJustified(9);
-    dbAuft_Art& positions = *m_positions;
-    positions.SuspendNotification();
-    positions.ORDERSCOPE(ScopeEnd::Top, std::nullopt);
-    positions.ORDERSCOPE(ScopeEnd::Bottom, std::nullopt);
-    positions.GoTop();
-    positions.ORDERSCOPE(ScopeEnd::Top, FieldValue(nummer + QStringLiteral("000")));
-    positions.ORDERSCOPE(ScopeEnd::Bottom, FieldValue(nummer + QStringLiteral("999")));
-    positions.GoTop();
-    positions.ResetNotification();
-    positions.server().notify(Notification::OrderChanged);
+    m_grid.scope(orders().EoF() ? QString() : orders().A_AUFTRAG.value());
 }
 
 std::uint32_t DTAMIET_AUFT::currentPosition() const
 {
-    const QString nummer = auftrag();
-    if (nummer.isEmpty() || m_positions->EoF() || m_positions->A_AUFTRAG.value().trimmed().toUpper() != nummer)
-        return 0;
-    return m_positions->RECNO();
+    return m_grid.current(auftrag());
 }
 
 void DTAMIET_AUFT::serverNotified(platform::dataserver::DataServer&, Notification what)
@@ -284,7 +247,7 @@ void DTAMIET_AUFT::closeEvent(QCloseEvent* event)
         m_observing = false;
     }
     DTAMIET_AUFT_VO::closeEvent(event);
-    editPage().grid()->use(nullptr);
+    m_grid.release();
     m_positions->Close();
 }
 
@@ -684,23 +647,12 @@ void DTAMIET_AUFT::PSHBLITZPOS()
 
 void DTAMIET_AUFT::REIGENFOLGE_AENDERN(bool up)
 {
-    const QString nummer = auftrag();
-    const std::uint32_t recno = currentPosition();
-    if (nummer.isEmpty() || recno == 0)
-        return;
-    if (PositionSequence::move(PositionKind::order(), nummer, recno, up))
-        AUFTRAGSCOPE();
-    m_positions->GoTo(recno);
+    m_grid.move(auftrag(), up);
 }
 
 void DTAMIET_AUFT::PSHFOLGENEU()
 {
-    const QString nummer = auftrag();
-    if (nummer.isEmpty() || PositionSequence::renumber(PositionKind::order(), nummer) == 0)
-        return;
-    AUFTRAGSCOPE();
-    platform::gui::infoBox(QStringLiteral("INFo"),
-                           QStringLiteral("Die neue Nummerierung der Positionsanzeigefolge wurde durchgeführt!"));
+    m_grid.renumber(auftrag());
 }
 
 void DTAMIET_AUFT::PSHKOPIE()

@@ -10,11 +10,11 @@
 #pragma once
 
 #include "orders/dtamiet_auft_vo.h"
+#include "orders/position_grid.h"
 #include "orders/position_takeover.h"
 #include "db/documents/dbauft_art.h"
 #include "platform/dataserver/serverobserver.h"
 #include "shell/order_search.h"
-#include "shell/table_grid_source.h"
 
 #include <optional>
 
@@ -117,7 +117,7 @@ private:
     void bookStock(const QString& rechnum, const InvoiceCustomer& customer);
 
     std::unique_ptr<dbAuft_Art> m_positions;
-    TableGridSource m_positionSource;
+    PositionGrid m_grid;
     OrderSearch* m_search = nullptr;
     std::optional<TakenArticle> m_dataNorm;  // a DATANORM article waiting to become a position
     QString m_waehrung;

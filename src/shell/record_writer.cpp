@@ -19,6 +19,11 @@ bool RecordWriter::update(const QString& field, const Compute& compute)
     return read && written;
 }
 
+bool RecordWriter::update(const std::function<std::vector<platform::gui::FieldChange>()>& changes)
+{
+    return writeUnderLock(changes);
+}
+
 bool RecordWriter::writeUnderLock(const std::function<std::vector<platform::gui::FieldChange>()>& changesUnderLock,
                                   bool lock)
 {

@@ -21,6 +21,9 @@ public:
     // other stations change too: read, changed and written while the lock is held).
     using Compute = std::function<platform::dataserver::FieldValue(const platform::dataserver::FieldValue& stored)>;
     bool update(const QString& field, const Compute& compute);
+    // The same for values that depend on the record as stored: `changes` runs once the lock is
+    // held and the record was read again, so a sum read there counts what other stations wrote.
+    bool update(const std::function<std::vector<platform::gui::FieldChange>()>& changes);
 
     // Appends a record with these values, committed and unlocked; it is then the current record.
     // False when the append was refused (nothing is written) or a value could not be written.
