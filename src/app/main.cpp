@@ -7,6 +7,7 @@
 #include "orders/order_windows.h"
 #include "platform/gui/german_qt_texts.h"
 #include "print/print_windows.h"
+#include "settings/settings_windows.h"
 #include "shell/app.h"
 #include "shell/maintenance.h"
 #include "shell/window_commands.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     registerCustomers(WindowCommands::standard());
     registerOrders(WindowCommands::standard());
     registerPrinting(WindowCommands::standard());
+    registerSettings(WindowCommands::standard());
     registerInvoices();
     MaintenanceRoutines::standard().setFolderMove(runFolderMove);
     APP app;

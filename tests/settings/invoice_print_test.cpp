@@ -1,0 +1,91 @@
+// What the settings dialogs take in comes out on the invoice: the header and footer texts (tax
+// number, bank details, the invoice sentence) typed into the header and footer dialog, printed into
+// the PDF file whose folder and name were set in the settings dialog.
+#include "print_fixture.h"
+
+#include "platform/gui/field_edit.h"
+#include "platform/gui/multi_line_edit.h"
+#include "print/pdf_name_editors.h"
+#include "settings/dlgdtakopffuss.h"
+#include "settings/dlgdtasysdbf.h"
+#include "settings/settings_windows.h"
+#include "settings/tabpfad_pdf.h"
+#include "shell/window_commands.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+using telv::test::Output;
+using telv::test::PrintFixture;
+
+class SettingsOnTheInvoice : public PrintFixture {
+protected:
+    template <class Dialog>
+    Dialog& open(const char* command, const char* className)
+    {
+        EXPECT_TRUE(m_shell->runCommand(QString::fromLatin1(command)));
+        return *qobject_cast<Dialog*>(m_shell->FIRSTCHILD(QString::fromLatin1(className)));
+    }
+    static void setText(platform::gui::FormPage* page, const char* field, const QString& text)
+    {
+        if (auto* edit = page->control<platform::gui::FieldEdit>(QString::fromLatin1(field)))
+            edit->setText(text);
+        else
+            ASSERT_TRUE(page->control<platform::gui::MultiLineEdit>(QString::fromLatin1(field))->setValue(text).ok());
+    }
+};
+
+TEST_F(SettingsOnTheInvoice, HeaderAndFooterTextsArePrintedIntoThePdfNamedByTheSettings)
+{
+    registerSettings(WindowCommands::standard());
+    const QString pdfFolder = folder() + QStringLiteral("Rechnungen");
+    ASSERT_TRUE(QDir().mkpath(pdfFolder));
+
+    auto& settings = open<DLGDTASYSDBF>("SYSGRUND", "DLGDTASYSDBF");
+    setText(settings.pages()->page(QStringLiteral("TABSYSFIRMA")), "S_NAME", QStringLiteral("Gerüstbau Weiß GmbH"));
+    m_messages.expectChooser(pdfFolder);
+    settings.PSHPDFZEZEDAZOSPFAD();
+    settings.pfadPdf().editor(TABPFAD_PDF::kTemplates[3])->setPlainText(QStringLiteral("Zezedazo <<RURI_NR>>"));
+    settings.PSHOK();
+
+    const struct {
+        const char* page;
+        const char* field;
+        QString text;
+    } texts[] = {
+        {"TABZEZEDAZO", "RK_16", QStringLiteral("Gerüstbau Weiß GmbH")},
+        {"TABZEZEDAZO", "RK_17", QStringLiteral("Hauptstraße 12\n80331 München\nSteuer-Nr. 143/123/45678")},
+        {"TABZEZEDAZO", "RF_13", QStringLiteral("Leistungsdatum entspricht Rechnungsdatum.")},
+        {"TABZEZEDAZO", "RF_11", QStringLiteral("Stadtsparkasse München")},
+        {"TABZEZEDAZO", "RF_05", QStringLiteral("BIC SSKMDEMMXXX")},
+        {"TABZEZEDAZO", "RF_09", QStringLiteral("IBAN DE02701500000012345678")},
+    };
+    auto& headerFooter = open<DLGDTAKOPFFUSS>("KOPFFUSS", "DLGDTAKOPFFUSS");
+    for (const auto& t : texts)
+        setText(headerFooter.pages()->page(QString::fromLatin1(t.page)), t.field, t.text);
+    headerFooter.PSHOK();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_messages.verify();
+
+    auto dialog = openDialog(requestFor(QStringLiteral("3_RURI_PAU_1"), QStringLiteral("000000123")), QStringLiteral("Rechnung"));
+    ASSERT_TRUE(dialog);
+    expectOptions(Output::Pdf);
+    dialog->CHKVORSCHAU()->setChecked(false);
+    dialog->CHKSETUP()->setChecked(false);
+    dialog->PSHDRUCKEN();
+    m_messages.verify();
+    const QString pdf = pdfFolder + QStringLiteral("/Zezedazo 000000123.PDF");
+    ASSERT_TRUE(QFile::exists(pdf));
+    QFile::remove(artifact(QStringLiteral("einstellungen-rechnung.pdf")));
+    QFile::copy(pdf, artifact(QStringLiteral("einstellungen-rechnung.pdf")));
+    const QString text = pdfText(pdf).simplified();
+    for (const auto& t : texts)
+        for (const QString& line : t.text.split(QLatin1Char('\n')))
+            EXPECT_TRUE(text.contains(line)) << line.toStdString();
+    dialog->PSHENDE();
+}
+
+} // namespace
