@@ -10,10 +10,10 @@ using namespace platform::gui;
 
 const FormSpec& DLGDTASYSDBF_VO::spec()
 {
-    static const FormSpec s{"DLGDTASYSDBF_VO", "Programmgrunddaten", {0, 0}, {416, 232}, {"MS Shell Dlg", 8}, {
-        {100, "TABCONTROL", Ctl::TabControl, "", {4, 4}, {408, 206}},
-        {101, "PSHHILFE", Ctl::Button, "?", {326, 215}, {18, 13}, "Hilfe", kStyleNone, {"MS Sans Serif", 10, true}},
-        {102, "PSHOK", Ctl::Button, "&OK", {350, 215}, {62, 13}},
+    static const FormSpec s{"DLGDTASYSDBF_VO", "Programmgrunddaten", {0, 0}, {416, 254}, {"MS Shell Dlg", 8}, {
+        {100, "TABCONTROL", Ctl::TabControl, "", {4, 4}, {408, 228}},
+        {101, "PSHHILFE", Ctl::Button, "?", {326, 237}, {18, 13}, "Hilfe", kStyleNone, {"MS Sans Serif", 10, true}},
+        {102, "PSHOK", Ctl::Button, "&OK", {350, 237}, {62, 13}},
     }};
     return s;
 }

@@ -17,6 +17,11 @@ TABPFAD_PDF::TABPFAD_PDF(platform::gui::CommandHost& owner, dbSYSdbf& settings)
     // The headings set the four kinds apart.
     for (const char* heading : {"SC_ANGEBOT", "SC_BESTAETIGUNG", "SC_LIEFERSCHEIN", "SC_ZEZEDAZO"})
         FormColors::setText(control<QWidget>(QString::fromLatin1(heading)), QColor(0, 0, 128));
+    // A long template breaks into the lines of its editor instead of scrolling out of sight.
+    for (const Template& kind : kTemplates) {
+        editor(kind)->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        editor(kind)->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
 }
 
 PdfNameEditor* TABPFAD_PDF::editor(const Template& kind) const

@@ -31,10 +31,11 @@ protected:
     }
     static void setText(platform::gui::FormPage* page, const char* field, const QString& text)
     {
-        if (auto* edit = page->control<platform::gui::FieldEdit>(QString::fromLatin1(field)))
+        QWidget* control = page->control<QWidget>(QString::fromLatin1(field));
+        if (auto* edit = qobject_cast<platform::gui::FieldEdit*>(control))
             edit->setText(text);
         else
-            ASSERT_TRUE(page->control<platform::gui::MultiLineEdit>(QString::fromLatin1(field))->setValue(text).ok());
+            ASSERT_TRUE(qobject_cast<platform::gui::MultiLineEdit*>(control)->setValue(text).ok());
     }
 };
 
