@@ -3,40 +3,23 @@
 // longer than their field are refused while typing; the logo commands open the data folder's
 // bitmaps with the desktop, or say which one is missing.
 #include "customer_fixture.h"
+#include "settings_dialogs.h"
 
 #include "db/settings/dbkopf_fus.h"
 #include "platform/gui/field_edit.h"
 #include "platform/gui/multi_line_edit.h"
 #include "settings/dlgdtakopffuss.h"
-#include "settings/settings_windows.h"
-#include "shell/window_commands.h"
-#include "shell/winshell.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 namespace {
 
 using telv::test::CustomerFixture;
 
-struct SettingsRegistered {
-    SettingsRegistered() { registerSettings(WindowCommands::standard()); }
-};
-
 class HeaderFooterDialog : public CustomerFixture {
 protected:
-    DLGDTAKOPFFUSS& open()
-    {
-        EXPECT_TRUE(shell.runCommand(QStringLiteral("KOPFFUSS")));
-        const QList<DLGDTAKOPFFUSS*> open = shell.findChildren<DLGDTAKOPFFUSS*>();
-        EXPECT_FALSE(open.isEmpty());
-        return *open.last();
-    }
-    static void close(DLGDTAKOPFFUSS& dialog)
-    {
-        dialog.PSHOK();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    DLGDTAKOPFFUSS& open() { return telv::test::openFromMenu<DLGDTAKOPFFUSS>(shell, "KOPFFUSS"); }
+    static void close(DLGDTAKOPFFUSS& dialog) { telv::test::closeWithOk(dialog); }
     static QWidget* control(DLGDTAKOPFFUSS& dialog, const QString& page, const QString& field)
     {
         return dialog.pages()->page(page)->control<QWidget>(field);
@@ -52,7 +35,7 @@ protected:
         return stored(QStringLiteral("KOpf_Fus.dbf"), fields);
     }
 
-    SettingsRegistered registered;
+    telv::test::SettingsRegistered registered;
     WINSHELL shell;
 };
 

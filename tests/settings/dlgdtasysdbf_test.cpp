@@ -2,6 +2,7 @@
 // settings record and is shown again after reopening; the counters, defaults, conversion toggle,
 // PDF folders and templates are written by their commands; the calculation warnings open from it.
 #include "customer_fixture.h"
+#include "settings_dialogs.h"
 
 #include "db/master/dbeinheit.h"
 #include "db/master/dbmwst.h"
@@ -10,18 +11,14 @@
 #include "print/pdf_name_editors.h"
 #include "settings/dlgberechne_warnung.h"
 #include "settings/dlgdtasysdbf.h"
-#include "settings/settings_windows.h"
 #include "settings/tabgrunddaten.h"
 #include "settings/tabpfad_pdf.h"
-#include "shell/window_commands.h"
-#include "shell/winshell.h"
 #include "util/dlgauswahl.h"
 #include "util/dlgstring.h"
 #include "util/getsysdbf.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -32,25 +29,11 @@ using platform::gui::FieldEdit;
 using platform::gui::MessageAnswer;
 using telv::test::CustomerFixture;
 
-struct SettingsRegistered {
-    SettingsRegistered() { registerSettings(WindowCommands::standard()); }
-};
-
 class SettingsDialog : public CustomerFixture {
 protected:
     // Opens the dialog through the main menu's command.
-    DLGDTASYSDBF& open()
-    {
-        EXPECT_TRUE(shell.runCommand(QStringLiteral("SYSGRUND")));
-        const QList<DLGDTASYSDBF*> open = shell.findChildren<DLGDTASYSDBF*>();
-        EXPECT_FALSE(open.isEmpty());
-        return *open.last();
-    }
-    static void close(DLGDTASYSDBF& dialog)
-    {
-        dialog.PSHOK();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    DLGDTASYSDBF& open() { return telv::test::openFromMenu<DLGDTASYSDBF>(shell, "SYSGRUND"); }
+    static void close(DLGDTASYSDBF& dialog) { telv::test::closeWithOk(dialog); }
     static QWidget* control(DLGDTASYSDBF& dialog, const char* page, const char* name)
     {
         return dialog.pages()->page(QString::fromLatin1(page))->control<QWidget>(QString::fromLatin1(name));
@@ -69,7 +52,7 @@ protected:
     }
     static PdfNameEditor* invoiceTemplate(DLGDTASYSDBF& dialog) { return dialog.pfadPdf().editor(TABPFAD_PDF::kTemplates[3]); }
 
-    SettingsRegistered registered;
+    telv::test::SettingsRegistered registered;
     WINSHELL shell;
 };
 

@@ -2,17 +2,15 @@
 // number, bank details, the invoice sentence) typed into the header and footer dialog, printed into
 // the PDF file whose folder and name were set in the settings dialog.
 #include "print_fixture.h"
+#include "settings_dialogs.h"
 
 #include "platform/gui/field_edit.h"
 #include "platform/gui/multi_line_edit.h"
 #include "print/pdf_name_editors.h"
 #include "settings/dlgdtakopffuss.h"
 #include "settings/dlgdtasysdbf.h"
-#include "settings/settings_windows.h"
 #include "settings/tabpfad_pdf.h"
-#include "shell/window_commands.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -23,12 +21,6 @@ using telv::test::PrintFixture;
 
 class SettingsOnTheInvoice : public PrintFixture {
 protected:
-    template <class Dialog>
-    Dialog& open(const char* command, const char* className)
-    {
-        EXPECT_TRUE(m_shell->runCommand(QString::fromLatin1(command)));
-        return *qobject_cast<Dialog*>(m_shell->FIRSTCHILD(QString::fromLatin1(className)));
-    }
     static void setText(platform::gui::FormPage* page, const char* field, const QString& text)
     {
         QWidget* control = page->control<QWidget>(QString::fromLatin1(field));
@@ -41,16 +33,16 @@ protected:
 
 TEST_F(SettingsOnTheInvoice, HeaderAndFooterTextsArePrintedIntoThePdfNamedByTheSettings)
 {
-    registerSettings(WindowCommands::standard());
+    const telv::test::SettingsRegistered registered;
     const QString pdfFolder = folder() + QStringLiteral("Rechnungen");
     ASSERT_TRUE(QDir().mkpath(pdfFolder));
 
-    auto& settings = open<DLGDTASYSDBF>("SYSGRUND", "DLGDTASYSDBF");
+    auto& settings = telv::test::openFromMenu<DLGDTASYSDBF>(*m_shell, "SYSGRUND");
     setText(settings.pages()->page(QStringLiteral("TABSYSFIRMA")), "S_NAME", QStringLiteral("Gerüstbau Weiß GmbH"));
     m_messages.expectChooser(pdfFolder);
     settings.PSHPDFZEZEDAZOSPFAD();
     settings.pfadPdf().editor(TABPFAD_PDF::kTemplates[3])->setPlainText(QStringLiteral("Zezedazo <<RURI_NR>>"));
-    settings.PSHOK();
+    telv::test::closeWithOk(settings);
 
     const struct {
         const char* page;
@@ -64,11 +56,10 @@ TEST_F(SettingsOnTheInvoice, HeaderAndFooterTextsArePrintedIntoThePdfNamedByTheS
         {"TABZEZEDAZO", "RF_05", QStringLiteral("BIC SSKMDEMMXXX")},
         {"TABZEZEDAZO", "RF_09", QStringLiteral("IBAN DE02701500000012345678")},
     };
-    auto& headerFooter = open<DLGDTAKOPFFUSS>("KOPFFUSS", "DLGDTAKOPFFUSS");
+    auto& headerFooter = telv::test::openFromMenu<DLGDTAKOPFFUSS>(*m_shell, "KOPFFUSS");
     for (const auto& t : texts)
         setText(headerFooter.pages()->page(QString::fromLatin1(t.page)), t.field, t.text);
-    headerFooter.PSHOK();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    telv::test::closeWithOk(headerFooter);
     m_messages.verify();
 
     auto dialog = openDialog(requestFor(QStringLiteral("3_RURI_PAU_1"), QStringLiteral("000000123")), QStringLiteral("Rechnung"));
