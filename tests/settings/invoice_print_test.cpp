@@ -1,6 +1,7 @@
-// What the settings dialogs take in comes out on the invoice: the header and footer texts (tax
-// number, bank details, the invoice sentence) typed into the header and footer dialog, printed into
-// the PDF file whose folder and name were set in the settings dialog.
+// What the settings dialogs take in is used at once: the header and footer texts (tax number, bank
+// details, the invoice sentence) typed into the header and footer dialog come out on the invoice, in
+// the PDF file whose folder and name were set in the settings dialog; the dunning run started from
+// the settings dialog looks back as many days as were just typed.
 #include "print_fixture.h"
 #include "settings_dialogs.h"
 
@@ -78,6 +79,17 @@ TEST_F(SettingsOnTheInvoice, HeaderAndFooterTextsArePrintedIntoThePdfNamedByTheS
         for (const QString& line : t.text.split(QLatin1Char('\n')))
             EXPECT_TRUE(text.contains(line)) << line.toStdString();
     dialog->PSHENDE();
+}
+
+TEST_F(SettingsOnTheInvoice, TheDunningRunStartsAtOnceWithTheLookBackJustTyped)
+{
+    const telv::test::SettingsRegistered registered;
+    auto& settings = telv::test::openFromMenu<DLGDTASYSDBF>(*m_shell, "SYSGRUND");
+    setText(settings.pages()->page(QStringLiteral("TABGRUNDDATEN")), "S_N10", QStringLiteral("999"));
+    m_messages.expectBoxBeginning(QStringLiteral("INFO Mahnwesen!"), QStringLiteral("Es wurden erzeugt!"));
+    settings.command(QStringLiteral("PSHMAHNSTART"))();
+    m_messages.verify();
+    telv::test::closeWithOk(settings);
 }
 
 } // namespace
