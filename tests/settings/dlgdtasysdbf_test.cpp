@@ -4,6 +4,7 @@
 #include "customer_fixture.h"
 #include "settings_dialogs.h"
 
+#include "db/base/table_file.h"
 #include "db/master/dbeinheit.h"
 #include "db/master/dbmwst.h"
 #include "platform/gui/field_edit.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <filesystem>
 
 namespace {
 
@@ -312,6 +314,27 @@ TEST_F(SettingsDialog, TheWarningsOpenAfterWhatWasTypedIsWritten)
     messages.verify();
     EXPECT_EQ(stored("S_STR6"), QStringLiteral("1011"));
     close(dialog);
+}
+
+TEST_F(SettingsDialog, AnEmptySettingsTableGetsTheRecordThatEveryPageEdits)
+{
+    // The table and its memo file.
+    for (const auto& entry : std::filesystem::directory_iterator(folder.data().path()))
+        if (QString::fromStdString(entry.path().stem().string()).compare(QStringLiteral("SYSdbf"), Qt::CaseInsensitive) == 0)
+            std::filesystem::remove(entry.path());
+    const std::filesystem::path file = folder.data().file("SYSdbf.DBF");
+    const platform::Status created = db::createTableFile(file.string(), dbSysDBF_VO::schema());
+    ASSERT_TRUE(created.ok()) << created.error().message;
+    DLGDTASYSDBF& dialog = open();
+    EXPECT_EQ(dialog.sysdbf().RECCOUNT(), 1u);
+    EXPECT_EQ(stored("S_STR8"), QStringLiteral("/"));
+    edit(dialog, "TABSYSFIRMA", "S_NAME")->setText(QStringLiteral("Neu GmbH"));
+    edit(dialog, "TABGRUNDDATEN", "S_STR9")->setText(QStringLiteral("EUR"));
+    close(dialog);
+    EXPECT_EQ(stored("S_NAME"), QStringLiteral("Neu GmbH"));
+    EXPECT_EQ(stored("S_STR9"), QStringLiteral("EUR"));
+    dbSYSdbf settings;
+    EXPECT_EQ(settings.RECCOUNT(), 1u);
 }
 
 } // namespace
