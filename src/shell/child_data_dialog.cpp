@@ -6,7 +6,7 @@
 
 ChildDataDialog::ChildDataDialog(const platform::gui::FormSpec& spec, WINSHELL* owner,
                                  std::unique_ptr<DBGRUNDSERVER> table)
-    : DataDialog(spec, owner, std::move(table)), m_shell(owner)
+    : DataDialog(spec, owner, std::move(table))
 {
     // The data dialog's binding, shown beside the main window instead of in front of it.
     setModal(false);
@@ -14,8 +14,10 @@ ChildDataDialog::ChildDataDialog(const platform::gui::FormSpec& spec, WINSHELL* 
                                   {"PSHABBRUCH", &ChildDataDialog::PSHABBRUCH},
                                   {"PSHNEU", &ChildDataDialog::PSHNEU}});
     setDefaultCommand(QStringLiteral("PSHOK"));
-    if (m_shell)
-        m_shell->REGISTERCHILD(this);
+    if (owner) {
+        owner->REGISTERCHILD(this);
+        m_registered = true;
+    }
 }
 
 ChildDataDialog::~ChildDataDialog()
@@ -55,14 +57,22 @@ void ChildDataDialog::done(int result)
 
 bool ChildDataDialog::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate && m_shell)
-        m_shell->SETCHILD(this);
+    if (event->type() == QEvent::WindowActivate && m_registered && shell())
+        shell()->SETCHILD(this);
     return DataDialog::event(event);
+}
+
+WINSHELL* ChildDataDialog::shell() const
+{
+    // While the main window is destroyed, its children go when it is no WINSHELL any more.
+    return qobject_cast<WINSHELL*>(parentWidget());
 }
 
 void ChildDataDialog::unregister()
 {
-    if (m_shell)
-        m_shell->UNREGISTERCHILD(this);
-    m_shell = nullptr;
+    if (!m_registered)
+        return;
+    m_registered = false;
+    if (WINSHELL* owner = shell())
+        owner->UNREGISTERCHILD(this);
 }

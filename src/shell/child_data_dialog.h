@@ -10,8 +10,6 @@
 
 #include "shell/data_dialog.h"
 
-#include <QPointer>
-
 class WINSHELL;
 
 class ChildDataDialog : public DataDialog {
@@ -38,7 +36,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // The main window that opened the dialog; nullptr once it is being destroyed.
+    WINSHELL* shell() const;
     void unregister();
 
-    QPointer<WINSHELL> m_shell;
+    bool m_registered = false;
 };
