@@ -9,6 +9,7 @@
 #include "orders/order_windows.h"
 #include "platform/gui/german_qt_texts.h"
 #include "print/print_windows.h"
+#include "settings/settings_windows.h"
 #include "shell/app.h"
 #include "shell/maintenance.h"
 #include "shell/window_commands.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
     registerOrders(WindowCommands::standard());
     registerPrinting(WindowCommands::standard());
     registerExchange(WindowCommands::standard());
+    registerSettings(WindowCommands::standard());
     registerInvoices();
     MaintenanceRoutines::standard().setFolderMove(runFolderMove);
     APP app;
