@@ -3,6 +3,7 @@
 #include "customers/customer_windows.h"
 #include "db/base/checkregistry.h"
 #include "db/database/database.h"
+#include "dunning/dunning_windows.h"
 #include "invoices/invoice_windows.h"
 #include "orders/order_windows.h"
 #include "platform/gui/german_qt_texts.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     registerCustomers(WindowCommands::standard());
     registerOrders(WindowCommands::standard());
     registerPrinting(WindowCommands::standard());
+    registerDunning(WindowCommands::standard());
     registerInvoices();
     MaintenanceRoutines::standard().setFolderMove(runFolderMove);
     APP app;
