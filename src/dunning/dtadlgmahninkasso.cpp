@@ -4,11 +4,6 @@
 #include "dunning/dtadlgmahninkasso_vo.h"
 #include "dunning/home_currency.h"
 #include "platform/gui/form_page.h"
-#include "platform/gui/message_service.h"
-
-using platform::gui::MessageAnswer;
-using platform::gui::MessageButtons;
-using platform::gui::MessageIcon;
 
 namespace {
 
@@ -35,6 +30,11 @@ DTADLGMAHNINKASSO::DTADLGMAHNINKASSO(QWidget* owner)
     follow();
 }
 
+DTADLGMAHNINKASSO::~DTADLGMAHNINKASSO()
+{
+    settleOnce();
+}
+
 void DTADLGMAHNINKASSO::followPage(int index)
 {
     enable({"PSHERLEDIGT", "PSHLOESCHEN", "PSHMAHNRUECK"}, index == 0);
@@ -55,20 +55,15 @@ void DTADLGMAHNINKASSO::PSHERLEDIGT()
 
 void DTADLGMAHNINKASSO::PSHLOESCHEN()
 {
-    if (hasEntry()
-        && platform::gui::questionBox(QStringLiteral("Inkassoeintrag LÖSCHEN"),
-                                      QStringLiteral("Möchten Sie wirklich den Eintrag mit der Ruri.-Nr.: ")
-                                          + text("RECHNR").trimmed() + QStringLiteral(" aus dem Inkassoverfahren löschen?"),
-                                      MessageButtons::YesNo, MessageIcon::Warning)
-               == MessageAnswer::Yes)
-        setStatus(kGeloescht);
+    confirmStatus(QStringLiteral("Inkassoeintrag LÖSCHEN"),
+                  QStringLiteral("Möchten Sie wirklich den Eintrag mit der Ruri.-Nr.: ") + text("RECHNR").trimmed()
+                      + QStringLiteral(" aus dem Inkassoverfahren löschen?"),
+                  kGeloescht);
 }
 
 void DTADLGMAHNINKASSO::PSHMAHNRUECK()
 {
-    const QString word = status();
-    if (word == kErledigt || word == kGedruckt || word == kGeloescht)
-        setStatus(QString());
+    resetStatus({kErledigt, kGedruckt, kGeloescht});
 }
 
 void DTADLGMAHNINKASSO::closingPass()

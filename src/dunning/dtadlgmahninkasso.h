@@ -12,6 +12,8 @@ class DTADLGMAHNINKASSO : public dunning::DunningEntriesDialog {
     Q_OBJECT
 public:
     explicit DTADLGMAHNINKASSO(QWidget* owner);
+    // A window still open when the main window goes settles its cases all the same.
+    ~DTADLGMAHNINKASSO() override;
 
     // "Inkasso drucken": prints the collection letter of the case and sets "gedruckt".
     void PSHDRUCKEN();

@@ -38,11 +38,13 @@ const FormSpec& TABMAHNINKASSOTABELLE_VO::spec()
     return s;
 }
 
+// The invoice number gets three characters more than its digits, which are wider than the average
+// character the widths count in.
 const std::vector<TableColumn>& TABMAHNINKASSOTABELLE_VO::columns()
 {
     static const std::vector<TableColumn> c{
-        {"BE_STATUS", QStringLiteral("Status:"), 10},       {"RECHNR", QStringLiteral("Ruri.Nr:"), 9},
-        {"RECHDAT", QStringLiteral("Ruri.-Dat.:"), 12},     {"KUNNR", QStringLiteral("Kun.-Nr:"), 9},
+        {"BE_STATUS", QStringLiteral("Status:"), 10},       {"RECHNR", QStringLiteral("Ruri.Nr:"), 12},
+        {"RECHDAT", QStringLiteral("Ruri.-Dat.:"), 12},     {"KUNNR", QStringLiteral("Kun.-Nr:"), 10},
         {"KUNDENNAME", QStringLiteral("Kundenname:"), 22},  {"RECHSUMME", QStringLiteral("Ruri.-Sum.:"), 13},
         {"I_ZAHLT", QStringLiteral("Bezahlt:"), 14},
     };

@@ -156,31 +156,23 @@ void DTADLGMAHNNEU::PSHSPAETER()
 
 void DTADLGMAHNNEU::PSHNICHTMAHNEN()
 {
-    if (hasEntry()
-        && platform::gui::questionBox(QStringLiteral("Mahnung ausschließen"),
-                                      QStringLiteral("Möchten Sie wirklich die Zezedazo > ") + text("RECHNR").trimmed()
-                                          + QStringLiteral(" < aus dem Mahnverfahren ausschließen?"),
-                                      MessageButtons::YesNo, MessageIcon::Warning)
-               == MessageAnswer::Yes)
-        setStatus(kKeineMahnung);
+    confirmStatus(QStringLiteral("Mahnung ausschließen"),
+                  QStringLiteral("Möchten Sie wirklich die Zezedazo > ") + text("RECHNR").trimmed()
+                      + QStringLiteral(" < aus dem Mahnverfahren ausschließen?"),
+                  kKeineMahnung);
 }
 
 void DTADLGMAHNNEU::PSHLOESCHEN()
 {
-    if (hasEntry()
-        && platform::gui::questionBox(QStringLiteral("Mahnung LÖSCHEN"),
-                                      QStringLiteral("Möchten Sie wirklich den Eintrag mit der Ruri.-Nr.: ")
-                                          + text("RECHNR").trimmed() + QStringLiteral(" aus dem Mahnverfahren löschen?"),
-                                      MessageButtons::YesNo, MessageIcon::Warning)
-               == MessageAnswer::Yes)
-        setStatus(kGeloescht);
+    confirmStatus(QStringLiteral("Mahnung LÖSCHEN"),
+                  QStringLiteral("Möchten Sie wirklich den Eintrag mit der Ruri.-Nr.: ") + text("RECHNR").trimmed()
+                      + QStringLiteral(" aus dem Mahnverfahren löschen?"),
+                  kGeloescht);
 }
 
 void DTADLGMAHNNEU::PSHMAHNRUECK()
 {
-    const QString word = status();
-    if (word == kKeineMahnung || word == kSpaeter || word == kGedruckt || word == kGeloescht)
-        setStatus(QString());
+    resetStatus({kKeineMahnung, kSpaeter, kGedruckt, kGeloescht});
 }
 
 bool DTADLGMAHNNEU::M_CHECK(const QString& level)

@@ -60,12 +60,14 @@ const FormSpec& TABMAHNNEUBROWSER_VO::spec()
     return s;
 }
 
+// Numbers and dates get two characters more than their digits: digits are wider than the average
+// character the widths count in.
 const std::vector<TableColumn>& TABMAHNNEUBROWSER_VO::columns()
 {
     static const std::vector<TableColumn> c{
-        {"RECHNR", QStringLiteral("Ruri.-Nr.:"), 11},       {"T_STUFE", QStringLiteral("Stufe:"), 12},
-        {"BE_STATUS", QStringLiteral("Status:"), 18},       {"RECHDAT", QStringLiteral("Ruri.-Dat:"), 11},
-        {"M_DATUM", QStringLiteral("Mahndat.:"), 11},       {"FRIST_AB", QStringLiteral("Fristabl.:"), 12},
+        {"RECHNR", QStringLiteral("Ruri.-Nr.:"), 13},       {"T_STUFE", QStringLiteral("Stufe:"), 12},
+        {"BE_STATUS", QStringLiteral("Status:"), 18},       {"RECHDAT", QStringLiteral("Ruri.-Dat:"), 13},
+        {"M_DATUM", QStringLiteral("Mahndat.:"), 13},       {"FRIST_AB", QStringLiteral("Fristabl.:"), 12},
         {"RECHSUMME", QStringLiteral("Ruri.-Sum.:"), 12},   {"KUNDENNAME", QStringLiteral("Kundenname:"), 26},
         {"KUNNR", QStringLiteral("K.-Nr.:"), 8},            {"I_ZAHLT", QStringLiteral("Bezahlt:"), 13},
         {"MAHNGEB", QStringLiteral("Mahngeb.:"), 12},

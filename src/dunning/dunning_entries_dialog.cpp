@@ -2,27 +2,16 @@
 
 #include "db/settings/dbmahnung.h"
 #include "print/dlgrech_uni.h"
+#include "platform/gui/message_service.h"
 #include "shell/record_writer.h"
 #include "util/kiv.h"
+#include "util/rtrim.h"
 
 #include <QPushButton>
 
 namespace dunning {
 
 using platform::dataserver::ScopeEnd;
-
-namespace {
-
-QString trimmedEnd(QString text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text[end - 1] == QLatin1Char(' '))
-        --end;
-    text.truncate(end);
-    return text;
-}
-
-} // namespace
 
 DunningEntriesDialog::DunningEntriesDialog(const platform::gui::FormSpec& spec, QWidget* owner,
                                            const std::optional<QString>& flag, const QString& reportName)
@@ -80,12 +69,28 @@ QString DunningEntriesDialog::text(const char* field) const
 {
     if (!hasEntry())
         return {};
-    return trimmedEnd(table()->FIELDGET(QString::fromLatin1(field)).toText());
+    return RTRIM(table()->FIELDGET(QString::fromLatin1(field)).toText());
 }
 
 bool DunningEntriesDialog::setStatus(const QString& word)
 {
     return hasEntry() && RecordWriter(*table()).write(QStringLiteral("BE_STATUS"), word);
+}
+
+void DunningEntriesDialog::confirmStatus(const QString& title, const QString& question, const QString& word)
+{
+    using platform::gui::MessageAnswer;
+    if (hasEntry()
+        && platform::gui::questionBox(title, question, platform::gui::MessageButtons::YesNo,
+                                      platform::gui::MessageIcon::Warning)
+               == MessageAnswer::Yes)
+        setStatus(word);
+}
+
+void DunningEntriesDialog::resetStatus(const QStringList& words)
+{
+    if (words.contains(status()))
+        setStatus(QString());
 }
 
 void DunningEntriesDialog::printLetter(const QString& printedWord)
@@ -109,12 +114,17 @@ void DunningEntriesDialog::PSHOK()
 
 void DunningEntriesDialog::done(int result)
 {
-    if (!m_closing) {
-        m_closing = true;
-        SAVEWIN();
-        closingPass();
-    }
+    settleOnce();
     DataDialog::done(result);
+}
+
+void DunningEntriesDialog::settleOnce()
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    SAVEWIN();
+    closingPass();
 }
 
 void DunningEntriesDialog::scan(const std::function<void(dbMahnung& entry)>& visit)

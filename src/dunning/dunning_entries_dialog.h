@@ -15,6 +15,7 @@
 #include "shell/data_dialog.h"
 
 #include <cstdint>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -55,6 +56,10 @@ protected:
     // Writes the status word under the entry's lock; false when there is no entry or the lock was
     // refused, and nothing is written.
     bool setStatus(const QString& word);
+    // Asks `question` under `title` (Yes and No); on Yes the status becomes `word`.
+    void confirmStatus(const QString& title, const QString& question, const QString& word);
+    // Empties a status that is one of `words`; any other stays.
+    void resetStatus(const QStringList& words);
     // Prints the current entry's letter; once printed the status becomes `printedWord`.
     void printLetter(const QString& printedWord);
 
@@ -67,6 +72,9 @@ protected:
                 const std::vector<std::uint32_t>& remove);
 
     void enable(const std::vector<const char*>& buttons, bool on);
+    // Runs the closing pass unless it ran: for a window destroyed without being closed (its owner
+    // went first). Called by the destructor of a window shown modeless.
+    void settleOnce();
 
     virtual void closingPass() = 0;
     virtual void followRecord() {}

@@ -94,3 +94,14 @@ TEST_F(CollectionCases, WithoutTheReportNothingIsPrinted)
     EXPECT_EQ(entryField("000000061", "BE_STATUS"), "");
     cases.PSHOK();
 }
+
+TEST_F(CollectionCases, AWindowLeftOpenWhenTheMainWindowGoesSettlesItsCases)
+{
+    writeEntries({{.id = "000000062", .level = "IK", .flag = "Z"}});
+    auto* cases = new DTADLGMAHNINKASSO(m_shell.get());
+    cases->setAttribute(Qt::WA_DeleteOnClose);
+    cases->show();
+    cases->PSHERLEDIGT();
+    m_shell.reset();
+    EXPECT_EQ(entryField("000000062", "BE_FLAG"), "E");
+}

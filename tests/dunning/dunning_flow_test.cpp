@@ -3,13 +3,13 @@
 // entry finished at closing, and a second run of the same day that makes nothing.
 #include "dunning_window_fixture.h"
 
-#include "db/base/dbsysdbf.h"
 #include "dunning/dlgmahngrundauswahl.h"
 #include "dunning/dtadlgmahneinstell.h"
 #include "dunning/dtadlgmahnneu.h"
 #include "dunning/mahnabfrage.h"
 #include "platform/gui/field_edit.h"
 #include "platform/gui/gridbrowser.h"
+#include "util/getsysdbf.h"
 
 #include <QAction>
 
@@ -20,14 +20,11 @@ namespace {
 
 class DunningFlow : public DunningWindowFixture {
 protected:
-    void switches(bool automatic, bool workingDays, int lookBack)
+    // Automatic run, working days, look-back days.
+    static void switches(bool automatic, bool workingDays, int lookBack)
     {
-        dbSYSdbf settings;
-        ASSERT_TRUE(settings.GoTop() && settings.RLOCK());
-        settings.S_L1.assign(automatic);
-        settings.S_L2.assign(workingDays);
-        settings.S_N10.assign(lookBack);
-        ASSERT_TRUE(settings.Commit() && settings.UNlock());
+        EXPECT_TRUE(PUTSYSDBF(QStringLiteral("S_L1"), automatic) && PUTSYSDBF(QStringLiteral("S_L2"), workingDays)
+                    && PUTSYSDBF(QStringLiteral("S_N10"), lookBack));
     }
     void trigger(const char* command) { m_shell->menu().actions(QString::fromLatin1(command)).front()->trigger(); }
 };

@@ -4,6 +4,7 @@
 #include "db/settings/dbmahnung.h"
 #include "dunning/dunning_windows.h"
 #include "shell/window_commands.h"
+#include "util/getsysdbf.h"
 
 #include <QDialog>
 #include <QPushButton>
@@ -15,6 +16,7 @@ using platform::runtime::Date;
 DunningWindowFixture::DunningWindowFixture()
 {
     registerDunning(WindowCommands::standard());
+    EXPECT_TRUE(PUTSYSDBF(QStringLiteral("S_STR9"), QStringLiteral("EUR")));
     // The main window enables the menu items of the commands known when it is made.
     m_shell = std::make_unique<WINSHELL>();
 }

@@ -1,6 +1,6 @@
 // A data folder made by the installer (the four shipped dunning levels, the letter reports) with
-// the demo records the reports print, a main window with the dunning commands installed, and
-// helpers that write dunning entries and read them back by their number.
+// the demo records the reports print and the home currency "EUR", a main window with the dunning
+// commands installed, and helpers that write dunning entries and read them back by their number.
 #pragma once
 
 #include "print_fixture.h"
