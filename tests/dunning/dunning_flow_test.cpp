@@ -69,8 +69,10 @@ TEST_F(DunningFlow, FromTheRunToThePrintedReminder)
     EXPECT_EQ(entryField(id.constData(), "BE_STATUS"), "wurde gedruckt");
     EXPECT_EQ(entryField(id.constData(), "BE_FLAG"), "F");
     const QString text = pdfText(pdf);
-    for (const char* shown : {"Zahlungserinnerung", "000000123", "2,50", "30.03.2026"})
-        EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << "\n" << text.toStdString();
+    const QString amount = money(entryField(id.constData(), "RECHSUMME").toDouble());
+    for (const QString& shown : {QStringLiteral("Zahlungserinnerung"), QStringLiteral("000000123"), amount,
+                                 QStringLiteral("2,50"), QStringLiteral("Betrag bis zum 30.03.2026.")})
+        EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("##ZD##")));
 
     // The same day again: nothing is made and nothing is said.
