@@ -101,16 +101,16 @@ const FormSpec& TABEDIT_VO::spec()
         {119, "SC_MAHNGEB", Ctl::FixedText, "Mahngebühr:", {238, 56}, {74, 10}},
         {120, "MAHNGEB", Ctl::Edit, "", {314, 54}, {64, 12}},
         {121, "W4", Ctl::Edit, "", {382, 54}, {24, 12}, {}, kReadOnly},
-        {122, "GRPGRUNDDATEN", Ctl::GroupBox, "Mahnungsgrunddaten:", {4, 78}, {446, 60}},
+        {122, "GRPGRUNDDATEN", Ctl::GroupBox, "Mahnungsgrunddaten:", {4, 78}, {446, 56}},
         {123, "SC_M_DATUM", Ctl::FixedText, "Datum des Schreibens:", {10, 92}, {84, 10}},
         {124, "M_DATUM", Ctl::Edit, "", {96, 90}, {50, 12}},
         {125, "SC_FRIST_AB", Ctl::FixedText, "Datum der Frist ", {160, 92}, {60, 10}},
         {126, "FRIST_AB", Ctl::Edit, "", {222, 90}, {50, 12}},
         {127, "SC_FRISTHINWEIS", Ctl::FixedText, "(im Textfeld auch ändern!):", {276, 92}, {110, 10}},
-        {128, "SC_ANREDE", Ctl::FixedText, "Anrede:", {10, 108}, {84, 10}},
-        {129, "ANREDE", Ctl::Edit, "", {10, 120}, {434, 12}},
-        {130, "SC_BEMERK", Ctl::FixedText, "Interne Bemerkung zur Mahnung:", {6, 144}, {150, 10}},
-        {131, "BEMERK", Ctl::MultiLineEdit, "", {6, 156}, {444, 28}},
+        {128, "SC_ANREDE", Ctl::FixedText, "Anrede:", {10, 106}, {84, 10}},
+        {129, "ANREDE", Ctl::Edit, "", {10, 117}, {434, 12}},
+        {130, "SC_BEMERK", Ctl::FixedText, "Interne Bemerkung zur Mahnung:", {6, 138}, {150, 10}},
+        {131, "BEMERK", Ctl::MultiLineEdit, "", {6, 149}, {444, 22}},
     }};
     return s;
 }
