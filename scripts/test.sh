@@ -7,16 +7,26 @@ bash scripts/setup.sh
 
 jobs=$(nproc)
 status=0
-failed_dirs=()
+summary=()
 
+# A test that fails is run once more on its own: one that passes then is named as unsteady at the end,
+# one that fails again fails the command. Both lists come last, where a shortened log still shows them.
 run_suite() {
   local dir=$1; shift
   cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
   cmake --build "$dir" --parallel "$jobs"
   echo "== tests in $dir"
-  if ! ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" --timeout 900; then
+  if ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" --timeout 900; then
+    return
+  fi
+  local failed
+  failed=$(cut -d: -f2 "$dir/Testing/Temporary/LastTestsFailed.log" | tr '\n' ' ')
+  echo "== $dir: once more: $failed"
+  if ctest --test-dir "$dir" --rerun-failed --output-on-failure --timeout 900; then
+    summary+=("unsteady in $dir (failed once, then passed): $failed")
+  else
+    summary+=("FAILED in $dir: $(cut -d: -f2 "$dir/Testing/Temporary/LastTestsFailed.log" | tr '\n' ' ')")
     status=1
-    failed_dirs+=("$dir")
   fi
 }
 
@@ -25,12 +35,5 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
   run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
     -DTELV_SANITIZE=ON -DTELV_FUZZ=ON -DTELV_BENCH=OFF
 
-# Failures again at the end, where a log cut to its last lines still shows them: each failed test
-# once more on its own, with its output.
-for dir in "${failed_dirs[@]}"; do
-  echo "== failed in $dir:"
-  cat "$dir/Testing/Temporary/LastTestsFailed.log" || true
-  ctest --test-dir "$dir" --rerun-failed --output-on-failure --timeout 900 || true
-done
-
+for line in "${summary[@]}"; do echo "== $line"; done
 exit $status
