@@ -4,6 +4,7 @@
 #include "customers/customer_windows.h"
 #include "db/base/checkregistry.h"
 #include "db/database/database.h"
+#include "dunning/dunning_windows.h"
 #include "exchange/exchange_windows.h"
 #include "invoices/invoice_windows.h"
 #include "orders/order_windows.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv)
     registerPrinting(WindowCommands::standard());
     registerExchange(WindowCommands::standard());
     registerSettings(WindowCommands::standard());
+    registerDunning(WindowCommands::standard());
     registerInvoices();
     MaintenanceRoutines::standard().setFolderMove(runFolderMove);
     APP app;
