@@ -57,7 +57,7 @@ DTAMIETARTIKEL::DTAMIETARTIKEL(WINSHELL* owner, std::unique_ptr<dbMiet_Art> arti
     // Records are found and moved on the list only.
     m_search->setActiveWhen([this] { return pages().selected() == 0; });
     m_search->moveWithKeys(listPage().grid());
-    connect(&pages(), &platform::gui::TabPages::selectedChanged, this, [this, field](int index) {
+    connect(&pages(), &platform::gui::TabPages::selectedChanged, this, [field](int index) {
         if (index == 0)
             field->setFocus();
     });
