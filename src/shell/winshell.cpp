@@ -118,7 +118,13 @@ WINSHELL::WINSHELL(QWidget* owner)
     setWindowIcon(Kiv());
 }
 
-WINSHELL::~WINSHELL() = default;
+WINSHELL::~WINSHELL()
+{
+    // Windows still open leave the registry as they go: they go while it stands.
+    const QList<QPointer<QWidget>> open = m_children;
+    for (const QPointer<QWidget>& child : open)
+        delete child.data();
+}
 
 void WINSHELL::bindMenuCommands()
 {
