@@ -151,7 +151,7 @@ std::uint64_t FolderCopy::plainFilesSize(const fs::path& folder)
 
 Status FolderCopy::copyFile(const fs::path& from, const fs::path& to)
 {
-    FileCopier copier;
+    FileCopier copier(platform::dbf::Env::chosen(nullptr));
     return copier.copy(from, to);
 }
 
