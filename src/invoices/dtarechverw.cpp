@@ -123,7 +123,7 @@ DTARECHVERW::DTARECHVERW(WINSHELL* owner, std::unique_ptr<dbRURIVerw> invoices)
     // The pickers only where they are installed.
     for (const char* button : {"PSHARTPOS", "PSHARTPOS1"})
         editPage().control<QPushButton>(QString::fromLatin1(button))->setEnabled(ArticlePicker::factory().installed());
-    editPage().control<QPushButton>(QStringLiteral("PSHARTDATA"))->setEnabled(DataNormPicker::factory().installed());
+    editPage().control<QPushButton>(QStringLiteral("PSHARTDATA"))->setEnabled(DatanormPicker::factory().installed());
 
     INITGRID();
     m_druckVorlagen = dbSysDruck::PRUEFEDRUCKBUTTON();
@@ -412,9 +412,9 @@ void DTARECHVERW::PSHARTPOS()
 
 void DTARECHVERW::PSHARTDATA()
 {
-    if (!DataNormPicker::factory().installed())
+    if (!DatanormPicker::factory().installed())
         return;
-    const std::unique_ptr<DataNormPicker> picker = DataNormPicker::factory().make(this);
+    const std::unique_ptr<DatanormPicker> picker = DatanormPicker::factory().make(this);
     picker->Show();
     if (!picker->ABBRUCH())
         m_dataNorm = TakenArticle::of(*picker);
