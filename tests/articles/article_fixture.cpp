@@ -8,9 +8,7 @@
 #include "db/master/dbmiet_art.h"
 #include "db/master/dbmwst.h"
 #include "platform/dbf/cdx_index.h"
-#include "platform/dbf/cdx_table_records.h"
 #include "platform/dbf/file_finder.h"
-#include "platform/dbf/key_expression_compiler.h"
 #include "platform/dbf/table.h"
 #include "platform/runtime/codepage.h"
 #include "platform/gui/list_box.h"
@@ -106,13 +104,11 @@ void ArticleFixture::writeDatanorm(const std::vector<DatanormRow>& rows)
         ASSERT_TRUE((*table)->putNumber("NETTO", row.netto).ok());
         ASSERT_TRUE((*table)->commit().ok());
     }
-    platform::dbf::KeyExpressionCompiler compiler;
-    auto index = platform::dbf::CdxIndex::create(platform::dbf::FileFinder::withExtensionLike(path, ".cdx"),
-                                                 (*table)->header(), compiler, false);
+    auto index = platform::dbf::CdxIndex::create((*table)->env(), platform::dbf::FileFinder::indexFileOf((*table)->path()),
+                                                 (*table)->records(), platform::dbf::CdxFileOptions{false, false});
     ASSERT_TRUE(index.ok());
-    platform::dbf::CdxTableRecords records(**table);
     for (const db::TagSpec& tag : schema.tags)
-        ASSERT_TRUE((*index)->createTag({tag.name, tag.key, tag.forExpr, tag.descending, tag.unique}, records).ok());
+        ASSERT_TRUE((*index)->createTag({tag.name, tag.key, tag.forExpr, tag.descending, tag.unique}).ok());
 }
 
 void ArticleFixture::writePicture(const std::filesystem::path& path, int width, int height)
