@@ -142,8 +142,7 @@ private:
         if (e.align != defaults.align)
             m_xml.writeAttribute(QStringLiteral("align"), QLatin1String(xml::nameOf(xml::kAligns, e.align)));
         text("text", e.text);
-        // Required for fields, pictures and bars: written even when empty, so the file reads back.
-        if (e.kind == ElementKind::Field || e.kind == ElementKind::Picture || e.kind == ElementKind::Bar)
+        if (xml::needsExpression(e.kind))
             m_xml.writeAttribute(QStringLiteral("expression"), e.expression);
         else
             text("expression", e.expression);
