@@ -6,16 +6,20 @@ bash scripts/setup.sh
 
 build=build/release
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ -DTELV_BENCH=OFF >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+# Only the two programs the demo needs; scripts/test.sh builds the rest.
+cmake --build "$build" --parallel "$(nproc)" --target telv-zezedazo telv-install
 
+# The demo keeps its station settings beside its data, so this user's own settings stay untouched.
 demo="$PWD/demo-data"
-mkdir -p "$demo"
-if [ -x "$build/src/tools/telv-install" ] && ! ls "$demo" | grep -qi '^sysdbf\.dbf$'; then
-  "$build/src/tools/telv-install" "$demo"
+export XDG_CONFIG_HOME="$PWD/demo-config"
+if ! ls "$demo" 2>/dev/null | grep -qi '^sysdbf\.dbf$'; then
+  "$build/src/tools/telv-install" "$demo" --demo
 fi
 
-if [ ! -e "$demo/Telv-Zezedazo.ini" ]; then
-  printf '[DBF]\r\nPATH=%s/\r\n' "$demo" > "$demo/Telv-Zezedazo.ini"
+settings="$XDG_CONFIG_HOME/Telv-Zezedazo/Telv-Zezedazo.ini"
+if [ ! -e "$settings" ]; then
+  mkdir -p "$(dirname "$settings")"
+  printf '[DBF]\r\nPATH=%s/\r\n[BILDER]\r\nPATH=%s/Bilder/\r\n' "$demo" "$demo" > "$settings"
 fi
 
 program="$build/src/app/telv-zezedazo"
@@ -24,5 +28,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "  xvfb-run -a -s '-screen 0 1600x1000x24' bash scripts/run-demo.sh"
   exit 1
 fi
-cd "$demo"
-exec "$PWD/../$program"
+exec "$PWD/$program"

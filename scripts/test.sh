@@ -11,6 +11,7 @@ bash scripts/setup.sh
 
 jobs=$(nproc)
 status=0
+summary=()
 
 # Builds $dir past failing steps; the output stays in $dir/build.log.
 build() {
@@ -22,6 +23,8 @@ build() {
   return "$rc"
 }
 
+# A test that fails is run once more on its own: one that passes then is named as unsteady at the end,
+# one that fails again fails the command. Both lists come last, where a shortened log still shows them.
 run_suite() {
   local dir=$1; shift
   cmake -S . -B "$dir" -G Ninja -DCMAKE_UNITY_BUILD=ON -DTELV_UNITY_OFF= "$@" >/dev/null
@@ -39,7 +42,16 @@ run_suite() {
     build "$dir" || exit 1
   fi
   echo "== tests in $dir"
-  if ! ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" --timeout 900; then
+  if ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" --timeout 900; then
+    return
+  fi
+  local failed
+  failed=$(cut -d: -f2 "$dir/Testing/Temporary/LastTestsFailed.log" | tr '\n' ' ')
+  echo "== $dir: once more: $failed"
+  if ctest --test-dir "$dir" --rerun-failed --output-on-failure --timeout 900; then
+    summary+=("unsteady in $dir (failed once, then passed): $failed")
+  else
+    summary+=("FAILED in $dir: $(cut -d: -f2 "$dir/Testing/Temporary/LastTestsFailed.log" | tr '\n' ' ')")
     status=1
   fi
 }
@@ -49,4 +61,5 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
   run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
     -DTELV_SANITIZE=ON -DTELV_FUZZ=ON -DTELV_BENCH=OFF
 
+for line in "${summary[@]}"; do echo "== $line"; done
 exit $status

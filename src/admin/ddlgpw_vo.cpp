@@ -1,6 +1,7 @@
 #include "admin/ddlgpw_vo.h"
 
 #include "admin/name_edit.h"
+#include "admin/user_records.h"
 #include "util/kiv.h"
 
 #include <QFont>
@@ -35,7 +36,9 @@ DDLGPW_VO::DDLGPW_VO(QWidget* owner)
         font.setBold(true);
         label->setFont(font);
     }
-    control<QLineEdit>(QStringLiteral("SLEPW"))->setEchoMode(QLineEdit::Password);
+    auto* password = control<QLineEdit>(QStringLiteral("SLEPW"));
+    password->setEchoMode(QLineEdit::Password);
+    password->setMaxLength(kMaxPasswordLength);
 }
 
 QString DDLGPW_VO::SLEUSER() const

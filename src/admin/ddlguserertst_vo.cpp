@@ -1,6 +1,7 @@
 #include "admin/ddlguserertst_vo.h"
 
 #include "admin/name_edit.h"
+#include "admin/user_records.h"
 #include "util/kiv.h"
 
 #include <QLineEdit>
@@ -13,9 +14,9 @@ const FormSpec& DDLGUSERERTST_VO::spec()
         {100, "FIXEDTEXT1", Ctl::FixedText, "Name/User:", {6, 8}, {80, 12}},
         {101, "SLEUSER", Ctl::Custom, "", {90, 6}, {98, 12}, "Name maximal  10 Zeichen", kStyleNone, {}, makeNameEdit},
         {102, "FIXEDTEXT2", Ctl::FixedText, "Passwort:", {6, 26}, {80, 12}},
-        {103, "SLEPW", Ctl::Edit, "", {90, 24}, {98, 12}, "Passworteingabe maximal 10 Zeichen"},
+        {103, "SLEPW", Ctl::Edit, "", {90, 24}, {98, 12}, "Passworteingabe maximal 64 Zeichen"},
         {104, "FIXEDTEXT3", Ctl::FixedText, "Passwort wiederholen:", {6, 44}, {80, 12}},
-        {105, "SLEPW1", Ctl::Edit, "", {90, 42}, {98, 12}, "Wiederholte Passworteingabe maximal 10 Zeichen"},
+        {105, "SLEPW1", Ctl::Edit, "", {90, 42}, {98, 12}, "Wiederholte Passworteingabe maximal 64 Zeichen"},
         {106, "PSHOK", Ctl::Button, "OK", {70, 64}, {56, 14}},
         {107, "PSHABBRUCH", Ctl::Button, "Abbruch", {132, 64}, {56, 14}},
     }};
@@ -26,8 +27,11 @@ DDLGUSERERTST_VO::DDLGUSERERTST_VO(QWidget* owner)
     : ModalDialog(spec(), owner)
 {
     setWindowIcon(Kiv());
-    for (const char* name : {"SLEPW", "SLEPW1"})
-        control<QLineEdit>(QString::fromLatin1(name))->setEchoMode(QLineEdit::Password);
+    for (const char* name : {"SLEPW", "SLEPW1"}) {
+        auto* password = control<QLineEdit>(QString::fromLatin1(name));
+        password->setEchoMode(QLineEdit::Password);
+        password->setMaxLength(kMaxPasswordLength);
+    }
 }
 
 QString DDLGUSERERTST_VO::text(const char* edit) const

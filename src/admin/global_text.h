@@ -1,4 +1,5 @@
-// A global value read as text: the folders, the user and the maintenance request.
+// A global value read as text or number: the folders, the user and his rights, the station slot and
+// the maintenance request.
 #pragma once
 
 #include <QString>
@@ -6,3 +7,5 @@
 
 // The text stored under the key; empty when the key holds no text.
 QString globalText(std::string_view key);
+// The number stored under the key; 0 when the key holds no number.
+double globalNumber(std::string_view key);

@@ -1,7 +1,16 @@
 #include "admin/program_folders.h"
 
+#include "platform/os/paths.h"
+#include "platform/os/special_folders.h"
+
 #include <QCoreApplication>
-#include <QDir>
+#include <filesystem>
+
+namespace {
+
+constexpr const char* kSettingsFileName = "Telv-Zezedazo.ini";
+
+} // namespace
 
 std::string programFolder()
 {
@@ -10,5 +19,17 @@ std::string programFolder()
 
 std::string settingsFilePath()
 {
-    return QDir::current().filePath(QStringLiteral("Telv-Zezedazo.ini")).toStdString();
+    const std::string beside = platform::os::findIgnoringCase(programFolder() + kSettingsFileName);
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::symlink_status(beside, error)))
+        return beside;
+    return (platform::os::configFolder() / "Telv-Zezedazo" / kSettingsFileName).string();
+}
+
+bool prepareSettingsFile(std::string& path)
+{
+    path = settingsFilePath();
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+    return !error;
 }

@@ -3,6 +3,7 @@
 #include "admin/global_text.h"
 #include "admin/program_folders.h"
 #include "db/base/dbsysdbf.h"
+#include "db/base/routinescope.h"
 #include "platform/gui/message_service.h"
 #include "platform/os/paths.h"
 #include "platform/os/special_folders.h"
@@ -145,6 +146,7 @@ std::string DIR_MAKE_PDF(const std::string& name)
 
 bool PUT_SYSDBF_PDF_DEFAULT()
 {
+    const db::RoutineScope routine("PUT_SYSDBF_PDF_DEFAULT");
     const QString folder = QString::fromStdString(DIR_MAKE_PDF("PDF"));
     if (folder.isEmpty())
         return false;

@@ -2,6 +2,7 @@
 
 #include "admin/user_records.h"
 #include "db/base/dbuser.h"
+#include "db/base/routinescope.h"
 #include "util/bit_sets.h"
 
 std::uint32_t ALLE_RECHTE()
@@ -11,6 +12,7 @@ std::uint32_t ALLE_RECHTE()
 
 std::uint32_t GET_RECHTE(const QString& name)
 {
+    const db::RoutineScope routine("GET_RECHTE");
     const QString wanted = name.trimmed();
     std::uint32_t rechte = 0;
     dbUSER users;
@@ -25,6 +27,7 @@ std::uint32_t GET_RECHTE(const QString& name)
 
 bool CHECK_RECHTE()
 {
+    const db::RoutineScope routine("CHECK_RECHTE");
     dbUSER users;
     if (!users.Used())
         return true;

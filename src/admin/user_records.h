@@ -1,6 +1,7 @@
 // The stored form of a user: name and rights enciphered with the user-table key in F1 and F3, the
-// password only as a salted slow hash (Argon2id) in F5, F2 left blank. Plain texts are 10
-// characters: longer entries are cut, shorter ones filled with blanks.
+// password only as a salted slow hash (Argon2id) of the whole password in F5, F2 left blank. Names
+// and rights are 10 characters, filled with blanks. A record still in the older form (F5 empty, the
+// enciphered password in F2) is checked through the cipher once and then stored in the new form.
 #pragma once
 
 #include <QString>
@@ -22,9 +23,21 @@ QString scrambleUserText(const QString& text);
 QString rechteText(std::uint32_t rechte);
 std::uint32_t rechteWert(const QString& text);
 
-// The stored form of a password; empty when hashing failed (out of memory).
+// The longest password the edits take; the whole of it counts.
+inline constexpr int kMaxPasswordLength = 64;
+// The longest user name: the name fields take no more.
+inline constexpr int kMaxUserNameLength = 10;
+
+// The stored form of the whole password; empty when hashing failed (out of memory).
 QString hashPassword(const QString& password);
-// True when `password` (cut to 10 characters) is the one `stored` was made from.
+
+enum class PasswordCheck {
+    Wrong,
+    Right,
+    RightButStale,  // matches a hash of its first 10 characters filled with blanks, as stored before
+};
+PasswordCheck checkPassword(const QString& stored, const QString& password);
+// True when `password` is the one `stored` was made from (in either form).
 bool passwordMatches(const QString& stored, const QString& password);
 
 // What the user table knows of a name and password.
@@ -34,5 +47,7 @@ struct UserMatch {
     QString storedName;         // as typed, of the last matching record
     std::uint32_t rechte = 0;   // of the last matching record
 };
-// Walks every user record; of several matching records the last one counts.
+// Walks every user record; of several matching records the last one counts. A matching record
+// whose password is stored in an older form (enciphered in F2, or hashed from its first 10
+// characters) gets the hash of the whole password in F5 and a blank F2.
 UserMatch findUser(const QString& name, const QString& password);

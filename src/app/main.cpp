@@ -1,8 +1,18 @@
-// The main program: no arguments; settings file and data folder as the working folder gives them.
+// The main program: no arguments; the settings file names the data folder.
+#include "admin/ddlgdatenpfadbewegen.h"
+#include "articles/article_windows.h"
 #include "customers/customer_windows.h"
 #include "db/base/checkregistry.h"
 #include "db/database/database.h"
+#include "dunning/dunning_windows.h"
+#include "exchange/exchange_windows.h"
+#include "invoices/invoice_windows.h"
+#include "orders/order_windows.h"
+#include "platform/gui/german_qt_texts.h"
+#include "print/print_windows.h"
+#include "settings/settings_windows.h"
 #include "shell/app.h"
+#include "shell/maintenance.h"
 #include "shell/window_commands.h"
 #include "util/pick_fillers.h"
 
@@ -13,9 +23,18 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Telv-Zezedazo"));
     application.setQuitOnLastWindowClosed(false);
+    platform::gui::installGermanQtTexts(application);
     db::registerTableChecks(db::CheckRegistry::standard());
     db::registerPickFillers(PickFillers::standard());
     registerCustomers(WindowCommands::standard());
+    registerArticles(WindowCommands::standard());
+    registerOrders(WindowCommands::standard());
+    registerPrinting(WindowCommands::standard());
+    registerExchange(WindowCommands::standard());
+    registerSettings(WindowCommands::standard());
+    registerDunning(WindowCommands::standard());
+    registerInvoices();
+    MaintenanceRoutines::standard().setFolderMove(runFolderMove);
     APP app;
     app.START();
     return 0;

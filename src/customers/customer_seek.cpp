@@ -1,16 +1,6 @@
 #include "customers/customer_seek.h"
 
-namespace {
-
-QString withoutTrailingBlanks(const QString& text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text[end - 1] == QLatin1Char(' '))
-        --end;
-    return text.left(end);
-}
-
-} // namespace
+#include "util/rtrim.h"
 
 bool CustomerSeek::list(DBGRUNDSERVER& customers, const QString& text)
 {
@@ -29,6 +19,6 @@ bool CustomerSeek::picker(DBGRUNDSERVER& customers, const QString& tag, const QS
         const QString number = text.trimmed().rightJustified(dbkunden::kNumberWidth, QLatin1Char('0'));
         return customers.SEEK(platform::dataserver::FieldValue(number), true);
     }
-    const QString term = withoutTrailingBlanks(text);
+    const QString term = RTRIM(text);
     return !term.isEmpty() && customers.SeekValue(term);
 }

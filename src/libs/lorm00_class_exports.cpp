@@ -101,8 +101,9 @@ std::unique_ptr<DBFPRUEF> tableCheck(const HostArgs& a, std::size_t first)
     return std::make_unique<DBFPRUEF>(table, a.logic(first + 1), a.logic(first + 2), libraryChecks());
 }
 
-// A tag row {index file, tag name, key block text, unique}: the key is the block's expression, and a
-// name ending in "-DC" makes a descending tag of the name before it.
+// A tag row {index file, tag name, key block text, unique}: a name ending in "-DC" makes a
+// descending tag of that very name (beside its ascending twin); the key is the block text without
+// its braces, bars, "Field->" and blanks.
 std::vector<db::TagSpec> tagRows(const Value& rows)
 {
     std::vector<db::TagSpec> tags;
@@ -113,14 +114,13 @@ std::vector<db::TagSpec> tagRows(const Value& rows)
             continue;
         const HostArgs cells(row.asArray()->data(), row.asArray()->size());
         db::TagSpec tag;
-        QString name = cells.qtext(1).trimmed();
-        tag.descending = name.endsWith(QStringLiteral("-DC"), Qt::CaseInsensitive);
-        if (tag.descending)
-            name.chop(3);
+        const QString name = cells.qtext(1).trimmed();
         tag.name = name.toStdString();
-        QString key = cells.qtext(2).trimmed();
-        if (key.startsWith(QStringLiteral("{||")) && key.endsWith('}'))
-            key = key.mid(3, key.size() - 4).trimmed();
+        tag.descending = name.endsWith(QStringLiteral("-DC"));
+        QString key = cells.qtext(2);
+        for (const QString& removed : {QStringLiteral("{"), QStringLiteral("|"), QStringLiteral("Field->"),
+                                       QStringLiteral(" "), QStringLiteral("}")})
+            key.remove(removed, Qt::CaseSensitive);
         tag.key = key.toStdString();
         tag.unique = cells.logic(3);
         tags.push_back(std::move(tag));

@@ -271,11 +271,7 @@ HOST_EXPORT("TempFilename", lorm00_TempFilename) { return hostText(TempFilename(
 HOST_EXPORT("TempDirectory", lorm00_TempDirectory) { return hostText(TempDirectory()); }
 HOST_EXPORT("IsOpenDBF", lorm00_IsOpenDBF) { return Value::logic(IsOpenDBF(a.text(0))); }
 HOST_EXPORT("MEIN_INTERNET", lorm00_MEIN_INTERNET) { return Value::logic(MEIN_INTERNET(a.qtext(0))); }
-HOST_EXPORT("PB_WIN", lorm00_PB_WIN)
-{
-    PB_WIN(a.qtext(0));
-    return {};
-}
+HOST_EXPORT("PB_WIN", lorm00_PB_WIN) { return Value::logic(PB_WIN(a.qtext(0))); }
 HOST_EXPORT("DoneBeep", lorm00_DoneBeep) { return Value::logic(DoneBeep()); }
 HOST_EXPORT("GetScreenX", lorm00_GetScreenX) { return Value::number(GetScreenX()); }
 HOST_EXPORT("GetScreenY", lorm00_GetScreenY) { return Value::number(GetScreenY()); }

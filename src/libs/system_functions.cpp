@@ -32,8 +32,7 @@ platform::runtime::Value KillGlobal(const std::string& name)
 
 void Beep()
 {
-    if (::isatty(STDERR_FILENO))
-        (void)!::write(STDERR_FILENO, "\a", 1);
+    platform::gui::MessageService::current().beep();
 }
 
 std::string FileDrive(const std::string& path)

@@ -14,7 +14,8 @@ std::string Token(const std::string& text, long n, char separator = ',');
 // Removes the global value and returns it; NIL when it was not stored.
 platform::runtime::Value KillGlobal(const std::string& name);
 
-// Sounds the terminal bell where there is a terminal; the tone number of Windows has no meaning here.
+// Sounds the desktop's warning tone through the message service; the tone number of Windows has no
+// meaning here.
 void Beep();
 
 // The drive letter of a Windows name (everything before the first ':'); empty text without one.

@@ -7,11 +7,14 @@
 #include "admin/programminfo.h"
 #include "admin/rechte.h"
 #include "db/base/dbuser.h"
+#include "db/base/routinescope.h"
 #include "db/base/settingsprobe.h"
 #include "db/base/dbfpruef.h"
+#include "db/base/tablehealth.h"
 #include "dunning/mahnabfrage.h"
 #include "platform/gui/message_service.h"
 #include "platform/os/paths.h"
+#include "shell/maintenance.h"
 #include "shell/telv_ini.h"
 #include "util/global_store.h"
 
@@ -39,6 +42,45 @@ std::string fallbackFolder()
     return EBENE_UNTER_WORKDIR(programFolder(), "DATEN") + "/";
 }
 
+// The system tables the start-up reads and writes before the main window opens.
+constexpr const char* kSystemTables[] = {"SYSDBF", "USER", "PW", "SYS", "TELV_Datenbanken"};
+
+// The lines of the missing-system-files box that say where the program looked.
+QString whereLooked(const std::string& folder)
+{
+    const std::string settings = settingsFilePath();
+    std::error_code error;
+    const bool present = std::filesystem::exists(settings, error);
+    return QStringLiteral("Geprüfter Datenpfad: ") + (folder.empty() ? QStringLiteral("(keiner)") : QString::fromStdString(folder))
+           + QStringLiteral("\r\nEinstellungsdatei: ") + QString::fromStdString(settings)
+           + (present ? QString() : QStringLiteral(" (nicht vorhanden)"));
+}
+
+// A damaged system table is named with its file and fault. A damaged index is offered for rebuilding;
+// a damaged table or memo file ends the start. True when every system table can be used.
+bool systemTablesSound(const QString& folder)
+{
+    for (const char* table : kSystemTables) {
+        const QString name = QString::fromLatin1(table);
+        bool rebuilt = false;
+        while (const auto damage = db::TableHealth::examine(folder, name)) {
+            const QString kind = damage->indexOnly ? QStringLiteral("Die Indexdatei ") : QStringLiteral("Die Systemdatei ");
+            const QString told = kind + damage->file + QStringLiteral(" ist beschädigt:\r\n") + damage->reason;
+            if (!damage->indexOnly || rebuilt) {
+                infoBox(QStringLiteral("ACHTUNG!"), told + QStringLiteral("\r\nDas Programm wird verlassen."));
+                return false;
+            }
+            if (platform::gui::questionBox(QStringLiteral("ACHTUNG!"), told + QStringLiteral("\r\nSoll der Index jetzt neu aufgebaut werden?"),
+                                           platform::gui::MessageButtons::YesNo, platform::gui::MessageIcon::Warning)
+                != platform::gui::MessageAnswer::Yes)
+                return false;
+            DBFPRUEF rebuild(name, true, false);
+            rebuilt = true;
+        }
+    }
+    return true;
+}
+
 bool userTableHoldsUsers()
 {
     dbUSER users;
@@ -58,6 +100,7 @@ APP::~APP()
 
 void APP::START()
 {
+    db::RoutineScope routine("APP:START");
     if (prepare()) {
         QEventLoop loop;
         QObject::connect(m_shell.get(), &WINSHELL::closed, &loop, &QEventLoop::quit);
@@ -69,7 +112,12 @@ void APP::START()
 bool APP::prepare()
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    readFolderSettings();
+    if (const platform::Status read = readFolderSettings(); !read) {
+        infoBox(QStringLiteral("HINWEIS!"), QString::fromStdString(read.error().message) + QStringLiteral("\r\n")
+                                                + QString::fromStdString(settingsFilePath())
+                                                + QStringLiteral("\r\nDas Programm wird verlassen."));
+        return false;
+    }
     if (!CHECKPFAD())
         return false;
     DBFPRUEF check(QStringLiteral("ALLE"), false, false);
@@ -129,13 +177,15 @@ bool APP::login()
 
 bool APP::CHECKPFAD()
 {
+    db::RoutineScope routine("APP:CHECKPFAD");
     std::string candidate = globalText("DBF").toStdString();
     if (!holds(candidate, "sysdbf.DBF")) {
         const std::string fallback = fallbackFolder();
         if (!holds(fallback, "Buch_STA.DBF")) {
             infoBox(QStringLiteral("INFO!"),
                     QStringLiteral("Systemdateien sind nicht vorhanden.\r\n"
-                                   "Überprüfen Sie den Datenpfad und Starten Sie das Programm erneut."));
+                                   "Überprüfen Sie den Datenpfad und Starten Sie das Programm erneut.\r\n")
+                        + whereLooked(candidate));
             static_cast<void>(platform::gui::MessageService::current().openWithDesktop(
                 QString::fromStdString(settingsFilePath())));
             return false;
@@ -148,12 +198,17 @@ bool APP::CHECKPFAD()
         TELV_INI(fallback);
         candidate = fallback;
     }
-    return SettingsProbe::run();
+    return systemTablesSound(QString::fromStdString(candidate)) && SettingsProbe::run();
 }
 
 void APP::finish()
 {
+    if (m_finished)
+        return;
+    m_finished = true;
+    // Every table closes with its window and the station slot; the maintenance needs them closed.
     m_shell.reset();
     m_slot.reset();
+    MaintenanceRoutines::standard().run(globalText("CPFLEGE"));
     AXITGLOBAL();
 }

@@ -20,7 +20,8 @@ public:
     // Everything before the message loop. False: the start stopped (its box has been shown) and
     // no main window exists.
     bool prepare();
-    // Everything after the message loop: releases the station slot and the global values.
+    // Everything after the message loop, once: closes the main window and every table, releases the
+    // station slot, runs the maintenance asked for in CPFLEGE, and releases the global values.
     void finish();
 
     // The data folder holds the settings table and can be written to.
@@ -33,4 +34,5 @@ private:
 
     std::unique_ptr<StationSlot> m_slot;
     std::unique_ptr<WINSHELL> m_shell;
+    bool m_finished = false;
 };

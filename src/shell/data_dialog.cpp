@@ -1,6 +1,6 @@
 #include "shell/data_dialog.h"
 
-#include "shell/help_display.h"
+#include "admin/help_topic.h"
 
 #include <QPushButton>
 
@@ -39,7 +39,7 @@ void DataDialog::setDefaultCommand(const QString& name)
 void DataDialog::PSHHILFE()
 {
     if (!m_helpTopic.isEmpty())
-        HelpDisplay::show(m_helpTopic);
+        showHelpTopic(m_helpTopic);
 }
 
 void DataDialog::done(int result)

@@ -49,6 +49,10 @@ protected:
     {
         m_form.commands().add(static_cast<X*>(this), rows);
     }
+    void addCommand(const QString& name, platform::gui::CommandTable::Run run)
+    {
+        m_form.commands().add(name, std::move(run));
+    }
     void addPage(const QString& symbol, const QString& label, platform::gui::FormPage* page);
     // Enter presses the button of this command wherever the focus is; no other button is a default.
     void setDefaultCommand(const QString& name);

@@ -47,7 +47,7 @@ bool DataForm::SAVEWIN()
 {
     if (!m_table)
         return true;
-    std::vector<const BoundFields*> bound;
+    std::vector<BoundFields*> bound;
     if (m_fields)
         bound.push_back(m_fields.get());
     if (m_pages)
@@ -67,7 +67,15 @@ bool DataForm::SAVEWIN()
                 control->setFocus();
         return false;
     }
-    return changes.empty() || RecordWriter(*m_table).write(changes);
+    if (changes.empty())
+        return true;
+    if (!RecordWriter(*m_table).write(changes))
+        return false;
+    // Written: the controls show the stored values and hold nothing pending, so a later write by a
+    // command (a picked rate, a computed price) is shown and not overwritten by the typed text.
+    for (BoundFields* fields : bound)
+        fields->load();
+    return true;
 }
 
 void DataForm::checkButtons(const platform::gui::FormControls& own, const platform::gui::CommandHost& host) const

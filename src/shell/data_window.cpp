@@ -1,8 +1,8 @@
 #include "shell/data_window.h"
 
+#include "admin/help_topic.h"
 #include "platform/gui/form_builder.h"
 #include "platform/gui/message_service.h"
-#include "shell/help_display.h"
 #include "shell/record_writer.h"
 #include "shell/winshell.h"
 #include "util/system_helpers.h"
@@ -113,7 +113,7 @@ void DataWindow::PSHENDE()
 void DataWindow::PSHHILFE()
 {
     if (!m_helpTopic.isEmpty())
-        HelpDisplay::show(m_helpTopic);
+        showHelpTopic(m_helpTopic);
 }
 
 void DataWindow::selectPage(const QString& command)

@@ -121,7 +121,7 @@ void FELDANZEIGE_BROWSER::FUELLE_DBF_AUS_ARRAYSERVER(GridArrayServer& tabelle, c
     for (tabelle.goTop(); !tabelle.eof(); tabelle.skip()) {
         const QString feld = tabelle.fieldGet("FELDNAME").toText().trimmed();
         for (GridColumn& row : rows) {
-            if (row.field != feld)
+            if (row.field.compare(feld, Qt::CaseInsensitive) != 0)
                 continue;
             row.folge = tabelle.fieldGet("FELDFOLGE").toText();
             row.shown = tabelle.fieldGet("SICHTBAR").toLogic();

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QToolBar>
 
 MENDATENFENSTER::MENDATENFENSTER(QMenuBar* bar, QToolBar* tools, QObject* dataWindow, WINSHELL* shell)

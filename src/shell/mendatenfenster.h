@@ -11,6 +11,7 @@
 
 #include <QPointer>
 
+class QMenuBar;
 class QToolBar;
 class WINSHELL;
 

@@ -4,6 +4,8 @@
 #include "shell/menshellmenue_vo.h"
 #include "shell/menu_builder.h"
 
+#include <QMenuBar>
+
 class MENSHELL : public MENSHELLMENUE_VO, public MenuBuilder {
 public:
     explicit MENSHELL(QMenuBar* bar) : MenuBuilder(spec(), bar) {}

@@ -7,7 +7,17 @@
 
 MenuBuilder::MenuBuilder(const MenuSpec& spec, QMenuBar* bar)
 {
-    std::vector<QWidget*> parents{bar};  // parents[level]: where an item of that level goes
+    build(spec, bar);
+}
+
+MenuBuilder::MenuBuilder(const MenuSpec& spec, QMenu* menu)
+{
+    build(spec, menu);
+}
+
+void MenuBuilder::build(const MenuSpec& spec, QWidget* top)
+{
+    std::vector<QWidget*> parents{top};  // parents[level]: where an item of that level goes
     for (const MenuItemSpec& item : spec.items) {
         parents.resize(static_cast<std::size_t>(item.level) + 1);
         QWidget* parent = parents.back();

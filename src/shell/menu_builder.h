@@ -1,4 +1,4 @@
-// Makes the Qt menu bar of a menu table and finds its actions by command name.
+// Makes the Qt menu bar (or the menu) of a menu table and finds its actions by command name.
 #pragma once
 
 #include "shell/menu_spec.h"
@@ -16,6 +16,8 @@ class MenuBuilder {
 public:
     // Fills `bar` with the items of `spec`. Every item gets an action named after its command.
     explicit MenuBuilder(const MenuSpec& spec, QMenuBar* bar);
+    // The same in a menu (a context menu's holder).
+    MenuBuilder(const MenuSpec& spec, QMenu* menu);
 
     // The item actions of a command (pop-ups carry a name but no command); empty when none.
     QList<QAction*> actions(const QString& command) const;
@@ -26,6 +28,8 @@ public:
     const QList<QAction*>& itemActions() const { return m_items; }
 
 private:
+    void build(const MenuSpec& spec, QWidget* top);
+
     QHash<int, QAction*> m_byId;
     QHash<int, QMenu*> m_popups;
     QList<QAction*> m_items;  // actions of the items (not of the pop-ups), in table order

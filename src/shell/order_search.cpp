@@ -2,6 +2,9 @@
 
 #include "shell/search_seek.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 OrderSearch::OrderSearch(QComboBox* list, platform::gui::FieldEdit* field, DBGRUNDSERVER& table,
                          std::vector<SearchOrder> orders, Seek seek)
     : QObject(list)
@@ -16,6 +19,7 @@ OrderSearch::OrderSearch(QComboBox* list, platform::gui::FieldEdit* field, DBGRU
     choose(1);
     connect(m_list, &QComboBox::activated, this, [this](int index) { choose(index + 1); });
     connect(m_field, &QLineEdit::textChanged, this, &OrderSearch::search);
+    m_field->installEventFilter(this);
 }
 
 void OrderSearch::choose(int number)
@@ -28,11 +32,30 @@ void OrderSearch::choose(int number)
     m_field->show();
     m_table.SETORDER(order().tag);
     m_field->clear();
+    m_field->setText(order().start);
     m_field->setFocus();
 }
 
 void OrderSearch::search(const QString& text)
 {
+    if (m_active && !m_active())
+        return;
     searchSeek(m_table, [this, &text] { return m_seek(order(), text); });
     m_field->setFocus();
+}
+
+bool OrderSearch::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_field || event->type() != QEvent::KeyPress || !m_keysTo)
+        return QObject::eventFilter(watched, event);
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        QApplication::sendEvent(m_keysTo, event);
+        return true;
+    default:
+        return false;
+    }
 }

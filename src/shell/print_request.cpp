@@ -1,6 +1,9 @@
 #include "shell/print_request.h"
 
+#include "db/settings/sysdruckrun.h"
 #include "platform/gui/message_service.h"
+
+#include <array>
 
 QString PrintRequest::text(qsizetype index) const
 {
@@ -32,17 +35,17 @@ QString PrintRequest::caption(const QString& fallback) const
 std::optional<QString> PrintRequest::searchExpression(int mode) const
 {
     const QStringList search = list(2);
-    if (mode < 1 || search.size() < mode) {
+    switch (db::SysDruckRun::searchCheck(mode, search)) {
+    case db::SysDruckRun::SearchCheck::TooShort:
         platform::gui::infoBox(QStringLiteral("INFO!!"), QStringLiteral("SUCHARRAY ZU KLEIN!!"));
         return std::nullopt;
-    }
-    const QString expression = search.at(mode - 1);
-    if (expression.isEmpty()) {
-        platform::gui::infoBox(QStringLiteral("INFO!"),
-                               QStringLiteral("SUCHBEGRIFF %1 IST LEER").arg(mode, 2));
+    case db::SysDruckRun::SearchCheck::Empty:
+        platform::gui::infoBox(QStringLiteral("INFO!"), QStringLiteral("SUCHBEGRIFF %1 IST LEER").arg(mode, 2));
         return std::nullopt;
+    case db::SysDruckRun::SearchCheck::Ok:
+        break;
     }
-    return expression;
+    return search.at(mode - 1);
 }
 
 std::optional<QList<std::pair<QString, QString>>>
@@ -51,25 +54,42 @@ PrintRequest::variables(const QList<std::pair<QString, QString>>& own) const
     QList<std::pair<QString, QString>> result;
     if (m_elements.size() < 4)
         return result;
-    const QStringList entries = list(3);
-    for (qsizetype i = 0; i < own.size() && i < 5; ++i) {
-        std::pair<QString, QString> pair = own.at(i);
-        if (i < entries.size()) {
-            const QString& entry = entries.at(i);
-            const qsizetype semicolon = entry.indexOf(QLatin1Char(';'));
-            if (semicolon < 0)
-                return std::nullopt;
-            const QString name = entry.left(semicolon);
-            if (name.trimmed().compare(pair.first.trimmed(), Qt::CaseInsensitive) == 0)
-                pair = {name, entry.mid(semicolon + 1)};
-        }
-        if (!pair.first.trimmed().isEmpty())
-            result.append(pair);
-    }
+    std::array<std::pair<QString, QString>, 5> pairs;
+    for (qsizetype i = 0; i < own.size() && i < 5; ++i)
+        pairs[static_cast<std::size_t>(i)] = own.at(i);
+    const auto variables = db::SysDruckRun::variables(pairs, list(3));
+    if (!variables)
+        return std::nullopt;
+    for (const db::SysDruckRun::Variable& variable : *variables)
+        result.append({variable.name, variable.value});
     return result;
 }
 
 QString PrintRequest::dataFolder(const QString& fallback) const
 {
     return m_elements.size() >= 5 ? text(4) : fallback;
+}
+
+QString PrintRequest::searchText(int element) const
+{
+    const QStringList search = list(2);
+    return element >= 1 && element <= search.size() ? search.at(element - 1) : QString();
+}
+
+void PrintRequest::setSearchText(int element, const QString& text)
+{
+    if (element < 1)
+        return;
+    while (m_elements.size() < 3)
+        m_elements.append(QString());
+    QStringList search = list(2);
+    while (search.size() < element)
+        search.append(QString());
+    search[element - 1] = text;
+    m_elements[2] = search;
+}
+
+QString PrintRequest::variable(const char* name, const QString& value)
+{
+    return QString::fromLatin1(name) + QStringLiteral("; \"") + value + QStringLiteral("\" ");
 }

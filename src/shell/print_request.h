@@ -23,6 +23,8 @@ public:
     bool isEmpty() const { return m_elements.isEmpty(); }
     qsizetype size() const { return m_elements.size(); }
 
+    // The scope key as given ("1_KUNDE").
+    QString scopeKey() const { return text(0); }
     // The digit of the scope key ('1' to '3' choose an order; another character keeps the order).
     QChar orderDigit() const;
     // The scope value: the key from its third character on.
@@ -31,17 +33,28 @@ public:
     QString caption(const QString& fallback) const;
 
     // The search expression of search mode 1 to 5. Says so in a box and gives nothing when the
-    // search array is shorter than the mode or its element is empty.
+    // search array is shorter than the mode or its element is empty or blank (the print
+    // definitions' rule, db::SysDruckRun).
     std::optional<QString> searchExpression(int mode) const;
 
-    // The report variables for a definition whose own pairs (name, value) are `own`: each position
-    // takes the request's entry when its name equals the definition's (trimmed, any case), else
-    // the definition's pair. Without a variables element nothing is set. Pairs with an empty name
-    // are left out. An entry without a semicolon is an error (nullopt).
+    // The report variables for a definition whose own pairs (name, value) are `own`, paired by the
+    // print definitions' rule (db::SysDruckRun::variables). Without a variables element nothing is
+    // set. An entry without a semicolon is an error (nullopt).
     std::optional<QList<std::pair<QString, QString>>> variables(const QList<std::pair<QString, QString>>& own) const;
+
+    // A report variable as a request carries it: the name, "; ", the value between double quotes, a
+    // blank. The report kit takes what lies between the first and the last quote as the text, never
+    // as an expression, so quotes inside the value change nothing.
+    static QString variable(const char* name, const QString& value);
 
     // The data folder of the request; `fallback` when it has none.
     QString dataFolder(const QString& fallback) const;
+
+    // Search element 1 to 5 as given, unchecked; empty when the array has none.
+    QString searchText(int element) const;
+    // Replaces search element 1 to 5 (the array grows to hold it): the print of one document of a
+    // list puts its own seek and while expressions in place of the window's.
+    void setSearchText(int element, const QString& text);
 
     // The values the "?" marks of a search expression stand for, in order: each expression binds its
     // marks from the first value on.

@@ -4,11 +4,34 @@ using platform::dataserver::Notification;
 
 bool RecordWriter::write(const std::vector<platform::gui::FieldChange>& changes)
 {
-    if (m_table.EoF() || !m_table.RLOCK())
+    return writeUnderLock([&changes] { return changes; });
+}
+
+bool RecordWriter::update(const QString& field, const Compute& compute)
+{
+    bool read = true;
+    const bool written = writeUnderLock([this, &field, &compute, &read] {
+        const platform::dataserver::FieldValue stored = m_table.FIELDGET(field);
+        read = !stored.isNil();
+        return read ? std::vector<platform::gui::FieldChange>{{field, compute(stored)}}
+                    : std::vector<platform::gui::FieldChange>{};
+    });
+    return read && written;
+}
+
+bool RecordWriter::update(const std::function<std::vector<platform::gui::FieldChange>()>& changes)
+{
+    return writeUnderLock(changes);
+}
+
+bool RecordWriter::writeUnderLock(const std::function<std::vector<platform::gui::FieldChange>()>& changesUnderLock,
+                                  bool lock)
+{
+    if (lock && (m_table.EoF() || !m_table.RLOCK()))
         return false;
     m_table.SuspendNotification();
     bool written = true;
-    for (const platform::gui::FieldChange& change : changes) {
+    for (const platform::gui::FieldChange& change : changesUnderLock()) {
         if (m_table.FIELDPUT(change.field, change.value).isNil()) {
             written = false;
             break;
@@ -25,6 +48,13 @@ bool RecordWriter::write(const std::vector<platform::gui::FieldChange>& changes)
 bool RecordWriter::write(const QString& field, const platform::dataserver::FieldValue& value)
 {
     return write(std::vector<platform::gui::FieldChange>{{field, value}});
+}
+
+bool RecordWriter::append(const std::vector<platform::gui::FieldChange>& values)
+{
+    if (!m_table.append())
+        return false;
+    return writeUnderLock([&values] { return values; }, false);
 }
 
 bool RecordWriter::remove()

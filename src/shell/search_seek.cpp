@@ -17,3 +17,13 @@ bool searchSeek(DBGRUNDSERVER& table, const std::function<bool()>& seek)
         table.server().notify(platform::dataserver::Notification::RecordMoved);
     return found;
 }
+
+bool seekUpperCased(DBGRUNDSERVER& table, const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == QLatin1Char(' '))
+        --end;
+    if (end == 0)
+        return false;
+    return table.SEEK(table.EvaluateString(QStringLiteral("Upper(text)"), text.left(end)), true);
+}

@@ -8,3 +8,8 @@
 #include <functional>
 
 bool searchSeek(DBGRUNDSERVER& table, const std::function<bool()>& seek);
+
+// The search of the article and DATANORM lists: the text without its trailing blanks, upper-cased
+// as the tables' Upper() does (umlauts too), sought with soft seek in the table's current order.
+// True when a key begins with it; false for an empty text.
+bool seekUpperCased(DBGRUNDSERVER& table, const QString& text);

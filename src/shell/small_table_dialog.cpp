@@ -3,6 +3,8 @@
 #include "shell/record_writer.h"
 #include "shell/winshell.h"
 
+#include <QPushButton>
+
 using platform::gui::MessageAnswer;
 using platform::gui::MessageButtons;
 
@@ -11,6 +13,7 @@ SmallTableDialog::SmallTableDialog(const platform::gui::FormSpec& spec, QWidget*
     : DataDialog(spec, owner, std::move(table))
     , m_page(new TablePage(small.pageSpec, *this, *this->table(), QStringLiteral("GRDBROWSER"), small.columns))
     , m_deleteIcon(small.deleteIcon)
+    , m_deleteQuestion(small.deleteQuestion)
 {
     addPage(small.pageSymbol, QStringLiteral("Tabelle"), m_page);
     addCommands<SmallTableDialog>({{"PSHNEU", &SmallTableDialog::PSHNEU},
@@ -19,7 +22,7 @@ SmallTableDialog::SmallTableDialog(const platform::gui::FormSpec& spec, QWidget*
                                    {"PSHABBRUCH", &SmallTableDialog::PSHABBRUCH}});
     setDefaultCommand(QStringLiteral("PSHOK"));
     setHelpTopic(small.helpTopic);
-    if (auto* shell = qobject_cast<WINSHELL*>(owner)) {
+    if (auto* shell = qobject_cast<WINSHELL*>(owner); shell && small.registered) {
         shell->REGISTERCHILD(this);
         m_registered = true;
     }
@@ -39,6 +42,23 @@ void SmallTableDialog::unregister()
         shell->UNREGISTERCHILD(this);
 }
 
+void SmallTableDialog::addEditPage(const QString& symbol, const QString& label, platform::gui::FormPage* page)
+{
+    addPage(symbol, label, page);
+    connect(pages(), &platform::gui::TabPages::selectedChanged, this, [this] {
+        SAVEWIN();
+        followPage();
+    });
+    followPage();
+}
+
+void SmallTableDialog::followPage()
+{
+    const bool list = pages()->selected() == 0;
+    control<QPushButton>(QStringLiteral("PSHNEU"))->setEnabled(!list);
+    control<QPushButton>(QStringLiteral("PSHLOESCHEN"))->setEnabled(list);
+}
+
 void SmallTableDialog::PSHNEU()
 {
     if (table()->append())
@@ -48,8 +68,8 @@ void SmallTableDialog::PSHNEU()
 
 void SmallTableDialog::PSHLOESCHEN()
 {
-    if (platform::gui::questionBox(QStringLiteral("L Ö S C H E N !"), QStringLiteral("Möchten Sie wirklich > ??? < löschen?"),
-                                   MessageButtons::YesNo, m_deleteIcon)
+    if (platform::gui::questionBox(QStringLiteral("L Ö S C H E N !"), m_deleteQuestion, MessageButtons::YesNo,
+                                   m_deleteIcon)
         == MessageAnswer::Yes)
         RecordWriter(*table()).remove();
 }

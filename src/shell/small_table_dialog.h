@@ -2,10 +2,12 @@
 // holidays. A data dialog with one page that lists the table in an editable grid (TablePage), and
 // the commands of its buttons:
 //   PSHNEU       "&Neu": appends a blank record, which the grid shows for typing;
-//   PSHLOESCHEN  "Löschen ": asks "Möchten Sie wirklich > ??? < löschen?" under "L Ö S C H E N !"
-//                and deletes the current record under its lock (the table moves one record back);
+//   PSHLOESCHEN  "Löschen ": asks "Möchten Sie wirklich > ??? < löschen?" (or the dialog's own
+//                question) under "L Ö S C H E N !" and deletes the current record under its lock (the
+//                table moves one record back);
 //   PSHOK, PSHABBRUCH  end the dialog; PSHHILFE shows the help topic.
-// Opened by the main window, the dialog is registered as its child while it is open.
+// Opened by the main window, the dialog is registered as its child while it is open, unless it
+// says otherwise. A dialog may add an edit page beside its list (addEditPage).
 //
 //   DLGDTAANREDE::DLGDTAANREDE(QWidget* owner)
 //       : SmallTableDialog(DTAANREDE_VO::spec(), owner, std::make_unique<dbAnrede>(),
@@ -27,6 +29,8 @@ struct SmallTable {
     std::vector<TableColumn> columns;
     QString helpTopic;
     platform::gui::MessageIcon deleteIcon = platform::gui::MessageIcon::Warning;
+    QString deleteQuestion = QStringLiteral("Möchten Sie wirklich > ??? < löschen?");
+    bool registered = true;  // a registered child of the main window that opened it
 };
 
 class SmallTableDialog : public DataDialog {
@@ -46,10 +50,17 @@ protected:
     SmallTableDialog(const platform::gui::FormSpec& spec, QWidget* owner, std::unique_ptr<DBGRUNDSERVER> table,
                      const SmallTable& small);
 
+    // An edit page of the current record beside the list. New records are then made on the edit
+    // page and deleted from the list: "PSHNEU" is enabled only while the edit page is selected,
+    // "PSHLOESCHEN" only while the list is; what was typed is written when another page is selected.
+    void addEditPage(const QString& symbol, const QString& label, platform::gui::FormPage* page);
+
 private:
     void unregister();
+    void followPage();
 
     TablePage* m_page;
     platform::gui::MessageIcon m_deleteIcon;
+    QString m_deleteQuestion;
     bool m_registered = false;
 };

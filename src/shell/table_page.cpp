@@ -12,20 +12,29 @@ TablePage::TablePage(const platform::gui::FormSpec& spec, platform::gui::Command
 {
     if (auto* list = qobject_cast<TABDATABROWSER*>(m_grid))
         list->setDataWindow(dynamic_cast<QObject*>(&host));
+    openTableColumns(*m_grid, m_source, columns);
+}
+
+void openTableColumns(platform::gui::GridBrowser& grid, TableGridSource& source, const std::vector<TableColumn>& columns)
+{
     // Columns first: the grid reads the rows once, when it takes its source.
     for (const TableColumn& column : columns) {
-        const int index = m_grid->openColumn(QString::fromLatin1(column.field));
-        m_grid->setColumnCaption(index, column.caption);
-        m_grid->setColumnEditable(index, column.editable);
-        if (table.server().fieldSpec(QString::fromLatin1(column.field)).type == 'L')
-            m_grid->setColumnCheckBox(index, true);
+        const int index = grid.openColumn(QString::fromLatin1(column.field));
+        grid.setColumnCaption(index, column.caption);
+        grid.setColumnEditable(index, column.editable);
+        if (source.fieldSpec(QString::fromLatin1(column.field)).type == 'L')
+            grid.setColumnCheckBox(index, true);
     }
-    m_grid->use(&m_source);
-    m_grid->verticalHeader()->hide();
-    const int charWidth = m_grid->fontMetrics().averageCharWidth();
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        if (columns[i].widthChars > 0)
-            m_grid->setColumnWidthPixels(static_cast<int>(i), columns[i].widthChars * charWidth);
+    grid.use(&source);
+    grid.verticalHeader()->hide();
+    const int charWidth = grid.fontMetrics().averageCharWidth();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const TableColumn& column = columns[i];
+        if (column.widthChars > 0)
+            grid.setColumnWidthPixels(static_cast<int>(i), column.widthChars * charWidth);
+        else if (column.widthPixels > 0)
+            grid.setColumnWidthPixels(static_cast<int>(i), column.widthPixels);
+    }
 }
 
 TablePage::~TablePage()

@@ -14,9 +14,14 @@
 struct TableColumn {
     const char* field;
     QString caption;
-    int widthChars = 0;  // 0: the grid's own width
+    int widthChars = 0;  // 0: widthPixels, else the grid's own width
     bool editable = false;
+    int widthPixels = 0;
 };
+
+// Opens the columns on the grid in order and gives it the source (a grid that a dialog places
+// itself, without a page).
+void openTableColumns(platform::gui::GridBrowser& grid, TableGridSource& source, const std::vector<TableColumn>& columns);
 
 class TablePage : public platform::gui::FormPage {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "shell/telv_ini.h"
 
 #include "admin/program_folders.h"
+#include "platform/os/settings_file.h"
 #include "util/file_names.h"
 #include "util/global_store.h"
 #include "util/ini_file.h"
@@ -9,16 +10,23 @@ using platform::runtime::Value;
 
 bool TELV_INI(const std::string& folder)
 {
-    IniFile settings(settingsFilePath());
+    std::string path;
+    if (!prepareSettingsFile(path))
+        return false;
+    IniFile settings(path);
     if (!settings.WriteString("DBF", "PATH", folder).ok())
         return false;
     SETGLOBAL("DBF", Value::text(folder));
     return true;
 }
 
-void readFolderSettings()
+platform::Status readFolderSettings()
 {
-    const IniFile settings(settingsFilePath());
+    const std::string path = settingsFilePath();
+    if (platform::Status readable = platform::os::SettingsFile(path).check(); !readable)
+        return readable;
+    const IniFile settings(path);
     for (const char* section : {"DBF", "BILDER", "REPORTS"})
         SETGLOBAL(section, Value::text(MAXIMALPFAD(settings.GetPath(section, "PATH"))));
+    return platform::success();
 }

@@ -1,5 +1,7 @@
-// The program's folders in the settings file "Telv-Zezedazo.ini".
+// The program's folders in this station's settings file "Telv-Zezedazo.ini".
 #pragma once
+
+#include "platform/runtime/result.h"
 
 #include <string>
 
@@ -8,5 +10,6 @@
 bool TELV_INI(const std::string& folder);
 
 // Reads [DBF], [BILDER] and [REPORTS] PATH into the globals DBF, BILDER and REPORTS; a relative
-// folder beginning "..\" or "../" becomes absolute.
-void readFolderSettings();
+// folder beginning "..\" or "../" becomes absolute. An error (nothing read) when the settings file
+// exists but cannot be read as one: not a regular file, too large, not readable.
+platform::Status readFolderSettings();

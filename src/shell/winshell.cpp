@@ -1,15 +1,23 @@
 #include "shell/winshell.h"
 
+
+#include "admin/ddlgdatensicherung.h"
+#include "admin/ddlguseraender.h"
+#include "admin/ddlguserverw.h"
 #include "admin/global_text.h"
 #include "admin/program_folders.h"
 #include "admin/programminfo.h"
+#include "admin/station_lockout.h"
 #include "db/base/dbfpruef.h"
 #include "db/base/stationslot.h"
 #include "platform/gui/message_service.h"
 #include "platform/os/paths.h"
+#include "platform/runtime/routine_chain.h"
 #include "shell/dlgabout.h"
 #include "shell/shell_background.h"
 #include "shell/window_commands.h"
+#include "util/bit_sets.h"
+#include "util/global_store.h"
 #include "util/kiv.h"
 #include "util/version.h"
 
@@ -17,11 +25,15 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+#include <QWindow>
+#include <algorithm>
 
 using platform::gui::infoBox;
 using platform::gui::MessageAnswer;
@@ -48,6 +60,11 @@ constexpr ShellCommand kCommands[] = {
     {"MENEXEPFAD", &WINSHELL::MENEXEPFAD},
     {"DBF_INDEX_ALLE", &WINSHELL::DBF_INDEX_ALLE},
     {"DBF_REO_ALLE", &WINSHELL::DBF_REO_ALLE},
+    {"MEMPASSWORTAENDERN", &WINSHELL::MEMPASSWORTAENDERN},
+    {"MENPASSWORTVERWALTUNG", &WINSHELL::MENPASSWORTVERWALTUNG},
+    {"MENDDLGDATENSICHERUNG", &WINSHELL::MENDDLGDATENSICHERUNG},
+    {"MENDATENPFAD_BEWEGEN", &WINSHELL::MENDATENPFAD_BEWEGEN},
+    {"MENBILDERPFAD_BEWEGEN", &WINSHELL::MENBILDERPFAD_BEWEGEN},
 };
 
 // Commands that change every table refuse to run while another station is logged in.
@@ -55,9 +72,14 @@ bool onlyStation()
 {
     if (USERANZAHL() <= 1)
         return true;
-    infoBox(QStringLiteral("Hinweis"),
-            QStringLiteral("Es sind mehrere Personen angemeldet die Aktion kann nur bei einer Person durchgeführt werden!"));
+    StationLockout::sayOtherStations();
     return false;
+}
+
+WINSHELL::PrintMenu& printMenu()
+{
+    static WINSHELL::PrintMenu open;
+    return open;
 }
 
 const ShellCommand* findCommand(const QString& name)
@@ -96,7 +118,13 @@ WINSHELL::WINSHELL(QWidget* owner)
     setWindowIcon(Kiv());
 }
 
-WINSHELL::~WINSHELL() = default;
+WINSHELL::~WINSHELL()
+{
+    // Windows still open leave the registry as they go: they go while it stands.
+    const QList<QPointer<QWidget>> open = m_children;
+    for (const QPointer<QWidget>& child : open)
+        delete child.data();
+}
 
 void WINSHELL::bindMenuCommands()
 {
@@ -106,7 +134,7 @@ void WINSHELL::bindMenuCommands()
         const QList<QAction*> actions = m_menu->actions(QString::fromUtf8(command.name));
         for (QAction* action : actions) {
             action->setEnabled(true);
-            connect(action, &QAction::triggered, this, [this, method = command.method] { (this->*method)(); });
+            connect(action, &QAction::triggered, this, [this, name = command.name] { runCommand(QString::fromUtf8(name)); });
         }
     }
     for (QAction* action : m_menu->itemActions()) {
@@ -120,6 +148,9 @@ void WINSHELL::bindMenuCommands()
 
 bool WINSHELL::runCommand(const QString& command)
 {
+    // The command is a routine of its own in the error log's chain.
+    const std::string routine = "WINSHELL:" + command.toUpper().toStdString();
+    const platform::runtime::RoutineScope scope(routine.c_str());
     if (const ShellCommand* row = findCommand(command)) {
         (this->*row->method)();
         return true;
@@ -208,6 +239,7 @@ void WINSHELL::focusChild(QWidget* child)
     if (auto* frame = qobject_cast<QMdiSubWindow*>(child->parentWidget()))
         m_background->setActiveSubWindow(frame);
     child->raise();
+    child->activateWindow();
     child->setFocus();
 }
 
@@ -264,8 +296,23 @@ void WINSHELL::SHELLWINDOWENDE()
 
 void WINSHELL::SHELLVOGABEGROESSE()
 {
-    move(60, 70);
-    resize(980, 720);
+    // The usual origin and size, kept within the screen's free area: on a small or scaled screen
+    // (125 % makes a 1366 x 768 screen 1093 x 614) the window shrinks and moves so that its frame,
+    // title and status bar stay visible.
+    QRect wanted(QPoint(60, 70), QSize(980, 720));
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect free = screen->availableGeometry();
+        // The window manager's frame is known once the window is shown; before, allow for a usual one.
+        const QWindow* native = windowHandle();
+        const QMargins frame = native && isVisible() ? native->frameMargins() : QMargins(8, 32, 8, 8);
+        wanted.setSize(wanted.size().boundedTo(free.size().shrunkBy(frame)));
+        const QSize outer = wanted.size().grownBy(frame);
+        wanted.moveTopLeft(QPoint(std::clamp(wanted.x(), free.left(), free.right() + 1 - outer.width()),
+                                  std::clamp(wanted.y(), free.top(), free.bottom() + 1 - outer.height())));
+    }
+    move(wanted.topLeft());
+    resize(wanted.size());
 }
 
 WINSHELL& WINSHELL::SHELLWITHGRADIENT(const QString& title)
@@ -289,7 +336,18 @@ void WINSHELL::SYSDRUCK(const PrintRequest& request, const QString& kind)
         focusChild(FIRSTCHILD(QStringLiteral("DTADLGDRUCK")));
         return;
     }
-    infoBox(QStringLiteral("INFO!"), QStringLiteral("Das Druckmenü ist in diesem Programmstand noch nicht vorhanden."));
+    // A main window without the printing library (some tests) says so.
+    if (!printMenu()) {
+        infoBox(QStringLiteral("INFO!"), QStringLiteral("Das Druckmenü ist in diesem Programmstand noch nicht vorhanden."));
+        return;
+    }
+    printMenu()(*this, request, kind);
+}
+
+WINSHELL::PrintMenu WINSHELL::installPrintMenu(PrintMenu open)
+{
+    std::swap(open, printMenu());
+    return open;
 }
 
 void WINSHELL::HILFE()
@@ -349,6 +407,59 @@ void WINSHELL::DBF_REO_ALLE()
                     QStringLiteral("Möchten Sie wirklich alle Datenbanken reorganisieren? "), MessageButtons::YesNo,
                     MessageIcon::Warning) == MessageAnswer::Yes)
         DBFPRUEF(QStringLiteral("ALLE"), true, true);
+}
+
+void WINSHELL::MEMPASSWORTAENDERN()
+{
+    if (globalText("USER").isEmpty())
+        return;
+    DDLGUSERAENDER dialog(this);
+    dialog.SHOW();
+}
+
+void WINSHELL::MENPASSWORTVERWALTUNG()
+{
+    if (globalText("USER").isEmpty())
+        return;
+    if (!FT_ISBIT(std::uint32_t(globalNumber("RECHTE")), 0)) {
+        infoBox(QStringLiteral("HINWEIS!"), QStringLiteral("Sie haben keine Berechtigung!"));
+        return;
+    }
+    DDLGUSERVERW dialog(this, [this] { MENUE_UPDATE(); });
+    dialog.SHOW();
+}
+
+void WINSHELL::MENUE_UPDATE()
+{
+    const bool allowed = FT_ISBIT(std::uint32_t(globalNumber("RECHTE")), 0);
+    for (QAction* action : m_menu->actions(QStringLiteral("MENPASSWORTVERWALTUNG")))
+        action->setEnabled(allowed);
+}
+
+void WINSHELL::MENDDLGDATENSICHERUNG()
+{
+    if (!onlyStation())
+        return;
+    DDLGDATENSICHERUNG dialog(this);
+    dialog.SHOW();
+}
+
+void WINSHELL::requestMaintenance(const char* request)
+{
+    if (!onlyStation())
+        return;
+    SETGLOBAL("CPFLEGE", platform::runtime::Value::text(request));
+    close();
+}
+
+void WINSHELL::MENDATENPFAD_BEWEGEN()
+{
+    requestMaintenance("DATENPFADVERSCHIEBEN");
+}
+
+void WINSHELL::MENBILDERPFAD_BEWEGEN()
+{
+    requestMaintenance("BILDERPFADVERSCHIEBEN");
 }
 
 void WINSHELL::FENSTERNEBENEINANDER()

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class QMdiSubWindow;
@@ -46,6 +47,10 @@ public:
 
     // The print request of a window; `kind` names a document to print at once.
     void SYSDRUCK(const PrintRequest& request, const QString& kind = {});
+    // How SYSDRUCK opens the print-selection dialog, which the printing library builds: it installs
+    // its opener at start-up. Returns the opener it replaces (so that a test can put it back).
+    using PrintMenu = std::function<void(WINSHELL& shell, const PrintRequest& request, const QString& kind)>;
+    static PrintMenu installPrintMenu(PrintMenu open);
 
     // Runs a main-menu command by name; false when the window has no such command.
     bool runCommand(const QString& command);
@@ -61,6 +66,13 @@ public:
     void MENEXEPFAD();
     void DBF_INDEX_ALLE();
     void DBF_REO_ALLE();
+    void MEMPASSWORTAENDERN();
+    void MENPASSWORTVERWALTUNG();
+    void MENDDLGDATENSICHERUNG();
+    void MENDATENPFAD_BEWEGEN();
+    void MENBILDERPFAD_BEWEGEN();
+    // Enables "Benutzerverwaltung" when the logged-in user holds the right, else disables it.
+    void MENUE_UPDATE();
     // Commands without a menu item.
     void FENSTERNEBENEINANDER();
     void FENSTERUNTEREINANDER();
@@ -76,6 +88,8 @@ protected:
 
 private:
     void bindMenuCommands();
+    // Stores the maintenance request and ends the main window, so that it runs after the loop.
+    void requestMaintenance(const char* request);
     void focusChild(QWidget* child);
     void pruneChildren();
 

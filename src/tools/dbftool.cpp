@@ -1,6 +1,7 @@
 #include "tools/dbftool.h"
 
 #include "platform/dbf/table.h"
+#include "platform/dbf/table_maintenance.h"
 #include "platform/runtime/codepage.h"
 #include "platform/runtime/number_format.h"
 #include "tools/csv_reader.h"
@@ -25,6 +26,7 @@ using platform::dbf::FieldInfo;
 using platform::dbf::OpenOptions;
 using platform::dbf::RecordBuffer;
 using platform::dbf::Table;
+using platform::dbf::TableMaintenance;
 using platform::runtime::CodePage;
 
 std::string hexByte(unsigned value)
@@ -172,29 +174,6 @@ Status putCell(RecordBuffer& record, std::size_t i, const std::string& cell, Cod
     }
 }
 
-// Writes a checked record buffer into the table's current record through the typed puts.
-Status copyInto(Table& table, const RecordBuffer& record, const std::vector<std::size_t>& columns,
-                const std::map<std::size_t, std::string>& memos)
-{
-    for (std::size_t i : columns) {
-        Status ok = platform::success();
-        switch (table.fields()[i].type) {
-        case 'C': ok = table.putText(i, record.raw(i)); break;
-        case 'N':
-        case 'F': ok = table.putNumber(i, *record.number(i)); break;
-        case 'D': ok = table.putDate(i, *record.date(i)); break;
-        case 'L': ok = table.putLogical(i, *record.logical(i)); break;
-        case 'M':
-            if (auto m = memos.find(i); m != memos.end())
-                ok = table.putMemo(i, m->second);
-            break;
-        }
-        if (!ok)
-            return ok;
-    }
-    return table.commit();
-}
-
 } // namespace
 
 int DbfTool::fail(int status, const std::string& message)
@@ -326,12 +305,8 @@ int DbfTool::create(const std::string& file, const std::string& schemaPath)
         return fail(kUsageOrFileError, describe(schema.error()));
     platform::dbf::CreateOptions options;
     options.structuralIndex = !schema->tags.empty();
-    if (Status ok = Table::create(file, schema->fields, options); !ok)
+    if (Status ok = TableMaintenance::create(file, schema->fields, options, schema->tags); !ok)
         return fail(kUsageOrFileError, describe(ok.error()));
-    if (!schema->tags.empty()) {
-        if (Status ok = DbfToolIndex::createTags(file, schema->tags); !ok)
-            return fail(kUsageOrFileError, describe(ok.error()));
-    }
     return kOk;
 }
 
@@ -340,7 +315,8 @@ int DbfTool::append(const std::string& file, const std::string& csvPath)
     auto text = readWholeFile(csvPath);
     if (!text)
         return fail(kUsageOrFileError, describe(text.error()));
-    auto table = DbfToolIndex::openTable(file, OpenOptions{});
+    // Exclusive: no other station's records come between ours, so all of them or none are written.
+    auto table = DbfToolIndex::openTable(file, OpenOptions{.exclusive = true});
     if (!table)
         return fail(kUsageOrFileError, describe(table.error()));
     Table& t = **table;
@@ -358,31 +334,22 @@ int DbfTool::append(const std::string& file, const std::string& csvPath)
     }
 
     // Every row is checked before the first one is written: a bad value leaves the table as it was.
-    struct Row {
-        RecordBuffer record;
-        std::map<std::size_t, std::string> memos;
-    };
-    std::vector<Row> rows;
+    std::vector<TableMaintenance::NewRecord> rows;
     while (auto values = csv.next()) {
         const std::string where = "line " + std::to_string(csv.line());
         if (values->size() == 1 && values->front().empty())
             continue;
         if (values->size() != columns.size())
             return fail(kCheckFailed, where + ": expected " + std::to_string(columns.size()) + " values");
-        Row row{RecordBuffer(t.header()), {}};
+        TableMaintenance::NewRecord row{RecordBuffer(t.header()), {}};
         for (std::size_t c = 0; c < columns.size(); ++c) {
             if (Status ok = putCell(row.record, columns[c], (*values)[c], cp, row.memos); !ok)
                 return fail(kCheckFailed, where + ": field " + t.fields()[columns[c]].name + ": " + ok.error().message);
         }
         rows.push_back(std::move(row));
     }
-    for (const Row& row : rows) {
-        Status ok = t.append();
-        if (ok)
-            ok = copyInto(t, row.record, columns, row.memos);
-        if (!ok)
-            return fail(kUsageOrFileError, describe(ok.error()));
-    }
+    if (Status ok = TableMaintenance::appendAll(t, rows); !ok)
+        return fail(kUsageOrFileError, describe(ok.error()));
     if (Status ok = t.close(); !ok)
         return fail(kUsageOrFileError, describe(ok.error()));
     return kOk;
@@ -393,7 +360,7 @@ int DbfTool::packOrZap(const std::string& file, bool zap)
     auto table = DbfToolIndex::openTable(file, OpenOptions{.exclusive = true});
     if (!table)
         return fail(kUsageOrFileError, describe(table.error()));
-    Status ok = zap ? (*table)->zap() : (*table)->pack();
+    Status ok = zap ? TableMaintenance::zap(**table) : TableMaintenance::pack(**table);
     if (ok)
         ok = (*table)->close();
     if (!ok)

@@ -1,15 +1,15 @@
 // dbftool's index commands.
 #include "tools/dbftool_index.h"
 
-#include "platform/dbf/cdx_checker.h"
 #include "platform/dbf/cdx_index.h"
-#include "platform/dbf/cdx_table_records.h"
-#include "platform/dbf/key_expression_compiler.h"
+#include "platform/dbf/file_finder.h"
+#include "platform/dbf/key_compiler.h"
+#include "platform/dbf/table_check.h"
+#include "platform/dbf/table_maintenance.h"
 #include "platform/runtime/codepage.h"
 #include "platform/runtime/number_format.h"
 #include "platform/xbase/expression.h"
 #include "platform/xbase/raw_record.h"
-#include "platform/xbase/record_layout.h"
 #include "tools/dbftool.h"
 
 #include <fstream>
@@ -54,23 +54,6 @@ Result<std::unique_ptr<Table>> DbfToolIndex::openTable(const std::string& file, 
     if ((*table)->indexError())
         return *(*table)->indexError();
     return table;
-}
-
-Status DbfToolIndex::createTags(const std::string& file, const std::vector<SchemaTag>& tags)
-{
-    auto table = Table::open(file, OpenOptions{.exclusive = true});
-    if (!table)
-        return table.error();
-    KeyExpressionCompiler compiler;
-    auto index = CdxIndex::create(CdxIndex::structuralPathFor(file), (*table)->header(), compiler, false);
-    if (!index)
-        return index.error();
-    CdxTableRecords records(**table);
-    for (const SchemaTag& tag : tags) {
-        if (Status s = (*index)->createTag({tag.name, tag.key, tag.forExpr, tag.descending, tag.unique}, records); !s)
-            return s;
-    }
-    return platform::success();
 }
 
 int DbfToolIndex::fail(int status, const std::string& message)
@@ -147,7 +130,7 @@ int DbfToolIndex::seek(const std::vector<std::string>& args)
         auto encoded = KeyEncoder::fromText(*bytes, tag->keyType());
         if (!encoded)
             return fail(DbfTool::kUsageOrFileError, describe(encoded.error()));
-        auto found = order.seekOn(t, *encoded, soft, last);
+        auto found = t.seek(order, *encoded, soft, last);
         if (!found)
             return fail(DbfTool::kUsageOrFileError, describe(found.error()));
         const std::uint32_t recno = t.eof() || (!*found && !soft) ? 0 : t.recno();
@@ -178,9 +161,7 @@ int DbfToolIndex::eval(const std::vector<std::string>& args)
         return fail(DbfTool::kUsageOrFileError, describe(table.error()));
     Table& t = **table;
     const CodePage cp = t.header().textCodePage();
-    platform::xbase::RecordLayout layout({}, cp);
-    for (const FieldInfo& f : t.fields())
-        layout.addField(f.name, platform::xbase::FieldLayout{f.type, f.offset, f.length, f.decimals});
+    const platform::xbase::RecordLayout layout = KeyCompiler::layoutOf(t.header());
     auto utf8Free = platform::runtime::fromUtf8(text, cp);
     if (!utf8Free)
         return fail(DbfTool::kUsageOrFileError, describe(utf8Free.error()));
@@ -211,21 +192,16 @@ int DbfToolIndex::eval(const std::vector<std::string>& args)
 
 int DbfToolIndex::check(const std::string& file)
 {
-    auto table = Table::open(file, OpenOptions{.readOnly = true});
-    if (!table)
-        return fail(DbfTool::kUsageOrFileError, describe(table.error()));
-    Table& t = **table;
-    if (t.structuralIndexPath().empty()) {
-        if (t.header().hasStructuralIndex())
-            return fail(DbfTool::kCheckFailed, "check failed: the structural index file is missing");
+    Status checked = TableCheck::run(file);
+    if (checked)
         return DbfTool::kOk;
-    }
-    if (t.indexError())
-        return fail(DbfTool::kCheckFailed, "check failed: " + describe(*t.indexError()));
-    CdxTableRecords records(t);
-    if (Status s = CdxChecker::check(static_cast<CdxIndex&>(*t.index()), records); !s)
-        return fail(DbfTool::kCheckFailed, "check failed: " + describe(s.error()));
-    return DbfTool::kOk;
+    const platform::ErrorCode code = checked.error().code;
+    const bool fileError = code == platform::ErrorCode::IoError || code == platform::ErrorCode::ReadOnly ||
+                           code == platform::ErrorCode::Locked ||
+                           (code == platform::ErrorCode::NotFound && !FileFinder::find(file));
+    if (fileError)
+        return fail(DbfTool::kUsageOrFileError, describe(checked.error()));
+    return fail(DbfTool::kCheckFailed, "check failed: " + describe(checked.error()));
 }
 
 int DbfToolIndex::reindex(const std::string& file)
@@ -238,8 +214,7 @@ int DbfToolIndex::reindex(const std::string& file)
         return fail(DbfTool::kUsageOrFileError, "table has no index: " + file);
     if (t.indexError())
         return fail(DbfTool::kUsageOrFileError, "cannot read the tag definitions: " + describe(*t.indexError()));
-    CdxTableRecords records(t);
-    if (Status s = static_cast<CdxIndex&>(*t.index()).reindex(records); !s)
+    if (Status s = TableMaintenance::reindex(t); !s)
         return fail(DbfTool::kUsageOrFileError, describe(s.error()));
     return DbfTool::kOk;
 }

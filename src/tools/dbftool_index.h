@@ -8,7 +8,6 @@
 
 #include "platform/dbf/table.h"
 #include "platform/runtime/result.h"
-#include "tools/schema_file.h"
 
 #include <memory>
 #include <optional>
@@ -28,8 +27,6 @@ public:
     // Opens a table with its structural index attached.
     static platform::Result<std::unique_ptr<platform::dbf::Table>> openTable(const std::string& file,
                                                                            const platform::dbf::OpenOptions& options);
-    // Creates the structural index of a new table with these tags.
-    static platform::Status createTags(const std::string& file, const std::vector<SchemaTag>& tags);
 
 private:
     int seek(const std::vector<std::string>& args);

@@ -17,9 +17,9 @@ std::string upper(std::string s)
     return s;
 }
 
-platform::Result<SchemaTag> parseTag(std::istringstream& words, const std::string& context)
+platform::Result<platform::dbf::TagDefinition> parseTag(std::istringstream& words, const std::string& context)
 {
-    SchemaTag tag;
+    platform::dbf::TagDefinition tag;
     if (!(words >> tag.name >> tag.key))
         return makeError(ErrorCode::InvalidArgument, "TAG needs a name and a key expression", context);
     std::string word;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/dbf/dbf_header.h"
+#include "platform/dbf/table_index.h"
 #include "platform/runtime/result.h"
 
 #include <string>
@@ -10,17 +11,9 @@
 
 namespace tools {
 
-struct SchemaTag {
-    std::string name;
-    std::string key;
-    std::string forExpr;
-    bool descending = false;
-    bool unique = false;
-};
-
 struct SchemaFile {
     std::vector<platform::dbf::FieldDef> fields;
-    std::vector<SchemaTag> tags;
+    std::vector<platform::dbf::TagDefinition> tags;
 
     // Errors name the line number.
     static platform::Result<SchemaFile> parse(const std::string& text);

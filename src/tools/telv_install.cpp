@@ -1,5 +1,6 @@
 #include "tools/telv_install.h"
 
+#include "admin/program_folders.h"
 #include "db/base/dbfpruef.h"
 #include "db/base/dbpw_vo.h"
 #include "db/base/dbsys_vo.h"
@@ -16,11 +17,14 @@
 #include "db/settings/settings_table_registry.h"
 #include "platform/dbf/file_finder.h"
 #include "platform/dbf/table.h"
+#include "tools/demo_data.h"
 #include "util/global_store.h"
+#include "util/ini_file.h"
 #include "util/version.h"
 
 #include <QDir>
 #include <QFile>
+#include <filesystem>
 #include <functional>
 
 namespace tools {
@@ -82,23 +86,58 @@ const db::TableSchema* TelvInstall::schemaOf(const QString& listName)
 
 int TelvInstall::run(const std::vector<std::string>& args)
 {
+    static const std::string kUsage = "usage: telv-install FOLDER [--stations N] [--demo]";
     QString folder;
     int stations = kDefaultStations;
+    bool demo = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--stations" && i + 1 < args.size()) {
             bool ok = false;
             stations = QString::fromStdString(args[++i]).toInt(&ok);
             if (!ok || stations < 1)
                 return fail("--stations needs a number of at least 1");
+        } else if (args[i] == "--demo") {
+            demo = true;
         } else if (folder.isEmpty() && !args[i].starts_with("--")) {
             folder = QString::fromStdString(args[i]);
         } else {
-            return fail("usage: telv-install FOLDER [--stations N]");
+            return fail(kUsage);
         }
     }
     if (folder.isEmpty())
-        return fail("usage: telv-install FOLDER [--stations N]");
-    return install(QDir(folder).absolutePath() + QLatin1Char('/'), stations);
+        return fail(kUsage);
+    folder = QDir(folder).absolutePath() + QLatin1Char('/');
+    const QString pictures = demo ? folder + QStringLiteral("Bilder/") : QString();
+    if (const int status = install(folder, stations); status != kOk)
+        return status;
+    if (demo) {
+        if (platform::Status filled = DemoData::fill(folder, pictures); !filled)
+            return fail(filled.error().message);
+    }
+    writeStationSettings(folder, pictures);
+    return kOk;
+}
+
+void TelvInstall::writeStationSettings(const QString& folder, const QString& pictures)
+{
+    std::string path;
+    const bool prepared = prepareSettingsFile(path);
+    const std::string hint = "  [DBF]\n  PATH=" + folder.toStdString() + "\n"
+                             + (pictures.isEmpty() ? std::string() : "  [BILDER]\n  PATH=" + pictures.toStdString() + "\n");
+    if (std::filesystem::exists(path)) {
+        m_err << "telv-install: Die Einstellungsdatei " << path << " gibt es schon; sie bleibt, wie sie ist.\n"
+              << "Damit diese Station den neuen Datenordner benutzt, tragen Sie dort ein:\n" << hint;
+        return;
+    }
+    IniFile settings(path);
+    const bool written = prepared && settings.WriteString("DBF", "PATH", folder.toStdString()).ok()
+                         && (pictures.isEmpty() || settings.WriteString("BILDER", "PATH", pictures.toStdString()).ok());
+    if (written) {
+        m_err << "telv-install: Die Einstellungsdatei " << path << " nennt den neuen Datenordner.\n";
+        return;
+    }
+    m_err << "telv-install: Die Einstellungsdatei " << path << " kann nicht geschrieben werden. Legen Sie sie an mit:\n"
+          << hint;
 }
 
 int TelvInstall::install(const QString& folder, int stations)

@@ -1,9 +1,12 @@
-// telv-install FOLDER [--stations N]: makes a fresh data folder. It writes what comes with an
-// installation (the station slots, the database list, the empty update commands, the settings
+// telv-install FOLDER [--stations N] [--demo]: makes a fresh data folder. It writes what comes with
+// an installation (the station slots, the database list, the empty update commands, the settings
 // record, the password table and the marker file "Buch_STA.DBF"), then runs the table check so that
 // every listed table exists with its index tags, and writes the shipped records: dunning levels,
-// letter places and the print definitions with their report files. A folder that already holds a
-// settings table is left alone. Exit status: 0 success, 2 usage or file error (message on stderr).
+// letter places and the print definitions with their report files; with --demo it adds the demo
+// data and their pictures (in FOLDER/Bilder/). Then this station's settings file is written to name
+// the new folder, unless there is one already: the installer then says what to enter there. A
+// folder that already holds a settings table is left alone. Exit status: 0 success, 2 usage or file
+// error (message on stderr, where the notes on the settings file go too).
 #pragma once
 
 #include "db/base/checkregistry.h"
@@ -41,6 +44,9 @@ public:
 
 private:
     int install(const QString& folder, int stations);
+    // Names the data folder (and the pictures folder, when not empty) in this station's settings
+    // file, or says how to when the file exists already.
+    void writeStationSettings(const QString& folder, const QString& pictures);
     bool createTable(const QString& folder, const db::TableSchema& schema);
     // The new table, opened; nullptr (after a message) when it could not be made.
     std::unique_ptr<platform::dbf::Table> createOpen(const QString& folder, const db::TableSchema& schema);

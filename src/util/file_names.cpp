@@ -3,6 +3,7 @@
 #include "platform/os/paths.h"
 #include "util/alltrim.h"
 
+#include <algorithm>
 #include <string_view>
 
 using platform::os::isSeparator;
@@ -45,6 +46,14 @@ std::string FileExt(const std::string& name)
     const std::string file = name.substr(filePartStart(name));
     const auto dot = file.rfind('.');
     return dot == std::string::npos ? std::string() : file.substr(dot + 1);
+}
+
+std::string PictureName(const std::string& path)
+{
+    const std::size_t colon = path.rfind(':');
+    const std::size_t start = std::max(filePartStart(path), colon == std::string::npos ? 0 : colon + 1);
+    const std::string file = path.substr(start);
+    return file.find_first_not_of('.') == std::string::npos ? std::string() : file;
 }
 
 std::string FilePath(const std::string& name)

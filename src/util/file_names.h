@@ -11,6 +11,11 @@ std::string FileBase(const std::string& name);
 // The part after the last point of the file part, without the point; empty without one.
 std::string FileExt(const std::string& name);
 
+// The name a picture file has in the pictures folder and in the tables: the part of the path after
+// the last separator or colon, whole ("a.b.jpg" stays "a.b.jpg"). Empty for "" and for points only
+// ("." and ".."), so that a name never leads out of the folder it is looked up in.
+std::string PictureName(const std::string& path);
+
 // The part up to and including the last separator; empty without one.
 std::string FilePath(const std::string& name);
 

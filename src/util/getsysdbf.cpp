@@ -1,11 +1,13 @@
 #include "util/getsysdbf.h"
 
 #include "db/base/dbsysdbf.h"
+#include "db/base/routinescope.h"
 
 using platform::dataserver::FieldValue;
 
 FieldValue GETSYSDBF(const QString& field)
 {
+    const db::RoutineScope routine("GETSYSDBF");
     dbSYSdbf settings;
     if (!settings.Used())
         return {};
@@ -18,6 +20,7 @@ FieldValue GETSYSDBF(const QString& field)
 
 bool PUTSYSDBF(const QString& field, const FieldValue& value)
 {
+    const db::RoutineScope routine("PUTSYSDBF");
     dbSYSdbf settings;
     if (!settings.Used())
         return false;

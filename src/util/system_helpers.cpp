@@ -14,8 +14,8 @@ bool MEIN_INTERNET(const QString& fileOrAddress)
 
 bool DoneBeep()
 {
-    // The desktop's bell; a sequence of tones of chosen pitch has no portable form.
-    QApplication::beep();
+    // The desktop's warning tone; a sequence of tones of chosen pitch has no portable form.
+    platform::gui::MessageService::current().beep();
     return true;
 }
 

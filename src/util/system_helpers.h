@@ -7,7 +7,7 @@
 // "Ausführungsfehler Internet!". Always TRUE.
 bool MEIN_INTERNET(const QString& fileOrAddress);
 
-// The confirmation tone of the data windows. TRUE.
+// The confirmation tone of the data windows, sounded through the message service. TRUE.
 bool DoneBeep();
 
 // Width and height of the primary screen in pixels; 0 without a screen.

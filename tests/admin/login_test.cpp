@@ -2,6 +2,7 @@
 #include "admin/ddlguserertst.h"
 #include "admin/rechte.h"
 #include "admin/user_records.h"
+#include "db/base/dbuser.h"
 
 #include "user_fixture.h"
 
@@ -131,4 +132,81 @@ TEST_F(Login, AutomaticLoginOnlyFromASettingsFileOfItsOwner)
     DDLGPW wrong(nullptr);
     wrong.SHOW();
     m_messages.verify();
+}
+
+TEST_F(Login, UserTableOfAnOlderInstallationLogsInThroughTheCipherOnceThenThroughTheHash)
+{
+    {
+        dbUSER users;
+        ASSERT_TRUE(users.append());
+        users.FIELDPUT("F1", scrambleUserText("KASSE1"));
+        users.FIELDPUT("F2", scrambleUserText("geheim"));
+        users.FIELDPUT("F3", scrambleUserText(rechteText(1)));
+        ASSERT_TRUE(users.Commit());
+        users.UNlock();
+        users.Close();
+    }
+    m_messages.expectDialog("dDlgPW_VO", [](QDialog& dialog) {
+        type(dialog, "SLEUSER", "KASSE1");
+        type(dialog, "SLEPW", "falsch");
+        dialog.findChild<QPushButton*>("PSHOK")->click();
+        type(dialog, "SLEPW", "geheim");
+        dialog.findChild<QPushButton*>("PSHOK")->click();
+    });
+    m_messages.expectBox("VERSUCH: 1", "Eingabe ist falsch!");
+    DDLGPW login(nullptr);
+    login.SHOW();
+    m_messages.verify();
+    EXPECT_EQ(login.USER(), "KASSE1");
+    EXPECT_EQ(login.RECHTE(), 1u);
+    EXPECT_TRUE(userField(1, "F5").startsWith("$argon2id$"));
+    EXPECT_EQ(userField(1, "F2").trimmed(), "") << "the enciphered password is gone";
+    EXPECT_TRUE(findUser("KASSE1", "geheim").matched);
+    EXPECT_FALSE(findUser("KASSE1", "geheim1").matched);
+}
+
+TEST_F(Login, NameFieldsTakeTenCharactersAndPasswordFieldsSixtyFour)
+{
+    const QString longName = QStringLiteral("abcdefghijklmno");
+    const QString longPassword(80, QLatin1Char('p'));
+    const auto typeInto = [&](QDialog& dialog) {
+        for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
+            edit->setFocus();
+            QTest::keyClicks(edit, edit->objectName() == QLatin1String("SLEUSER") ? longName : longPassword);
+            if (edit->objectName() == QLatin1String("SLEUSER"))
+                EXPECT_EQ(edit->text(), QStringLiteral("ABCDEFGHIJ"));
+            else
+                EXPECT_EQ(edit->text().size(), kMaxPasswordLength) << edit->objectName().toStdString();
+        }
+        dialog.findChild<QPushButton*>("PSHABBRUCH")->click();
+    };
+    m_messages.expectDialog("dDlgUserErtst_VO", typeInto);
+    DDLGUSERERST first(nullptr);
+    first.SHOW();
+    addUser("CHEF", "chef", true, rechteText(1));
+    m_messages.expectDialog("dDlgPW_VO", typeInto);
+    DDLGPW login(nullptr);
+    login.SHOW();
+    m_messages.verify();
+}
+
+TEST_F(Login, ErrorLogNamesTheWindowCommandThatFailed)
+{
+    dbUSER otherStation;
+    ASSERT_TRUE(otherStation.FLOCK());
+    m_messages.expectDialog("dDlgUserErtst_VO", [](QDialog& dialog) {
+        type(dialog, "SLEUSER", "chef");
+        type(dialog, "SLEPW", "geheim");
+        type(dialog, "SLEPW1", "geheim");
+        dialog.findChild<QPushButton*>("PSHOK")->click();
+        dialog.findChild<QPushButton*>("PSHABBRUCH")->click();
+    });
+    m_messages.expectBox("Achtung!", "Datensatz konnte nicht angelegt werden.\r\nNochmal versuchen?", MessageAnswer::No);
+    DDLGUSERERST first(nullptr);
+    first.SHOW();
+    m_messages.verify();
+    const std::string log = readFile("ERROR_DBF.LOG");
+    EXPECT_NE(log.find(", DBGRUNDSERVER:NOCHMALVERSUCHEN:"), std::string::npos) << log;
+    EXPECT_NE(log.find(", DBGRUNDSERVER:APPEND:"), std::string::npos) << log;
+    EXPECT_NE(log.find(", DDLGUSERERST:PSHOK:"), std::string::npos) << log;
 }

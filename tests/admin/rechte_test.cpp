@@ -1,7 +1,11 @@
 #include "admin/rechte.h"
 #include "admin/user_records.h"
 
+#include "db/base/dbuser.h"
 #include "user_fixture.h"
+
+#include <sodium.h>
+#include <string>
 
 using telv::test::UserFixture;
 
@@ -31,13 +35,41 @@ TEST_F(UserRecords, KeyComesFromTheSettingsFile)
     EXPECT_EQ(scrambleUserText(scrambleUserText("KASSE1")), "KASSE1    ");
 }
 
-TEST_F(UserRecords, PasswordsCountByTheirFirstTenCharacters)
+TEST_F(UserRecords, TheWholePasswordCounts)
 {
     const QString stored = hashPassword("0123456789abc");
-    EXPECT_TRUE(passwordMatches(stored, "0123456789"));
-    EXPECT_TRUE(passwordMatches(stored, "0123456789xyz"));
-    EXPECT_FALSE(passwordMatches(stored, "012345678"));
+    EXPECT_EQ(checkPassword(stored, "0123456789abc"), PasswordCheck::Right);
+    EXPECT_EQ(checkPassword(stored, "0123456789"), PasswordCheck::Wrong);
+    EXPECT_EQ(checkPassword(stored, "0123456789xyz"), PasswordCheck::Wrong);
+    const QString ten = hashPassword("0123456789");
+    EXPECT_EQ(checkPassword(ten, "0123456789xyz"), PasswordCheck::Wrong) << "nothing may be added to a password";
+    const QString longest(kMaxPasswordLength, QLatin1Char('x'));
+    const QString longestStored = hashPassword(longest);
+    EXPECT_TRUE(passwordMatches(longestStored, longest));
+    EXPECT_FALSE(passwordMatches(longestStored, longest.left(kMaxPasswordLength - 1) + QLatin1Char('y')));
     EXPECT_FALSE(passwordMatches(QString(), ""));
+}
+
+TEST_F(UserRecords, HashOfTheOlderTenCharacterFormIsRenewedAtTheNextLogin)
+{
+    addUser("KASSE1", "unused", false, rechteText(0));
+    char older[crypto_pwhash_STRBYTES];
+    const std::string padded = "geheim    ";
+    ASSERT_EQ(crypto_pwhash_str(older, padded.data(), padded.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                crypto_pwhash_MEMLIMIT_INTERACTIVE),
+              0);
+    {
+        dbUSER users;
+        ASSERT_TRUE(users.GoTo(1) && users.RLOCK());
+        users.FIELDPUT("F5", QString::fromLatin1(older));
+        ASSERT_TRUE(users.Commit());
+        users.UNlock();
+        users.Close();
+    }
+    EXPECT_EQ(checkPassword(QString::fromLatin1(older), "geheim"), PasswordCheck::RightButStale);
+    EXPECT_TRUE(findUser("KASSE1", "geheim").matched);
+    EXPECT_NE(userField(1, "F5"), QString::fromLatin1(older).leftJustified(300));
+    EXPECT_EQ(checkPassword(userField(1, "F5"), "geheim"), PasswordCheck::Right);
 }
 
 TEST_F(UserRecords, RightsMigrationGivesAdministratorsAllRightsOnce)

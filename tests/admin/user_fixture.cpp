@@ -4,7 +4,6 @@
 #include "db/base/dbuser.h"
 #include "db/base/dbuser_vo.h"
 
-#include <fstream>
 
 namespace telv::test {
 
@@ -48,9 +47,7 @@ QString UserFixture::userField(std::uint32_t recno, const char* field)
 
 void UserFixture::writeSettings(const std::string& text, std::filesystem::perms perms)
 {
-    const auto file = m_folder.file("Telv-Zezedazo.ini");
-    std::ofstream(file) << text;
-    std::filesystem::permissions(file, perms);
+    m_settings.write(text, perms);
 }
 
 } // namespace telv::test

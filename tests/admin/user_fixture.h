@@ -1,7 +1,8 @@
-// A data folder with an empty user table that is also the working folder (where the settings file
-// lies) for the length of a test.
+// A data folder with an empty user table that is also the working folder, and this station's own
+// settings file, for the length of a test.
 #pragma once
 
+#include "station_settings.h"
 #include "table_fixture.h"
 
 #include <QString>
@@ -19,6 +20,8 @@ protected:
     // The raw text of a field of record `recno` of the user table.
     QString userField(std::uint32_t recno, const char* field);
     void writeSettings(const std::string& text, std::filesystem::perms perms);
+
+    StationSettings m_settings;
 
 private:
     std::filesystem::path m_previousFolder;

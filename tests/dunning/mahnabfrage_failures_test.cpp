@@ -5,7 +5,7 @@
 #include "db/documents/dbruriverw.h"
 #include "db/settings/dbmahnung.h"
 #include "dunning_fixture.h"
-#include "platform/dbf/file.h"
+#include "fault_env.h"
 #include "util/global_store.h"
 
 #include <filesystem>
@@ -25,7 +25,9 @@ protected:
         writeSettings(true, false, 120);
         addInvoice({.number = "000000101", .date = "22.05.2025"});
     }
-    ~DunningFailures() override { platform::dbf::FileFaults::clear(); }
+
+    telv::test::FaultEnv m_disk;
+    platform::dbf::DefaultEnvScope m_diskInPlace{m_disk};
 
     void run() { MAHNABFRAGE dunning(true, {}, day(kToday)); }
     void expectFailure(const QString& retryQuestion)
@@ -88,16 +90,16 @@ TEST_F(DunningFailures, AnEntryThatCannotBeAppendedLeavesTheInvoiceUnstamped)
 
 TEST_F(DunningFailures, AStampThatCannotBeWrittenTakesTheCommittedEntryBack)
 {
-    using platform::dbf::FileFaults;
+    using Step = telv::test::FaultEnv::Step;
     // The writes of committing one stamp of an invoice.
     int stampWrites = 0;
     {
         dbRURIVerw invoices;
         ASSERT_TRUE(invoices.GoTop() && invoices.RLOCK());
         invoices.I_MAHN_2.assign(day(kToday));
-        FileFaults::clear();
+        m_disk.clear();
         ASSERT_TRUE(invoices.Commit());
-        stampWrites = FileFaults::writes();
+        stampWrites = m_disk.count(Step::Change);
         invoices.I_MAHN_2.assign(platform::runtime::Date());
         ASSERT_TRUE(invoices.Commit() && invoices.UNlock());
         invoices.Close();
@@ -108,15 +110,15 @@ TEST_F(DunningFailures, AStampThatCannotBeWrittenTakesTheCommittedEntryBack)
         std::filesystem::copy_file(file.path(), copy.path() / file.path().filename());
     SETGLOBAL("DBF", platform::runtime::Value::text(copy.withSeparator()));
     expectSummary(1, 0, 0, 0, 0);
-    FileFaults::clear();
+    m_disk.clear();
     run();
-    const int runWrites = FileFaults::writes();
+    const int runWrites = m_disk.count(Step::Change);
     SETGLOBAL("DBF", platform::runtime::Value::text(m_folder.withSeparator()));
 
-    FileFaults::set({.failFromWrite = runWrites - stampWrites + 1});
+    m_disk.inject(Step::Change, runWrites - stampWrites + 1, telv::test::FaultEnv::Action::FailOnwards);
     m_onPause = [this] {
         if (m_pauses == 3)
-            FileFaults::clear();
+            m_disk.clear();
     };
     expectFailure(QStringLiteral("Datensatz konnte nicht geschrieben werden."));
     expectReport();

@@ -55,6 +55,8 @@ TEST(IsLeap, GregorianRule)
     EXPECT_FALSE(lorm00::IsLeap(2023));
 }
 
+// ISO weeks: week 1 is the week that holds the year's first Thursday. So 31 December 2018, a Monday
+// whose week holds Thursday 3 January 2019, lies in week 1 (of 2019), not in a week 53 of 2018.
 TEST(Week, IsoWeeksOfTheYear)
 {
     struct Case {

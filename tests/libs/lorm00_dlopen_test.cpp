@@ -1,15 +1,29 @@
 // Loads the library as a host does, by file name, and calls functions and class members by their
 // exported names.
 #include "host_library_fixture.h"
+#include "platform/dbf/cdx_index.h"
 #include "platform/dbf/table.h"
 
+#include <QDesktopServices>
+#include <QObject>
+#include <QUrl>
 #include <filesystem>
+#include <fstream>
 
 using platform::runtime::Date;
 using platform::runtime::Value;
 using platform::runtime::ValueType;
 
 namespace {
+
+// Stands for the desktop's picture editor: records the file it is asked to open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QUrl opened;
+public slots:
+    void open(const QUrl& url) { opened = url; }
+};
 
 class Lorm00Library : public telv::test::HostLibraryFixture {
 protected:
@@ -101,13 +115,42 @@ TEST_F(Lorm00Classes, TheTableCheckBuildsTheIndexOfTheTagRows)
 {
     const Value check = call("DBFPRUEF", {});
     ASSERT_EQ(check.type(), ValueType::Object);
-    const Value row = Value::array({Value::text(m_folder.file("KUNDE").string()), Value::text("K01-DC"),
-                                    Value::text("{|| Upper(_FIELD->NAME) }"), Value::logic(false)});
+    const auto row = [&](const char* name, const char* block) {
+        return Value::array({Value::text(m_folder.file("KUNDE").string()), Value::text(name), Value::text(block),
+                             Value::logic(false)});
+    };
     EXPECT_TRUE(method("DBFPRUEF:DBFIndex", check,
                        {Value::text(m_folder.withSeparator()), Value::text("KUNDE"), Value::logic(true),
-                        Value::array({row})})
+                        Value::array({row("K01", "{|| Upper(_FIELD->NAME) }"), row("K01-DC", "{ || Upper( _FIELD->NAME) }"),
+                                      row("K02", "{|| Field->NAME }")})})
                     .asLogic());
-    EXPECT_TRUE(std::filesystem::exists(m_folder.file("KUNDE.cdx")));
+
+    auto table = platform::dbf::Table::open(m_folder.file("KUNDE.dbf").string());
+    ASSERT_TRUE(table.ok());
+    auto* index = (*table)->index();
+    ASSERT_NE(index, nullptr);
+    const auto tags = index->tags();
+    ASSERT_TRUE(tags.ok());
+    ASSERT_EQ(tags->size(), 3u);
+    EXPECT_EQ((*tags)[0].name, "K01");
+    EXPECT_FALSE((*tags)[0].descending);
+    EXPECT_EQ((*tags)[1].name, "K01-DC");
+    EXPECT_EQ((*tags)[1].key, "Upper(_FIELD->NAME)");
+    EXPECT_TRUE((*tags)[1].descending);
+    EXPECT_EQ((*tags)[2].name, "K02");
+    EXPECT_EQ((*tags)[2].key, "NAME");
+}
+
+TEST_F(Lorm00Classes, PictureEditingAnswersTrue)
+{
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    std::ofstream(m_folder.file("M_F_LOGO.BMP")).put('B');
+    const Value answer = call("PB_WIN", {Value::text("M_F_LOGO.BMP")});
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ASSERT_EQ(answer.type(), ValueType::Logic);
+    EXPECT_TRUE(answer.asLogic());
+    EXPECT_EQ(catcher.opened, QUrl::fromLocalFile(QString::fromStdString(m_folder.file("M_F_LOGO.BMP").string())));
 }
 
 TEST_F(Lorm00Classes, TheErrorLogTakesALine)
@@ -139,3 +182,5 @@ TEST_F(Lorm00Classes, EveryMemberOfTheClassesIsExported)
           "dbGrundServer:superRLOCK", "dbGrundServer:superUNlock"})
         EXPECT_TRUE(exports(name)) << name;
 }
+
+#include "lorm00_dlopen_test.moc"

@@ -39,3 +39,10 @@ TEST_F(Lorm01, OtherOrMissingVersionIsReported)
     messages.expectBox("INFO!", kWrongLibrary);
     EXPECT_FALSE(lorm00::LORM01());
 }
+
+TEST(Beep, SoundsTheDesktopsWarningTone)
+{
+    telv::test::ScriptedMessageService messages;
+    lorm00::Beep();
+    EXPECT_EQ(messages.beeps(), 1);
+}

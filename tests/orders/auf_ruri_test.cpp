@@ -5,8 +5,8 @@
 #include "db/documents/dbmiet_auf.h"
 #include "db/documents/dbruri_art.h"
 #include "db/documents/dbruriverw.h"
+#include "fault_env.h"
 #include "orders/auf_ruri.h"
-#include "platform/dbf/file.h"
 
 namespace {
 
@@ -32,10 +32,9 @@ protected:
         dbRuri_Art invoicePositions;
         EXPECT_TRUE(heads.FLOCK() && orderPositions.FLOCK() && invoices.FLOCK() && invoicePositions.FLOCK());
         m_pauses = 0;
-        platform::dbf::FileFaults::set({});
+        const telv::test::ChangeCounter disk;
         calculation();
-        const int writes = platform::dbf::FileFaults::writes();
-        platform::dbf::FileFaults::clear();
+        const int writes = disk.changes();
         EXPECT_EQ(m_pauses, 0);
         return writes;
     }
@@ -52,15 +51,14 @@ TEST_F(CalculationCalls, AWrongPairOrAnEmptyNumberIsAWrongCall)
     };
     for (const auto& [nummer, first, second] : calls) {
         m_messages.expectBox(title, text);
-        platform::dbf::FileFaults::set({});
+        const telv::test::ChangeCounter disk;
         const AUF_RURI calculation(nummer, QString::fromLatin1(first), QString::fromLatin1(second));
-        EXPECT_EQ(platform::dbf::FileFaults::writes(), 0);
+        EXPECT_EQ(disk.changes(), 0);
         EXPECT_TRUE(calculation.FEHLER()) << first << second;
         EXPECT_FALSE(calculation.warned());
         EXPECT_EQ(calculation.RECHNUMM(), QString());
         m_messages.verify();
     }
-    platform::dbf::FileFaults::clear();
     EXPECT_EQ(orderField(kAuftrag, "A_BRU_ANGE").toNumber(), 0.0);
     EXPECT_EQ(settingValue("S_STR1").toText().trimmed(), QString());
 }
@@ -87,10 +85,11 @@ TEST_F(CalculationCalls, AChangedPositionIsWrittenWithItsTotals)
     order();
     EXPECT_FALSE(AUF_RURI(kAuftrag, QStringLiteral("A"), QStringLiteral("R")).FEHLER());
     changeOrderPosition(kAuftrag, {{"A_ANZAHL", 2.0}});
-    platform::dbf::FileFaults::set({});
-    EXPECT_FALSE(AUF_RURI(kAuftrag, QStringLiteral("A"), QStringLiteral("R")).FEHLER());
-    EXPECT_GT(platform::dbf::FileFaults::writes(), 0);
-    platform::dbf::FileFaults::clear();
+    {
+        const telv::test::ChangeCounter disk;
+        EXPECT_FALSE(AUF_RURI(kAuftrag, QStringLiteral("A"), QStringLiteral("R")).FEHLER());
+        EXPECT_GT(disk.changes(), 0);
+    }
     EXPECT_EQ(orderPositions(kAuftrag, "A_LEER4").front().toNumber(), 6.66);
     EXPECT_EQ(orderField(kAuftrag, "A_BRU_ANGE").toNumber(), 8.03);
 }

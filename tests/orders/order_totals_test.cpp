@@ -2,8 +2,8 @@
 // second currency, written into the order only where they changed.
 #include "calculation_fixture.h"
 #include "db/documents/dbauft_art.h"
+#include "fault_env.h"
 #include "orders/auf_ruri.h"
-#include "platform/dbf/file.h"
 
 #include <array>
 
@@ -150,10 +150,9 @@ TEST_F(OrderTotals, ASixthRateRefusesTheTotalsAndWritesNothing)
     m_messages.expectBox(QStringLiteral("ACHTUNG, MEHR ALS 5 STEUERSÄTZE!"),
                          QStringLiteral("Ein Beleg kann höchstens 5 verschiedene Steuersätze tragen.\r\n"
                                         "Die Summen wurden nicht berechnet, es wurde nichts gespeichert."));
-    platform::dbf::FileFaults::set({});
+    const telv::test::ChangeCounter disk;
     AUF_RURI calculation(auftrag, QStringLiteral("A"), QStringLiteral("R"));
-    EXPECT_EQ(platform::dbf::FileFaults::writes(), 0);
-    platform::dbf::FileFaults::clear();
+    EXPECT_EQ(disk.changes(), 0);
     EXPECT_TRUE(calculation.FEHLER());
     EXPECT_FALSE(calculation.warned());
     EXPECT_EQ(lines(auftrag), std::vector<double>(6, 0.0));
@@ -257,11 +256,10 @@ TEST_F(OrderTotals, AnUnknownOrderIsLeftAloneWithoutFailure)
 {
     addOrder(QStringLiteral("000000012"));
     addOrderPosition(QStringLiteral("000000012"), {"A", 1, 10});
-    platform::dbf::FileFaults::set({});
+    const telv::test::ChangeCounter disk;
     EXPECT_FALSE(totals(QStringLiteral("000000001")));
     EXPECT_FALSE(totals(QStringLiteral("00000001")));
-    EXPECT_EQ(platform::dbf::FileFaults::writes(), 0);
-    platform::dbf::FileFaults::clear();
+    EXPECT_EQ(disk.changes(), 0);
 }
 
 TEST_F(OrderTotals, ARefusedPositionLockKeepsItsStoredLineTotal)

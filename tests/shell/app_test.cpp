@@ -5,11 +5,20 @@
 
 #include "admin/program_folders.h"
 #include "admin/rechte.h"
+#include "db/base/checkregistry.h"
+#include "db/database/database.h"
+#include "db/base/tablehealth.h"
 #include "db/documents/dbruriverw.h"
+#include "db/master/dbkunden.h"
 #include "db/settings/dbmahnung.h"
+#include "platform/os/paths.h"
+#include "shell/maintenance.h"
 #include "installed_data_folder.h"
 #include "scripted_message_service.h"
 #include "platform/dbf/table.h"
+#include "station_settings.h"
+#include "temp_data_folder.h"
+#include "tools/telv_install.h"
 #include "util/getsysdbf.h"
 #include "util/global_store.h"
 
@@ -18,8 +27,10 @@
 #include <QPushButton>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sstream>
 
 using platform::gui::MessageAnswer;
 using telv::test::InstalledDataFolder;
@@ -163,8 +174,11 @@ TEST(AppStart, MissingSystemFilesAreReportedAndTheSettingsFileOpened)
     InstalledDataFolder folder;
     folder.writeSettings("[DBF]\r\nPATH=" + folder.work().withSeparator() + "\r\n");
     ScriptedMessageService messages;
-    messages.expectBox("INFO!", "Systemdateien sind nicht vorhanden.\r\n"
-                                "Überprüfen Sie den Datenpfad und Starten Sie das Programm erneut.");
+    messages.expectBox("INFO!", QStringLiteral("Systemdateien sind nicht vorhanden.\r\n"
+                                               "Überprüfen Sie den Datenpfad und Starten Sie das Programm erneut.\r\n"
+                                               "Geprüfter Datenpfad: ")
+                                    + QString::fromStdString(folder.work().withSeparator())
+                                    + QStringLiteral("\r\nEinstellungsdatei: ") + QString::fromStdString(folder.settingsFile()));
     messages.expectOpen(QString::fromStdString(folder.settingsFile()));
     APP app;
     EXPECT_FALSE(app.prepare());
@@ -198,7 +212,7 @@ TEST(AppStart, FallbackFolderBesideTheProgramIsWrittenOnlyWhenItHoldsTheSettings
         ScriptedMessageService messages;
         messages.expectBox("HINWEIS!", "Die Systemdatei sysdbf.DBF fehlt im Datenverzeichnis.\r\nDas Programm wird verlassen");
         APP app;
-        readFolderSettings();
+        ASSERT_TRUE(readFolderSettings());
         EXPECT_FALSE(app.CHECKPFAD());
         messages.verify();
     }
@@ -212,7 +226,7 @@ TEST(AppStart, FallbackFolderBesideTheProgramIsWrittenOnlyWhenItHoldsTheSettings
     {
         ScriptedMessageService messages;
         APP app;
-        readFolderSettings();
+        ASSERT_TRUE(readFolderSettings());
         EXPECT_TRUE(app.CHECKPFAD());
         EXPECT_EQ(globalText("DBF"), fallback.string() + "/");
         messages.verify();
@@ -221,6 +235,152 @@ TEST(AppStart, FallbackFolderBesideTheProgramIsWrittenOnlyWhenItHoldsTheSettings
     const std::string after{std::istreambuf_iterator<char>(written), std::istreambuf_iterator<char>()};
     EXPECT_NE(after.find(fallback.string() + "/"), std::string::npos);
     std::filesystem::remove_all(fallback);
+}
+
+TEST(AppStart, SettingsFileIsFoundWhereverTheProgramIsStartedFrom)
+{
+    InstalledDataFolder folder;
+    EXPECT_EQ(settingsFilePath(), folder.settingsFile());
+    std::filesystem::current_path("/");
+    ScriptedMessageService messages;
+    expectFirstUser(messages, "chef", "geheim");
+    APP app;
+    EXPECT_TRUE(app.prepare());
+    EXPECT_EQ(globalText("DBF"), folder.data().withSeparator());
+    messages.verify();
+}
+
+TEST(AppStart, SettingsFileThatIsNoRegularFileEndsTheStartWithItsReason)
+{
+    InstalledDataFolder folder;
+    std::filesystem::remove(folder.settingsFile());
+    std::filesystem::create_symlink("/dev/zero", folder.settingsFile());
+    ScriptedMessageService messages;
+    messages.expectBox("HINWEIS!", QStringLiteral("Die Einstellungsdatei ist keine gewöhnliche Datei.\r\n")
+                                       + QString::fromStdString(folder.settingsFile())
+                                       + QStringLiteral("\r\nDas Programm wird verlassen."));
+    APP app;
+    EXPECT_FALSE(app.prepare());
+    messages.verify();
+}
+
+TEST(AppStart, DamagedSystemTableIsNamedAndEndsTheStartWithoutEndlessQuestions)
+{
+    const struct {
+        const char* file;
+        std::function<void(const std::filesystem::path&)> damage;
+    } cases[] = {
+        {"USER.dbf", [](const std::filesystem::path& f) { std::filesystem::resize_file(f, 20); }},
+        {"PW.DBF", [](const std::filesystem::path& f) { std::filesystem::resize_file(f, 20); }},
+        {"SYSDBF.dbf", [](const std::filesystem::path& f) { std::filesystem::resize_file(f, 40); }},
+        {"SYSDBF.FPT", [](const std::filesystem::path& f) { std::filesystem::resize_file(f, 0); }},
+    };
+    for (const auto& c : cases) {
+        InstalledDataFolder folder;
+        {
+            ScriptedMessageService messages;
+            expectFirstUser(messages, "chef", "geheim");
+            APP app;
+            ASSERT_TRUE(app.prepare());
+        }
+        const std::filesystem::path file = platform::os::findIgnoringCase((folder.data().path() / c.file).string());
+        ASSERT_TRUE(std::filesystem::exists(file)) << file;
+        c.damage(file);
+        ScriptedMessageService messages;
+        messages.expectBoxBeginning("ACHTUNG!", QStringLiteral("Die Systemdatei ") + QString::fromStdString(file.string())
+                                                    + QStringLiteral(" ist beschädigt:\r\n"));
+        APP app;
+        EXPECT_FALSE(app.prepare()) << c.file;
+        messages.verify();
+        ASSERT_FALSE(messages.interactions().empty());
+        EXPECT_TRUE(messages.interactions().back().text.endsWith(QStringLiteral("\r\nDas Programm wird verlassen.")));
+    }
+}
+
+TEST(AppStart, DamagedIndexOfTheSettingsTableIsRebuiltWhenTheUserAgrees)
+{
+    InstalledDataFolder folder;
+    db::registerTableChecks(db::CheckRegistry::standard());
+    const std::filesystem::path index = platform::os::findIgnoringCase((folder.data().path() / "SYSDBF.cdx").string());
+    ASSERT_TRUE(std::filesystem::exists(index));
+    std::ofstream(index, std::ios::binary | std::ios::trunc) << std::string(1024, '\x5A');
+    const QString told = QStringLiteral("Die Indexdatei ") + QString::fromStdString(index.string()) + QStringLiteral(" ist beschädigt:\r\n");
+    {
+        ScriptedMessageService messages;
+        messages.expectBoxBeginning("ACHTUNG!", told, MessageAnswer::No);
+        APP app;
+        EXPECT_FALSE(app.prepare());
+        messages.verify();
+    }
+    ScriptedMessageService messages;
+    messages.expectBoxBeginning("ACHTUNG!", told, MessageAnswer::Yes);
+    expectFirstUser(messages, "chef", "geheim");
+    APP app;
+    EXPECT_TRUE(app.prepare());
+    messages.verify();
+}
+
+TEST(AppEnd, RequestedMaintenanceRunsAfterEveryTableIsClosed)
+{
+    const struct {
+        const char* request;
+        const char* ran;
+    } cases[] = {
+        {"ALTDATEN", "takeover"},
+        {"DATENPFADVERSCHIEBEN", "move DATEN"},
+        {"BILDERPFADVERSCHIEBEN", "move BILDER"},
+        {"", ""},
+        {"ETWAS", ""},
+    };
+    InstalledDataFolder folder;
+    {
+        ScriptedMessageService messages;
+        expectFirstUser(messages, "chef", "geheim");
+        APP app;
+        ASSERT_TRUE(app.prepare());
+    }
+    MaintenanceRoutines& routines = MaintenanceRoutines::standard();
+    for (const auto& c : cases) {
+        std::string ran;
+        int stationsWhenRun = -1;
+        routines.setTakeover([&] {
+            ran = "takeover";
+            stationsWhenRun = USERANZAHL();
+        });
+        routines.setFolderMove([&](const QString& mode) {
+            ran = "move " + mode.toStdString();
+            stationsWhenRun = USERANZAHL();
+        });
+        ScriptedMessageService messages;
+        expectLogin(messages, "CHEF", "geheim");
+        APP app;
+        ASSERT_TRUE(app.prepare());
+        EXPECT_EQ(USERANZAHL(), 1);
+        SETGLOBAL("CPFLEGE", platform::runtime::Value::text(c.request));
+        app.finish();
+        EXPECT_EQ(ran, c.ran) << c.request;
+        if (*c.ran) {
+            EXPECT_EQ(stationsWhenRun, 0) << "the station slot and the tables are closed first";
+        }
+        EXPECT_TRUE(GETGLOBAL("CPFLEGE").isNil()) << "the global values are released afterwards";
+    }
+    routines.setTakeover({});
+    routines.setFolderMove({});
+}
+
+TEST(AppStart, SettingsFileWrittenInUtf8FindsAFolderWithUmlauts)
+{
+    InstalledDataFolder folder;
+    const std::filesystem::path umlauts = folder.work().path() / "Büro-Daten";
+    std::filesystem::copy(folder.data().path(), umlauts);
+    folder.writeSettings("[DBF]\nPATH=" + umlauts.string() + "/\n");
+    ScriptedMessageService messages;
+    expectFirstUser(messages, "müller", "geheim");
+    APP app;
+    ASSERT_TRUE(app.prepare());
+    EXPECT_EQ(globalText("DBF"), umlauts.string() + "/");
+    EXPECT_EQ(globalText("USER"), "MÜLLER");
+    messages.verify();
 }
 
 TEST(AppStart, TheDunningRunMakesTheDueEntriesWhenAutomaticDunningIsOn)
@@ -251,4 +411,65 @@ TEST(AppStart, TheDunningRunMakesTheDueEntriesWhenAutomaticDunningIsOn)
     EXPECT_EQ(entries.TITEL.value().toText().trimmed(), QStringLiteral("Zahlungserinnerung"));
     EXPECT_EQ(entries.MAHNGEB.value().toNumber(), 0.0);
     entries.Close();
+}
+
+namespace {
+
+// The demo tables a new user meets first, each sound (records, memos and index).
+void expectSoundDemoTables(const std::string& folder, const char* step)
+{
+    for (const char* table : {"Kunden", "Miet_ART", "BESTAND", "Miet_AUF", "AUFt_Art", "RECHVERW", "Ruri_ART", "SYSDBF", "USER"}) {
+        const auto damage = db::TableHealth::examine(QString::fromStdString(folder), QString::fromLatin1(table));
+        EXPECT_FALSE(damage.has_value()) << step << ", " << table << ": " << (damage ? damage->reason.toStdString() : "");
+    }
+}
+
+// The demo's customer and invoice found through their indexes.
+void expectDemoRecordsFound(const char* step)
+{
+    dbkunden customers;
+    EXPECT_EQ(customers.RECCOUNT(), 5u) << step;
+    ASSERT_TRUE(customers.SETORDER(QStringLiteral("K01")) && customers.SEEK(QStringLiteral("00004"))) << step;
+    EXPECT_EQ(customers.FIELDGET(QStringLiteral("K_NACHNAME")).toText().trimmed(), QStringLiteral("Özdemir")) << step;
+    customers.Close();
+    dbRURIVerw invoices;
+    EXPECT_EQ(invoices.RECCOUNT(), 4u) << step;
+    ASSERT_TRUE(invoices.SETORDER(QStringLiteral("I03")) && invoices.SEEK(QStringLiteral("000000003"))) << step;
+    EXPECT_GT(invoices.FIELDGET(QStringLiteral("I_ZAHLT")).toNumber(), 0.0) << step << ": the partly paid invoice";
+    invoices.Close();
+}
+
+} // namespace
+
+// What the README's run command does for a new user: the installer makes the demo folder and names it
+// in this station's settings file; the first start makes the first user and opens the main window on
+// the demo data; reorganising every table keeps every record findable.
+TEST(DemoFlow, InstallStartAndReorganiseTheDemoFolder)
+{
+    telv::test::StationSettings station;
+    telv::test::TempDataFolder data;
+    std::ostringstream told;
+    ASSERT_EQ(tools::TelvInstall(told).run({data.path().string(), "--demo"}), tools::TelvInstall::kOk) << told.str();
+    EXPECT_NE(station.read().find(data.withSeparator()), std::string::npos) << station.read();
+    SETGLOBAL("DBF", platform::runtime::Value::text(data.withSeparator()));
+    expectSoundDemoTables(data.withSeparator(), "installed");
+    expectDemoRecordsFound("installed");
+    AXITGLOBAL();
+
+    ScriptedMessageService messages;
+    expectFirstUser(messages, "chef", "geheim");
+    APP app;
+    ASSERT_TRUE(app.prepare());
+    ASSERT_NE(app.shell(), nullptr);
+    EXPECT_TRUE(app.shell()->isVisible());
+    EXPECT_EQ(globalText("DBF"), data.withSeparator());
+    EXPECT_EQ(globalText("BILDER"), data.withSeparator() + "Bilder/");
+    expectSoundDemoTables(data.withSeparator(), "started");
+    EXPECT_TRUE(app.shell()->grab().save(QString::fromStdString((telv::test::artifactFolder() / "demo_hauptfenster.png").string())));
+
+    messages.expectBox(" A C H T U N G ! ", "Möchten Sie wirklich alle Datenbanken reorganisieren? ", MessageAnswer::Yes);
+    ASSERT_TRUE(app.shell()->runCommand(QStringLiteral("DBF_REO_ALLE")));
+    messages.verify();
+    expectSoundDemoTables(data.withSeparator(), "reorganised");
+    expectDemoRecordsFound("reorganised");
 }

@@ -21,6 +21,7 @@ TEST(DlgAbout, ShowsVersionUserAndFoldersEnterDoesNothingEscapeCloses)
     messages.expectBox("Init(...) CLASS dbGrundServer",
                        "Die Datei >/daten/SYS.DBF< wurde nicht gefunden!\r\nÜberprüfen Sie die INI-Datei.");
     messages.expectDialog("dlgAbout_VO", [](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Programminfo");
         EXPECT_EQ(dialog.findChild<QLabel*>("TXT6")->text(), "Version: 05.01.01");
         EXPECT_EQ(dialog.findChild<QLabel*>("TXTUSER")->text(), "KASSE1");
         EXPECT_EQ(dialog.findChild<QLabel*>("TXTPFAD")->text(), "/daten/");

@@ -2,7 +2,6 @@
 
 #include "tools/telv_install.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -26,7 +25,7 @@ InstalledDataFolder::~InstalledDataFolder()
 
 void InstalledDataFolder::writeSettings(const std::string& text)
 {
-    std::ofstream(settingsFile(), std::ios::trunc) << text;
+    m_settings.write(text);
 }
 
 } // namespace telv::test

@@ -1,7 +1,8 @@
-// A data folder made by the installer and a working folder whose settings file names it. The
-// working folder is the current folder for the life of the object.
+// A data folder made by the installer, this station's settings file naming it, and a working
+// folder that is the current folder for the life of the object.
 #pragma once
 
+#include "station_settings.h"
 #include "temp_data_folder.h"
 
 #include <filesystem>
@@ -16,10 +17,11 @@ public:
 
     const TempDataFolder& data() const { return m_data; }
     const TempDataFolder& work() const { return m_work; }
-    std::string settingsFile() const { return (m_work.path() / "Telv-Zezedazo.ini").string(); }
+    std::string settingsFile() const { return m_settings.file().string(); }
     void writeSettings(const std::string& text);
 
 private:
+    StationSettings m_settings;
     TempDataFolder m_data;
     TempDataFolder m_work;
     std::filesystem::path m_previousFolder;

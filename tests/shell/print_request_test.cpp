@@ -35,6 +35,8 @@ TEST(PrintRequest, SearchExpressionOfTheModeOrItsRefusal)
 
     messages.expectBox("INFO!", "SUCHBEGRIFF  4 IST LEER");
     EXPECT_FALSE(request.searchExpression(4));
+    messages.expectBox("INFO!", "SUCHBEGRIFF  1 IST LEER");
+    EXPECT_FALSE(customerRequest({"   "}).searchExpression(1)) << "a blank element is empty too";
     messages.expectBox("INFO!!", "SUCHARRAY ZU KLEIN!!");
     EXPECT_FALSE(customerRequest({"f1", "s2"}).searchExpression(3));
     messages.verify();

@@ -6,6 +6,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
+#include <QStatusBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,5 +71,19 @@ TEST(ShellBackground, MainWindowScreenshot)
     const QImage image = shell.grab().toImage();
     const auto file = telv::test::artifactFolder() / "winshell.png";
     EXPECT_TRUE(image.save(QString::fromStdString(file.string())));
-    EXPECT_EQ(image.size(), QSize(980, 720));
+}
+
+TEST(ShellBackground, MainWindowStaysInsideTheScreensFreeArea)
+{
+    WINSHELL shell;
+    shell.SHELLVOGABEGROESSE();
+    shell.show();
+    const QRect free = shell.screen()->availableGeometry();
+    EXPECT_TRUE(free.contains(shell.frameGeometry())) << "screen " << free.width() << "x" << free.height();
+    EXPECT_LE(shell.width(), 980);
+    EXPECT_LE(shell.height(), 720);
+    EXPECT_TRUE(free.contains(shell.statusBar()->geometry().translated(shell.geometry().topLeft())));
+    if (free.width() >= 980 + 76 && free.height() >= 720 + 110) {
+        EXPECT_EQ(shell.size(), QSize(980, 720)) << "the usual size where the screen has room";
+    }
 }

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -39,6 +40,19 @@ class DTADLGDRUCK : public ShellChildWindow {
     Q_OBJECT
 public:
     explicit DTADLGDRUCK(WINSHELL* owner) : ShellChildWindow(owner) {}
+};
+
+// A window that leaves the registry in its destructor, as the print menu does.
+class UnregisteringWindow : public QWidget {
+public:
+    explicit UnregisteringWindow(WINSHELL* shell) : QWidget(shell, Qt::Window), m_shell(shell)
+    {
+        m_shell->REGISTERCHILD(this);
+    }
+    ~UnregisteringWindow() override { m_shell->UNREGISTERCHILD(this); }
+
+private:
+    WINSHELL* m_shell;
 };
 
 // Opens the customer window the way the menu command does: once.
@@ -84,6 +98,15 @@ TEST_F(WinShellTest, RegistryCountsByMostDerivedClassInRegistrationOrder)
     EXPECT_EQ(shell.FIRSTCHILD("DTAKUNDEN"), &second);
     shell.UNREGISTERCHILD(&first);  // not listed any more: nothing changes
     EXPECT_EQ(shell.COUNTCHILD("DTAKUNDEN"), 1);
+}
+
+TEST_F(WinShellTest, AWindowStillOpenWhenTheMainWindowGoesLeavesTheRegistryFirst)
+{
+    auto shell = std::make_unique<WINSHELL>();
+    QPointer<QWidget> window = new UnregisteringWindow(shell.get());
+    window->show();
+    shell.reset();
+    EXPECT_TRUE(window.isNull());
 }
 
 TEST_F(WinShellTest, SecondCopyOfSingleWindowBringsTheOpenOneToTheFront)
@@ -165,11 +188,15 @@ TEST_F(WinShellTest, MenuShowsEveryItemAndDisablesThoseWhoseWindowIsNotThereYet)
     QStringList disabled;
     for (QAction* action : shell.menu().itemActions())
         (action->isEnabled() ? enabled : disabled) << action->objectName();
-    EXPECT_EQ(shell.menu().itemActions().size(), 30);
-    EXPECT_EQ(enabled, QStringList({"DATAWINDOWENDE", "DBF_INDEX_ALLE", "DBF_REO_ALLE", "MENEXEPFAD", "HILFE", "INFOWINDOW", "MENWIRIMINTERNET",
+    EXPECT_EQ(shell.menu().itemActions().size(), 32);
+    EXPECT_EQ(enabled, QStringList({"DATAWINDOWENDE", "MEMPASSWORTAENDERN", "MENPASSWORTVERWALTUNG", "DBF_INDEX_ALLE",
+                                    "DBF_REO_ALLE", "MENDDLGDATENSICHERUNG", "MENDATENPFAD_BEWEGEN",
+                                    "MENBILDERPFAD_BEWEGEN", "MENEXEPFAD", "HILFE", "INFOWINDOW", "MENWIRIMINTERNET",
                                     "PSHBESTELLEN"}));
     EXPECT_TRUE(disabled.contains("KUNDENVERWALTUNG"));
-    EXPECT_TRUE(disabled.contains("MENPASSWORTVERWALTUNG"));
+    EXPECT_TRUE(disabled.contains("MENUEBERNAHME"));
+    for (const char* exchange : {"NBEXPORT", "NBIMPORT"})
+        EXPECT_TRUE(disabled.contains(exchange)) << exchange;
 
     QAction* end = shell.menu().action(29266);
     ASSERT_NE(end, nullptr);

@@ -55,6 +55,14 @@ ScriptedMessageService::~ScriptedMessageService()
     verify();
 }
 
+ScriptedMessageService& ScriptedMessageService::expectBoxBeginning(const QString& title, const QString& beginning,
+                                                                   MessageAnswer answer)
+{
+    expectBox(title, beginning, answer);
+    m_expected.back().textIsPrefix = true;
+    return *this;
+}
+
 ScriptedMessageService& ScriptedMessageService::expectBox(const QString& title, const QString& text, MessageAnswer answer)
 {
     Expectation e{InteractionKind::Box, title, text};
@@ -123,7 +131,11 @@ MessageAnswer ScriptedMessageService::showBox(const platform::gui::MessageBoxReq
     if (!e)
         return closedAnswer(box.buttons);
     EXPECT_EQ(e->title.toStdString(), box.title.toStdString()) << "box title";
-    EXPECT_EQ(e->text.toStdString(), box.text.toStdString()) << "box text";
+    if (e->textIsPrefix)
+        EXPECT_TRUE(box.text.startsWith(e->text)) << "box text \"" << box.text.toStdString() << "\" begins otherwise than \""
+                                                  << e->text.toStdString() << "\"";
+    else
+        EXPECT_EQ(e->text.toStdString(), box.text.toStdString()) << "box text";
     if (!answerFits(e->answer, box.buttons)) {
         ADD_FAILURE() << "scripted answer is not one of the box's buttons: " << box.text.toStdString();
         return closedAnswer(box.buttons);

@@ -36,6 +36,9 @@ public:
     // The next call is a box with this title and text; it is answered with `answer`.
     ScriptedMessageService& expectBox(const QString& title, const QString& text,
                                       platform::gui::MessageAnswer answer = platform::gui::MessageAnswer::Ok);
+    // The same for a box whose text begins with `beginning` (the rest names a fault found at run time).
+    ScriptedMessageService& expectBoxBeginning(const QString& title, const QString& beginning,
+                                               platform::gui::MessageAnswer answer = platform::gui::MessageAnswer::Ok);
     // The next call is a file or folder chooser; it returns `answer` (empty = cancelled).
     ScriptedMessageService& expectChooser(const QString& answer);
     // The next call opens `path` with the desktop; `opens` says whether a program was found.
@@ -56,6 +59,8 @@ public:
     }
 
     const std::vector<Interaction>& interactions() const { return m_log; }
+    // How often the warning tone sounded.
+    int beeps() const { return m_beeps; }
     // Fails the test for every expectation not yet consumed and forgets them.
     void verify();
 
@@ -63,6 +68,7 @@ public:
     QString chooseFile(const platform::gui::FileChooserRequest& request) override;
     platform::Status openWithDesktop(const QString& path) override;
     int runModal(QDialog& dialog) override;
+    void beep() override { ++m_beeps; }
 
 private:
     static void failWrongDialogClass(const QString& formName);
@@ -75,6 +81,7 @@ private:
         QString choice{};
         bool opens = true;
         std::function<void(QDialog&)> drive{};
+        bool textIsPrefix = false;
     };
 
     // The next expectation when it is of `kind`; a test failure (describing `call`) otherwise.
@@ -83,6 +90,7 @@ private:
     platform::gui::MessageService* m_previous = nullptr;
     std::deque<Expectation> m_expected;
     std::vector<Interaction> m_log;
+    int m_beeps = 0;
 };
 
 } // namespace telv::test

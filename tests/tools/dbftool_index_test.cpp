@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -129,4 +130,47 @@ TEST_F(DbfToolIndexTest, CheckFindsADamagedTagAndReindexRepairsIt)
     EXPECT_EQ(dbftool({"check", dbf}).status, 0);
     EXPECT_EQ(dbftool({"pack", dbf}).status, 0);
     EXPECT_EQ(dbftool({"check", dbf}).status, 0);
+}
+
+// An append of many rows writes all of them or none, and the check names what is wrong with a table
+// that a program stopped in the middle of writing.
+TEST_F(DbfToolIndexTest, AppendWritesEveryRowOrNoneAndCheckReportsHalfWrittenTables)
+{
+    writeFile(folder.file("more.csv"), "NAME;BETRAG\nNeu;1\nNeuer;2\n");
+    const auto bytes = [&](const char* name) {
+        std::ifstream in(folder.file(name), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    // A value the index cannot read (record 2's amount) stops the append before it writes.
+    {
+        std::fstream f(dbf, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(161 + 40 + 21);  // header, record 1, record 2's flag and name
+        f.write("  1x3.00  ", 10);
+    }
+    const std::string table = bytes("KUNDEN.dbf"), index = bytes("KUNDEN.cdx");
+    const ToolRun refused = dbftool({"append", dbf, folder.file("more.csv").string()});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("record 2"), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("tag POS"), std::string::npos) << refused.err;
+    EXPECT_EQ(bytes("KUNDEN.dbf"), table);
+    EXPECT_EQ(bytes("KUNDEN.cdx"), index);
+    const ToolRun damaged = dbftool({"check", dbf});
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_NE(damaged.err.find("record 2"), std::string::npos) << damaged.err;
+
+    // A table file that a creation left empty, and one whose count disagrees with its size.
+    writeFile(folder.file("HALF.DBF"), "");
+    const ToolRun half = dbftool({"check", folder.file("HALF.DBF").string()});
+    EXPECT_EQ(half.status, 1);
+    EXPECT_NE(half.err.find("creation did not finish"), std::string::npos) << half.err;
+    {
+        std::fstream f(dbf, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(4);
+        f.put(2);
+    }
+    const ToolRun counted = dbftool({"check", dbf});
+    EXPECT_EQ(counted.status, 1);
+    EXPECT_NE(counted.err.find("the header counts 2"), std::string::npos) << counted.err;
+    EXPECT_EQ(dbftool({"missing", folder.file("NONE.DBF").string()}).status, 2);
+    EXPECT_EQ(dbftool({"check", folder.file("NONE.DBF").string()}).status, 2);
 }

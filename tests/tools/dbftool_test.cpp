@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 using tools::DbfTool;
@@ -128,4 +129,24 @@ TEST_F(DbfToolTest, UsageAndFileErrorsExitWithTwo)
     auto holder = platform::dbf::Table::open(table).value();
     EXPECT_EQ(run({"pack", table}), 2);
     EXPECT_NE(err.str().find("open elsewhere"), std::string::npos);
+}
+
+TEST_F(DbfToolTest, AppendWritesNothingWhenAMemoOfTheTableCannotBeRead)
+{
+    createKunden();
+    ASSERT_EQ(run({"append", table, write("in.csv", "NAME;NOTIZ\nA;eins\nB;zwei\n")}), 0);
+    {
+        // Record 1's memo pointer (the last 10 bytes of the 50-byte record) past the memo file's end.
+        std::fstream f(table, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(32 + 5 * 32 + 1 + 40);
+        f.write("    999999", 10);
+    }
+    const auto bytes = [&] {
+        std::ifstream in(table, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = bytes();
+    EXPECT_EQ(run({"append", table, write("more.csv", "NAME\nC\n")}), 2);
+    EXPECT_NE(err.str().find("record 1"), std::string::npos) << err.str();
+    EXPECT_EQ(bytes(), before);
 }

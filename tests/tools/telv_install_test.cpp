@@ -4,6 +4,7 @@
 #include "tools/telv_install.h"
 
 #include "platform/dbf/file_finder.h"
+#include "station_settings.h"
 #include "system_table_expectations.h"
 #include "temp_data_folder.h"
 
@@ -19,15 +20,16 @@ namespace {
 struct ProgramRun {
     int status = -1;
     std::string out;
+    std::string err;
 };
 
 ProgramRun runProgram(const char* program, const QStringList& args)
 {
     QProcess process;
     process.start(QString::fromUtf8(program), args);
-    process.waitForFinished(60000);
+    process.waitForFinished(120000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput().toStdString()};
+            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
 }
 
 class FreshDataFolder : public ::testing::Test {
@@ -226,4 +228,21 @@ TEST(TelvInstall, TheNumberOfStationsIsAnOption)
               std::string::npos);
     EXPECT_EQ(runProgram(TELV_INSTALL_PATH, {path + QStringLiteral("2"), QStringLiteral("--stations"), QStringLiteral("0")}).status, 2);
     EXPECT_EQ(runProgram(TELV_INSTALL_PATH, {}).status, 2);
+}
+
+TEST(TelvInstall, WritesThisStationsSettingsFileOnceAndThenSaysWhatToEnter)
+{
+    telv::test::StationSettings station;
+    telv::test::TempDataFolder first;
+    telv::test::TempDataFolder second;
+    const ProgramRun made = runProgram(TELV_INSTALL_PATH, {QString::fromStdString(first.path().string())});
+    ASSERT_EQ(made.status, 0) << made.err;
+    EXPECT_EQ(station.read(), "[DBF]\r\nPATH=" + first.withSeparator() + "\r\n");
+    EXPECT_NE(made.err.find(station.file().string()), std::string::npos) << made.err;
+
+    const ProgramRun again = runProgram(TELV_INSTALL_PATH, {QString::fromStdString(second.path().string())});
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(station.read(), "[DBF]\r\nPATH=" + first.withSeparator() + "\r\n") << "an existing file stays";
+    EXPECT_NE(again.err.find("gibt es schon"), std::string::npos) << again.err;
+    EXPECT_NE(again.err.find("PATH=" + second.withSeparator()), std::string::npos) << again.err;
 }

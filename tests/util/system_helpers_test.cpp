@@ -22,5 +22,11 @@ TEST(Screen, SizeOfThePrimaryScreen)
 {
     EXPECT_GT(GetScreenX(), 0);
     EXPECT_GT(GetScreenY(), 0);
+}
+
+TEST(DoneBeep, SoundsOneToneAndAnswersTrue)
+{
+    telv::test::ScriptedMessageService messages;
     EXPECT_TRUE(DoneBeep());
+    EXPECT_EQ(messages.beeps(), 1);
 }

@@ -3,8 +3,7 @@
 // peak memory, and the build against reading the same keys and sorting them with std::sort.
 //   platform_cdx_bench [RECORDS] [FOLDER]     (default 1000000 records in a temporary folder)
 #include "platform/dbf/cdx_index.h"
-#include "platform/dbf/cdx_table_records.h"
-#include "platform/dbf/key_expression_compiler.h"
+#include "platform/dbf/key_compiler.h"
 #include "platform/dbf/table.h"
 #include "platform/runtime/codepage.h"
 
@@ -154,12 +153,11 @@ int main(int argc, char** argv)
     std::printf("table: %u records of %zu bytes written in %.2f s\n", count,
                 std::size_t(DbfHeader::forStructure(kCustomer, 2)->recordLength()), seconds(t0));
 
-    KeyExpressionCompiler compiler;
     auto table = must(Table::open(dbf, OpenOptions{.exclusive = true}), "open");
-    CdxTableRecords records(*table);
+    TableRecords& records = table->records();
 
     // Build every tag by sorting (first, while the process is small, so that its peak shows).
-    auto index = must(CdxIndex::create(cdx, table->header(), compiler, false), "create index");
+    auto index = must(CdxIndex::create(table->env(), cdx, records, CdxFileOptions{false, false}), "create index");
     double buildTotal = 0;
     std::size_t peakTotal = 0;
     for (const TagSpec& tag : kTags) {
@@ -167,7 +165,7 @@ int main(int argc, char** argv)
         const std::size_t before = currentRss();
         resetPeakRss();
         t0 = Clock::now();
-        must(index->createTag({tag.name, tag.key, "", false, false}, records), "create tag");
+        must(index->createTag({tag.name, tag.key, "", false, false}), "create tag");
         const double took = seconds(t0);
         const std::size_t peak = peakRss() > before ? peakRss() - before : 0;
         const std::size_t keyBytes = std::size_t(count) * index->findTag(tag.name)->keyLength();
@@ -181,13 +179,13 @@ int main(int argc, char** argv)
     double baselineTotal = 0;
     std::size_t keyBytesTotal = 0;
     for (const TagSpec& tag : kTags) {
-        auto source = must(compiler.compile(tag.key, table->header()), "compile");
+        auto source = must(KeyCompiler::compile(tag.key, table->header()), "compile");
         t0 = Clock::now();
         std::vector<std::string> keys;
         keys.reserve(count);
         for (std::uint32_t recno = 1; recno <= count; ++recno) {
             RecordBuffer record = must(records.readRecord(recno), "read");
-            runtime::Value v = must(source->evaluate(record), "evaluate");
+            runtime::Value v = must(source.evaluate(record), "evaluate");
             keys.push_back(v.type() == runtime::ValueType::Text ? v.asText() : KeyEncoder::numberKey(v.asNumber()));
         }
         std::sort(keys.begin(), keys.end());

@@ -2,13 +2,12 @@
 
 #include "db/base/datafolder.h"
 #include "db/base/dbtelv_datenbanken.h"
+#include "db/base/error_app.h"
 #include "db/base/table_file.h"
 #include "platform/dbf/cdx_index.h"
-#include "platform/dbf/cdx_table_records.h"
-#include "platform/dbf/file.h"
 #include "platform/dbf/file_finder.h"
-#include "platform/dbf/key_expression_compiler.h"
 #include "platform/dbf/table.h"
+#include "platform/dbf/table_maintenance.h"
 #include "platform/gui/message_service.h"
 #include "util/dlglaufbalken.h"
 #include "util/file_names.h"
@@ -25,14 +24,9 @@ std::optional<std::string> existing(const QString& path)
     return platform::dbf::FileFinder::find(path.toStdString());
 }
 
-platform::dbf::KeyExpressionCompiler& keyCompiler()
-{
-    static platform::dbf::KeyExpressionCompiler compiler;
-    return compiler;
-}
-
 // Opens folder + base name + ".DBF" exclusively, with deleted records hidden.
-platform::Result<std::unique_ptr<platform::dbf::Table>> openTable(const QString& folder, const QString& baseName)
+platform::Result<std::unique_ptr<platform::dbf::Table>> openTable(const QString& folder, const QString& baseName,
+                                                                  platform::dbf::Env* env)
 {
     const auto path = existing(folder + baseName + QStringLiteral(".DBF"));
     if (!path)
@@ -40,37 +34,42 @@ platform::Result<std::unique_ptr<platform::dbf::Table>> openTable(const QString&
     platform::dbf::OpenOptions options;
     options.exclusive = true;
     options.deletedHidden = true;
+    options.env = env;
     return platform::dbf::Table::open(*path, options);
 }
 
-// Opens the table's own index so that a pack rebuilds it; false when there is none or it is damaged.
-bool attachOwnIndex(platform::dbf::Table& table)
+struct TagFailure {
+    std::string tag;
+    platform::Error error;
+};
+
+// Creates the table's compound index file anew with `tags` in their order. A tag that cannot be
+// built (its key names a field the table lacks, a record's value cannot be read) is left out and
+// the tags after it are still built.
+std::vector<TagFailure> buildIndex(platform::dbf::Table& table, const std::vector<db::TagSpec>& tags)
 {
-    if (table.structuralIndexPath().empty())
-        return false;
-    auto index = platform::dbf::CdxIndex::open(table.structuralIndexPath(), table.header(), keyCompiler(), false, false);
+    auto index = platform::dbf::CdxIndex::create(table.env(), platform::dbf::FileFinder::indexFileOf(table.path()),
+                                                 table.records(), platform::dbf::CdxFileOptions{false, false});
     if (!index)
-        return false;
-    table.attachIndex(std::move(*index));
-    return true;
+        return {TagFailure{tags.empty() ? std::string() : tags.front().name, index.error()}};
+    std::vector<TagFailure> failures;
+    for (const db::TagSpec& tag : tags) {
+        const platform::dbf::TagDefinition definition{tag.name, tag.key, tag.forExpr, tag.descending, tag.unique};
+        if (platform::Status built = (*index)->createTag(definition); !built)
+            failures.push_back({tag.name, built.error()});
+    }
+    return failures;
 }
 
-// Creates the table's compound index file anew with `tags` in their order.
-platform::Status buildIndex(platform::dbf::Table& table, const std::vector<db::TagSpec>& tags)
+// The box and the error-log line of a tag that was not built.
+void reportTagFailure(const QString& baseName, const TagFailure& failure)
 {
-    const std::string& path = table.path();
-    const bool lowerCase = path.size() >= 4 && path.compare(path.size() - 4, 4, ".dbf") == 0;
-    auto index = platform::dbf::CdxIndex::create(platform::dbf::FileFinder::withExtension(path, lowerCase ? ".cdx" : ".CDX"),
-                                                 table.header(), keyCompiler(), false);
-    if (!index)
-        return index.error();
-    platform::dbf::CdxTableRecords records(table);
-    for (const db::TagSpec& tag : tags) {
-        const platform::dbf::CdxTagDefinition definition{tag.name, tag.key, tag.forExpr, tag.descending, tag.unique};
-        if (platform::Status built = (*index)->createTag(definition, records); !built)
-            return built;
-    }
-    return platform::success();
+    const QString tag = QString::fromStdString(failure.tag);
+    const QString reason = QString::fromStdString(platform::describe(failure.error));
+    platform::gui::infoBox(kInfo, QStringLiteral("Index ") + tag + QStringLiteral(" von ") + baseName
+                                      + QStringLiteral(" konnte nicht erstellt werden:\r\n") + reason);
+    db::ERROR_APP(db::errorLogEntry(QDateTime::currentDateTime(), db::RoutineScope::chain()) + QStringLiteral(", ")
+                  + baseName + QStringLiteral(" ") + tag + QStringLiteral(": ") + reason);
 }
 
 QString baseNameOf(const db::TableSchema& schema)
@@ -80,7 +79,9 @@ QString baseNameOf(const db::TableSchema& schema)
 
 } // namespace
 
-DBFPRUEF::DBFPRUEF(const QString& table, bool reindex, bool pack, const db::CheckRegistry& methods)
+DBFPRUEF::DBFPRUEF(const QString& table, bool reindex, bool pack, const db::CheckRegistry& methods,
+                   platform::dbf::Env* env)
+    : m_env(env)
 {
     const QStringList tables = readTableList();
     const QString name = table.trimmed().toUpper();
@@ -162,10 +163,11 @@ void DBFPRUEF::CheckTable(const db::TableSchema& schema, bool reindex, bool pack
 
 bool DBFPRUEF::CreateMissing(const QString& folder, const db::TableSchema& schema)
 {
-    if (existing(folder + baseNameOf(schema) + QStringLiteral(".DBF")))
+    // An empty table file is what a creation that stopped left: it is made anew.
+    if (platform::dbf::Table::exists((folder + baseNameOf(schema) + QStringLiteral(".DBF")).toStdString()))
         return false;
     // A failure is the driver's to report; the steps that follow find no table.
-    (void)db::createTableFile((folder + QString::fromStdString(schema.createName)).toStdString(), schema);
+    (void)db::createTableFile((folder + QString::fromStdString(schema.createName)).toStdString(), schema, m_env);
     return true;
 }
 
@@ -180,7 +182,7 @@ bool DBFPRUEF::DBFPack(const QString& folder, const QString& baseName, bool pack
         return false;
     }
     // The exclusive open closes the gap after the test: from here on nobody else gets the table.
-    auto table = openTable(folder, baseName);
+    auto table = openTable(folder, baseName, m_env);
     if (!table) {
         if (table.error().code == platform::ErrorCode::Locked)
             platform::gui::infoBox(kInfo, inUse);
@@ -188,14 +190,10 @@ bool DBFPRUEF::DBFPack(const QString& folder, const QString& baseName, bool pack
             platform::gui::infoBox(kInfo, QStringLiteral("Datenbank  ") + baseName + QStringLiteral(" konnte nicht geöffnet werden!"));
         return false;
     }
-    const bool indexed = attachOwnIndex(**table);
-    if (!(*table)->pack())
+    // The pack rebuilds the table's index with it, or removes an index it could not open.
+    const bool indexed = (*table)->index() != nullptr;
+    if (!platform::dbf::TableMaintenance::pack(**table))
         return reindex || indexed;  // the table is as it was, or packed with its index not yet rebuilt
-    if (!indexed) {
-        // An index file the pack could not rebuild would keep the old record numbers.
-        if (const auto stale = existing(folder + baseName + QStringLiteral(".CDX")))
-            (void)platform::dbf::removeFile(*stale);
-    }
     m_held = std::move(*table);
     m_heldBase = baseName;
     return true;
@@ -206,6 +204,7 @@ bool DBFPRUEF::DBFIndex(const QString& folder, const QString& baseName, bool rei
 {
     if (!reindex)
         return reindex;
+    db::RoutineScope routine("DBFPRUEF:DBFINDEX");
     std::unique_ptr<platform::dbf::Table> table;
     bool opened = true;
     if (m_held && m_heldBase == baseName) {
@@ -217,7 +216,7 @@ bool DBFPRUEF::DBFIndex(const QString& folder, const QString& baseName, bool rei
             platform::gui::infoBox(kInfo, inUse);
             return false;
         }
-        auto open = openTable(folder, baseName);
+        auto open = openTable(folder, baseName, m_env);
         if (!open && open.error().code == platform::ErrorCode::Locked) {
             platform::gui::infoBox(kInfo, inUse);
             return false;
@@ -229,7 +228,8 @@ bool DBFPRUEF::DBFIndex(const QString& folder, const QString& baseName, bool rei
     if (table)
         table->attachIndex(nullptr);
     bool deleted = true;
-    if (const auto old = existing(folder + baseName + QStringLiteral(".CDX")); old && !platform::dbf::removeFile(*old)) {
+    platform::dbf::Env& env = platform::dbf::Env::chosen(m_env);
+    if (const auto old = existing(folder + baseName + QStringLiteral(".CDX")); old && !env.remove(*old)) {
         platform::gui::infoBox(QStringLiteral("Achtung"),
                                folder + baseName + QStringLiteral(".CDX") + QStringLiteral(" Index konnte nicht gelöscht werden"));
         deleted = false;
@@ -238,8 +238,10 @@ bool DBFPRUEF::DBFIndex(const QString& folder, const QString& baseName, bool rei
         platform::gui::infoBox(kInfo, QStringLiteral("Index von ") + baseName + QStringLiteral(" konnte nicht erstellt werden!"));
         return reindex;
     }
-    (void)buildIndex(*table, tags);
-    return reindex;
+    const std::vector<TagFailure> failures = buildIndex(*table, tags);
+    for (const TagFailure& failure : failures)
+        reportTagFailure(baseName, failure);
+    return failures.empty() && reindex;
 }
 
 void DBFPRUEF::release()

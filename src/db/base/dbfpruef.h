@@ -17,15 +17,18 @@
 #include <vector>
 
 namespace platform::dbf {
+class Env;
 class Table;
 }
 
 class DBFPRUEF {
 public:
     // table: a name from the database list, or "ALLE" for every listed table (under the progress
-    // dialog); compared trimmed and in upper case.
+    // dialog); compared trimmed and in upper case. `env`: the file system the tables are reached
+    // through (nullptr: the real one).
     explicit DBFPRUEF(const QString& table = QStringLiteral("ALLE"), bool reindex = false, bool pack = false,
-                      const db::CheckRegistry& methods = db::CheckRegistry::standard());
+                      const db::CheckRegistry& methods = db::CheckRegistry::standard(),
+                      platform::dbf::Env* env = nullptr);
     ~DBFPRUEF();
     DBFPRUEF(const DBFPRUEF&) = delete;
     DBFPRUEF& operator=(const DBFPRUEF&) = delete;
@@ -42,8 +45,9 @@ public:
     // elsewhere or could not be opened, else `reindex` unchanged. A packed table stays opened
     // exclusively for the index step.
     bool DBFPack(const QString& folder, const QString& baseName, bool pack, bool reindex);
-    // Deletes the compound index and builds `tags` anew in their order. Returns false when the table
-    // was open elsewhere, else `reindex` unchanged.
+    // Deletes the compound index and builds `tags` anew in their order. A tag that cannot be built
+    // is reported (a box and a line in the error log) and the others are built all the same.
+    // Returns false when the table was open elsewhere or a tag was not built, else `reindex`.
     bool DBFIndex(const QString& folder, const QString& baseName, bool reindex, const std::vector<db::TagSpec>& tags);
 
 private:
@@ -52,6 +56,7 @@ private:
     void checkAll(const QStringList& tables, const db::CheckRegistry& methods, bool reindex, bool pack);
     void release();
 
+    platform::dbf::Env* m_env;
     // The table held exclusively from its pack to its index step.
     std::unique_ptr<platform::dbf::Table> m_held;
     QString m_heldBase;

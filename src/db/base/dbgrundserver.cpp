@@ -63,7 +63,8 @@ QString notReadText(const platform::dataserver::FieldRef& field)
 DBGRUNDSERVER::DBGRUNDSERVER(const QString& file, std::optional<bool> share, std::optional<bool> readOnly,
                              const QString& driver)
 {
-    if (!platform::dbf::FileFinder::find(file.toStdString())) {
+    const bool present = platform::dbf::FileFinder::find(file.toStdString()).has_value();
+    if (!present) {
         platform::gui::infoBox(QStringLiteral("Init(...) CLASS dbGrundServer"),
                                QStringLiteral("Die Datei >") + file + QStringLiteral("< wurde nicht gefunden!\r\n")
                                    + QStringLiteral("Überprüfen Sie die INI-Datei."));
@@ -71,7 +72,14 @@ DBGRUNDSERVER::DBGRUNDSERVER(const QString& file, std::optional<bool> share, std
     platform::dataserver::OpenMode mode;
     mode.shared = share.value_or(true);
     mode.readOnly = readOnlyFor(file, readOnly);
-    (void)m_server.open(file, mode, driver);  // a failed open stays in the server's status
+    // A failed open stays in the server's status; a file that is there but cannot be opened is named.
+    if (const platform::Status opened = m_server.open(file, mode, driver); !opened && present) {
+        const QString reason = opened.error().code == platform::ErrorCode::Locked
+                                   ? QStringLiteral("Eine andere Station benutzt sie gerade allein.")
+                                   : QString::fromStdString(platform::describe(opened.error()));
+        platform::gui::infoBox(QStringLiteral("Init(...) CLASS dbGrundServer"),
+                               QStringLiteral("Die Datei >") + file + QStringLiteral("< kann nicht geöffnet werden:\r\n") + reason);
+    }
 }
 
 DBGRUNDSERVER::~DBGRUNDSERVER() = default;
@@ -82,6 +90,9 @@ auto DBGRUNDSERVER::retrying(const char* routine, const QString& message, const 
     -> decltype(tryOnce())
 {
     db::RoutineScope scope(routine, at, Where::here());
+    // A table that did not open cannot succeed however often it is tried: no question then.
+    if (!m_server.isOpen())
+        return decltype(tryOnce())();
     for (;;) {
         for (int k = 1; k <= db::RetryPause::kTries; ++k) {
             auto result = tryOnce();
@@ -145,6 +156,8 @@ bool DBGRUNDSERVER::GoTo(std::uint32_t recno, Where at)
 
 bool DBGRUNDSERVER::Close(Where at)
 {
+    if (!m_server.isOpen())
+        return true;  // nothing to close
     return retrying("DBGRUNDSERVER:CLOSE", QStringLiteral("Datenbank konnte nicht geschlossen werden."), at,
                     [this] { return bool(m_server.close()); });
 }

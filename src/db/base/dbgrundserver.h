@@ -18,7 +18,9 @@ public:
     using FieldValue = platform::dataserver::FieldValue;
     using Where = db::Where;
 
-    // Opens `file`; a missing file is reported in a box and the object stays unopened. The read-only
+    // Opens `file`; a missing file, or one that cannot be opened (damaged, held exclusively
+    // elsewhere), is reported in a box and the object stays unopened: its record operations then
+    // fail at once, without the retry question, and closing it succeeds. The read-only
     // argument stands only for the printing tables; every other table takes the global value
     // READONLY_MODE instead. Share unset: shared.
     DBGRUNDSERVER(const QString& file, std::optional<bool> share, std::optional<bool> readOnly,

@@ -45,6 +45,13 @@ QString userOf(const QString& kind, const QString& user)
     return kind == kUser ? user : QString();
 }
 
+// Field names match without regard to case: the table check and the built-in layout spell them
+// differently ("K_Vorname", "K_VORNAME").
+bool sameField(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
 bool inUse(dbF_Browser& table)
 {
     return table.F_AKTIV.value() == QLatin1String("X");
@@ -70,8 +77,9 @@ GridLayout collect(dbF_Browser& table, const QString& key, const QString& window
         column.alignment = table.F_FELD_AUS.value().trimmed();
         column.caption = table.F_FELD_CAP.value().trimmed();
         column.width = static_cast<int>(table.F_FELD_LAE.value());
+        if (layout.columns.empty())
+            layout.aktiv = table.F_AKTIV.value().trimmed();  // the layout's first record tells
         layout.columns.push_back(column);
-        layout.aktiv = table.F_AKTIV.value().trimmed();
     }
     return layout;
 }
@@ -176,7 +184,7 @@ void GridLayouts::save(const QString& window, const QString& kind, const QString
         for (; !table.EoF() && keyOfRecord(table) == key; table.Skip()) {
             const QString field = table.F_FELD_NAM.value().trimmed();
             for (std::size_t i = 0; i < columns.size(); ++i) {
-                if (columns[i].field == field) {
+                if (sameField(columns[i].field, field)) {
                     targets.emplace_back(table.RECNO(), i);
                     break;
                 }
@@ -217,7 +225,7 @@ QString GridLayouts::description(const QString& window, const QString& field)
     const QString wanted = field.trimmed();
     const std::vector<GridColumn> columns = builtIn(window);
     for (const GridColumn& column : columns) {
-        if (column.field.startsWith(wanted))
+        if (column.field.startsWith(wanted, Qt::CaseInsensitive))
             return column.description;
     }
     for (const GridColumn& column : columns) {

@@ -21,7 +21,7 @@ struct GridColumn {
     bool operator==(const GridColumn&) const = default;
 };
 
-// The columns of a layout and the active mark of the stored layout read ("X" or empty); the mark
+// The columns of a layout and the active mark of its first stored record ("X" or empty); the mark
 // stays empty when nothing stored was read.
 struct GridLayout {
     std::vector<GridColumn> columns;
@@ -40,15 +40,16 @@ public:
     // Before the layout editor opens: appends the built-in rows as the user's layout (in use) and
     // as the general layout (not in use), each only where it is missing.
     static void check(const QString& window, const QString& user);
-    // Rewrites the records of the stored layout whose field names are among `columns`, with the
-    // active mark `aktiv`. Appends and deletes nothing: a layout that does not exist stays so.
+    // Rewrites the records of the stored layout whose field names are among `columns` (without
+    // regard to case), with the active mark `aktiv`. Appends and deletes nothing: a layout that does
+    // not exist stays so.
     static void save(const QString& window, const QString& kind, const QString& user,
                      const std::vector<GridColumn>& columns, const QString& aktiv);
 
     // The built-in layout of a window; empty for every window but "KUNDENDIALOG".
     static std::vector<GridColumn> builtIn(const QString& window);
-    // The description of the built-in column whose field name, else whose description, begins
-    // with `field`; empty when none does.
+    // The description of the built-in column whose field name (without regard to case), else whose
+    // description, begins with `field`; empty when none does.
     static QString description(const QString& window, const QString& field);
     // The columns a grid shows, in their order.
     static std::vector<GridColumn> visible(const std::vector<GridColumn>& columns);

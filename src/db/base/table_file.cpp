@@ -6,7 +6,7 @@
 
 namespace db {
 
-platform::Status createTableFile(const std::string& path, const TableSchema& schema)
+platform::Status createTableFile(const std::string& path, const TableSchema& schema, platform::dbf::Env* env)
 {
     std::vector<platform::dbf::FieldDef> fields;
     fields.reserve(schema.fields.size());
@@ -14,6 +14,7 @@ platform::Status createTableFile(const std::string& path, const TableSchema& sch
         fields.push_back(platform::dbf::FieldDef{field.name, field.type, field.length, field.decimals});
     platform::dbf::CreateOptions options;
     options.structuralIndex = !schema.tags.empty();
+    options.env = env;
     return platform::dbf::Table::create(path, fields, options);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "db/base/table_schema.h"
+#include "platform/dbf/env.h"
 #include "platform/runtime/result.h"
 
 #include <string>
@@ -10,6 +11,7 @@ namespace db {
 
 // Creates the DBF (and its FPT when the structure has memo fields) at `path`, marked for a
 // structural index when the structure declares tags; the tags themselves come with the index step.
-platform::Status createTableFile(const std::string& path, const TableSchema& schema);
+// `env`: the file system (nullptr: the real one).
+platform::Status createTableFile(const std::string& path, const TableSchema& schema, platform::dbf::Env* env = nullptr);
 
 } // namespace db

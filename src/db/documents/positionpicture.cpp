@@ -6,13 +6,12 @@ namespace db {
 
 QString PositionPicture::storedName(const QString& file)
 {
-    const std::string name = file.trimmed().toStdString();
-    return QString::fromStdString(FileBase(name) + "." + FileExt(name));
+    return QString::fromStdString(PictureName(file.trimmed().toStdString()));
 }
 
 bool PositionPicture::store(DBGRUNDSERVER& table, const char* field, const QString& file)
 {
-    if (file.trimmed().isEmpty())
+    if (storedName(file).isEmpty())
         return false;
     if (!table.RLOCK())
         return false;

@@ -11,12 +11,12 @@ namespace db {
 
 class PositionPicture {
 public:
-    // The name stored for a picture file: the bare name before its first point, a point, and the
-    // extension after the last point ("C:\Fotos\Zelt.neu.jpg" -> "Zelt.jpg", "Zelt" -> "Zelt.").
+    // The name stored for a picture file: the last part of its path, whole, as the picture was
+    // copied into the pictures folder ("C:\Fotos\Zelt.neu.jpg" -> "Zelt.neu.jpg").
     static QString storedName(const QString& file);
 
     // Writes storedName(file) into `field` under the record lock; the unlock writes the record. False
-    // when the trimmed name is empty or the lock is refused (nothing changed), or when the field
+    // when the name is empty or the lock is refused (nothing changed), or when the field
     // refuses the name or the record could not be written.
     static bool store(DBGRUNDSERVER& table, const char* field, const QString& file);
     // Empties `field` under the record lock; false when the lock is refused or the record could not

@@ -14,7 +14,8 @@ public:
                         const QString& driver = {}, Where at = Where::here());
 
     // Writes the picture name of `path` into A_BILDER of the current record under its lock; false
-    // (nothing written) for an empty path, a path without a file name, or a refused lock.
+    // (nothing written) for an empty path, a path without a file name, a name longer than the
+    // field, or a refused lock.
     bool BildSpeichern(const QString& path);
     // Empties A_BILDER of the current record under its lock; the picture file stays.
     bool BildLoeschen();
@@ -25,12 +26,9 @@ public:
     // characters, right-aligned with leading blanks.
     static QString idText(double id);
 
-    // The name BildSpeichern stores for `path`: the file part's text up to its first point, a point,
-    // and the text after its last point. Empty when the path names no file.
+    // The name BildSpeichern stores for `path`: its last part, whole (PictureName). Empty when the
+    // path names no file.
     static QString BildName(const QString& path);
-    // The file part of `name`: the text after the last "\" or "/", or after a drive's colon. Empty
-    // for "", "." and "..".
-    static QString bareFileName(const QString& name);
     // The picture file of the current record in the pictures folder; empty when it names none.
     QString BildDatei();
 };

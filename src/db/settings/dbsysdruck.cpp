@@ -44,3 +44,21 @@ bool dbSysDruck::SetAlternativeReport(bool on)
     UNlock();
     return written;
 }
+
+QStringList dbSysDruck::PRUEFEDRUCKBUTTON()
+{
+    static const QStringList kinds{QStringLiteral("ANGEBOT"), QStringLiteral("BESTAETIGUNG"),
+                                   QStringLiteral("LIEFERSCHEIN"), QStringLiteral("ZUVUDIDO")};
+    QStringList found;
+    dbSysDruck definitions;
+    if (!definitions.Used())
+        return found;
+    definitions.SETORDER(QString());
+    for (bool more = definitions.GoTop() && !definitions.EoF(); more; more = definitions.Skip(1) && !definitions.EoF()) {
+        const QString kind = definitions.D_VOR_REP.value().toText().trimmed().toUpper();
+        if (kinds.contains(kind))
+            found << kind;
+    }
+    definitions.Close();
+    return found;
+}

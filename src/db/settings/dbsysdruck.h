@@ -4,6 +4,8 @@
 #include "db/settings/dbsysdruck_vo.h"
 #include "db/settings/sysdruckscope.h"
 
+#include <QStringList>
+
 class dbSysDruck : public dbSYSDRUCK_VO {
 public:
     explicit dbSysDruck(std::optional<bool> share = {}, std::optional<bool> readOnly = {}, const QString& driver = {},
@@ -17,4 +19,9 @@ public:
     // On: D_IST_NEU true and D_REP_NEU the alternative name of D_REP_NAME for this program version;
     // off: false and an empty name. Under the record lock; false when it is refused.
     bool SetAlternativeReport(bool on);
+
+    // The document kinds ("ANGEBOT", "BESTAETIGUNG", "LIEFERSCHEIN", "ZUVUDIDO") that the print
+    // definitions name as their template kind, one entry per definition, in record order; a table
+    // of its own is opened and closed.
+    static QStringList PRUEFEDRUCKBUTTON();
 };

@@ -41,11 +41,16 @@ QString SysDruckNames::copyName(const QString& source, const QStringList& areaNa
     return base + QStringLiteral("_%1_COPY.rpt").arg(highest + 1, 3, 10, QLatin1Char('0'));
 }
 
+bool SysDruckNames::isBareName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1Char(':'));
+}
+
 std::optional<QString> SysDruckNames::reportFile(const QString& folder, const QString& storedName)
 {
     const QString name = storedName.trimmed();
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")
-        || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QLatin1Char(':')))
+    if (!isBareName(name))
         return std::nullopt;
     const auto found = platform::dbf::FileFinder::find((folder + name).toStdString());
     if (!found)

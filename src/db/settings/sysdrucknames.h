@@ -21,6 +21,10 @@ public:
     // three digits, "_COPY.rpt".
     static QString copyName(const QString& source, const QStringList& areaNames);
 
+    // A name that names a file of the folder it is joined to: not empty, no folder part (no
+    // separator, no drive), neither "." nor "..".
+    static bool isBareName(const QString& name);
+
     // The file a stored report name stands for in `folder` (ending with a separator), found without
     // regard to case. Only a bare file name counts: a name with a folder part, "." or ".." gives
     // nothing, so a record never leads outside the folder.

@@ -4,9 +4,16 @@
 
 namespace db {
 
+SysDruckRun::SearchCheck SysDruckRun::searchCheck(int mode, const QStringList& search)
+{
+    if (mode < 1 || mode > search.size())
+        return SearchCheck::TooShort;
+    return search[mode - 1].trimmed().isEmpty() ? SearchCheck::Empty : SearchCheck::Ok;
+}
+
 std::optional<SysDruckRun::Restriction> SysDruckRun::restriction(int mode, const QStringList& search)
 {
-    if (mode < 1 || mode > 5 || mode > search.size() || search[mode - 1].trimmed().isEmpty())
+    if (mode > 5 || searchCheck(mode, search) != SearchCheck::Ok)
         return std::nullopt;
     const QString& element = search[mode - 1];
     switch (mode) {
@@ -22,22 +29,29 @@ std::optional<SysDruckRun::Restriction> SysDruckRun::restriction(int mode, const
     }
 }
 
-std::vector<SysDruckRun::Variable> SysDruckRun::variables(const std::array<std::pair<QString, QString>, 5>& pairs,
-                                                          const QStringList& request)
+std::optional<std::vector<SysDruckRun::Variable>>
+SysDruckRun::variables(const std::array<std::pair<QString, QString>, 5>& pairs, const QStringList& request)
 {
+    const auto unfilled = [](const QString& field) {
+        qsizetype end = field.size();
+        while (end > 0 && field[end - 1] == QLatin1Char(' '))
+            --end;
+        return field.left(end);
+    };
     std::vector<Variable> out;
     for (std::size_t i = 0; i < pairs.size(); ++i) {
-        const QString name = pairs[i].first.trimmed();
-        if (name.isEmpty())
-            continue;
-        QString value = pairs[i].second.trimmed();
+        Variable slot{unfilled(pairs[i].first), unfilled(pairs[i].second)};
         if (static_cast<qsizetype>(i) < request.size()) {
             const QString& entry = request[static_cast<qsizetype>(i)];
             const qsizetype semicolon = entry.indexOf(QLatin1Char(';'));
-            if (semicolon >= 0 && entry.left(semicolon).trimmed().compare(name, Qt::CaseInsensitive) == 0)
-                value = entry.mid(semicolon + 1).trimmed();
+            if (semicolon < 0)
+                return std::nullopt;
+            const QString name = entry.left(semicolon);
+            if (name.trimmed().compare(slot.name.trimmed(), Qt::CaseInsensitive) == 0 && !name.trimmed().isEmpty())
+                slot = Variable{name, entry.mid(semicolon + 1)};
         }
-        out.push_back(Variable{name, value});
+        if (!slot.name.trimmed().isEmpty())
+            out.push_back(std::move(slot));
     }
     return out;
 }

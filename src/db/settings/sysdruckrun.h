@@ -21,20 +21,26 @@ public:
         QString seek;
         QString whileExpr;
     };
+    // The search array against the mode's number n: TooShort when it has fewer than n elements (or
+    // n is below 1), Empty when element n is empty or blank.
+    enum class SearchCheck { Ok, TooShort, Empty };
+    static SearchCheck searchCheck(int mode, const QStringList& search);
     // Mode 1 filter = element 1, 2 seek = element 2, 3 seek = element 2 and while = element 3,
-    // 4 all records, 5 filter = element 5. Nothing (the record does not run) for mode 0, a mode
-    // without an element in `search`, or an empty element of the mode's number.
+    // 4 all records, 5 filter = element 5. Nothing (the record does not run) for a mode outside 1
+    // to 5 or a search array that fails the search check.
     static std::optional<Restriction> restriction(int mode, const QStringList& search);
 
     struct Variable {
         QString name;
         QString value;  // an expression text of the report kit
+        bool operator==(const Variable&) const = default;
     };
-    // Pair n (D_VAR_n, D_WERT_n) against entry n of the request ("name;value"): the entry's value
-    // when its name equals the pair's (trimmed, without regard to case), else the pair's value.
-    // A pair without a name sets nothing; a name given in another position does not count.
-    static std::vector<Variable> variables(const std::array<std::pair<QString, QString>, 5>& pairs,
-                                           const QStringList& request);
+    // Pair n (D_VAR_n, D_WERT_n, without the blanks that fill the fields) against entry n of the
+    // request ("name;value"): the entry's name and value as written when its name equals the pair's
+    // (trimmed, without regard to case), else the pair. A pair without a name sets nothing; a name
+    // given in another position does not count. Nothing at all when an entry has no semicolon.
+    static std::optional<std::vector<Variable>> variables(const std::array<std::pair<QString, QString>, 5>& pairs,
+                                                          const QStringList& request);
 
     // The words a print definition hands to the report kit; an empty field takes the default.
     static QString jobName(const QString& stored);    // "ReportDruck"

@@ -4,7 +4,6 @@
 #include "platform/dbf/cdx_order.h"
 #include "platform/dbf/file_finder.h"
 #include "platform/dbf/key_encoder.h"
-#include "platform/dbf/key_expression_compiler.h"
 #include "platform/dbf/table.h"
 #include "platform/runtime/codepage.h"
 
@@ -46,9 +45,9 @@ Status DataServer::open(const QString& path, OpenMode mode, const QString& drive
     m_table = std::move(*table);
     m_status.reset();
     m_specs.assign(m_table->fields().size(), std::nullopt);
-    // A damaged index leaves the table in record order; the table check rebuilds it.
-    if (!m_table->structuralIndexPath().empty())
-        (void)attachIndexFile(m_table->structuralIndexPath());
+    // The table opened its own index; a damaged one leaves it in record order until the table
+    // check rebuilds it.
+    m_index = dynamic_cast<dbf::CdxIndex*>(m_table->index());
     return goTop();
 }
 
@@ -352,8 +351,9 @@ Status DataServer::unlock()
 
 Status DataServer::attachIndexFile(const std::string& path)
 {
-    static dbf::KeyExpressionCompiler compiler;
-    auto index = dbf::CdxIndex::open(path, m_table->header(), compiler, m_table->readOnly(), !m_table->exclusive());
+    const dbf::CdxFileOptions options{m_table->readOnly(), !m_table->exclusive(),
+                                      m_table->options().indexLockTimeoutMs};
+    auto index = dbf::CdxIndex::open(m_table->env(), path, m_table->records(), options);
     if (!index)
         return index.error();
     m_index = index->get();
@@ -516,7 +516,7 @@ Result<bool> DataServer::seek(const FieldValue& key, bool soft)
     auto bytes = keyBytes(key);
     if (!bytes)
         return bytes.error();
-    auto found = m_order->seekOn(*m_table, *bytes, soft, false);
+    auto found = m_table->seek(*m_order, *bytes, soft, false);
     if (found)
         notify(Notification::RecordMoved);
     return found;

@@ -1,38 +1,74 @@
-// Little- and big-endian integers in the bytes of index pages and headers.
+// Integers in file bytes. DBF and CDX bookkeeping is little-endian; FPT integers, CDX interior
+// record and child pointers, the CDX change counter and numeric keys are big-endian.
 #pragma once
 
 #include <cstdint>
 
-namespace platform::dbf {
+namespace platform::dbf::bytes {
 
-inline std::uint16_t le16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-
-inline std::uint32_t le32(const std::uint8_t* p)
+inline std::uint16_t le16(const void* at)
 {
+    const auto* p = static_cast<const std::uint8_t*>(at);
+    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
+}
+
+inline std::uint32_t le32(const void* at)
+{
+    const auto* p = static_cast<const std::uint8_t*>(at);
     return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
 }
 
-inline std::uint32_t be32(const std::uint8_t* p)
+inline std::uint16_t be16(const void* at)
 {
-    return std::uint32_t(p[3]) | std::uint32_t(p[2]) << 8 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[0]) << 24;
+    const auto* p = static_cast<const std::uint8_t*>(at);
+    return static_cast<std::uint16_t>(p[0] << 8 | p[1]);
 }
 
-inline void putLe16(std::uint8_t* p, std::uint32_t v)
+inline std::uint32_t be32(const void* at)
 {
-    p[0] = v & 0xFF;
-    p[1] = (v >> 8) & 0xFF;
+    const auto* p = static_cast<const std::uint8_t*>(at);
+    return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | std::uint32_t(p[3]);
 }
 
-inline void putLe32(std::uint8_t* p, std::uint32_t v)
+inline std::uint64_t be64(const void* at)
 {
+    const auto* p = static_cast<const std::uint8_t*>(at);
+    return std::uint64_t(be32(p)) << 32 | be32(p + 4);
+}
+
+inline void putLe16(void* at, std::uint32_t value)
+{
+    auto* p = static_cast<std::uint8_t*>(at);
+    p[0] = static_cast<std::uint8_t>(value);
+    p[1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+inline void putLe32(void* at, std::uint32_t value)
+{
+    auto* p = static_cast<std::uint8_t*>(at);
     for (int i = 0; i < 4; ++i)
-        p[i] = (v >> (8 * i)) & 0xFF;
+        p[i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
-inline void putBe32(std::uint8_t* p, std::uint32_t v)
+inline void putBe16(void* at, std::uint32_t value)
 {
-    for (int i = 0; i < 4; ++i)
-        p[3 - i] = (v >> (8 * i)) & 0xFF;
+    auto* p = static_cast<std::uint8_t*>(at);
+    p[0] = static_cast<std::uint8_t>(value >> 8);
+    p[1] = static_cast<std::uint8_t>(value);
 }
 
-} // namespace platform::dbf
+inline void putBe32(void* at, std::uint32_t value)
+{
+    auto* p = static_cast<std::uint8_t*>(at);
+    for (int i = 0; i < 4; ++i)
+        p[3 - i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+inline void putBe64(void* at, std::uint64_t value)
+{
+    auto* p = static_cast<std::uint8_t*>(at);
+    putBe32(p, static_cast<std::uint32_t>(value >> 32));
+    putBe32(p + 4, static_cast<std::uint32_t>(value));
+}
+
+} // namespace platform::dbf::bytes

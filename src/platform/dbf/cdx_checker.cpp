@@ -1,7 +1,9 @@
 // Consistency check of a compound index.
 #include "platform/dbf/cdx_checker.h"
 
+#include "platform/dbf/byte_order.h"
 #include "platform/dbf/cdx_key_sorter.h"
+#include "platform/dbf/key_compiler.h"
 
 #include <cstring>
 #include <optional>
@@ -13,8 +15,9 @@ namespace {
 
 class TreeWalk {
 public:
-    TreeWalk(CdxFile& file, CdxTag& tag, std::uint32_t recordCount)
-        : m_file(file), m_tag(tag), m_codec(tag.tree().codec()), m_recordCount(recordCount)
+    // `pages`: the pages of the trees walked before, to which this walk adds its own.
+    TreeWalk(CdxFile& file, CdxTag& tag, std::uint32_t recordCount, std::set<std::uint32_t>& pages)
+        : m_file(file), m_tag(tag), m_codec(tag.tree().codec()), m_recordCount(recordCount), m_seen(pages)
     {
     }
 
@@ -110,7 +113,7 @@ private:
     CdxTag& m_tag;
     const CdxNodeCodec& m_codec;
     std::uint32_t m_recordCount;
-    std::set<std::uint32_t> m_seen;
+    std::set<std::uint32_t>& m_seen;
     std::vector<std::vector<std::uint32_t>> m_levels;
     std::size_t m_leafDepth = 0;
     bool m_sawLeaf = false;
@@ -118,8 +121,9 @@ private:
     std::vector<std::uint32_t> m_recnos;
 };
 
-Status checkTag(CdxIndex& index, CdxTag& tag, CdxRecords& records, std::uint32_t recordCount)
+Status checkTag(CdxIndex& index, CdxTag& tag, std::uint32_t recordCount, std::set<std::uint32_t>& pages)
 {
+    TableRecords& records = index.records();
     CdxFile& file = index.file();
     const auto fault = [&](const std::string& what) {
         return Status(makeError(ErrorCode::Corruption, "tag " + tag.name() + ": " + what, file.path()));
@@ -136,7 +140,7 @@ Status checkTag(CdxIndex& index, CdxTag& tag, CdxRecords& records, std::uint32_t
             return record.error();
         auto key = tag.keyOf(*record);
         if (!key)
-            return key.error();
+            return index.keyError(tag, recno, key.error());
         if (!*key)
             continue;
         if (tag.unique())
@@ -146,14 +150,14 @@ Status checkTag(CdxIndex& index, CdxTag& tag, CdxRecords& records, std::uint32_t
     }
     expected.sort(false);
 
-    if (Status s = file.lock(); !s)
+    if (Status s = index.lock(); !s)
         return s;
     auto header = file.header(tag.headerOffset());
     if (!header) {
         file.discard();
         return header.error();
     }
-    TreeWalk walk(file, tag, recordCount);
+    TreeWalk walk(file, tag, recordCount, pages);
     Status walked = walk.run((*header)->root);
     file.discard();
     if (!walked)
@@ -179,19 +183,76 @@ Status checkTag(CdxIndex& index, CdxTag& tag, CdxRecords& records, std::uint32_t
     return success();
 }
 
+Error pageFault(const CdxFile& file, std::uint32_t offset, const std::string& what)
+{
+    return makeError(ErrorCode::Corruption, what, file.path() + ", page at byte " + std::to_string(offset));
+}
+
+// A tag header no directory entry names: a tag lost from the directory.
+bool looksLikeTagHeader(CdxFile& file, const DbfHeader& layout, std::uint32_t offset)
+{
+    if (offset + kCdxHeaderSize > file.fileSize())
+        return false;
+    std::uint8_t bytes[kCdxHeaderSize];
+    if (!file.readRaw(offset, bytes, sizeof bytes))
+        return false;
+    auto header = CdxTagHeader::decode(bytes, offset);
+    const std::uint8_t kinds = CdxTagHeader::Compact | CdxTagHeader::Compound;
+    return header && (header->options & kinds) == kinds && !(header->options & CdxTagHeader::Directory) &&
+           !header->keyExpression.empty() && KeyCompiler::compile(header->keyExpression, layout).ok();
+}
+
+// Requires: locked. The pages outside the trees (`pages` holds those of the tag trees).
+Status checkOtherPages(CdxIndex& index, std::set<std::uint32_t>& pages)
+{
+    CdxFile& file = index.file();
+    pages.insert({0, kCdxPageSize});
+    CdxTree directory(file, 0, CdxFile::kDirectoryKeyLength, ' ');
+    if (Status s = directory.collectPages(pages); !s)
+        return s;
+    for (const auto& tag : index.tagList()) {
+        pages.insert(tag->headerOffset());
+        pages.insert(tag->headerOffset() + kCdxPageSize);
+    }
+    std::set<std::uint32_t> free;
+    for (std::uint32_t page = file.freeListHead(); page != 0 && page != kCdxNoPage;) {
+        if (page % kCdxPageSize != 0 || page < kCdxHeaderSize || std::uint64_t(page) + kCdxPageSize > file.fileSize())
+            return pageFault(file, page, "free page list points out of the file");
+        if (!free.insert(page).second)
+            return pageFault(file, page, "free page list loops");
+        if (pages.count(page))
+            return pageFault(file, page, "page is on the free list and in use");
+        std::uint8_t next[4];
+        if (Status s = file.readRaw(page, next, sizeof next); !s)
+            return s;
+        page = bytes::le32(next);
+    }
+    for (std::uint64_t page = kCdxHeaderSize; page + kCdxPageSize <= file.fileSize(); page += kCdxPageSize) {
+        const auto offset = static_cast<std::uint32_t>(page);
+        if (!pages.count(offset) && !free.count(offset) && looksLikeTagHeader(file, index.records().layout(), offset))
+            return pageFault(file, offset, "tag header outside the tag directory");
+    }
+    return success();
+}
+
 } // namespace
 
-Status CdxChecker::check(CdxIndex& index, CdxRecords& records)
+Status CdxChecker::check(CdxIndex& index)
 {
     if (index.damage())
         return *index.damage();
-    auto count = records.recordCount();
+    auto count = index.records().recordCount();
     if (!count)
         return count.error();
+    std::set<std::uint32_t> pages;
     for (const auto& tag : index.tagList())
-        if (Status s = checkTag(index, *tag, records, *count); !s)
+        if (Status s = checkTag(index, *tag, *count, pages); !s)
             return index.noteDamage(s);
-    return success();
+    if (Status s = index.lock(); !s)
+        return index.noteDamage(s);
+    Status others = checkOtherPages(index, pages);
+    index.file().discard();
+    return index.noteDamage(others);
 }
 
 } // namespace platform::dbf

@@ -2,33 +2,36 @@
 #include "platform/dbf/cdx_file.h"
 
 #include "platform/dbf/byte_order.h"
-#include "platform/dbf/file_lock.h"
 
 #include <cstring>
 
 namespace platform::dbf {
 namespace {
 
-constexpr LockRange kIndexLock{0x7FFFFFFE, 1};
-constexpr int kIndexLockTimeoutMs = 30000;
 constexpr std::size_t kMaxCachedNodes = 32768;
+
+bool emptyList(std::uint32_t head)
+{
+    return head == 0 || head == kCdxNoPage;
+}
 
 } // namespace
 
-CdxFile::CdxFile(File file, bool readOnly, bool shared)
-    : m_file(std::move(file)), m_readOnly(readOnly), m_shared(shared)
+CdxFile::CdxFile(File file, const CdxFileOptions& options)
+    : m_file(std::move(file)), m_readOnly(options.readOnly), m_shared(options.shared),
+      m_lockTimeoutMs(options.lockTimeoutMs)
 {
 }
 
 CdxFile::~CdxFile() = default;
 
-Result<std::unique_ptr<CdxFile>> CdxFile::open(const std::string& path, bool readOnly, bool shared)
+Result<std::unique_ptr<CdxFile>> CdxFile::open(Env& env, const std::string& path, const CdxFileOptions& options)
 {
-    auto opened = File::open(path, readOnly ? File::Mode::ReadOnly : File::Mode::ReadWrite);
+    auto opened = File::open(env, path, options.readOnly ? File::Mode::ReadOnly : File::Mode::ReadWrite);
     if (!opened)
         return opened.error();
-    std::unique_ptr<CdxFile> file(new CdxFile(std::move(opened.value()), readOnly, shared));
-    if (Status s = file->lock(); !s)
+    std::unique_ptr<CdxFile> file(new CdxFile(std::move(opened.value()), options));
+    if (Status s = file->lockForRepair(); !s)
         return s.error();
     Status headerOk = success();
     if (file->m_fileSize < kCdxHeaderSize + kCdxPageSize)
@@ -44,16 +47,12 @@ Result<std::unique_ptr<CdxFile>> CdxFile::open(const std::string& path, bool rea
     return file;
 }
 
-Result<std::unique_ptr<CdxFile>> CdxFile::create(const std::string& path, bool shared)
+Result<std::unique_ptr<CdxFile>> CdxFile::create(Env& env, const std::string& path)
 {
-    if (fileExists(path)) {
-        if (Status s = removeFile(path); !s)
-            return s.error();
-    }
-    auto created = File::open(path, File::Mode::CreateNew);
+    auto created = File::open(env, path, File::Mode::CreateNew);
     if (!created)
         return created.error();
-    std::unique_ptr<CdxFile> file(new CdxFile(std::move(created.value()), false, shared));
+    std::unique_ptr<CdxFile> file(new CdxFile(std::move(created.value()), CdxFileOptions{false, false, 0}));
     CdxTagHeader directory;
     directory.root = kCdxHeaderSize;
     directory.keyLength = kDirectoryKeyLength;
@@ -71,19 +70,42 @@ Result<std::unique_ptr<CdxFile>> CdxFile::create(const std::string& path, bool s
     return file;
 }
 
+Status CdxFile::takeLock()
+{
+    if (!m_shared)
+        return success();
+    auto lock = ScopedLock::take(m_file, LockScheme::index(), m_readOnly ? LockKind::Shared : LockKind::Exclusive,
+                                 m_lockTimeoutMs);
+    if (!lock)
+        return lock.error();
+    m_indexLock = std::move(*lock);
+    return success();
+}
+
 Status CdxFile::lock()
+{
+    if (m_lockDepth > 0) {
+        ++m_lockDepth;
+        return success();
+    }
+    if (Status s = lockForRepair(); !s)
+        return s;
+    if (m_repairNeeded) {
+        discard();
+        return makeError(ErrorCode::Corruption, "index needs repair: a change to it was not finished", path());
+    }
+    return success();
+}
+
+Status CdxFile::lockForRepair()
 {
     if (m_lockDepth++ > 0)
         return success();
-    if (m_shared) {
-        const auto kind = m_readOnly ? FileLock::Kind::Shared : FileLock::Kind::Exclusive;
-        if (Status s = FileLock::lock(m_file.fd(), kIndexLock, kind, kIndexLockTimeoutMs); !s) {
-            m_lockDepth = 0;
-            return s;
-        }
+    if (Status s = takeLock(); !s) {
+        m_lockDepth = 0;
+        return s;
     }
     if (Status s = readFileHeader(); !s) {
-        m_lockDepth = 1;
         discard();
         return s;
     }
@@ -92,14 +114,12 @@ Status CdxFile::lock()
 
 Status CdxFile::readFileHeader()
 {
-    std::uint8_t bytes[12] = {};
-    auto read = m_file.readAt(0, bytes, sizeof bytes);
-    if (!read)
-        return read.error();
-    const std::uint32_t counter =
-        std::uint32_t(bytes[8]) << 24 | std::uint32_t(bytes[9]) << 16 | std::uint32_t(bytes[10]) << 8 | bytes[11];
+    std::array<std::uint8_t, CdxTagHeader::State::kSize> bytes{};
+    if (Status s = m_file.readExact(0, bytes.data(), bytes.size(), "the index file header"); !s)
+        return s;
+    const CdxTagHeader::State state = CdxTagHeader::State::decode(bytes.data());
     // Every writer bumps the counter, so an unchanged counter means unchanged pages and size.
-    if (m_fileSize == 0 || (m_shared && counter != m_counter)) {
+    if (m_fileSize == 0 || (m_shared && state.counter != m_state.counter)) {
         dropCache();
         auto size = m_file.size();
         if (!size)
@@ -108,8 +128,11 @@ Status CdxFile::readFileHeader()
     } else if (m_nodes.size() > kMaxCachedNodes) {
         trimCache();
     }
-    m_counter = counter;
-    m_freeHead = le32(bytes + 4);
+    m_stateBytes = bytes;
+    m_state = state;
+    m_freeHead = emptyList(state.freeList) ? 0 : state.freeList;
+    m_diskFreeHead = m_freeHead;
+    m_repairNeeded = state.repairMark;
     return success();
 }
 
@@ -128,12 +151,13 @@ Status CdxFile::unlock()
     if (--m_lockDepth > 0)
         return success();
     Status flushed = flush();
-    if (!flushed)
+    if (!flushed) {
         dropCache();
-    if (m_shared) {
-        if (Status s = FileLock::unlock(m_file.fd(), kIndexLock); !s && flushed)
-            return s;
+        m_changed = false;
+        m_fileSize = 0;  // re-read at the next lock
     }
+    if (Status s = m_indexLock.release(); !s && flushed)
+        return s;
     return flushed;
 }
 
@@ -141,11 +165,8 @@ void CdxFile::discard()
 {
     dropCache();
     m_changed = false;
-    if (m_lockDepth > 0) {
-        m_lockDepth = 0;
-        if (m_shared)
-            (void)FileLock::unlock(m_file.fd(), kIndexLock);
-    }
+    m_lockDepth = 0;
+    (void)m_indexLock.release();
     m_fileSize = 0;  // re-read at the next lock
 }
 
@@ -156,6 +177,11 @@ void CdxFile::dropCache()
     m_dirtyNodes.clear();
     m_dirtyHeaders.clear();
     m_freedPages.clear();
+}
+
+Status CdxFile::readRaw(std::uint32_t offset, std::uint8_t* data, std::size_t size) const
+{
+    return m_file.readExact(offset, data, size, "index page");
 }
 
 bool CdxFile::validNodeOffset(std::uint32_t offset) const
@@ -211,27 +237,29 @@ void CdxFile::markDirty(const CdxNode& node, const CdxNodeCodec& codec)
 Result<std::uint32_t> CdxFile::allocatePage()
 {
     m_changed = true;
-    if (m_freeHead != 0 && m_freeHead != kCdxNoPage) {
-        const std::uint32_t page = m_freeHead;
-        std::uint8_t bytes[kCdxPageSize];
-        if (auto it = m_freedPages.find(page); it != m_freedPages.end()) {
-            std::memcpy(bytes, it->second.data(), kCdxPageSize);
-            m_freedPages.erase(it);
-        } else {
-            if (!validNodeOffset(page))
-                return makeError(ErrorCode::Corruption, "free page list points out of range",
-                                 path() + " at byte " + std::to_string(page));
-            if (Status s = m_file.readExact(page, bytes, sizeof bytes, "index page"); !s)
-                return s.error();
-        }
-        const std::uint32_t next = le32(bytes);
+    if (m_freeHead == 0)
+        return allocateRun(1);
+    const std::uint32_t page = m_freeHead;
+    std::uint8_t bytes[kCdxPageSize];
+    if (auto it = m_freedPages.find(page); it != m_freedPages.end()) {
+        std::memcpy(bytes, it->second.data(), kCdxPageSize);
+        m_freedPages.erase(it);
+    } else {
+        // A page of the list on disk: the list above it was all freed by this lock, so it is
+        // what is left of the list on disk.
+        if (!validNodeOffset(page))
+            return makeError(ErrorCode::Corruption, "free page list points out of range",
+                             path() + " at byte " + std::to_string(page));
+        if (Status s = m_file.readExact(page, bytes, sizeof bytes, "index page"); !s)
+            return s.error();
+        const std::uint32_t next = bytes::le32(bytes);
         if (next == page)
             return makeError(ErrorCode::Corruption, "free page list loops", path());
-        m_freeHead = next;
-        m_nodes.erase(page);
-        return page;
+        m_diskFreeHead = emptyList(next) ? 0 : next;
     }
-    return allocateRun(1);
+    m_freeHead = emptyList(bytes::le32(bytes)) ? 0 : bytes::le32(bytes);
+    m_nodes.erase(page);
+    return page;
 }
 
 std::uint32_t CdxFile::allocateRun(std::uint32_t count)
@@ -245,15 +273,39 @@ std::uint32_t CdxFile::allocateRun(std::uint32_t count)
 void CdxFile::freePage(std::uint32_t offset)
 {
     std::array<std::uint8_t, kCdxPageSize> bytes{};
-    bytes[0] = m_freeHead & 0xFF;
-    bytes[1] = (m_freeHead >> 8) & 0xFF;
-    bytes[2] = (m_freeHead >> 16) & 0xFF;
-    bytes[3] = (m_freeHead >> 24) & 0xFF;
+    bytes::putLe32(bytes.data(), m_freeHead);
     m_freedPages[offset] = bytes;
     m_freeHead = offset;
     m_nodes.erase(offset);
     m_dirtyNodes.erase(offset);
     m_changed = true;
+}
+
+Status CdxFile::replaceFreeList(const std::vector<std::uint32_t>& pages)
+{
+    m_freedPages.clear();
+    m_changed = true;
+    std::vector<std::uint8_t> run;
+    std::uint32_t runStart = 0;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (!run.empty() && (pages[i] != runStart + run.size() || run.size() >= 256 * kCdxPageSize)) {
+            if (Status s = m_file.writeAt(runStart, run.data(), run.size()); !s)
+                return s;
+            run.clear();
+        }
+        if (run.empty())
+            runStart = pages[i];
+        run.resize(run.size() + kCdxPageSize, 0);
+        bytes::putLe32(run.data() + run.size() - kCdxPageSize, i + 1 < pages.size() ? pages[i + 1] : 0);
+        m_nodes.erase(pages[i]);
+        m_dirtyNodes.erase(pages[i]);
+    }
+    if (!run.empty())
+        if (Status s = m_file.writeAt(runStart, run.data(), run.size()); !s)
+            return s;
+    m_freeHead = pages.empty() ? 0 : pages.front();
+    m_diskFreeHead = m_freeHead;
+    return success();
 }
 
 CdxNode* CdxFile::adopt(CdxNode node, const CdxNodeCodec& codec)
@@ -271,6 +323,16 @@ Status CdxFile::writePages(std::uint32_t offset, const std::uint8_t* data, std::
     return m_file.writeAt(offset, data, size);
 }
 
+Status CdxFile::writeState(const CdxTagHeader::State& state)
+{
+    std::array<std::uint8_t, CdxTagHeader::State::kSize> bytes = m_stateBytes;
+    state.encodeInto(bytes.data());
+    if (Status s = m_file.writeAt(4, bytes.data() + 4, bytes.size() - 4); !s)
+        return s;
+    m_stateBytes = bytes;
+    return success();
+}
+
 Status CdxFile::flush()
 {
     if (!m_changed)
@@ -280,10 +342,15 @@ Status CdxFile::flush()
         m_changed = false;
         return makeError(ErrorCode::ReadOnly, "index opened read-only", path());
     }
+    CdxTagHeader::State state = m_state;
+    state.counter = m_state.counter + 1;
+    state.freeList = m_diskFreeHead;
+    state.repairMark = true;
+    if (Status s = writeState(state); !s)
+        return s;
     std::uint8_t page[kCdxPageSize];
     for (const auto& [offset, codec] : m_dirtyNodes) {
-        const CdxNode& n = m_nodes.at(offset);
-        codec.encode(n, page);
+        codec.encode(m_nodes.at(offset), page);
         if (Status s = m_file.writeAt(offset, page, sizeof page); !s)
             return s;
     }
@@ -293,22 +360,22 @@ Status CdxFile::flush()
     }
     std::uint8_t headerBytes[kCdxHeaderSize];
     for (std::uint32_t offset : m_dirtyHeaders) {
-        m_headers.at(offset).encode(headerBytes);
+        CdxTagHeader& h = m_headers.at(offset);
+        if (offset == 0)
+            h.state = state;
+        h.encode(headerBytes);
         if (Status s = m_file.writeAt(offset, headerBytes, sizeof headerBytes); !s)
             return s;
     }
-    ++m_counter;
-    std::uint8_t counter[8] = {
-        std::uint8_t(m_freeHead & 0xFF), std::uint8_t((m_freeHead >> 8) & 0xFF),
-        std::uint8_t((m_freeHead >> 16) & 0xFF), std::uint8_t((m_freeHead >> 24) & 0xFF),
-        std::uint8_t(m_counter >> 24), std::uint8_t((m_counter >> 16) & 0xFF),
-        std::uint8_t((m_counter >> 8) & 0xFF), std::uint8_t(m_counter & 0xFF)};
-    if (Status s = m_file.writeAt(4, counter, sizeof counter); !s)
+    state.freeList = m_freeHead;
+    state.repairMark = false;
+    if (Status s = writeState(state); !s)
         return s;
-    if (auto it = m_headers.find(0); it != m_headers.end()) {
-        it->second.counter = m_counter;
-        it->second.freeList = m_freeHead;
-    }
+    m_state = state;
+    m_diskFreeHead = m_freeHead;
+    m_repairNeeded = false;
+    if (auto it = m_headers.find(0); it != m_headers.end())
+        it->second.state = state;
     if (auto size = m_file.size())
         m_fileSize = *size;
     m_dirtyNodes.clear();

@@ -3,12 +3,20 @@
 //
 // Locking and caching (every caller follows these):
 //   1. Every tree walk and every change runs between lock() and unlock(). lock() takes the index
-//      lock (1 byte at 0x7FFFFFFE of the CDX, FoxPro scheme) and re-reads the change counter at
-//      byte 8; when another writer changed it, every cached page is dropped.
-//   2. Changes stay in the cache until the outermost unlock(): it writes the changed pages, then
-//      the free-list head and the counter increased by one (bytes 4..11), then releases the lock.
-//   3. discard() forgets every change of the current lock: nothing of a failed operation is written.
-//   4. Node pointers are valid until the outermost unlock() or discard().
+//      lock (lock_scheme.h) and re-reads the file's bookkeeping (cdx_tag_header.h); when another
+//      writer changed the counter, every cached page is dropped.
+//   2. Changes stay in the cache until the outermost unlock() writes them, in this order:
+//        a. the bookkeeping with the repair mark set, the counter increased by one and the pages
+//           this change takes off the free list already taken off;
+//        b. the changed pages (nodes, newly freed pages, tag headers);
+//        c. the bookkeeping with the repair mark cleared and the new free-list head.
+//      So other stations drop their cached pages even when the writer stops half-way, a page on
+//      the free list is never part of a tree, and a change that was not written whole leaves the
+//      repair mark behind.
+//   3. While the repair mark is set, lock() refuses (repairNeeded() tells why) and only
+//      lockForRepair() gives access, to rebuild the trees (cdx_index.h).
+//   4. discard() forgets every change of the current lock: nothing of a failed operation is written.
+//   5. Node pointers are valid until the outermost unlock() or discard().
 #pragma once
 
 #include "platform/dbf/cdx_node.h"
@@ -20,32 +28,43 @@
 #include <array>
 #include <cstdint>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace platform::dbf {
+
+struct CdxFileOptions {
+    bool readOnly = false;
+    bool shared = true;           // other processes may use the file: locks and counter checks
+    int lockTimeoutMs = 30000;    // how long lock() waits for the index lock
+};
 
 class CdxFile {
 public:
     static constexpr std::uint16_t kDirectoryKeyLength = 10;
 
-    // Opens an existing file. `shared`: other processes may use it (locks and counter checks).
-    static Result<std::unique_ptr<CdxFile>> open(const std::string& path, bool readOnly, bool shared);
-    // Creates (or truncates) a file with an empty tag directory.
-    static Result<std::unique_ptr<CdxFile>> create(const std::string& path, bool shared);
+    static Result<std::unique_ptr<CdxFile>> open(Env& env, const std::string& path, const CdxFileOptions& options);
+    // Creates a file without tags at `path`, which must not exist; opened exclusively.
+    static Result<std::unique_ptr<CdxFile>> create(Env& env, const std::string& path);
     ~CdxFile();
     CdxFile(const CdxFile&) = delete;
     CdxFile& operator=(const CdxFile&) = delete;
 
     const std::string& path() const { return m_file.path(); }
     bool readOnly() const { return m_readOnly; }
+    Env& env() const { return m_file.env(); }
 
     Status lock();
+    Status lockForRepair();
     Status unlock();
     void discard();
     bool locked() const { return m_lockDepth > 0; }
+    // Whether the last lock() found the repair mark set.
+    bool repairNeeded() const { return m_repairNeeded; }
+    Status sync() { return m_file.sync(); }
 
     // Requires: locked. Cached header or node; Corruption for a bad offset or bad bytes.
     Result<CdxTagHeader*> header(std::uint32_t offset);
@@ -58,18 +77,27 @@ public:
     // `count` consecutive fresh pages at the end of the file.
     std::uint32_t allocateRun(std::uint32_t count);
     void freePage(std::uint32_t offset);
+    // Makes `pages` (ascending) the free list, writing them as free pages at once; the list
+    // there was is forgotten. For a rebuild of every tree.
+    Status replaceFreeList(const std::vector<std::uint32_t>& pages);
     // Adds a node the caller created on a page from allocatePage().
     CdxNode* adopt(CdxNode node, const CdxNodeCodec& codec);
     // Writes whole pages directly (tag build); they are not cached.
     Status writePages(std::uint32_t offset, const std::uint8_t* data, std::size_t size);
 
+    // Requires: locked. Bytes as they are on disk (the checker's look at pages outside the trees).
+    Status readRaw(std::uint32_t offset, std::uint8_t* data, std::size_t size) const;
+
     bool validNodeOffset(std::uint32_t offset) const;
     std::uint64_t fileSize() const { return m_fileSize; }
-    std::uint32_t counter() const { return m_counter; }
+    // Requires: locked. Head of the free-page list as read at lock time.
+    std::uint32_t freeListHead() const { return m_state.freeList; }
 
 private:
-    CdxFile(File file, bool readOnly, bool shared);
+    CdxFile(File file, const CdxFileOptions& options);
+    Status takeLock();
     Status readFileHeader();
+    Status writeState(const CdxTagHeader::State& state);
     Status flush();
     void dropCache();
     // Forgets the cached leaves (and all nodes when interior nodes alone are too many).
@@ -78,9 +106,14 @@ private:
     File m_file;
     bool m_readOnly = false;
     bool m_shared = true;
+    int m_lockTimeoutMs = 30000;
     int m_lockDepth = 0;
-    std::uint32_t m_counter = 0;
-    std::uint32_t m_freeHead = 0;
+    ScopedLock m_indexLock;
+    bool m_repairNeeded = false;
+    std::array<std::uint8_t, CdxTagHeader::State::kSize> m_stateBytes{};
+    CdxTagHeader::State m_state;           // as read at lock time
+    std::uint32_t m_freeHead = 0;          // head of the list with this lock's changes
+    std::uint32_t m_diskFreeHead = 0;      // head of what is left of the list on disk
     std::uint64_t m_fileSize = 0;
     bool m_changed = false;
     std::unordered_map<std::uint32_t, CdxNode> m_nodes;

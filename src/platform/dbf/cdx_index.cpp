@@ -2,12 +2,12 @@
 #include "platform/dbf/cdx_index.h"
 
 #include "platform/dbf/cdx_key_sorter.h"
-#include "platform/dbf/cdx_table_records.h"
 #include "platform/dbf/cdx_tree_builder.h"
-#include "platform/dbf/key_expression_compiler.h"
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <set>
 
 namespace platform::dbf {
 namespace {
@@ -32,61 +32,71 @@ constexpr std::size_t kMaxTagName = 10;
 
 } // namespace
 
-CdxIndex::CdxIndex(std::unique_ptr<CdxFile> file, const DbfHeader& layout, KeyCompiler& compiler, bool shared)
-    : m_file(std::move(file)), m_layout(&layout), m_compiler(&compiler), m_shared(shared)
+CdxIndex::CdxIndex(std::unique_ptr<CdxFile> file, TableRecords& records, const CdxFileOptions& options)
+    : m_path(file->path()), m_options(options), m_file(std::move(file)), m_records(&records)
 {
 }
 
 CdxIndex::~CdxIndex() = default;
 
-Status CdxIndex::attachStructural(Table& table)
+Result<std::unique_ptr<CdxIndex>> CdxIndex::open(Env& env, const std::string& path, TableRecords& records,
+                                                 const CdxFileOptions& options)
 {
-    if (table.structuralIndexPath().empty())
-        return success();
-    static KeyExpressionCompiler compiler;
-    auto index = open(table.structuralIndexPath(), table.header(), compiler, table.readOnly(), !table.exclusive());
-    if (!index)
-        return index.error();
-    table.attachIndex(std::move(index.value()));
-    return success();
-}
-
-std::string CdxIndex::structuralPathFor(const std::string& tablePath)
-{
-    const std::size_t slash = tablePath.find_last_of('/');
-    const std::size_t dot = tablePath.find_last_of('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-        return tablePath + ".cdx";
-    const bool upper = dot + 1 < tablePath.size() && std::isupper(static_cast<unsigned char>(tablePath[dot + 1]));
-    return tablePath.substr(0, dot) + (upper ? ".CDX" : ".cdx");
-}
-
-Result<std::unique_ptr<CdxIndex>> CdxIndex::open(const std::string& path, const DbfHeader& layout,
-                                                 KeyCompiler& compiler, bool readOnly, bool shared)
-{
-    auto file = CdxFile::open(path, readOnly, shared);
+    auto file = CdxFile::open(env, path, options);
     if (!file)
         return file.error();
-    std::unique_ptr<CdxIndex> index(new CdxIndex(std::move(file.value()), layout, compiler, shared));
+    std::unique_ptr<CdxIndex> index(new CdxIndex(std::move(file.value()), records, options));
     if (Status s = index->loadDirectory(); !s)
         return s.error();
     return index;
 }
 
-Result<std::unique_ptr<CdxIndex>> CdxIndex::create(const std::string& path, const DbfHeader& layout,
-                                                   KeyCompiler& compiler, bool shared)
+Status CdxIndex::build(Env& env, const std::string& path, TableRecords& records, const std::vector<TagDefinition>& tags)
 {
-    auto file = CdxFile::create(path, shared);
+    auto file = CdxFile::create(env, path);
     if (!file)
         return file.error();
-    return std::unique_ptr<CdxIndex>(new CdxIndex(std::move(file.value()), layout, compiler, shared));
+    std::unique_ptr<CdxIndex> index(new CdxIndex(std::move(file.value()), records, CdxFileOptions{false, false, 0}));
+    Status built = success();
+    for (const TagDefinition& tag : tags)
+        if (built)
+            built = index->createTag(tag);
+    if (built)
+        built = index->m_file->sync();
+    index.reset();
+    if (!built)
+        (void)env.remove(path);
+    return built;
+}
+
+Status CdxIndex::replace(Env& env, const std::string& path, TableRecords& records, const std::vector<TagDefinition>& tags)
+{
+    const std::filesystem::path target(path);
+    const std::string temporary = (target.parent_path() / ("~new." + target.filename().string())).string();
+    if (Status s = env.remove(temporary); !s)
+        return s;
+    if (Status s = build(env, temporary, records, tags); !s)
+        return s;
+    if (Status s = env.rename(temporary, path); !s) {
+        (void)env.remove(temporary);
+        return s;
+    }
+    return env.syncFolderOf(path);
+}
+
+Result<std::unique_ptr<CdxIndex>> CdxIndex::create(Env& env, const std::string& path, TableRecords& records,
+                                                   const CdxFileOptions& options)
+{
+    if (Status s = replace(env, path, records, {}); !s)
+        return s.error();
+    return open(env, path, records, options);
 }
 
 Status CdxIndex::loadDirectory()
 {
     m_tags.clear();
-    m_orders.clear();
-    if (Status s = m_file->lock(); !s)
+    // The directory and the tag headers are whole even in a file marked for repair.
+    if (Status s = m_file->lockForRepair(); !s)
         return s;
     CdxTree directory(*m_file, 0, CdxFile::kDirectoryKeyLength, ' ');
     std::vector<std::pair<std::string, std::uint32_t>> entries;
@@ -131,18 +141,19 @@ Result<std::unique_ptr<CdxTag>> CdxIndex::makeTag(const std::string& name, std::
         return makeError(ErrorCode::Unsupported, "tag uses a collation other than machine order", context);
     if (header.options & CdxTagHeader::NullPrefix)
         return makeError(ErrorCode::Unsupported, "tag keys carry a null prefix byte", context);
-    auto key = m_compiler->compile(header.keyExpression, *m_layout);
+    const DbfHeader& layout = m_records->layout();
+    auto key = KeyCompiler::compile(header.keyExpression, layout);
     if (!key)
         return Error{key.error().code, key.error().message, context + ": " + header.keyExpression};
-    std::unique_ptr<KeySource> forCondition;
+    std::optional<CompiledKey> forCondition;
     if (!header.forExpression.empty()) {
-        auto compiled = m_compiler->compile(header.forExpression, *m_layout);
+        auto compiled = KeyCompiler::compile(header.forExpression, layout);
         if (!compiled)
             return Error{compiled.error().code, compiled.error().message, context + ": " + header.forExpression};
         forCondition = std::move(compiled.value());
     }
-    RecordBuffer blank(*m_layout);
-    auto sample = (*key)->evaluate(blank);
+    RecordBuffer blank(layout);
+    auto sample = key->evaluate(blank);
     if (!sample)
         return Error{sample.error().code, sample.error().message, context};
     auto type = KeyEncoder::typeOf(*sample);
@@ -174,13 +185,22 @@ CdxOrder* CdxIndex::orderOf(CdxTag& tag)
     for (const auto& order : m_orders)
         if (order->tag() == &tag)
             return order.get();
-    m_orders.push_back(std::make_unique<CdxOrder>(tag, *m_file, [this](Status s) { return noteDamage(std::move(s)); }));
+    m_orders.push_back(std::make_unique<CdxOrder>(tag, *this));
     return m_orders.back().get();
+}
+
+std::vector<TagDefinition> CdxIndex::definitions() const
+{
+    std::vector<TagDefinition> out;
+    for (const auto& tag : m_tags)
+        out.push_back({tag->name(), tag->keyExpression(), tag->forExpression(), tag->descending(), tag->unique()});
+    return out;
 }
 
 Status CdxIndex::noteDamage(Status status)
 {
-    if (!status && status.error().code == ErrorCode::Corruption && !m_damage)
+    // A file marked for repair is not damage: a writer rebuilds it.
+    if (!status && status.error().code == ErrorCode::Corruption && !m_damage && !m_file->repairNeeded())
         m_damage = status.error();
     return status;
 }
@@ -192,18 +212,24 @@ Status CdxIndex::usable() const
     return success();
 }
 
-Status CdxIndex::createTag(const CdxTagDefinition& definition, CdxRecords& records)
+Error CdxIndex::keyError(const CdxTag& tag, std::uint32_t recno, const Error& error) const
 {
-    if (Status s = usable(); !s)
-        return s;
-    const std::string name = upperAscii(definition.name);
-    if (name.empty() || name.size() > kMaxTagName || name.find(' ') != std::string::npos)
-        return makeError(ErrorCode::InvalidArgument, "tag name must have 1 to 10 characters", name);
-    if (findTag(name))
-        return makeError(ErrorCode::InvalidArgument, "tag exists already", name);
-    if (definition.key.size() + definition.forExpr.size() + 2 > 512)
-        return makeError(ErrorCode::InvalidArgument, "key and FOR expressions too long", name);
+    return makeError(error.code, error.message, m_records->recordContext(recno) + ", tag " + tag.name());
+}
 
+Status CdxIndex::lock()
+{
+    Status locked = m_file->lock();
+    if (locked || !m_file->repairNeeded() || m_file->readOnly())
+        return locked;
+    if (Status repaired = repair(); !repaired)
+        return repaired;
+    return m_file->lock();
+}
+
+Result<CdxTagHeader> CdxIndex::headerFor(const TagDefinition& definition)
+{
+    const std::string name = upperAscii(definition.name);
     CdxTagHeader header;
     header.keyExpression = definition.key;
     header.forExpression = definition.forExpr;
@@ -214,11 +240,12 @@ Status CdxIndex::createTag(const CdxTagDefinition& definition, CdxRecords& recor
     if (!definition.forExpr.empty())
         header.options |= CdxTagHeader::HasFor;
     // Key length from the key's value on a blank record.
-    auto key = m_compiler->compile(definition.key, *m_layout);
+    const DbfHeader& layout = m_records->layout();
+    auto key = KeyCompiler::compile(definition.key, layout);
     if (!key)
         return key.error();
-    RecordBuffer blank(*m_layout);
-    auto sample = (*key)->evaluate(blank);
+    RecordBuffer blank(layout);
+    auto sample = key->evaluate(blank);
     if (!sample)
         return sample.error();
     const std::size_t length = KeyEncoder::lengthFor(*sample);
@@ -226,46 +253,69 @@ Status CdxIndex::createTag(const CdxTagDefinition& definition, CdxRecords& recor
         return makeError(ErrorCode::InvalidArgument, "invalid key length", name + ": " + std::to_string(length));
     header.keyLength = static_cast<std::uint16_t>(length);
     if (!definition.forExpr.empty()) {
-        auto condition = m_compiler->compile(definition.forExpr, *m_layout);
+        auto condition = KeyCompiler::compile(definition.forExpr, layout);
         if (!condition)
             return condition.error();
-        auto value = (*condition)->evaluate(blank);
+        auto value = condition->evaluate(blank);
         if (!value)
             return value.error();
         if (value->type() != runtime::ValueType::Logic)
             return makeError(ErrorCode::Type, "FOR condition is not logical", name);
     }
-    auto made = makeTag(name, 0, header);
-    if (!made)
-        return made.error();
-    CdxTag& probe = **made;
+    return header;
+}
 
-    auto count = records.recordCount();
+// Every record's key of the tag, sorted. Requires: the records stay as they are meanwhile.
+Status CdxIndex::sortKeys(CdxTag& tag, CdxKeySorter& sorter)
+{
+    auto count = m_records->recordCount();
     if (!count)
         return count.error();
-    CdxKeySorter sorter(header.keyLength);
     sorter.reserve(*count);
     for (std::uint32_t recno = 1; recno <= *count; ++recno) {
-        auto record = records.readRecord(recno);
+        auto record = m_records->readRecord(recno);
         if (!record)
             return record.error();
-        auto k = probe.keyOf(*record);
-        if (!k)
-            return k.error();
-        if (*k)
-            sorter.add(**k, recno);
+        auto key = tag.keyOf(*record);
+        if (!key)
+            return keyError(tag, recno, key.error());
+        if (*key)
+            sorter.add(**key, recno);
     }
-    sorter.sort(definition.unique);
+    sorter.sort(tag.unique());
+    return success();
+}
 
-    if (Status s = noteDamage(m_file->lock()); !s)
+Status CdxIndex::createTag(const TagDefinition& definition)
+{
+    if (Status s = usable(); !s)
+        return s;
+    const std::string name = upperAscii(definition.name);
+    if (name.empty() || name.size() > kMaxTagName || name.find(' ') != std::string::npos)
+        return makeError(ErrorCode::InvalidArgument, "tag name must have 1 to 10 characters", name);
+    if (findTag(name))
+        return makeError(ErrorCode::InvalidArgument, "tag exists already", name);
+    if (definition.key.size() + definition.forExpr.size() + 2 > 512)
+        return makeError(ErrorCode::InvalidArgument, "key and FOR expressions too long", name);
+    auto header = headerFor(definition);
+    if (!header)
+        return header.error();
+    auto probe = makeTag(name, 0, *header);
+    if (!probe)
+        return probe.error();
+    CdxKeySorter sorter(header->keyLength);
+    if (Status s = sortKeys(**probe, sorter); !s)
+        return s;
+
+    if (Status s = noteDamage(lock()); !s)
         return s;
     const std::uint32_t headerOffset = m_file->allocateRun(kCdxHeaderSize / kCdxPageSize);
-    auto root = CdxTreeBuilder::build(*m_file, probe.tree().codec(), sorter);
+    auto root = CdxTreeBuilder::build(*m_file, (*probe)->tree().codec(), sorter);
     Status status = root ? Status(success()) : Status(root.error());
     if (status) {
-        header.root = *root;
+        header->root = *root;
         std::uint8_t bytes[kCdxHeaderSize];
-        header.encode(bytes);
+        header->encode(bytes);
         status = m_file->writePages(headerOffset, bytes, sizeof bytes);
     }
     if (status) {
@@ -278,46 +328,60 @@ Status CdxIndex::createTag(const CdxTagDefinition& definition, CdxRecords& recor
     }
     if (Status s = noteDamage(m_file->unlock()); !s)
         return s;
-    auto tag = makeTag(name, headerOffset, header);
+    auto tag = makeTag(name, headerOffset, *header);
     if (!tag)
         return tag.error();
     m_tags.push_back(std::move(tag.value()));
     return success();
 }
 
-Status CdxIndex::deleteAllTags()
+Status CdxIndex::repair()
 {
+    if (Status s = m_file->lockForRepair(); !s)
+        return s;
+    if (!m_file->repairNeeded())
+        return m_file->unlock();
+    Status rebuilt = rebuildTrees();
+    if (!rebuilt) {
+        m_file->discard();
+        return rebuilt;
+    }
     for (const auto& order : m_orders)
-        order->rebind(nullptr, nullptr);
-    m_tags.clear();
-    const std::string filePath = path();
-    m_file.reset();
-    auto file = CdxFile::create(filePath, m_shared);
-    if (!file)
-        return file.error();
-    m_file = std::move(file.value());
-    m_damage.reset();
-    return success();
+        order->forget();
+    return m_file->unlock();
 }
 
-Status CdxIndex::reindex(CdxRecords& records)
+// Requires: locked for repair. New trees at the end; every page before them that is neither a tag
+// header nor part of the directory goes onto the free list (a torn tree's pages among them).
+Status CdxIndex::rebuildTrees()
 {
-    std::vector<CdxTagDefinition> definitions;
-    for (const auto& tag : m_tags)
-        definitions.push_back(
-            {tag->name(), tag->keyExpression(), tag->forExpression(), tag->descending(), tag->unique()});
-    std::vector<std::pair<CdxOrder*, std::string>> bound;
-    for (const auto& order : m_orders)
-        if (order->tag())
-            bound.emplace_back(order.get(), order->tag()->name());
-    if (Status s = deleteAllTags(); !s)
+    const std::uint64_t oldEnd = m_file->fileSize();
+    std::set<std::uint32_t> keep{0, kCdxPageSize};
+    CdxTree directory(*m_file, 0, CdxFile::kDirectoryKeyLength, ' ');
+    if (Status s = directory.collectPages(keep); !s)
         return s;
-    for (const auto& definition : definitions)
-        if (Status s = createTag(definition, records); !s)
+    for (const auto& tag : m_tags) {
+        keep.insert(tag->headerOffset());
+        keep.insert(tag->headerOffset() + kCdxPageSize);
+    }
+    for (const auto& tag : m_tags) {
+        CdxKeySorter sorter(tag->keyLength());
+        if (Status s = sortKeys(*tag, sorter); !s)
             return s;
-    for (const auto& [order, name] : bound)
-        order->rebind(findTag(name), m_file.get());
-    return success();
+        auto root = CdxTreeBuilder::build(*m_file, tag->tree().codec(), sorter);
+        if (!root)
+            return root.error();
+        auto header = m_file->header(tag->headerOffset());
+        if (!header)
+            return header.error();
+        (*header)->root = *root;
+        m_file->markHeaderDirty(tag->headerOffset());
+    }
+    std::vector<std::uint32_t> free;
+    for (std::uint64_t page = kCdxHeaderSize; page + kCdxPageSize <= oldEnd; page += kCdxPageSize)
+        if (!keep.count(static_cast<std::uint32_t>(page)))
+            free.push_back(static_cast<std::uint32_t>(page));
+    return m_file->replaceFreeList(free);
 }
 
 Status CdxIndex::insertKey(CdxTag& tag, const std::string& key, std::uint32_t recno)
@@ -332,21 +396,45 @@ Status CdxIndex::insertKey(CdxTag& tag, const std::string& key, std::uint32_t re
     return tag.tree().insert(key, recno);
 }
 
+// The entries of record `recno` for its contents `after`: the entries of `before` (when given)
+// that differ are removed and the new ones added; with `ensure`, also keys that did not change are
+// added when missing. With the index locked; on failure nothing is kept.
+Status CdxIndex::writeKeys(std::uint32_t recno, const RecordBuffer* before, const RecordBuffer& after, bool ensure)
+{
+    for (const auto& tag : m_tags) {
+        auto newKey = tag->keyOf(after);
+        if (!newKey)
+            return keyError(*tag, recno, newKey.error());
+        if (before) {
+            auto oldKey = tag->keyOf(*before);
+            if (!oldKey)
+                return keyError(*tag, recno, oldKey.error());
+            if (*oldKey == *newKey && !ensure)
+                continue;
+            if (*oldKey && *oldKey != *newKey) {
+                auto removed = tag->tree().remove(**oldKey, recno);
+                if (!removed)
+                    return removed.error();
+            }
+        }
+        if (*newKey)
+            if (Status s = insertKey(*tag, **newKey, recno); !s)
+                return s;
+    }
+    for (const auto& order : m_orders)
+        order->forget(recno);
+    return success();
+}
+
 Status CdxIndex::recordAppended(std::uint32_t recno, const RecordBuffer& record)
 {
     if (Status s = usable(); !s)
         return s;
-    if (Status s = noteDamage(m_file->lock()); !s)
+    if (Status s = noteDamage(lock()); !s)
         return s;
-    for (const auto& tag : m_tags) {
-        auto key = tag->keyOf(record);
-        Status s = key ? Status(success()) : Status(key.error());
-        if (s && *key)
-            s = insertKey(*tag, **key, recno);
-        if (!s) {
-            m_file->discard();
-            return noteDamage(s);
-        }
+    if (Status s = writeKeys(recno, nullptr, record, true); !s) {
+        m_file->discard();
+        return noteDamage(s);
     }
     return noteDamage(m_file->unlock());
 }
@@ -355,35 +443,62 @@ Status CdxIndex::recordChanged(std::uint32_t recno, const RecordBuffer& before, 
 {
     if (Status s = usable(); !s)
         return s;
-    if (Status s = noteDamage(m_file->lock()); !s)
+    if (before.bytes() == after.bytes())
+        return success();
+    if (Status s = noteDamage(lock()); !s)
         return s;
-    for (const auto& tag : m_tags) {
-        auto oldKey = tag->keyOf(before);
-        auto newKey = tag->keyOf(after);
-        Status s = !oldKey ? Status(oldKey.error()) : !newKey ? Status(newKey.error()) : Status(success());
-        if (s && *oldKey != *newKey) {
-            if (*oldKey) {
-                auto removed = tag->tree().remove(**oldKey, recno);
-                if (!removed)
-                    s = removed.error();
-            }
-            if (s && *newKey)
-                s = insertKey(*tag, **newKey, recno);
-        }
-        if (!s) {
-            m_file->discard();
-            return noteDamage(s);
-        }
+    if (Status s = writeKeys(recno, &before, after, false); !s) {
+        m_file->discard();
+        return noteDamage(s);
     }
-    for (const auto& order : m_orders)
-        order->forget(recno);
     return noteDamage(m_file->unlock());
 }
 
-Status CdxIndex::tableRewritten(Table& table)
+Status CdxIndex::rekey(std::uint32_t recno, const std::optional<std::string>& before)
 {
-    CdxTableRecords records(table);
-    return reindex(records);
+    if (Status s = usable(); !s)
+        return s;
+    auto count = m_records->recordCount();
+    if (!count)
+        return count.error();
+    if (recno == 0 || recno > *count)
+        return success();  // the record was never counted
+    auto current = m_records->readRecord(recno);
+    if (!current)
+        return current.error();
+    std::optional<RecordBuffer> old;
+    if (before && before->size() == current->bytes().size()) {
+        old.emplace(m_records->layout());
+        old->bytes() = *before;
+    }
+    if (Status s = noteDamage(lock()); !s)
+        return s;
+    if (Status s = writeKeys(recno, old ? &*old : nullptr, *current, true); !s) {
+        m_file->discard();
+        return noteDamage(s);
+    }
+    return noteDamage(m_file->unlock());
+}
+
+Status CdxIndex::reopen()
+{
+    std::vector<std::pair<CdxOrder*, std::string>> bound;
+    for (const auto& order : m_orders) {
+        if (order->tag())
+            bound.emplace_back(order.get(), order->tag()->name());
+        order->rebind(nullptr);
+    }
+    m_tags.clear();
+    auto file = CdxFile::open(m_file->env(), m_path, m_options);
+    if (!file)
+        return file.error();
+    m_file = std::move(file.value());
+    m_damage.reset();
+    if (Status s = loadDirectory(); !s)
+        return s;
+    for (const auto& [order, name] : bound)
+        order->rebind(findTag(name));
+    return success();
 }
 
 Result<std::vector<TagInfo>> CdxIndex::tags()
@@ -391,7 +506,7 @@ Result<std::vector<TagInfo>> CdxIndex::tags()
     std::vector<TagInfo> infos;
     if (Status s = usable(); !s)
         return s.error();
-    if (Status s = noteDamage(m_file->lock()); !s)
+    if (Status s = noteDamage(lock()); !s)
         return s.error();
     for (const auto& tag : m_tags) {
         auto count = tag->tree().count();

@@ -1,16 +1,20 @@
 // The compound index (CDX) of a table: the tag directory, building tags by sorting, and keeping
-// every tag up to date when records are appended, changed or the table is rewritten.
+// every tag up to date when records are appended or changed.
 //
-// A CDX found damaged (Corruption) stays damaged for this object: every later call returns the
-// first error, nothing is written to the file, and the table goes on in record order until a
-// re-index builds the file anew.
+// Invariants:
+//   1. A whole index file (new table, pack, zap, re-index) is built under a temporary name and
+//      renamed into place complete (build, replace); a failure leaves the old file as it was.
+//   2. A CDX found damaged (Corruption) stays damaged for this object: every later call returns the
+//      first error, nothing is written to the file, and the table goes on in record order until a
+//      re-index builds the file anew.
+//   3. A file marked for repair (cdx_file.h) is rebuilt in place from the table's records by the
+//      first writer that locks it: new trees at the end of the file, every other page but the tag
+//      headers and the directory onto the free list. Readers wait for that.
 #pragma once
 
 #include "platform/dbf/cdx_file.h"
 #include "platform/dbf/cdx_order.h"
-#include "platform/dbf/cdx_records.h"
 #include "platform/dbf/cdx_tag.h"
-#include "platform/dbf/key_compiler.h"
 #include "platform/dbf/table_index.h"
 #include "platform/runtime/result.h"
 
@@ -21,63 +25,76 @@
 
 namespace platform::dbf {
 
+class CdxKeySorter;
+
 class CdxIndex : public TableIndex {
 public:
-    // Opens the file and compiles every tag's expressions. Unsupported for tags with a collation
-    // other than machine order or key forms we do not write.
-    static Result<std::unique_ptr<CdxIndex>> open(const std::string& path, const DbfHeader& layout,
-                                                  KeyCompiler& compiler, bool readOnly, bool shared);
-    // Creates a file without tags (an existing one is replaced).
-    static Result<std::unique_ptr<CdxIndex>> create(const std::string& path, const DbfHeader& layout,
-                                                    KeyCompiler& compiler, bool shared);
-    // Opens the table's structural CDX (when it has one) with the expression language and
-    // attaches it to the table. On failure the table stays as it was, in record order.
-    static Status attachStructural(Table& table);
-    // The structural index file name for a table file: its base name with ".cdx" (".CDX" when
-    // the table's extension is upper case).
-    static std::string structuralPathFor(const std::string& tablePath);
+    // Opens the file and compiles every tag's expressions for the layout of `records`, which the
+    // index keeps for repairs. Unsupported for tags with a collation other than machine order or
+    // key forms we do not write.
+    static Result<std::unique_ptr<CdxIndex>> open(Env& env, const std::string& path, TableRecords& records,
+                                                  const CdxFileOptions& options = {});
+    // Writes a complete index with these tags for `records` at `path`, which must not exist.
+    // A value that cannot be read fails it with a message naming the record, the tag and the field.
+    static Status build(Env& env, const std::string& path, TableRecords& records,
+                        const std::vector<TagDefinition>& tags);
+    // build() under a temporary name, then renamed over `path` (invariant 1).
+    static Status replace(Env& env, const std::string& path, TableRecords& records,
+                          const std::vector<TagDefinition>& tags);
+    // replace() without tags, then open().
+    static Result<std::unique_ptr<CdxIndex>> create(Env& env, const std::string& path, TableRecords& records,
+                                                    const CdxFileOptions& options = {});
     ~CdxIndex() override;
 
-    const std::string& path() const { return m_file->path(); }
+    const std::string& path() const override { return m_path; }
     CdxFile& file() { return *m_file; }
+    TableRecords& records() { return *m_records; }
     // Tags in creation order.
     const std::vector<std::unique_ptr<CdxTag>>& tagList() const { return m_tags; }
     CdxTag* findTag(std::string_view name) const;  // ignoring case; nullptr when absent
     CdxTag* tagAt(std::size_t number) const;       // 1-based; nullptr when out of range
     CdxOrder* orderOf(CdxTag& tag);
 
-    // Builds a tag by reading every record and sorting the keys. Requires: no other program
-    // writes the table meanwhile (exclusive open, or the table check's single user).
-    Status createTag(const CdxTagDefinition& definition, CdxRecords& records);
-    // Replaces the file by an empty one and builds every tag anew from the records (re-index).
-    // Orders handed out before go on over the rebuilt tags of their names.
-    Status reindex(CdxRecords& records);
-    // Removes every tag (an empty file remains); orders handed out before refuse to work.
-    Status deleteAllTags();
+    // Builds a tag by reading every record and sorting the keys. Requires: no other program uses
+    // the index file meanwhile (a new file, or an exclusive table).
+    Status createTag(const TagDefinition& definition);
+    // Takes the index lock, first repairing a file marked for it when this object may write.
+    Status lock();
+    // Invariant 3; nothing when the file is not marked (any more).
+    Status repair();
     // The first damage found, if any.
     const std::optional<Error>& damage() const { return m_damage; }
     // Passes a status through; a Corruption error becomes the index's damage.
     Status noteDamage(Status status);
+    // `error` of the key of record `recno` in `tag`, with the record and the tag as its context.
+    Error keyError(const CdxTag& tag, std::uint32_t recno, const Error& error) const;
 
     // TableIndex
     Status recordAppended(std::uint32_t recno, const RecordBuffer& record) override;
     Status recordChanged(std::uint32_t recno, const RecordBuffer& before, const RecordBuffer& after) override;
-    Status tableRewritten(Table& table) override;
+    Status rekey(std::uint32_t recno, const std::optional<std::string>& before) override;
+    // Orders handed out before go on over the tags of their names.
+    Status reopen() override;
+    std::vector<TagDefinition> definitions() const override;
     Result<std::vector<TagInfo>> tags() override;
     Result<TableOrder*> order(std::string_view tagName) override;
 
 private:
-    CdxIndex(std::unique_ptr<CdxFile> file, const DbfHeader& layout, KeyCompiler& compiler, bool shared);
+    CdxIndex(std::unique_ptr<CdxFile> file, TableRecords& records, const CdxFileOptions& options);
     Status loadDirectory();
     Result<std::unique_ptr<CdxTag>> makeTag(const std::string& name, std::uint32_t headerOffset,
                                             const CdxTagHeader& header);
+    Result<CdxTagHeader> headerFor(const TagDefinition& definition);
+    Status sortKeys(CdxTag& tag, CdxKeySorter& sorter);
     Status insertKey(CdxTag& tag, const std::string& key, std::uint32_t recno);
+    Status writeKeys(std::uint32_t recno, const RecordBuffer* before, const RecordBuffer& after, bool ensure);
+    Status rebuildTrees();
     Status usable() const;
 
+    std::string m_path;
+    CdxFileOptions m_options;
     std::unique_ptr<CdxFile> m_file;
-    const DbfHeader* m_layout;
-    KeyCompiler* m_compiler;
-    bool m_shared;
+    TableRecords* m_records;
     std::vector<std::unique_ptr<CdxTag>> m_tags;
     std::vector<std::unique_ptr<CdxOrder>> m_orders;
     std::optional<Error> m_damage;

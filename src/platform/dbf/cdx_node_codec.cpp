@@ -118,16 +118,16 @@ void CdxNodeCodec::encode(const CdxNode& node, std::uint8_t* page) const
 {
     assert(fits(node));
     std::memset(page, 0, kCdxPageSize);
-    putLe16(page, (node.leaf ? 2u : 0u) | (node.root ? 1u : 0u));
-    putLe16(page + 2, static_cast<std::uint32_t>(node.count()));
-    putLe32(page + 4, node.left);
-    putLe32(page + 8, node.right);
+    bytes::putLe16(page, (node.leaf ? 2u : 0u) | (node.root ? 1u : 0u));
+    bytes::putLe16(page + 2, static_cast<std::uint32_t>(node.count()));
+    bytes::putLe32(page + 4, node.left);
+    bytes::putLe32(page + 8, node.right);
     if (!node.leaf) {
         for (std::size_t i = 0; i < node.count(); ++i) {
             std::uint8_t* e = page + 12 + i * (m_keyLength + 8u);
             std::memcpy(e, node.key(i).data(), m_keyLength);
-            putBe32(e + m_keyLength, node.recnos[i]);
-            putBe32(e + m_keyLength + 4, node.children[i]);
+            bytes::putBe32(e + m_keyLength, node.recnos[i]);
+            bytes::putBe32(e + m_keyLength + 4, node.children[i]);
         }
         return;
     }
@@ -147,8 +147,8 @@ void CdxNodeCodec::encode(const CdxNode& node, std::uint8_t* page) const
             page[24 + i * nb + b] = static_cast<std::uint8_t>(v & 0xFF);
     });
     const std::size_t used = node.count() * nb + (kCdxPageSize - pos);
-    putLe16(page + 12, static_cast<std::uint32_t>(kLeafSpace - used));
-    putLe32(page + 14, recBits >= 32 ? 0xFFFFFFFFu : (1u << recBits) - 1);
+    bytes::putLe16(page + 12, static_cast<std::uint32_t>(kLeafSpace - used));
+    bytes::putLe32(page + 14, recBits >= 32 ? 0xFFFFFFFFu : (1u << recBits) - 1);
     page[18] = static_cast<std::uint8_t>((1u << m_countBits) - 1);
     page[19] = page[18];
     page[20] = static_cast<std::uint8_t>(recBits);
@@ -162,14 +162,14 @@ Result<CdxNode> CdxNodeCodec::decode(const std::uint8_t* page, std::uint32_t off
     CdxNode node;
     node.offset = offset;
     node.keyLength = m_keyLength;
-    const std::uint16_t attr = le16(page);
+    const std::uint16_t attr = bytes::le16(page);
     if (attr & ~0x07u)
         return corrupt(offset, "unknown node attribute");
     node.leaf = (attr & 2) != 0;
     node.root = (attr & 1) != 0;
-    const std::size_t count = le16(page + 2);
-    node.left = le32(page + 4);
-    node.right = le32(page + 8);
+    const std::size_t count = bytes::le16(page + 2);
+    node.left = bytes::le32(page + 4);
+    node.right = bytes::le32(page + 8);
     node.keys.reserve(count * m_keyLength);
     node.recnos.reserve(count);
     if (!node.leaf) {
@@ -179,8 +179,8 @@ Result<CdxNode> CdxNodeCodec::decode(const std::uint8_t* page, std::uint32_t off
         for (std::size_t i = 0; i < count; ++i) {
             const std::uint8_t* e = page + 12 + i * (m_keyLength + 8u);
             node.keys.append(reinterpret_cast<const char*>(e), m_keyLength);
-            node.recnos.push_back(be32(e + m_keyLength));
-            node.children.push_back(be32(e + m_keyLength + 4));
+            node.recnos.push_back(bytes::be32(e + m_keyLength));
+            node.children.push_back(bytes::be32(e + m_keyLength + 4));
         }
         if (!inOrder(node))
             return corrupt(offset, "keys out of order in an interior node");

@@ -1,6 +1,8 @@
 // Navigation in the order of one CDX tag.
 #include "platform/dbf/cdx_order.h"
 
+#include "platform/dbf/cdx_index.h"
+
 #include <cstring>
 
 namespace platform::dbf {
@@ -19,8 +21,7 @@ int comparePrefix(std::string_view key, std::string_view bound)
 
 } // namespace
 
-CdxOrder::CdxOrder(CdxTag& tag, CdxFile& file, std::function<Status(Status)> watch)
-    : m_tag(&tag), m_file(&file), m_watch(std::move(watch))
+CdxOrder::CdxOrder(CdxTag& tag, CdxIndex& index) : m_tag(&tag), m_index(&index)
 {
 }
 
@@ -30,10 +31,14 @@ void CdxOrder::forget(std::uint32_t recno)
         m_hint = CdxPosition{};
 }
 
-void CdxOrder::rebind(CdxTag* tag, CdxFile* file)
+void CdxOrder::forget()
+{
+    m_hint = CdxPosition{};
+}
+
+void CdxOrder::rebind(CdxTag* tag)
 {
     m_tag = tag;
-    m_file = file;
     m_hint = CdxPosition{};
 }
 
@@ -46,15 +51,15 @@ template <typename T, typename F>
 Result<T> CdxOrder::locked(F&& body)
 {
     if (!m_tag)
-        return makeError(ErrorCode::NotFound, "the order's tag was deleted");
-    if (Status s = m_watch(m_file->lock()); !s)
+        return makeError(ErrorCode::NotFound, "the order's tag is gone");
+    if (Status s = m_index->noteDamage(m_index->lock()); !s)
         return s.error();
     Result<T> result = body();
     if (!result) {
-        m_file->discard();
-        return m_watch(Status(result.error())).error();
+        m_index->file().discard();
+        return m_index->noteDamage(Status(result.error())).error();
     }
-    if (Status s = m_watch(m_file->unlock()); !s)
+    if (Status s = m_index->noteDamage(m_index->file().unlock()); !s)
         return s.error();
     return result;
 }
@@ -145,30 +150,14 @@ Result<CdxOrder::SeekResult> CdxOrder::seek(std::string_view key, bool soft, boo
     return locked<SeekResult>([&] { return seekLocked(key, soft, last); });
 }
 
-Result<bool> CdxOrder::seekOn(Table& table, std::string_view key, bool soft, bool last)
+Result<bool> CdxOrder::keyBeginsWith(const RecordBuffer& record, std::string_view key)
 {
-    table.setOrder(this);
-    auto result = seek(key, soft, last);
-    if (!result)
-        return result.error();
-    if (Status s = table.goTo(result->recno); !s)
-        return s.error();
-    if (table.eof() || !(table.deletedHidden() && table.deleted()))
-        return result->found;
-    if (Status s = table.skip(last ? -1 : 1); !s)
-        return s.error();
-    bool found = false;
-    if (!table.eof() && !table.bof()) {
-        auto reached = m_tag->rawKeyOf(table.record());
-        if (!reached)
-            return reached.error();
-        found = startsWith(*reached, key.substr(0, std::min<std::size_t>(key.size(), m_tag->keyLength())));
-    }
-    if (!found && (!soft || table.bof())) {
-        if (Status s = table.goTo(0); !s)
-            return s.error();
-    }
-    return found;
+    if (!m_tag)
+        return makeError(ErrorCode::NotFound, "the order's tag is gone");
+    auto reached = m_tag->rawKeyOf(record);
+    if (!reached)
+        return reached.error();
+    return startsWith(*reached, key.substr(0, std::min<std::size_t>(key.size(), m_tag->keyLength())));
 }
 
 Result<CdxOrder::SeekResult> CdxOrder::seekLocked(std::string_view key, bool soft, bool last)

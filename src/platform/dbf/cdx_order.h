@@ -3,33 +3,32 @@
 #pragma once
 
 #include "platform/dbf/cdx_tag.h"
-#include "platform/dbf/table.h"
 #include "platform/dbf/table_index.h"
 #include "platform/runtime/result.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 
 namespace platform::dbf {
 
+class CdxIndex;
+
 class CdxOrder : public TableOrder {
 public:
     enum class Scope { Top, Bottom };
-    struct SeekResult {
-        std::uint32_t recno = 0;  // 0: end of file
-        bool found = false;
-    };
-    // `watch` sees every result status first (the index notes damage through it).
-    CdxOrder(CdxTag& tag, CdxFile& file, std::function<Status(Status)> watch);
+    // Every walk takes the index lock through `index`, which also notes damage.
+    CdxOrder(CdxTag& tag, CdxIndex& index);
 
-    // The tag, or nullptr when it was deleted.
+    // The tag, or nullptr when it is gone.
     CdxTag* tag() { return m_tag; }
     const CdxTag* tag() const { return m_tag; }
     // This station has changed the record's keys: the next step starts from its current key.
     void forget(std::uint32_t recno);
-    // After a re-index: the same order over the rebuilt tag, or (nullptr) none; its scopes stay.
-    void rebind(CdxTag* tag, CdxFile* file);
+    // The trees were rebuilt: every step starts from the record's key.
+    void forget();
+    // After the index file was replaced: the same order over the tag of its name, or (nullptr)
+    // none; its scopes stay.
+    void rebind(CdxTag* tag);
 
     // Scopes in the order's direction: the top scope bounds where first() starts. Key bytes; a
     // shorter character key bounds by its prefix. nullopt clears the scope.
@@ -39,20 +38,13 @@ public:
         return which == Scope::Top ? m_top : m_bottom;
     }
 
-    // Seek key bytes (a shorter character key matches the keys that begin with it). Exact: the
-    // first matching record in this order, or 0. Soft: when nothing matches, the record with the
-    // next key in this order, 0 at the end. `last`: the last matching record instead of the first.
-    Result<SeekResult> seek(std::string_view key, bool soft, bool last);
-    // Seeks and moves the table there with this order active; hidden deleted records are passed
-    // over in the seek's direction. True when the record reached matches the key. Not found and
-    // not soft: the table is at end of file.
-    Result<bool> seekOn(Table& table, std::string_view key, bool soft, bool last);
-
     // TableOrder
     Result<std::uint32_t> first() override;
     Result<std::uint32_t> last() override;
     Result<std::uint32_t> next(std::uint32_t recno, const RecordBuffer& record) override;
     Result<std::uint32_t> previous(std::uint32_t recno, const RecordBuffer& record) override;
+    Result<SeekResult> seek(std::string_view key, bool soft, bool last) override;
+    Result<bool> keyBeginsWith(const RecordBuffer& record, std::string_view key) override;
 
 private:
     // Physical bounds of the scopes in the ascending tree.
@@ -70,8 +62,7 @@ private:
     Result<T> locked(F&& body);
 
     CdxTag* m_tag;
-    CdxFile* m_file;
-    std::function<Status(Status)> m_watch;
+    CdxIndex* m_index;
     std::optional<std::string> m_top;
     std::optional<std::string> m_bottom;
     CdxPosition m_hint;

@@ -3,8 +3,8 @@
 
 namespace platform::dbf {
 
-CdxTag::CdxTag(CdxFile& file, std::string name, std::uint32_t headerOffset, const CdxTagHeader& header,
-               KeyType type, std::unique_ptr<KeySource> key, std::unique_ptr<KeySource> forCondition)
+CdxTag::CdxTag(CdxFile& file, std::string name, std::uint32_t headerOffset, const CdxTagHeader& header, KeyType type,
+               CompiledKey key, std::optional<CompiledKey> forCondition)
     : m_name(std::move(name)), m_keyExpression(header.keyExpression), m_forExpression(header.forExpression),
       m_descending(header.descending), m_unique(header.unique()), m_type(type), m_key(std::move(key)),
       m_for(std::move(forCondition)), m_tree(file, headerOffset, header.keyLength, KeyEncoder::padByte(type))
@@ -18,7 +18,7 @@ Result<std::optional<std::string>> CdxTag::keyOf(const RecordBuffer& record)
         if (!condition)
             return condition.error();
         if (condition->type() != runtime::ValueType::Logic)
-            return makeError(ErrorCode::Type, "FOR condition is not logical", m_name);
+            return makeError(ErrorCode::Type, "FOR condition is not logical");
         if (!condition->asLogic())
             return std::optional<std::string>();
     }
@@ -30,13 +30,10 @@ Result<std::optional<std::string>> CdxTag::keyOf(const RecordBuffer& record)
 
 Result<std::string> CdxTag::rawKeyOf(const RecordBuffer& record)
 {
-    auto value = m_key->evaluate(record);
+    auto value = m_key.evaluate(record);
     if (!value)
         return value.error();
-    auto key = KeyEncoder::encode(*value, m_type, keyLength());
-    if (!key)
-        return Error{key.error().code, key.error().message, "tag " + m_name};
-    return key;
+    return KeyEncoder::encode(*value, m_type, keyLength());
 }
 
 } // namespace platform::dbf

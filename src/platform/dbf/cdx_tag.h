@@ -4,29 +4,19 @@
 #include "platform/dbf/cdx_file.h"
 #include "platform/dbf/cdx_tag_header.h"
 #include "platform/dbf/cdx_tree.h"
+#include "platform/dbf/key_compiler.h"
 #include "platform/dbf/key_encoder.h"
-#include "platform/dbf/key_source.h"
 #include "platform/runtime/result.h"
 
-#include <memory>
 #include <optional>
 #include <string>
 
 namespace platform::dbf {
 
-// What a new tag is made of.
-struct CdxTagDefinition {
-    std::string name;        // up to 10 characters
-    std::string key;         // key expression text
-    std::string forExpr;     // FOR condition text, empty for none
-    bool descending = false;
-    bool unique = false;
-};
-
 class CdxTag {
 public:
-    CdxTag(CdxFile& file, std::string name, std::uint32_t headerOffset, const CdxTagHeader& header,
-           KeyType type, std::unique_ptr<KeySource> key, std::unique_ptr<KeySource> forCondition);
+    CdxTag(CdxFile& file, std::string name, std::uint32_t headerOffset, const CdxTagHeader& header, KeyType type,
+           CompiledKey key, std::optional<CompiledKey> forCondition);
 
     const std::string& name() const { return m_name; }
     const std::string& keyExpression() const { return m_keyExpression; }
@@ -50,8 +40,8 @@ private:
     bool m_descending;
     bool m_unique;
     KeyType m_type;
-    std::unique_ptr<KeySource> m_key;
-    std::unique_ptr<KeySource> m_for;
+    CompiledKey m_key;
+    std::optional<CompiledKey> m_for;
     CdxTree m_tree;
 };
 

@@ -6,6 +6,27 @@
 #include <cstring>
 
 namespace platform::dbf {
+namespace {
+
+constexpr std::uint32_t kRepairMark = 0x21504552; // "REP!"
+
+} // namespace
+
+CdxTagHeader::State CdxTagHeader::State::decode(const std::uint8_t* b)
+{
+    State s;
+    s.freeList = bytes::le32(b + 4);
+    s.counter = bytes::be32(b + 8);
+    s.repairMark = bytes::le32(b + 24) == kRepairMark;
+    return s;
+}
+
+void CdxTagHeader::State::encodeInto(std::uint8_t* b) const
+{
+    bytes::putLe32(b + 4, freeList);
+    bytes::putBe32(b + 8, counter);
+    bytes::putLe32(b + 24, repairMark ? kRepairMark : 0);
+}
 
 Result<CdxTagHeader> CdxTagHeader::decode(const std::uint8_t* b, std::uint32_t offset)
 {
@@ -14,10 +35,9 @@ Result<CdxTagHeader> CdxTagHeader::decode(const std::uint8_t* b, std::uint32_t o
                          "header at byte " + std::to_string(offset));
     };
     CdxTagHeader h;
-    h.root = le32(b);
-    h.freeList = le32(b + 4);
-    h.counter = std::uint32_t(b[8]) << 24 | std::uint32_t(b[9]) << 16 | std::uint32_t(b[10]) << 8 | b[11];
-    h.keyLength = static_cast<std::uint16_t>(le16(b + 12));
+    h.root = bytes::le32(b);
+    h.state = State::decode(b);
+    h.keyLength = bytes::le16(b + 12);
     h.options = b[14];
     if (b[15] != 0x01)
         return damaged("unsupported signature");
@@ -27,9 +47,9 @@ Result<CdxTagHeader> CdxTagHeader::decode(const std::uint8_t* b, std::uint32_t o
     for (int i = 494; i < 502; ++i)
         if (b[i] != 0)
             h.machineCollation = false;
-    h.descending = le16(b + 502) != 0;
-    const std::uint32_t forPos = le16(b + 504), forLen = le16(b + 506);
-    const std::uint32_t keyPos = le16(b + 508), keyLen = le16(b + 510);
+    h.descending = bytes::le16(b + 502) != 0;
+    const std::uint32_t forPos = bytes::le16(b + 504), forLen = bytes::le16(b + 506);
+    const std::uint32_t keyPos = bytes::le16(b + 508), keyLen = bytes::le16(b + 510);
     const auto text = [&](std::uint32_t pos, std::uint32_t len, std::string& out) {
         if (len == 0)
             return true;
@@ -47,22 +67,18 @@ Result<CdxTagHeader> CdxTagHeader::decode(const std::uint8_t* b, std::uint32_t o
 void CdxTagHeader::encode(std::uint8_t* b) const
 {
     std::memset(b, 0, kCdxHeaderSize);
-    putLe32(b, root);
-    putLe32(b + 4, freeList);
-    b[8] = (counter >> 24) & 0xFF;
-    b[9] = (counter >> 16) & 0xFF;
-    b[10] = (counter >> 8) & 0xFF;
-    b[11] = counter & 0xFF;
-    putLe16(b + 12, keyLength);
+    bytes::putLe32(b, root);
+    state.encodeInto(b);
+    bytes::putLe16(b + 12, keyLength);
     b[14] = options;
     b[15] = 0x01;
-    putLe16(b + 502, descending ? 1 : 0);
+    bytes::putLe16(b + 502, descending ? 1 : 0);
     const std::uint32_t keyLen = static_cast<std::uint32_t>(keyExpression.size()) + 1;
     const std::uint32_t forLen = static_cast<std::uint32_t>(forExpression.size()) + 1;
-    putLe16(b + 504, keyLen);
-    putLe16(b + 506, forLen);
-    putLe16(b + 508, 0);
-    putLe16(b + 510, keyLen);
+    bytes::putLe16(b + 504, keyLen);
+    bytes::putLe16(b + 506, forLen);
+    bytes::putLe16(b + 508, 0);
+    bytes::putLe16(b + 510, keyLen);
     std::memcpy(b + 512, keyExpression.data(), keyExpression.size());
     std::memcpy(b + 512 + keyLen, forExpression.data(), forExpression.size());
 }

@@ -226,6 +226,29 @@ Result<std::uint64_t> CdxTree::count()
     return total;
 }
 
+Status CdxTree::collectPages(std::set<std::uint32_t>& pages)
+{
+    auto root = rootOffset();
+    if (!root)
+        return root.error();
+    std::vector<std::pair<std::uint32_t, std::size_t>> pending{{*root, 0}};
+    while (!pending.empty()) {
+        const auto [offset, depth] = pending.back();
+        pending.pop_back();
+        if (depth >= kMaxDepth)
+            return damaged(m_file, offset, "tree too deep or looping");
+        if (!pages.insert(offset).second)
+            return damaged(m_file, offset, "page used twice");
+        auto n = node(offset);
+        if (!n)
+            return n.error();
+        if (!(*n)->leaf)
+            for (std::uint32_t child : (*n)->children)
+                pending.emplace_back(child, depth + 1);
+    }
+    return success();
+}
+
 Status CdxTree::insert(std::string_view key, std::uint32_t recno)
 {
     std::vector<Step> path;

@@ -10,6 +10,7 @@
 #include "platform/runtime/result.h"
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,8 @@ public:
     Result<bool> containsKey(std::string_view key);
     // Number of entries (walks the leaf level).
     Result<std::uint64_t> count();
+    // Adds the page of every node to `pages`; Corruption for a page met twice.
+    Status collectPages(std::set<std::uint32_t>& pages);
 
 private:
     struct Step {

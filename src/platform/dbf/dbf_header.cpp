@@ -1,5 +1,7 @@
 #include "platform/dbf/dbf_header.h"
 
+#include "platform/dbf/byte_order.h"
+
 #include <algorithm>
 #include <cctype>
 #include <ctime>
@@ -10,23 +12,6 @@ namespace {
 
 constexpr std::size_t kDescriptorSize = 32;
 constexpr char kTerminator = 0x0D;
-
-std::uint16_t le16(std::string_view b, std::size_t at)
-{
-    return static_cast<std::uint16_t>(std::uint8_t(b[at]) | std::uint8_t(b[at + 1]) << 8);
-}
-
-std::uint32_t le32(std::string_view b, std::size_t at)
-{
-    return std::uint32_t(std::uint8_t(b[at])) | std::uint32_t(std::uint8_t(b[at + 1])) << 8 |
-           std::uint32_t(std::uint8_t(b[at + 2])) << 16 | std::uint32_t(std::uint8_t(b[at + 3])) << 24;
-}
-
-void putLe(std::string& b, std::size_t at, std::uint32_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        b[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-}
 
 std::string upper(std::string_view text)
 {
@@ -87,7 +72,7 @@ Result<std::uint16_t> DbfHeader::headerLength(std::string_view first32, const st
 {
     if (first32.size() < kFixedSize)
         return corrupt("table header is truncated", context);
-    const std::uint16_t length = le16(first32, 8);
+    const std::uint16_t length = bytes::le16(first32.data() + 8);
     if (length < kFixedSize + 1)
         return corrupt("header length " + std::to_string(length) + " is too small", context);
     return length;
@@ -95,7 +80,7 @@ Result<std::uint16_t> DbfHeader::headerLength(std::string_view first32, const st
 
 std::uint32_t DbfHeader::storedCount(std::string_view first32)
 {
-    return le32(first32, 4);
+    return bytes::le32(first32.data() + 4);
 }
 
 Result<DbfHeader> DbfHeader::parse(std::string_view bytes, const std::string& context)
@@ -108,9 +93,9 @@ Result<DbfHeader> DbfHeader::parse(std::string_view bytes, const std::string& co
 
     DbfHeader h;
     h.m_version = static_cast<std::uint8_t>(bytes[0]);
-    h.m_recordCount = le32(bytes, 4);
+    h.m_recordCount = bytes::le32(bytes.data() + 4);
     h.m_headerLength = *length;
-    h.m_recordLength = le16(bytes, 10);
+    h.m_recordLength = bytes::le16(bytes.data() + 10);
     h.m_flags = static_cast<std::uint8_t>(bytes[28]);
     h.m_codePage = static_cast<std::uint8_t>(bytes[29]);
     if (h.m_recordLength < 1)
@@ -148,8 +133,11 @@ Result<DbfHeader> DbfHeader::parse(std::string_view bytes, const std::string& co
         return corrupt("field list has no terminator", context);
     if (h.m_fields.empty())
         return corrupt("table has no fields", context);
-    if (offset > h.m_recordLength)
-        return corrupt("fields are wider than the record length " + std::to_string(h.m_recordLength), context);
+    // Readers would place every record wrongly after one that is longer or shorter than its fields.
+    if (offset != h.m_recordLength)
+        return corrupt("record length " + std::to_string(h.m_recordLength) + " differs from the fields' " +
+                           std::to_string(offset),
+                       context);
     return h;
 }
 
@@ -188,15 +176,15 @@ std::string DbfHeader::serialize() const
     std::string b(m_headerLength, '\0');
     b[0] = static_cast<char>(m_version);
     b.replace(1, 7, dateAndCount());
-    putLe(b, 8, m_headerLength, 2);
-    putLe(b, 10, m_recordLength, 2);
+    bytes::putLe16(b.data() + 8, m_headerLength);
+    bytes::putLe16(b.data() + 10, m_recordLength);
     b[28] = static_cast<char>(m_flags);
     b[29] = static_cast<char>(m_codePage);
     std::size_t pos = kFixedSize;
     for (const FieldInfo& f : m_fields) {
         b.replace(pos, std::min<std::size_t>(f.name.size(), 10), f.name.substr(0, 10));
         b[pos + 11] = f.type;
-        putLe(b, pos + 12, f.offset, 4);
+        bytes::putLe32(b.data() + pos + 12, f.offset);
         b[pos + 16] = static_cast<char>(f.length & 0xFF);
         b[pos + 17] = static_cast<char>(f.type == 'C' ? f.length >> 8 : f.decimals);
         pos += kDescriptorSize;
@@ -214,7 +202,7 @@ std::string DbfHeader::dateAndCount() const
     b[0] = static_cast<char>(local.tm_year % 100);
     b[1] = static_cast<char>(local.tm_mon + 1);
     b[2] = static_cast<char>(local.tm_mday);
-    putLe(b, 3, m_recordCount, 4);
+    bytes::putLe32(b.data() + 3, m_recordCount);
     return b;
 }
 

@@ -1,77 +1,19 @@
 #include "platform/dbf/file.h"
 
-#include <atomic>
+#include <algorithm>
 #include <cerrno>
-#include <csignal>
-#include <cstring>
-#include <fcntl.h>
-#include <filesystem>
+#include <chrono>
 #include <sys/stat.h>
-#include <unistd.h>
+#include <thread>
 
 namespace platform::dbf {
-
-namespace {
-
-std::atomic<int> g_failFrom{0};
-std::atomic<int> g_killAfter{0};
-std::atomic<int> g_writes{0};
-
-template <typename Call>
-auto retryEintr(Call call)
-{
-    decltype(call()) result;
-    do {
-        result = call();
-    } while (result < 0 && errno == EINTR);
-    return result;
-}
-
-} // namespace
-
-Error systemError(const std::string& what, const std::string& path, int error)
-{
-    ErrorCode code = ErrorCode::IoError;
-    if (error == ENOENT)
-        code = ErrorCode::NotFound;
-    else if (error == EROFS || error == EACCES || error == EPERM)
-        code = ErrorCode::ReadOnly;
-    return makeError(code, what + ": " + std::strerror(error), path);
-}
-
-void FileFaults::set(const FaultPlan& plan)
-{
-    g_writes = 0;
-    g_failFrom = plan.failFromWrite;
-    g_killAfter = plan.killAfterWrites;
-}
-
-void FileFaults::clear()
-{
-    set(FaultPlan{});
-}
-
-int FileFaults::writes()
-{
-    return g_writes;
-}
-
-bool FileFaults::beforeWrite()
-{
-    const int n = ++g_writes;
-    const int killAfter = g_killAfter;
-    if (killAfter > 0 && n > killAfter)
-        raise(SIGKILL);
-    const int failFrom = g_failFrom;
-    return failFrom == 0 || n < failFrom;
-}
 
 File::~File()
 {
     close();
 }
 
-File::File(File&& other) noexcept : m_fd(other.m_fd), m_path(std::move(other.m_path))
+File::File(File&& other) noexcept : m_env(other.m_env), m_fd(other.m_fd), m_path(std::move(other.m_path))
 {
     other.m_fd = -1;
 }
@@ -80,6 +22,7 @@ File& File::operator=(File&& other) noexcept
 {
     if (this != &other) {
         close();
+        m_env = other.m_env;
         m_fd = other.m_fd;
         m_path = std::move(other.m_path);
         other.m_fd = -1;
@@ -87,40 +30,21 @@ File& File::operator=(File&& other) noexcept
     return *this;
 }
 
-Result<File> File::open(const std::string& path, Mode mode)
+Result<File> File::open(Env& env, const std::string& path, Mode mode)
 {
-    int flags = O_CLOEXEC;
-    switch (mode) {
-    case Mode::ReadOnly: flags |= O_RDONLY; break;
-    case Mode::ReadWrite: flags |= O_RDWR; break;
-    case Mode::CreateNew: flags |= O_RDWR | O_CREAT | O_EXCL; break;
-    }
-    if (mode == Mode::CreateNew && !FileFaults::beforeWrite())
-        return makeError(ErrorCode::IoError, "injected fault creating file", path);
-    const int fd = retryEintr([&] { return ::open(path.c_str(), flags, 0666); });
-    if (fd < 0)
-        return systemError(mode == Mode::CreateNew ? "cannot create file" : "cannot open file", path, errno);
+    auto fd = env.open(path, mode);
+    if (!fd)
+        return fd.error();
     File file;
-    file.m_fd = fd;
+    file.m_env = &env;
+    file.m_fd = *fd;
     file.m_path = path;
     return file;
 }
 
 Result<std::size_t> File::readAt(std::uint64_t offset, void* data, std::size_t size) const
 {
-    auto* out = static_cast<char*>(data);
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = retryEintr([&] {
-            return ::pread(m_fd, out + done, size - done, static_cast<off_t>(offset + done));
-        });
-        if (n < 0)
-            return systemError("read failed", m_path, errno);
-        if (n == 0)
-            break;
-        done += static_cast<std::size_t>(n);
-    }
-    return done;
+    return m_env->read(m_fd, offset, data, size, m_path);
 }
 
 Status File::readExact(std::uint64_t offset, void* data, std::size_t size, const std::string& what) const
@@ -136,19 +60,7 @@ Status File::readExact(std::uint64_t offset, void* data, std::size_t size, const
 
 Status File::writeAt(std::uint64_t offset, const void* data, std::size_t size)
 {
-    if (!FileFaults::beforeWrite())
-        return makeError(ErrorCode::IoError, "injected write fault", m_path);
-    const auto* in = static_cast<const char*>(data);
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = retryEintr([&] {
-            return ::pwrite(m_fd, in + done, size - done, static_cast<off_t>(offset + done));
-        });
-        if (n < 0)
-            return systemError("write failed", m_path, errno);
-        done += static_cast<std::size_t>(n);
-    }
-    return success();
+    return m_env->write(m_fd, offset, data, size, m_path);
 }
 
 Result<std::uint64_t> File::size() const
@@ -161,59 +73,110 @@ Result<std::uint64_t> File::size() const
 
 Status File::truncate(std::uint64_t size)
 {
-    if (!FileFaults::beforeWrite())
-        return makeError(ErrorCode::IoError, "injected write fault", m_path);
-    if (retryEintr([&] { return ::ftruncate(m_fd, static_cast<off_t>(size)); }) != 0)
-        return systemError("cannot truncate file", m_path, errno);
-    return success();
+    return m_env->truncate(m_fd, size, m_path);
 }
 
 Status File::sync()
 {
-    if (retryEintr([&] { return ::fdatasync(m_fd); }) != 0)
-        return systemError("cannot flush file", m_path, errno);
-    return success();
+    return m_env->sync(m_fd, m_path);
 }
 
 void File::close()
 {
     if (m_fd >= 0)
-        ::close(m_fd);
+        m_env->close(m_fd);
     m_fd = -1;
 }
 
-Status renameFile(const std::string& from, const std::string& to)
+Status File::tryLock(LockRange range, LockKind kind)
 {
-    if (!FileFaults::beforeWrite())
-        return makeError(ErrorCode::IoError, "injected rename fault", from);
-    if (::rename(from.c_str(), to.c_str()) != 0)
-        return systemError("cannot rename to " + to, from, errno);
-    return success();
+    return m_env->tryLock(m_fd, range, kind, m_path);
 }
 
-Status removeFile(const std::string& path)
+Status File::lock(LockRange range, LockKind kind, int timeoutMs)
 {
-    if (!FileFaults::beforeWrite())
-        return makeError(ErrorCode::IoError, "injected remove fault", path);
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-        return systemError("cannot remove file", path, errno);
-    return success();
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    auto pause = std::chrono::microseconds(20);
+    for (;;) {
+        Status status = tryLock(range, kind);
+        if (status.ok() || status.error().code != ErrorCode::Locked || Clock::now() >= deadline)
+            return status;
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::microseconds(2000));
+    }
 }
 
-Status syncDirectoryOf(const std::string& path)
+Status File::unlock(LockRange range)
 {
-    std::string dir = std::filesystem::path(path).parent_path().string();
-    if (dir.empty())
-        dir = ".";
-    const int fd = retryEintr([&] { return ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
-    if (fd < 0)
-        return systemError("cannot open folder", dir, errno);
-    const int rc = retryEintr([&] { return ::fsync(fd); });
-    const int error = errno;
-    ::close(fd);
-    if (rc != 0)
-        return systemError("cannot flush folder", dir, error);
-    return success();
+    return m_env->unlock(m_fd, range, m_path);
+}
+
+Result<bool> File::heldElsewhere(LockRange range, LockKind kind)
+{
+    return m_env->heldElsewhere(m_fd, range, kind, m_path);
+}
+
+Status File::tryLockWholeFile(LockKind kind)
+{
+    return m_env->tryLockWholeFile(m_fd, kind, m_path);
+}
+
+Result<bool> File::wholeFileLockedElsewhere()
+{
+    return m_env->wholeFileLockedElsewhere(m_fd, m_path);
+}
+
+Result<bool> File::isAt(const std::string& path) const
+{
+    struct stat mine {};
+    if (::fstat(m_fd, &mine) != 0)
+        return systemError("cannot stat file", m_path, errno);
+    struct stat named {};
+    if (::stat(path.c_str(), &named) != 0) {
+        if (errno == ENOENT)
+            return false;
+        return systemError("cannot stat file", path, errno);
+    }
+    return mine.st_dev == named.st_dev && mine.st_ino == named.st_ino;
+}
+
+ScopedLock::~ScopedLock()
+{
+    (void)release();
+}
+
+ScopedLock::ScopedLock(ScopedLock&& other) noexcept : m_file(other.m_file), m_range(other.m_range)
+{
+    other.m_file = nullptr;
+}
+
+ScopedLock& ScopedLock::operator=(ScopedLock&& other) noexcept
+{
+    if (this != &other) {
+        (void)release();
+        m_file = other.m_file;
+        m_range = other.m_range;
+        other.m_file = nullptr;
+    }
+    return *this;
+}
+
+Result<ScopedLock> ScopedLock::take(File& file, LockRange range, LockKind kind, int timeoutMs)
+{
+    Status locked = timeoutMs > 0 ? file.lock(range, kind, timeoutMs) : file.tryLock(range, kind);
+    if (!locked)
+        return locked.error();
+    return ScopedLock(file, range);
+}
+
+Status ScopedLock::release()
+{
+    if (!m_file)
+        return success();
+    File* file = m_file;
+    m_file = nullptr;
+    return file->unlock(m_range);
 }
 
 bool fileExists(const std::string& path)

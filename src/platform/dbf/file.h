@@ -1,8 +1,9 @@
-// A file descriptor with positioned reads and writes. All system calls go through here: EINTR is
-// retried and errno mapped once. Writes pass a process-wide fault seam so tests can make the Nth
-// write fail or kill the process after N writes.
+// An open file of the driver: positioned reads and writes and byte-range locks on one descriptor,
+// every call through the file's Env.
 #pragma once
 
+#include "platform/dbf/env.h"
+#include "platform/dbf/lock_scheme.h"
 #include "platform/runtime/result.h"
 
 #include <cstddef>
@@ -13,11 +14,7 @@ namespace platform::dbf {
 
 class File {
 public:
-    enum class Mode {
-        ReadOnly,
-        ReadWrite,
-        CreateNew, // read-write, fails when the file exists
-    };
+    using Mode = Env::OpenMode;
 
     File() = default;
     ~File();
@@ -26,11 +23,11 @@ public:
     File(const File&) = delete;
     File& operator=(const File&) = delete;
 
-    static Result<File> open(const std::string& path, Mode mode);
+    static Result<File> open(Env& env, const std::string& path, Mode mode);
 
     bool isOpen() const { return m_fd >= 0; }
-    int fd() const { return m_fd; }
     const std::string& path() const { return m_path; }
+    Env& env() const { return *m_env; }
 
     // Reads up to `size` bytes at `offset`; fewer only at the end of the file.
     Result<std::size_t> readAt(std::uint64_t offset, void* data, std::size_t size) const;
@@ -40,34 +37,51 @@ public:
     Result<std::uint64_t> size() const;
     Status truncate(std::uint64_t size);
     Status sync();
+    // Closing the descriptor ends every lock taken through it.
     void close();
 
+    // Byte-range locks of this descriptor (open-file-description locks: two descriptors of one
+    // process conflict like two processes). Locked when held elsewhere.
+    Status tryLock(LockRange range, LockKind kind);
+    // Retries for up to timeoutMs.
+    Status lock(LockRange range, LockKind kind, int timeoutMs);
+    Status unlock(LockRange range);
+    Result<bool> heldElsewhere(LockRange range, LockKind kind);
+    Status tryLockWholeFile(LockKind kind);
+    // Whether another descriptor holds a flock() on this file.
+    Result<bool> wholeFileLockedElsewhere();
+    // Whether `path` names this open file (same device and inode).
+    Result<bool> isAt(const std::string& path) const;
+
 private:
+    Env* m_env = nullptr;
     int m_fd = -1;
     std::string m_path;
 };
 
-// File-system operations that are writes too (they pass the fault seam).
-Status renameFile(const std::string& from, const std::string& to);
-Status removeFile(const std::string& path);
-Status syncDirectoryOf(const std::string& path);
-bool fileExists(const std::string& path);
-
-// Error for a failed system call, with errno's text.
-Error systemError(const std::string& what, const std::string& path, int error);
-
-// The fault seam. Counting starts when a plan is set; 0 disables a rule.
-struct FaultPlan {
-    int failFromWrite = 0;   // this write and every later one fail with IoError
-    int killAfterWrites = 0; // the process SIGKILLs itself after this many writes
-};
-class FileFaults {
+// A held byte-range lock, released when the object ends.
+class ScopedLock {
 public:
-    static void set(const FaultPlan& plan);
-    static void clear();
-    static int writes();
-    // Called before each write; false = fail it.
-    static bool beforeWrite();
+    ScopedLock() = default;
+    ~ScopedLock();
+    ScopedLock(ScopedLock&& other) noexcept;
+    ScopedLock& operator=(ScopedLock&& other) noexcept;
+    ScopedLock(const ScopedLock&) = delete;
+    ScopedLock& operator=(const ScopedLock&) = delete;
+
+    // Takes the lock, waiting for up to timeoutMs (0: one try). Requires: `file` outlives the lock.
+    static Result<ScopedLock> take(File& file, LockRange range, LockKind kind, int timeoutMs);
+
+    bool held() const { return m_file != nullptr; }
+    Status release();
+
+private:
+    ScopedLock(File& file, LockRange range) : m_file(&file), m_range(range) {}
+
+    File* m_file = nullptr;
+    LockRange m_range;
 };
+
+bool fileExists(const std::string& path);
 
 } // namespace platform::dbf

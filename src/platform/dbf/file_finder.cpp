@@ -56,4 +56,9 @@ std::string FileFinder::withExtensionLike(const std::string& path, const std::st
     return withExtension(path, wanted);
 }
 
+std::string FileFinder::indexFileOf(const std::string& tablePath)
+{
+    return sibling(tablePath, ".cdx").value_or(withExtensionLike(tablePath, ".cdx"));
+}
+
 } // namespace platform::dbf

@@ -17,6 +17,9 @@ public:
     static std::string withExtension(const std::string& path, const std::string& ext);
     // Like withExtension, in the letter case of the path's own extension ("T.DBF" -> "T.FPT").
     static std::string withExtensionLike(const std::string& path, const std::string& ext);
+    // The structural index file of a table: the existing one found ignoring case, else the name to
+    // create it with (the table's base name and ".cdx" in the case of the table's extension).
+    static std::string indexFileOf(const std::string& tablePath);
 };
 
 } // namespace platform::dbf

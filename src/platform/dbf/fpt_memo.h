@@ -8,10 +8,11 @@
 //   0   4    type (1 = text)
 //   4   4    data length
 // Invariants:
-//   1. Allocation re-reads the header under the memo lock (byte 0 of the FPT), writes the data,
-//      then the new next-free value; a crash in between only leaves unused blocks.
-//   2. A memo that needs no more blocks than it occupies is overwritten in place; a bigger one
-//      goes to new blocks and the old ones are abandoned (no free list; pack reclaims them).
+//   1. Allocation re-reads the header under the memo lock (lock_scheme.h), writes the data at the
+//      next free block, then the new next-free value; a crash in between only leaves unused blocks.
+//   2. A memo is never overwritten: a changed memo goes to new blocks and the old ones are
+//      abandoned (no free list; pack reclaims them). The record that points at a memo is written
+//      after it, so until then the record and its old memos stay together, intact.
 //   3. An empty memo has no block (pointer 0).
 #pragma once
 
@@ -24,28 +25,39 @@
 
 namespace platform::dbf {
 
-class FptMemo {
-public:
-    static constexpr std::uint32_t kHeaderSize = 512;
+// Codec of the header's fields.
+struct FptHeader {
+    static constexpr std::uint32_t kSize = 512;
     static constexpr std::uint32_t kDefaultBlockSize = 64;
 
-    static Status create(const std::string& path, std::uint32_t blockSize = kDefaultBlockSize);
-    static Result<FptMemo> open(const std::string& path, bool readOnly, int lockTimeoutMs);
+    std::uint32_t nextFree = 0;
+    std::uint32_t blockSize = kDefaultBlockSize;
+
+    // From the first 8 bytes; Corruption for a block size of 0.
+    static Result<FptHeader> decode(const unsigned char* bytes, const std::string& path);
+    // The whole 512-byte header.
+    std::string encode() const;
+    // The first block after the header.
+    std::uint32_t firstBlock() const { return (kSize + blockSize - 1) / blockSize; }
+};
+
+class FptMemo {
+public:
+    // Writes an empty memo file at `path`, which must not exist.
+    static Status create(Env& env, const std::string& path, std::uint32_t blockSize = FptHeader::kDefaultBlockSize);
+    static Result<FptMemo> open(Env& env, const std::string& path, bool readOnly, int lockTimeoutMs);
 
     std::uint32_t blockSize() const { return m_blockSize; }
     const std::string& path() const { return m_file.path(); }
 
     // The memo at `block`; "" for block 0. Corruption when the block lies past the end.
     Result<std::string> read(std::uint32_t block) const;
-    // Stores `data` replacing the memo at `oldBlock` (0 = none); returns the block to point to.
-    Result<std::uint32_t> write(std::uint32_t oldBlock, std::string_view data);
-    // Back to an empty memo file.
-    Status reset();
+    // Stores `data` in new blocks (invariant 2) and returns the first; 0 for empty data.
+    Result<std::uint32_t> write(std::string_view data);
     Status sync() { return m_file.sync(); }
 
 private:
     FptMemo(File file, std::uint32_t blockSize, int lockTimeoutMs);
-    Result<std::uint32_t> blocksUsedAt(std::uint32_t block) const;
     std::uint32_t blocksFor(std::size_t dataSize) const;
 
     File m_file;

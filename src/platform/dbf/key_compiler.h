@@ -1,21 +1,36 @@
-// Turns the key and FOR texts of index tags into KeySources. The index evaluates the texts it
-// reads from a CDX file only through this, so the implementation decides what an expression may do.
+// Key and FOR expressions of index tags: compiled once by the expression language and evaluated
+// against the raw bytes of a table's records. The index evaluates the texts it reads from an index
+// file only through here.
 #pragma once
 
 #include "platform/dbf/dbf_header.h"
-#include "platform/dbf/key_source.h"
+#include "platform/dbf/record_buffer.h"
 #include "platform/runtime/result.h"
+#include "platform/runtime/value.h"
+#include "platform/xbase/expression.h"
+#include "platform/xbase/record_layout.h"
 
-#include <memory>
 #include <string>
 
 namespace platform::dbf {
 
+class CompiledKey {
+public:
+    explicit CompiledKey(xbase::Expression expression) : m_expression(std::move(expression)) {}
+    // The expression's value for one record.
+    Result<runtime::Value> evaluate(const RecordBuffer& record);
+
+private:
+    xbase::Expression m_expression;
+    std::string m_text;  // reused for text results
+};
+
 class KeyCompiler {
 public:
-    virtual ~KeyCompiler() = default;
     // Syntax error, or NotFound for an unknown field of `layout`.
-    virtual Result<std::unique_ptr<KeySource>> compile(const std::string& text, const DbfHeader& layout) = 0;
+    static Result<CompiledKey> compile(const std::string& text, const DbfHeader& layout);
+    // The table's fields as the expression language sees them.
+    static xbase::RecordLayout layoutOf(const DbfHeader& header);
 };
 
 } // namespace platform::dbf

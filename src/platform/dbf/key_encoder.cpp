@@ -1,8 +1,10 @@
 // Key encodings of the compound index.
 #include "platform/dbf/key_encoder.h"
 
+#include "platform/dbf/byte_order.h"
 #include "platform/runtime/date.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -51,18 +53,15 @@ std::string KeyEncoder::numberKey(double value)
     std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
     bits = (bits & 0x8000000000000000ULL) ? ~bits : (bits | 0x8000000000000000ULL);
     std::string key(8, '\0');
-    for (int i = 7; i >= 0; --i) {
-        key[static_cast<std::size_t>(i)] = static_cast<char>(bits & 0xFF);
-        bits >>= 8;
-    }
+    bytes::putBe64(key.data(), bits);
     return key;
 }
 
 double KeyEncoder::numberFromKey(std::string_view key)
 {
-    std::uint64_t bits = 0;
-    for (std::size_t i = 0; i < 8 && i < key.size(); ++i)
-        bits = (bits << 8) | static_cast<unsigned char>(key[i]);
+    char full[8] = {};
+    std::copy_n(key.data(), std::min<std::size_t>(key.size(), sizeof full), full);
+    std::uint64_t bits = bytes::be64(full);
     bits = (bits & 0x8000000000000000ULL) ? (bits & 0x7FFFFFFFFFFFFFFFULL) : ~bits;
     return std::bit_cast<double>(bits);
 }

@@ -38,6 +38,21 @@ LockRange LockScheme::openProbe()
     return {kProbe, 1};
 }
 
+LockRange LockScheme::memo()
+{
+    return {0, 1};
+}
+
+LockRange LockScheme::index()
+{
+    return {kIndexedHeader, 1};
+}
+
+LockRange LockScheme::journalOwner()
+{
+    return {0, 1};
+}
+
 std::uint32_t LockScheme::maxRecords() const
 {
     if (m_structuralIndex)

@@ -1,5 +1,7 @@
 #include "platform/dbf/record_buffer.h"
 
+#include "platform/dbf/byte_order.h"
+
 #include "platform/runtime/date.h"
 #include "platform/runtime/number_format.h"
 
@@ -139,8 +141,7 @@ Result<std::uint32_t> RecordBuffer::memoBlock(std::size_t i) const
         return ok.error();
     std::string_view r = raw(i);
     if (r.size() == 4)
-        return std::uint32_t(std::uint8_t(r[0])) | std::uint32_t(std::uint8_t(r[1])) << 8 |
-               std::uint32_t(std::uint8_t(r[2])) << 16 | std::uint32_t(std::uint8_t(r[3])) << 24;
+        return bytes::le32(r.data());
     std::string_view t = trimmed(r);
     if (t.empty())
         return std::uint32_t(0);
@@ -201,8 +202,7 @@ Status RecordBuffer::setMemoBlock(std::size_t i, std::uint32_t block)
     const FieldInfo& f = m_header->fields()[i];
     if (f.length == 4) {
         std::string b(4, '\0');
-        for (int k = 0; k < 4; ++k)
-            b[k] = static_cast<char>((block >> (8 * k)) & 0xFF);
+        bytes::putLe32(b.data(), block);
         return setRaw(i, b);
     }
     if (block == 0)

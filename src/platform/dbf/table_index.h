@@ -1,37 +1,74 @@
-// The seam between a table and its index files: a table owns at most one TableIndex (the set of
-// index tags kept up to date with it) and navigates through at most one TableOrder at a time.
+// The seam between a table and its index files. The table knows only these interfaces: a table
+// owns at most one TableIndex (the tags kept up to date with it) and navigates through at most one
+// TableOrder at a time; the index reads the table's records through TableRecords. The caller that
+// opens an index attaches it (structural_index.h for the table's own CDX).
 //
-// Call order kept by Table (invariants the index may rely on):
-//   1. recordAppended() after the blank record and the new count are on disk and the header lock
-//      is released; the new record is locked by the appending table.
-//   2. recordChanged() after the changed record is on disk, while its lock is still held;
-//      `before` is the record as read from disk when it was locked or moved to.
-//   3. tableRewritten() after pack or zap has replaced the table files; the index rebuilds itself
-//      from the table's records (Table::readRecord).
-// A failing hook makes the table operation return that error; the table data is already written.
+// Calls the table makes, and what the index may rely on:
+//   1. recordAppended() after the blank record and the new count are on disk, while the appending
+//      table holds the header lock and the new record's lock.
+//   2. recordChanged() after the changed record is on disk, while its lock is still held; `before`
+//      is the record as read from disk when it was locked or moved to.
+//   3. A hook that fails leaves nothing of its own change behind, or marks the index for repair
+//      when it could not finish writing (cdx_file.h); the table then takes its own change back
+//      and reports the error.
+//   4. rekey() when a writer's index journal shows an update that may not have finished
+//      (index_journal.h); reopen() after a swap replaced the index file (file_swap.h).
 #pragma once
 
+#include "platform/dbf/dbf_header.h"
 #include "platform/dbf/record_buffer.h"
 #include "platform/runtime/result.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace platform::dbf {
 
-class Table;
+// The records an index is built from, checked against and healed from.
+class TableRecords {
+public:
+    virtual ~TableRecords() = default;
+    virtual const DbfHeader& layout() const = 0;
+    // Corruption when the table's header and size disagree (an index of it would be wrong).
+    virtual Result<std::uint32_t> recordCount() = 0;
+    // Record `recno` (1-based) as it is on disk.
+    virtual Result<RecordBuffer> readRecord(std::uint32_t recno) = 0;
+    // Where the record is, for messages ("T.DBF record 5").
+    virtual std::string recordContext(std::uint32_t recno) const = 0;
+};
 
 // One way of ordering the records (an index tag). Record numbers are 1-based; 0 means "none".
 class TableOrder {
 public:
+    struct SeekResult {
+        std::uint32_t recno = 0;  // 0: end of file
+        bool found = false;
+    };
+
     virtual ~TableOrder() = default;
     virtual Result<std::uint32_t> first() = 0;
     virtual Result<std::uint32_t> last() = 0;
     // Neighbours of the record `recno` whose current contents are `record`.
     virtual Result<std::uint32_t> next(std::uint32_t recno, const RecordBuffer& record) = 0;
     virtual Result<std::uint32_t> previous(std::uint32_t recno, const RecordBuffer& record) = 0;
+    // Key bytes (a shorter character key matches the keys that begin with it). Exact: the first
+    // matching record in this order, or 0. Soft: when nothing matches, the record with the next key
+    // in this order, 0 at the end. `last`: the last matching record instead of the first.
+    virtual Result<SeekResult> seek(std::string_view key, bool soft, bool last) = 0;
+    // Whether the record's key begins with `key`.
+    virtual Result<bool> keyBeginsWith(const RecordBuffer& record, std::string_view key) = 0;
+};
+
+// What an index tag is made of.
+struct TagDefinition {
+    std::string name;        // up to 10 characters
+    std::string key;         // key expression text
+    std::string forExpr;     // FOR condition text, empty for none
+    bool descending = false;
+    bool unique = false;
 };
 
 // What an index tag says about itself (dbftool info, the data server's order list).
@@ -47,10 +84,14 @@ struct TagInfo {
 class TableIndex {
 public:
     virtual ~TableIndex() = default;
+    virtual const std::string& path() const = 0;
     virtual Status recordAppended(std::uint32_t recno, const RecordBuffer& record) = 0;
-    virtual Status recordChanged(std::uint32_t recno, const RecordBuffer& before,
-                                 const RecordBuffer& after) = 0;
-    virtual Status tableRewritten(Table& table) = 0;
+    virtual Status recordChanged(std::uint32_t recno, const RecordBuffer& before, const RecordBuffer& after) = 0;
+    // Makes the record's entries those of its bytes on disk, dropping the entries of `before`.
+    virtual Status rekey(std::uint32_t recno, const std::optional<std::string>& before) = 0;
+    virtual Status reopen() = 0;
+    // The tags' definitions, as the file holds them (no tree is read).
+    virtual std::vector<TagDefinition> definitions() const = 0;
 
     virtual Result<std::vector<TagInfo>> tags() = 0;
     // The order of one tag (name ignoring case); NotFound when there is no such tag.

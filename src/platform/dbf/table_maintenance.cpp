@@ -1,157 +1,245 @@
-// Operations on the whole table: creating, packing, zapping and copying (part of class Table,
-// kept apart from the record-level code in table.cpp).
-#include "platform/dbf/table.h"
+#include "platform/dbf/table_maintenance.h"
 
-#include "platform/dbf/file_finder.h"
-#include "platform/dbf/pack_swap.h"
+#include "platform/dbf/cdx_index.h"
+#include "platform/dbf/file_swap.h"
 
 namespace platform::dbf {
 
-Status Table::create(const std::string& path, const std::vector<FieldDef>& fields, const CreateOptions& options)
-{
-    auto header = DbfHeader::forStructure(fields, options.codePage);
-    if (!header)
-        return makeError(header.error().code, header.error().message, path + " " + header.error().context);
-    if (FileFinder::find(path))
-        return makeError(ErrorCode::IoError, "table exists already", path);
-    if (options.structuralIndex)
-        header->setFlags(header->flags() | DbfHeader::kFlagStructuralIndex);
-    // The memo file first: a table with memo fields must never exist without it.
-    if (header->hasMemo())
-        if (Status ok = FptMemo::create(FileFinder::withExtensionLike(path, ".fpt")); !ok)
-            return ok;
-    auto file = File::open(path, File::Mode::CreateNew);
-    if (!file)
-        return file.error();
-    std::string bytes = header->serialize();
-    bytes.push_back(DbfHeader::kEndOfFile);
-    return file->writeAt(0, bytes.data(), bytes.size());
-}
+namespace {
 
-Status Table::requireExclusiveWrite(const char* operation) const
+Status requireExclusiveWrite(const Table& table, const char* operation)
 {
-    if (m_options.readOnly)
-        return makeError(ErrorCode::ReadOnly, std::string(operation) + " needs a writable table", m_path);
-    if (!m_options.exclusive)
-        return makeError(ErrorCode::Locked, std::string(operation) + " needs the table opened exclusively", m_path);
+    if (table.readOnly())
+        return makeError(ErrorCode::ReadOnly, std::string(operation) + " needs a writable table", table.path());
+    if (!table.exclusive())
+        return makeError(ErrorCode::Locked, std::string(operation) + " needs the table opened exclusively",
+                         table.path());
     return success();
 }
 
-Status Table::syncFiles()
-{
-    if (Status ok = m_file.sync(); !ok)
-        return ok;
-    return m_memo ? m_memo->sync() : success();
-}
+// The records of a table being rewritten: old records by number, then new ones.
+class RewrittenRecords : public TableRecords {
+public:
+    RewrittenRecords(Table& table, const std::vector<std::uint32_t>& kept,
+                     const std::vector<TableMaintenance::NewRecord>& extra)
+        : m_table(table), m_kept(kept), m_extra(extra)
+    {
+    }
+    const DbfHeader& layout() const override { return m_table.header(); }
+    Result<std::uint32_t> recordCount() override { return static_cast<std::uint32_t>(m_kept.size() + m_extra.size()); }
+    Result<RecordBuffer> readRecord(std::uint32_t recno) override
+    {
+        if (recno <= m_kept.size())
+            return m_table.readRecord(m_kept[recno - 1]);
+        return m_extra.at(recno - 1 - m_kept.size()).record;
+    }
+    std::string recordContext(std::uint32_t recno) const override
+    {
+        if (recno <= m_kept.size())
+            return m_table.recordContext(m_kept[recno - 1]);
+        return m_table.path() + " new record " + std::to_string(recno - m_kept.size());
+    }
 
-Status Table::appendCopy(Table& source, const RecordBuffer& record)
+private:
+    Table& m_table;
+    const std::vector<std::uint32_t>& m_kept;
+    const std::vector<TableMaintenance::NewRecord>& m_extra;
+};
+
+// The memo texts of `record` in `table`.
+Result<std::map<std::size_t, std::string>> memosOf(Table& table, const RecordBuffer& record, std::uint32_t recno)
 {
-    if (Status ok = append(); !ok)
-        return ok;
-    m_record.bytes() = record.bytes();
-    const auto& fields = m_header.fields();
+    std::map<std::size_t, std::string> memos;
+    const auto& fields = table.fields();
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (fields[i].type != 'M')
             continue;
-        auto memo = source.readMemo(record, i);
+        auto memo = table.readMemo(record, i);
         if (!memo)
             return makeError(memo.error().code, memo.error().message,
-                             source.recordContext(source.m_recno) + " " + memo.error().context);
-        if (Status ok = m_record.setMemoBlock(i, 0); !ok)
-            return ok;
+                             table.recordContext(recno) + " " + memo.error().context);
         if (!memo->empty())
-            m_pendingMemos[i] = std::move(*memo);
+            memos[i] = std::move(*memo);
     }
-    m_dirty = true;
-    return commit();
+    return memos;
 }
 
-Status Table::copyRecords(const std::string& target, bool packing)
+} // namespace
+
+Status TableMaintenance::appendCopy(Table& out, const RecordBuffer& record, const std::map<std::size_t, std::string>& memos)
 {
-    CreateOptions options{m_header.codePage(), packing && m_header.hasStructuralIndex()};
-    if (Status ok = create(target, m_header.structure(), options); !ok)
+    if (Status ok = out.append(); !ok)
         return ok;
-    auto out = open(target, OpenOptions{true, false, false, m_options.lockTimeoutMs});
+    out.m_record.bytes() = record.bytes();
+    const auto& fields = out.fields();
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (fields[i].type == 'M')
+            if (Status ok = out.m_record.setMemoBlock(i, 0); !ok)
+                return ok;
+    out.m_pendingMemos = memos;
+    out.m_dirty = true;
+    return out.commit();
+}
+
+Status TableMaintenance::create(const std::string& path, const std::vector<FieldDef>& fields,
+                                const CreateOptions& options, const std::vector<TagDefinition>& tags)
+{
+    auto names = Table::beginCreate(path, fields, options);
+    if (!names)
+        return names.error();
+    Env& env = Env::chosen(options.env);
+    Status built = success();
+    if (!tags.empty()) {
+        auto table = Table::openWithoutIndex(names->newTable, OpenOptions{.exclusive = true, .env = &env});
+        built = table ? CdxIndex::build(env, names->newIndex, (*table)->records(), tags) : Status(table.error());
+    }
+    if (built)
+        built = FileSwap::install(env, *names);
+    if (!built)
+        (void)FileSwap::discard(env, *names);
+    return built;
+}
+
+Status TableMaintenance::pack(Table& table)
+{
+    return rewrite(table, "pack", true, {});
+}
+
+Status TableMaintenance::zap(Table& table)
+{
+    return rewrite(table, "zap", false, {});
+}
+
+Status TableMaintenance::appendAll(Table& table, const std::vector<NewRecord>& records)
+{
+    return rewrite(table, "append", true, records);
+}
+
+// Packing keeps the live records, appending all of them and `extra`, zapping none.
+Status TableMaintenance::rewrite(Table& table, const char* operation, bool keepRecords,
+                                 const std::vector<NewRecord>& extra)
+{
+    const bool packing = keepRecords && extra.empty();
+    if (Status ok = requireExclusiveWrite(table, operation); !ok)
+        return ok;
+    if (Status ok = table.commit(); !ok)
+        return ok;
+    if (keepRecords)
+        if (Status ok = table.checkCount(); !ok)
+            return ok;
+    Env& env = table.env();
+    const SwapNames names = FileSwap::namesFor(table.path());
+    if (Status ok = FileSwap::discard(env, names); !ok)
+        return ok;
+    std::vector<std::uint32_t> kept;
+    RecordBuffer record(table.header());
+    for (std::uint32_t r = 1; keepRecords && r <= table.m_count; ++r) {
+        if (Status ok = table.readInto(r, record); !ok)
+            return ok;
+        if (!(packing && record.deleted()))
+            kept.push_back(r);
+    }
+    // Work on the new files is reported as work on the table: their names mean nothing to a user.
+    const auto failed = [&](const Error& error) {
+        (void)FileSwap::discard(env, names);
+        return makeError(error.code, error.message, table.path() + " (" + operation + ")");
+    };
+    // The index first: a value it cannot read stops the work before anything else is written.
+    RewrittenRecords records(table, kept, extra);
+    if (table.m_index)
+        if (Status ok = CdxIndex::build(env, names.newIndex, records, table.m_index->definitions()); !ok) {
+            (void)FileSwap::discard(env, names);
+            return ok;
+        }
+    DbfHeader header = table.header();
+    header.setRecordCount(0);
+    if (Status ok = Table::writeEmptyFiles(env, names, header); !ok)
+        return failed(ok.error());
+    auto out = Table::openWithoutIndex(names.newTable, OpenOptions{.exclusive = true, .env = &env});
+    if (!out)
+        return failed(out.error());
+    for (std::uint32_t r : kept) {
+        if (Status ok = table.readInto(r, record); !ok)
+            return failed(ok.error());
+        auto memos = memosOf(table, record, r);
+        if (!memos) {
+            (void)FileSwap::discard(env, names);
+            return memos.error();
+        }
+        if (Status ok = appendCopy(**out, record, *memos); !ok)
+            return failed(ok.error());
+    }
+    for (const NewRecord& added : extra)
+        if (Status ok = appendCopy(**out, added.record, added.memos); !ok)
+            return failed(ok.error());
+    if (Status ok = (*out)->syncFiles(); !ok)
+        return failed(ok.error());
+    // The new table's descriptor keeps its exclusive locks through the swap.
+    File locked = std::move((*out)->m_file);
+    out->reset();
+    if (Status ok = FileSwap::swapIn(env, names); !ok) {
+        if (!fileExists(names.ready)) {
+            (void)FileSwap::discard(env, names);
+            return makeError(ok.error().code, ok.error().message, table.path() + " (" + operation + ")");
+        }
+        if (Status again = FileSwap::recover(env, table.path()); !again) {
+            (void)table.close();
+            return makeError(again.error().code, again.error().message, table.path() + " (" + operation + ")");
+        }
+    }
+    if (Status ok = table.reopenFiles(std::move(locked)); !ok) {
+        (void)table.close();
+        return ok;
+    }
+    if (table.m_index)
+        if (Status ok = table.m_index->reopen(); !ok) {
+            table.setIndexError(ok.error());
+            table.attachIndex(nullptr);
+            return ok;
+        }
+    table.setEof();
+    return table.goTop();
+}
+
+Status TableMaintenance::reindex(Table& table)
+{
+    if (Status ok = requireExclusiveWrite(table, "re-index"); !ok)
+        return ok;
+    if (Status ok = table.commit(); !ok)
+        return ok;
+    if (!table.m_index)
+        return makeError(ErrorCode::NotFound, "table has no index", table.path());
+    if (Status ok = CdxIndex::replace(table.env(), table.m_index->path(), table.records(),
+                                      table.m_index->definitions());
+        !ok)
+        return ok;
+    return table.m_index->reopen();
+}
+
+Status TableMaintenance::copyTo(Table& table, const std::string& path)
+{
+    if (Status ok = table.commit(); !ok)
+        return ok;
+    Env& env = table.env();
+    if (Status ok = Table::create(path, table.header().structure(), CreateOptions{table.header().codePage(), false, &env});
+        !ok)
+        return ok;
+    auto out = Table::openWithoutIndex(path, OpenOptions{.exclusive = true, .env = &env});
     if (!out)
         return out.error();
-    if (packing) {
-        RecordBuffer record(m_header);
-        for (std::uint32_t r = 1; r <= m_count; ++r) {
-            if (Status ok = readInto(r, record); !ok)
-                return ok;
-            if (record.deleted())
-                continue;
-            if (Status ok = (*out)->appendCopy(*this, record); !ok)
-                return ok;
-        }
-    } else {
-        Status ok = goTop();
-        for (; ok && !m_eof; ok = skip(1))
-            if (Status copied = (*out)->appendCopy(*this, m_record); !copied)
-                return copied;
-        if (!ok)
+    Status moved = table.goTop();
+    for (; moved && !table.eof(); moved = table.skip(1)) {
+        auto memos = memosOf(table, table.record(), table.recno());
+        if (!memos)
+            return memos.error();
+        if (Status ok = appendCopy(**out, table.record(), *memos); !ok)
             return ok;
     }
+    if (!moved)
+        return moved;
     if (Status ok = (*out)->syncFiles(); !ok)
         return ok;
     return (*out)->close();
-}
-
-Status Table::copyTo(const std::string& path)
-{
-    if (Status ok = commit(); !ok)
-        return ok;
-    return copyRecords(path, false);
-}
-
-Status Table::pack()
-{
-    if (Status ok = requireExclusiveWrite("pack"); !ok)
-        return ok;
-    if (Status ok = commit(); !ok)
-        return ok;
-    if (Status ok = PackSwap::discard(m_path); !ok)
-        return ok;
-    const PackFiles files = PackSwap::filesFor(m_path);
-    if (Status ok = copyRecords(files.table, true); !ok) {
-        (void)PackSwap::discard(m_path);
-        return ok;
-    }
-    if (Status ok = PackSwap::swapIn(m_path, m_memoPath); !ok)
-        return ok;
-    return reopenAfterRewrite();
-}
-
-Status Table::zap()
-{
-    if (Status ok = requireExclusiveWrite("zap"); !ok)
-        return ok;
-    setEof();
-    // Count first: a crash after it leaves an empty table, never a count past the data.
-    if (Status ok = writeCount(0); !ok)
-        return ok;
-    if (Status ok = m_file.truncate(m_header.length()); !ok)
-        return ok;
-    if (m_memo)
-        if (Status ok = m_memo->reset(); !ok)
-            return ok;
-    m_count = 0;
-    if (m_index)
-        if (Status ok = m_index->tableRewritten(*this); !ok)
-            return ok;
-    return goTop();
-}
-
-Status Table::reopenAfterRewrite()
-{
-    m_memo.reset();
-    m_file.close();
-    if (Status ok = openFiles(m_path); !ok)
-        return ok;
-    if (m_index)
-        if (Status ok = m_index->tableRewritten(*this); !ok)
-            return ok;
-    return goTop();
 }
 
 } // namespace platform::dbf

@@ -92,10 +92,13 @@ void BoundFields::load(bool keepChanged)
 {
     const bool current = m_server.isOpen() && !m_server.eof();
     for (Binding& binding : m_bindings) {
-        if (keepChanged && textOf(binding) != binding.shown)
-            continue;
         const auto value = current ? m_server.fieldGet(binding.field) : Result<dataserver::FieldValue>(dataserver::FieldValue());
-        show(binding, FieldText::show(value ? *value : dataserver::FieldValue(), binding.spec));
+        const QString stored = FieldText::show(value ? *value : dataserver::FieldValue(), binding.spec);
+        // An edit the user changed is kept, unless the table now holds just that (it was saved).
+        const QString typed = textOf(binding);
+        if (keepChanged && typed != binding.shown && typed != stored)
+            continue;
+        show(binding, stored);
         binding.shown = textOf(binding);
         binding.widget->setEnabled(current);
     }

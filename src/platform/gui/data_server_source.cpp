@@ -1,5 +1,7 @@
 #include "platform/gui/data_server_source.h"
 
+#include "platform/gui/message_service.h"
+
 namespace platform::gui {
 
 DataServerSource::DataServerSource(dataserver::DataServer& server)
@@ -21,7 +23,8 @@ std::vector<GridRow> DataServerSource::rows(const QStringList& fields)
     const std::uint32_t current = m_server.recNo();
     const bool atEnd = m_server.eof();
     m_server.suspendNotification();
-    for (bool more = m_server.goTop().ok() && !m_server.eof(); more; more = m_server.skip().ok() && !m_server.eof()) {
+    Status moved = m_server.goTop();
+    for (; moved.ok() && !m_server.eof(); moved = m_server.skip()) {
         GridRow row{m_server.recNo(), {}};
         for (const QString& field : fields) {
             auto value = m_server.fieldGet(field);
@@ -34,6 +37,13 @@ std::vector<GridRow> DataServerSource::rows(const QStringList& fields)
     else
         static_cast<void>(m_server.goTo(current));
     m_server.resetNotification();
+    // A list cut short must not pass for the whole table.
+    if (!moved)
+        MessageService::current().showBox(
+            {QStringLiteral("ACHTUNG!"),
+             QStringLiteral("Die Liste ist unvollständig: nicht alle Datensätze konnten gelesen werden.\r\n") +
+                 QString::fromStdString(describe(moved.error())),
+             MessageButtons::Ok, MessageIcon::Warning});
     return result;
 }
 

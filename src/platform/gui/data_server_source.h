@@ -1,5 +1,6 @@
 // A table file behind a data server as the source of a grid. Reading the rows walks the table once
-// with the notification of views suspended and leaves the cursor where it was.
+// with the notification of views suspended and leaves the cursor where it was; a walk that stops on
+// an error shows the rows read so far and says so in a box.
 #pragma once
 
 #include "platform/dataserver/dataserver.h"

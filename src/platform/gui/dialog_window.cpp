@@ -11,7 +11,22 @@ DialogWindow::DialogWindow(const FormSpec& spec, QWidget* owner)
     setObjectName(spec.name);
     setWindowTitle(spec.caption);
     m_controls = FormBuilder::build(spec, this);
-    setFixedSize(FormBuilder::toPixels(spec.size));
+    m_designedSize = DialogUnits::of(font()).toPixels(spec.size);
+    setFixedSize(FormBuilder::fitTexts(this, m_designedSize));
+}
+
+void DialogWindow::showEvent(QShowEvent* event)
+{
+    // Texts and fonts set after the form was built (a title made bold, a value filled in) fit too.
+    setFixedSize(FormBuilder::fitTexts(this, m_designedSize));
+    QDialog::showEvent(event);
+}
+
+std::string DialogWindow::routineName(const char* command) const
+{
+    QString name = QString::fromLatin1(metaObject()->className());
+    name = name.mid(name.lastIndexOf(QLatin1Char(':')) + 1);
+    return (name + QLatin1Char(':') + QString::fromUtf8(command)).toUpper().toStdString();
 }
 
 ModalDialog::ModalDialog(const FormSpec& spec, QWidget* owner)
@@ -38,7 +53,7 @@ ModelessDialog::ModelessDialog(const FormSpec& spec, QWidget* owner)
     : DialogWindow(spec, owner)
 {
     setModal(false);
-    move(FormBuilder::toPixels(spec.pos, spec.size).topLeft());
+    move(DialogUnits::of(font()).toPixels(spec.pos, spec.size).topLeft());
 }
 
 } // namespace platform::gui

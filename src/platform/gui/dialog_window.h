@@ -5,9 +5,11 @@
 #include "platform/gui/command_table.h"
 #include "platform/gui/form_controls.h"
 #include "platform/gui/form_spec.h"
+#include "platform/runtime/routine_chain.h"
 
 #include <QDialog>
 #include <initializer_list>
+#include <string>
 
 namespace platform::gui {
 
@@ -19,9 +21,11 @@ public:
 
 protected:
     DialogWindow(const FormSpec& spec, QWidget* owner);
+    void showEvent(QShowEvent* event) override;
 
     // Binds every push button of the form to the method of its row; checked here, so that a
-    // misspelt name shows as a programmer error when the window is built.
+    // misspelt name shows as a programmer error when the window is built. A command runs as the
+    // routine "CLASS:COMMAND" of the error log's chain.
     template <class X>
     void bindCommands(std::initializer_list<CommandRow<X>> rows);
 
@@ -29,6 +33,11 @@ protected:
     const FormControls& controls() const { return m_controls; }
 
 private:
+    // "DDLGPW:PSHOK": the window's class and the command, in capitals.
+    std::string routineName(const char* command) const;
+
+    QSize m_designedSize;  // the form's size in the units of its font, before any text grew it
+
     FormControls m_controls;
 };
 
@@ -37,8 +46,12 @@ void DialogWindow::bindCommands(std::initializer_list<CommandRow<X>> rows)
 {
     X* self = static_cast<X*>(this);
     std::vector<FormControls::Command> commands;
-    for (const CommandRow<X>& row : rows)
-        commands.emplace_back(QString::fromUtf8(row.name), [self, method = row.method] { (self->*method)(); });
+    for (const CommandRow<X>& row : rows) {
+        commands.emplace_back(QString::fromUtf8(row.name), [self, method = row.method, routine = routineName(row.name)] {
+            const platform::runtime::RoutineScope scope(routine.c_str());
+            (self->*method)();
+        });
+    }
     m_controls.bindCommands(commands);
 }
 

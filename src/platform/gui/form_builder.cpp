@@ -6,24 +6,65 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace platform::gui {
 
+namespace {
+
+QString visibleText(QString text)
+{
+    // "&&" shows one ampersand; a single one marks the mnemonic and is not drawn.
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+const DialogUnits& usualFormUnits()
+{
+    static const DialogUnits units = DialogUnits::of(FormBuilder::fontOf({QStringLiteral("MS Shell Dlg"), 8}, QFont()));
+    return units;
+}
+
+} // namespace
+
+DialogUnits DialogUnits::of(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    // The average character width as Windows takes it for dialog base units.
+    const int average = (metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 26 + 1) / 2;
+    return {std::max(FormBuilder::kUnitX, average / 4.0), std::max(FormBuilder::kUnitY, metrics.height() / 8.0)};
+}
+
+QRect DialogUnits::toPixels(QPoint pos, QSize size) const
+{
+    return {QPoint(int(std::lround(pos.x() * x)), int(std::lround(pos.y() * y))), toPixels(size)};
+}
+
+QSize DialogUnits::toPixels(QSize size) const
+{
+    return {int(std::lround(size.width() * x)), int(std::lround(size.height() * y))};
+}
+
 QRect FormBuilder::toPixels(QPoint pos, QSize size)
 {
-    return {QPoint(int(std::lround(pos.x() * kUnitX)), int(std::lround(pos.y() * kUnitY))), toPixels(size)};
+    return usualFormUnits().toPixels(pos, size);
 }
 
 QSize FormBuilder::toPixels(QSize size)
 {
-    return {int(std::lround(size.width() * kUnitX)), int(std::lround(size.height() * kUnitY))};
+    return usualFormUnits().toPixels(size);
 }
 
 QFont FormBuilder::fontOf(const FontSpec& font, const QFont& fallback)
@@ -67,8 +108,11 @@ QWidget* FormBuilder::make(const ControlSpec& control, QWidget* parent)
         edit->setReadOnly(control.style & kReadOnly);
         return edit;
     }
-    case Ctl::Button:
-        return new QPushButton(control.caption, parent);
+    case Ctl::Button: {
+        auto* button = new QPushButton(control.caption, parent);
+        button->setEnabled(!(control.style & kNoCommand));
+        return button;
+    }
     case Ctl::CheckBox:
         return new QCheckBox(control.caption, parent);
     case Ctl::ListBox: {
@@ -94,6 +138,8 @@ QWidget* FormBuilder::make(const ControlSpec& control, QWidget* parent)
         return new QGroupBox(control.caption, parent);
     case Ctl::TabControl:
         return new QTabWidget(parent);
+    case Ctl::RadioButton:
+        return new QRadioButton(control.caption, parent);
     }
     return new QWidget(parent);
 }
@@ -103,10 +149,15 @@ FormControls FormBuilder::build(const FormSpec& spec, QWidget* parent)
     FormControls controls;
     const QFont formFont = fontOf(spec.font, parent->font());
     parent->setFont(formFont);
+    const DialogUnits units = DialogUnits::of(formFont);
     for (const ControlSpec& control : spec.controls) {
         QWidget* widget = make(control, parent);
         widget->setObjectName(QString::fromUtf8(control.name));
-        widget->setGeometry(toPixels(control.pos, control.size));
+        QRect geometry = units.toPixels(control.pos, control.size);
+        // A combo box's height in the form includes its opened list; closed it is one line high.
+        if (control.kind == Ctl::ComboBox)
+            geometry.setHeight(std::min(geometry.height(), widget->sizeHint().height()));
+        widget->setGeometry(geometry);
         if (!control.tooltip.isEmpty())
             widget->setToolTip(control.tooltip);
         if (!control.font.family.isEmpty() || control.font.pointSize > 0 || control.font.bold)
@@ -119,7 +170,57 @@ FormControls FormBuilder::build(const FormSpec& spec, QWidget* parent)
     for (const ControlSpec& control : spec.controls)
         if (control.kind == Ctl::GroupBox)
             controls.find(QString::fromUtf8(control.name))->lower();
+    fitTexts(parent, {});
     return controls;
+}
+
+QSize FormBuilder::textRoom(const QWidget* control)
+{
+    if (auto* label = qobject_cast<const QLabel*>(control)) {
+        if (label->text().isEmpty() || label->wordWrap())
+            return {};
+        return label->sizeHint();
+    }
+    if (auto* check = qobject_cast<const QCheckBox*>(control))
+        return check->text().isEmpty() ? QSize() : check->sizeHint();
+    const QFontMetrics metrics(control->font());
+    const QStyle* style = control->style();
+    const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, control);
+    if (auto* button = qobject_cast<const QPushButton*>(control)) {
+        if (button->text().isEmpty())
+            return {};
+        const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, control);
+        return {metrics.horizontalAdvance(visibleText(button->text())) + 2 * (margin + frame), metrics.height() + 2 * frame};
+    }
+    if (auto* group = qobject_cast<const QGroupBox*>(control)) {
+        if (group->title().isEmpty())
+            return {};
+        return {metrics.horizontalAdvance(visibleText(group->title())) + 4 * metrics.averageCharWidth(), metrics.height()};
+    }
+    return {};
+}
+
+QSize FormBuilder::fitTexts(QWidget* form, QSize designed)
+{
+    QRect used;
+    int margin = -1;
+    for (QWidget* control : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->isWindow())
+            continue;
+        const QSize room = textRoom(control);
+        if (room.isValid() && (control->width() < room.width() || control->height() < room.height()))
+            control->resize(control->size().expandedTo(room));
+        used |= control->geometry();
+        const int left = std::min(control->x(), control->y());
+        margin = margin < 0 ? left : std::min(margin, left);
+    }
+    margin = std::max(margin, 4);
+    QSize size = designed;
+    if (used.right() >= size.width())
+        size.setWidth(used.right() + 1 + margin);
+    if (used.bottom() >= size.height())
+        size.setHeight(used.bottom() + 1 + margin);
+    return size;
 }
 
 } // namespace platform::gui

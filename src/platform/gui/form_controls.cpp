@@ -42,7 +42,8 @@ QStringList FormControls::buttonsWithoutCommand(const Resolve& resolve) const
 {
     QStringList names;
     for (const Entry& entry : m_inOrder)
-        if (entry.spec->kind == Ctl::Button && !resolve(QString::fromUtf8(entry.spec->name)))
+        if (entry.spec->kind == Ctl::Button && !(entry.spec->style & kNoCommand)
+            && !resolve(QString::fromUtf8(entry.spec->name)))
             names << QString::fromUtf8(entry.spec->name);
     return names;
 }
@@ -75,7 +76,7 @@ void FormControls::bindCommands(const std::vector<Command>& commands) const
         bound.insert(name.toUpper());
     }
     for (auto it = m_byName.constBegin(); it != m_byName.constEnd(); ++it) {
-        if (it->spec->kind == Ctl::Button && !bound.contains(it.key()))
+        if (it->spec->kind == Ctl::Button && !(it->spec->style & kNoCommand) && !bound.contains(it.key()))
             flagProgrammerError(QStringLiteral("button %1 has no command").arg(it->spec->name));
     }
 }

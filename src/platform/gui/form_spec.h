@@ -33,6 +33,7 @@ enum class Ctl {
     ComboBox,       // QComboBox: a drop-down list to choose from
     GroupBox,       // QGroupBox: a frame with a caption, drawn behind the other controls
     TabControl,     // QTabWidget: the pages are appended by the window (TabPages)
+    RadioButton,    // QRadioButton: the radio buttons of one form make one group
 };
 
 // Style flags of a control (or-ed together).
@@ -45,6 +46,7 @@ enum CtlStyle : unsigned {
     kUpperCase = 1u << 4,     // edits: typed letters are shown and kept in upper case
     kWordWrap = 1u << 5,      // fixed texts: long texts break into the lines the control's height holds
     kOpaque = 1u << 6,        // fixed texts: the background is filled, covering what lies beneath
+    kNoCommand = 1u << 7,     // buttons: a button the window gives no command; shown disabled
 };
 
 struct FontSpec {

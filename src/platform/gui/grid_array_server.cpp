@@ -120,12 +120,21 @@ bool GridArrayServer::setValue(std::uint32_t id, const QString& field, const Fie
 
 void GridArrayServer::append()
 {
-    Record record{recCount() + 1, {}};
+    Record record{recCount() + 1, {}, false};
     for (const ArrayField& field : m_fields)
         record.values.push_back(blank(field));
     m_records.push_back(std::move(record));
     sort();
     goTo(recCount());
+    changed(true);
+}
+
+void GridArrayServer::deleteRecord()
+{
+    if (eof())
+        return;
+    m_records[m_order[m_position] - 1].deleted = true;
+    m_order.erase(m_order.begin() + static_cast<std::ptrdiff_t>(m_position));
     changed(true);
 }
 
@@ -171,7 +180,8 @@ void GridArrayServer::sort()
 {
     m_order.clear();
     for (const Record& record : m_records)
-        m_order.push_back(record.id);
+        if (!record.deleted)
+            m_order.push_back(record.id);
     if (!m_orderColumn)
         return;
     const std::size_t c = *m_orderColumn;

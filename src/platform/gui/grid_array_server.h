@@ -34,6 +34,9 @@ public:
 
     // A new blank record, current.
     void append();
+    // Marks the current record deleted: walks and the grid pass over it from now on, and the cursor
+    // moves to the record that followed it.
+    void deleteRecord();
     // Removes every record.
     void zap();
 
@@ -53,6 +56,7 @@ private:
     struct Record {
         std::uint32_t id;
         std::vector<dataserver::FieldValue> values;
+        bool deleted = false;
     };
     std::optional<std::size_t> column(const QString& field) const;
     Record* recordOf(std::uint32_t id);

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLocale>
 #include <QPainter>
 
 namespace platform::gui {
@@ -63,11 +64,16 @@ int GridModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
 }
 
-QString GridModel::text(const FieldValue& value) const
+QString GridModel::text(const FieldValue& value, int column) const
 {
+    // Numbers with the decimals of their field, as the edits show them.
+    if (value.kind() == FieldValue::Kind::Number) {
+        const dataserver::FieldSpec spec = fieldSpec(column);
+        if (spec.type == 'N' || spec.type == 'F')
+            return FieldText::show(value, spec);
+        return QString::number(value.toNumber(), 'f', QLocale::FloatingPointShortest).replace(QLatin1Char('.'), QLatin1Char(','));
+    }
     switch (value.kind()) {
-    case FieldValue::Kind::Number:
-        return QString::number(value.toNumber(), 'f', -1).replace(QLatin1Char('.'), QLatin1Char(','));
     case FieldValue::Kind::Date: {
         const runtime::Date date = value.toDate();
         return date.isEmpty() ? QString() : QString::fromStdString(date.toGerman());
@@ -94,7 +100,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     const FieldValue& value = m_rows[static_cast<std::size_t>(index.row())].values[static_cast<std::size_t>(index.column())];
     switch (role) {
     case Qt::DisplayRole:
-        return column.checkBox ? QVariant() : QVariant(text(value));
+        return column.checkBox ? QVariant() : QVariant(text(value, index.column()));
     case Qt::EditRole:
         return column.checkBox ? QVariant(value.toLogic()) : QVariant(FieldText::show(value, fieldSpec(index.column())));
     case Qt::CheckStateRole:

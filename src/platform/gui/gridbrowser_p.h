@@ -75,7 +75,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    QString text(const dataserver::FieldValue& value) const;
+    QString text(const dataserver::FieldValue& value, int column) const;
 
     GridSource* m_source = nullptr;
     std::vector<GridColumn> m_columns;

@@ -2,6 +2,8 @@
 
 #include "platform/gui/qt_message_service.h"
 
+#include <QApplication>
+
 namespace platform::gui {
 
 namespace {
@@ -27,6 +29,11 @@ MessageService* MessageService::install(MessageService* service)
     MessageService* previous = installed();
     installed() = service;
     return previous;
+}
+
+void MessageService::beep()
+{
+    QApplication::beep();
 }
 
 void infoBox(const QString& title, const QString& text)

@@ -1,5 +1,6 @@
-// The one road for every modal interaction: message boxes, file and folder choosers, modal dialogs
-// and opening a file with the desktop. Windows ask the current service; tests install a scripted one.
+// The one road for every modal interaction: message boxes, file and folder choosers, modal dialogs,
+// opening a file with the desktop, and the warning tone. Windows ask the current service; tests
+// install a scripted one.
 #pragma once
 
 #include "platform/runtime/result.h"
@@ -27,7 +28,9 @@ struct FileChooserRequest {
     ChooserMode mode = ChooserMode::OpenFile;
     QString title;
     QString start;   // folder or file name the chooser starts with
-    QString filter;  // name patterns, e.g. "*.bmp;*.jpg" (ignored for folders)
+    // Name patterns, e.g. "*.bmp;*.jpg", or named entries, the first chosen at the start:
+    // "Bilder (*.bmp *.jpg);;Alle Dateien (*)". Ignored for folders.
+    QString filter;
 };
 
 class MessageService {
@@ -43,6 +46,8 @@ public:
     virtual Status openWithDesktop(const QString& path) = 0;
     // Runs the dialog modally and returns its result code (QDialog::Accepted or Rejected).
     virtual int runModal(QDialog& dialog) = 0;
+    // Sounds the desktop's warning tone.
+    virtual void beep();
 
     // The process-wide service; the Qt service unless another one is installed.
     static MessageService& current();

@@ -40,6 +40,9 @@ QString toQtFilter(const QString& filter)
 {
     if (filter.isEmpty())
         return {};
+    // A list that already names its entries ("Bilder (*.bmp *.png);;Alle Dateien (*)") stands as it is.
+    if (filter.contains(QLatin1Char('(')))
+        return filter;
     QString patterns = filter;
     patterns.replace(';', ' ');
     return patterns + " (" + patterns + ")";
@@ -47,10 +50,15 @@ QString toQtFilter(const QString& filter)
 
 } // namespace
 
+std::unique_ptr<QMessageBox> QtMessageService::makeBox(const MessageBoxRequest& box, QWidget* owner)
+{
+    return std::make_unique<QMessageBox>(toQt(box.icon), box.title, box.text, toQt(box.buttons), owner);
+}
+
 MessageAnswer QtMessageService::showBox(const MessageBoxRequest& box)
 {
-    QMessageBox dialog(toQt(box.icon), box.title, box.text, toQt(box.buttons), QApplication::activeWindow());
-    switch (dialog.exec()) {
+    const auto dialog = makeBox(box, QApplication::activeWindow());
+    switch (dialog->exec()) {
     case QMessageBox::Ok: return MessageAnswer::Ok;
     case QMessageBox::Yes: return MessageAnswer::Yes;
     case QMessageBox::No: return MessageAnswer::No;

@@ -19,7 +19,7 @@ std::string_view trimmed(std::string_view s)
     return s.substr(first, last - first + 1);
 }
 
-bool sameName(std::string_view a, std::string_view b)
+bool sameBytesIgnoringCase(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                using platform::runtime::CodePage;
@@ -63,9 +63,10 @@ bool hasLineBreak(std::string_view s)
 
 } // namespace
 
-IniDocument IniDocument::parse(std::string_view text)
+IniDocument IniDocument::parse(std::string_view text, Encoding encoding)
 {
     IniDocument doc;
+    doc.m_encoding = encoding;
     const auto firstBreak = text.find('\n');
     if (firstBreak != std::string_view::npos && (firstBreak == 0 || text[firstBreak - 1] != '\r'))
         doc.m_lineEnd = "\n";
@@ -91,6 +92,23 @@ std::string IniDocument::text() const
     for (std::size_t i = 0; i < m_lines.size(); ++i)
         out += m_lines[i] + m_ends[i];
     return out;
+}
+
+bool IniDocument::sameName(std::string_view a, std::string_view b) const
+{
+    if (m_encoding == Encoding::Windows1252)
+        return sameBytesIgnoringCase(a, b);
+    // UTF-8 names fold through Windows-1252 where they can; others must match byte for byte
+    // apart from ASCII case.
+    using platform::runtime::CodePage;
+    const auto x = platform::runtime::fromUtf8(a, CodePage::Cp1252);
+    const auto y = platform::runtime::fromUtf8(b, CodePage::Cp1252);
+    if (x && y)
+        return sameBytesIgnoringCase(*x, *y);
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char p, char q) {
+               const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+               return lower(p) == lower(q);
+           });
 }
 
 void IniDocument::insertLine(std::size_t at, std::string content)

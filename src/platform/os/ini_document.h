@@ -11,11 +11,13 @@
 
 namespace platform::os {
 
-// Works on the file's own bytes (Windows-1252). Section and key names match without regard to case;
-// the first matching section and, within it, the first matching key count, as on Windows.
+// Works on the file's own bytes, Windows-1252 or UTF-8. Section and key names match without regard
+// to case; the first matching section and, within it, the first matching key count, as on Windows.
 class IniDocument {
 public:
-    static IniDocument parse(std::string_view text);
+    enum class Encoding { Windows1252, Utf8 };
+
+    static IniDocument parse(std::string_view text, Encoding encoding = Encoding::Windows1252);
     std::string text() const;
 
     // The value with the blanks around it removed; nullopt when the section or the key is absent.
@@ -37,6 +39,7 @@ private:
     };
     std::optional<Range> findSection(std::string_view section, std::size_t from = 0) const;
     std::optional<std::size_t> findKey(const Range& range, std::string_view key) const;
+    bool sameName(std::string_view a, std::string_view b) const;
     // Inserts a line before index `at`, ending with the document's line end.
     void insertLine(std::size_t at, std::string content);
     void eraseLines(std::size_t first, std::size_t last);
@@ -44,6 +47,7 @@ private:
     std::vector<std::string> m_lines;  // without their line ends
     std::vector<std::string> m_ends;   // each line's own end: "\r\n", "\n", or "" for a last line without one
     std::string m_lineEnd = "\r\n";    // for new lines: the file's first line end
+    Encoding m_encoding = Encoding::Windows1252;
 };
 
 } // namespace platform::os

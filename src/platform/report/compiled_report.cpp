@@ -1,6 +1,9 @@
 #include "platform/report/compiled_report.h"
 
 #include "platform/runtime/comparison.h"
+#include "platform/xbase/lexer.h"
+
+#include <algorithm>
 
 namespace platform::report {
 namespace {
@@ -19,6 +22,19 @@ Error evaluationError(const xbase::Expression& expression, runtime::CodePage cod
                      expression.text());
 }
 
+// The leading values for the "?" marks of one text; a text that cannot be read takes none and
+// reports its own error when it is compiled.
+std::span<const runtime::Value> marksOf(const std::string& bytes, std::span<const runtime::Value> parameters)
+{
+    const auto tokens = xbase::Lexer::tokenize(bytes);
+    if (!tokens)
+        return {};
+    const auto marks = std::size_t(std::count_if(tokens->begin(), tokens->end(), [](const xbase::Token& token) {
+        return token.kind == xbase::TokenKind::Parameter;
+    }));
+    return parameters.first(std::min(marks, parameters.size()));
+}
+
 } // namespace
 
 CompiledReport::CompiledReport(const ReportModel& model, ReportSources& sources)
@@ -26,7 +42,8 @@ CompiledReport::CompiledReport(const ReportModel& model, ReportSources& sources)
 {
 }
 
-Status CompiledReport::compileText(const QString& text, std::optional<xbase::Expression>& into)
+Status CompiledReport::compileText(const QString& text, std::optional<xbase::Expression>& into,
+                                   std::span<const runtime::Value> parameters)
 {
     into.reset();
     if (text.trimmed().isEmpty())
@@ -37,7 +54,7 @@ Status CompiledReport::compileText(const QString& text, std::optional<xbase::Exp
                          QStringLiteral("Der Ausdruck »%1« enthält ein Zeichen, das die Tabellen nicht kennen.")
                              .arg(text.trimmed())
                              .toStdString());
-    auto expression = xbase::Expression::compile(*bytes, m_scope);
+    auto expression = xbase::Expression::compile(*bytes, m_scope, marksOf(*bytes, parameters));
     if (!expression)
         return makeError(expression.error().code,
                          QStringLiteral("Fehler im Ausdruck »%1«: %2")
@@ -105,16 +122,17 @@ Status CompiledReport::compileExpressions(const RunSettings& settings)
         if (roles[t].follows >= 0)
             if (Status s = compileText(roles[t].key, m_followers.emplace_back(Follower{int(t), {}}).key); !s)
                 return s;
-    for (const QString* text : {&m_model.filter, &settings.filter}) {
+    for (const auto& [text, parameters] : {std::pair{&m_model.filter, std::span<const runtime::Value>()},
+                                           std::pair{&settings.filter, std::span(settings.parameters)}}) {
         std::optional<xbase::Expression> filter;
-        if (Status s = compileText(*text, filter); !s)
+        if (Status s = compileText(*text, filter, parameters); !s)
             return s;
         if (filter)
             m_filters.push_back(std::move(filter));
     }
-    if (Status s = compileText(settings.seek, m_seek); !s)
+    if (Status s = compileText(settings.seek, m_seek, settings.parameters); !s)
         return s;
-    if (Status s = compileText(settings.whileExpr, m_while); !s)
+    if (Status s = compileText(settings.whileExpr, m_while, settings.parameters); !s)
         return s;
     for (const GroupSpec& spec : m_model.groups) {
         CompiledGroup& group = m_groups.emplace_back();

@@ -14,6 +14,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct RunSettings {
     QString whileExpr;                                          // WhileExpression
     std::vector<std::pair<QString, runtime::Value>> variables;  // start values by name
     QString dataFolder;                                         // the variable cPfad
+    // The values of the "?" marks of filter, seek and while: each binds its marks from the first on.
+    std::vector<runtime::Value> parameters;
 };
 
 struct CompiledElement {
@@ -87,7 +90,8 @@ private:
     CompiledReport(const ReportModel& model, ReportSources& sources);
 
     // Compiles a text of the report into `into`; an empty text leaves it empty.
-    Status compileText(const QString& text, std::optional<xbase::Expression>& into);
+    Status compileText(const QString& text, std::optional<xbase::Expression>& into,
+                       std::span<const runtime::Value> parameters = {});
     Status declareNames(const RunSettings& settings);
     Status compileExpressions(const RunSettings& settings);
     Status compileBand(const BandSpec& spec, CompiledBand& band);

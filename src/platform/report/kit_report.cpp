@@ -98,6 +98,12 @@ void KitReport::WhileExpression(const QString& text)
     m_compiled.reset();
 }
 
+void KitReport::SetSearchParameters(std::vector<runtime::Value> values)
+{
+    m_settings.parameters = std::move(values);
+    m_compiled.reset();
+}
+
 void KitReport::SetSortOrder(const QString& order)
 {
     const QStringList words = order.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -225,6 +231,7 @@ std::shared_ptr<const Document> KitReport::layoutShared(const QString& message)
 bool KitReport::PrintPreview(const QString& jobName, const QString&, const QString& caption, const QString& message,
                              bool modal, int windowState, std::optional<int> zoom)
 {
+    m_previewOutput = false;
     const auto document = layoutShared(message);
     if (!document)
         return false;
@@ -253,6 +260,7 @@ bool KitReport::PrintPreview(const QString& jobName, const QString&, const QStri
     if (shownZoom)
         dialog.preview().setZoom(*shownZoom);
     gui::MessageService::current().runModal(dialog);
+    m_previewOutput = dialog.preview().outputMade();
     return true;
 }
 

@@ -32,6 +32,9 @@ class PtrDevice {
 public:
     PtrDevice();
     ~PtrDevice();
+    // Copies share the one printer.
+    PtrDevice(const PtrDevice&) = default;
+    PtrDevice& operator=(const PtrDevice&) = default;
 
     double TopMargin() const;
     double BottomMargin() const;
@@ -60,6 +63,9 @@ public:
     const QString& SeekExpression() const { return m_settings.seek; }
     void WhileExpression(const QString& text);
     const QString& WhileExpression() const { return m_settings.whileExpr; }
+    // The values of the "?" marks of filter, seek and while expressions, so that no value is pasted
+    // into an expression's text: each expression binds its marks from the first value on.
+    void SetSearchParameters(std::vector<runtime::Value> values);
     // "mahnung.Mahn_ID M01": the driving source is read in the tag named last.
     void SetSortOrder(const QString& order);
     // The variable `name` starts with the literal `value`; false (with ErrorText) for a value the
@@ -78,11 +84,17 @@ public:
     void SetLeftMargin(double inches, int section = 1);
     void SetRightMargin(double inches, int section = 1);
     PtrDevice& PrinterDevice() { return m_device; }
+    // Prints on `device` (it is shared, not copied) in place of a printer of its own, so that a
+    // window keeps the printer its user chose for the reports it runs after.
+    void SetPrinterDevice(const PtrDevice& device) { m_device = device; }
 
     // Window state 1 normal, 2 minimised, 3 maximised; zoom 0 whole page, 1 page width, 2 100 %.
     // Modal: returns when the preview is closed; otherwise an MDI child or window of the owner.
     bool PrintPreview(const QString& jobName, const QString& printFile, const QString& caption, const QString& message,
                       bool modal, int windowState, std::optional<int> zoom = std::nullopt);
+    // Whether the user printed or saved the pages from the last modal preview before closing it:
+    // a preview closed unprinted has made nothing.
+    bool PreviewOutput() const { return m_previewOutput; }
     bool PrintExport(const QString& caption, const QString& message, ExportType type, const QString& path);
     bool Print(const QString& jobName, const QString& printFile, const QString& caption, const QString& message);
     // Releases the sources; the object can be connected and printed again.
@@ -114,6 +126,7 @@ private:
     std::unique_ptr<CompiledReport> m_compiled;
     PtrDevice m_device;
     QString m_error;
+    bool m_previewOutput = false;
 };
 
 } // namespace platform::report

@@ -228,8 +228,8 @@ void PreviewWidget::resizeEvent(QResizeEvent* event)
 
 void PreviewWidget::print()
 {
-    if (m_print)
-        m_print();
+    if (m_print && m_print())
+        m_outputMade = true;
 }
 
 void PreviewWidget::savePdf()
@@ -248,6 +248,8 @@ void PreviewWidget::savePdf()
         path += QStringLiteral(".pdf");
     if (Status written = writePdf(*m_document, path, m_document->title); !written)
         gui::infoBox(QStringLiteral("ACHTUNG!"), QString::fromStdString(written.error().message));
+    else
+        m_outputMade = true;
 }
 
 PreviewDialog::PreviewDialog(std::shared_ptr<const Document> document, std::function<bool()> print,

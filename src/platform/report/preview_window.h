@@ -64,6 +64,8 @@ public:
     void print();
     // Asks for a file name and writes the pages as PDF there.
     void savePdf();
+    // True once the pages were printed or saved as PDF from this preview.
+    bool outputMade() const { return m_outputMade; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -85,6 +87,7 @@ private:
     QAction* m_last;
     std::optional<Zoom> m_fit = Zoom::WholePage;  // nullopt: a fixed percentage
     int m_percent = 100;
+    bool m_outputMade = false;
 };
 
 // The modal (or separate) preview window, object name "KitPreview".

@@ -57,6 +57,13 @@ std::optional<E> valueOf(const std::array<std::pair<E, const char*>, N>& table, 
 }
 
 // The shortest text that reads back as the same value.
+// Elements of these kinds need an expression; the reader refuses one without, the writer always
+// writes it, even when empty, so every file that reads writes a file that reads back.
+inline bool needsExpression(ElementKind kind)
+{
+    return kind == ElementKind::Field || kind == ElementKind::Picture || kind == ElementKind::Bar;
+}
+
 inline QString number(double value)
 {
     return QString::number(value, 'g', QLocale::FloatingPointShortest);

@@ -209,8 +209,7 @@ private:
         if (!allowOnly({"x", "y", "width", "height", "font", "align", "text", "expression", "format", "grow",
                         "printWhen", "lineWidth", "color", "fill"}))
             return false;
-        if ((e.kind == ElementKind::Field || e.kind == ElementKind::Picture || e.kind == ElementKind::Bar)
-            && !required("expression"))
+        if (xml::needsExpression(e.kind) && !required("expression"))
             return false;
         e.font = text("font");
         if (has("align")) {

@@ -40,7 +40,11 @@ public:
         for (const SumSpec& sum : model.sums) {
             m_xml.writeEmptyElement(QStringLiteral("sum"));
             m_xml.writeAttribute(QStringLiteral("name"), sum.name);
-            text("expression", sum.expression);
+            // Required unless the sum counts: written even when empty, so the file reads back.
+            if (sum.count)
+                text("expression", sum.expression);
+            else
+                m_xml.writeAttribute(QStringLiteral("expression"), sum.expression);
             text("reset", sum.reset);
             flag("count", sum.count);
         }
@@ -138,7 +142,10 @@ private:
         if (e.align != defaults.align)
             m_xml.writeAttribute(QStringLiteral("align"), QLatin1String(xml::nameOf(xml::kAligns, e.align)));
         text("text", e.text);
-        text("expression", e.expression);
+        if (xml::needsExpression(e.kind))
+            m_xml.writeAttribute(QStringLiteral("expression"), e.expression);
+        else
+            text("expression", e.expression);
         text("format", e.format);
         flag("grow", e.grow);
         text("printWhen", e.printWhen);

@@ -32,11 +32,27 @@ enum class NodeKind {
 enum class ArithmeticOp { Add, Subtract, Multiply, Divide, Modulo, Power };
 
 struct Node {
+    Node() = default;
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+    // Frees the subtree in a loop: a long chain (a + b + c ...) must not recurse once per term.
+    ~Node()
+    {
+        std::vector<std::unique_ptr<Node>> pending = std::move(children);
+        while (!pending.empty()) {
+            std::unique_ptr<Node> next = std::move(pending.back());
+            pending.pop_back();
+            for (auto& child : next->children)
+                pending.push_back(std::move(child));
+            next->children.clear();
+        }
+    }
+
     NodeKind kind = NodeKind::Literal;
     int position = 0;  // byte offset of the node's first token, for messages
     // The type the node always has, known at compile time; Nil when only evaluation tells.
     runtime::ValueType type = runtime::ValueType::Nil;
-    int height = 1;    // levels of the tree below and including this node
+    int height = 1;    // levels of recursion below and including this node (a chain's left spine counts once)
     std::string name;  // field, variable or function name as bound, for messages
 
     runtime::Value literal;

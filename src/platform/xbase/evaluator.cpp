@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace platform::xbase {
 
@@ -100,7 +102,97 @@ Result<T> decodeField(const Node& node, const Result<std::string_view>& bytes, P
     return value;
 }
 
+// The left spine of a chain of binary nodes (a + b - c ..., a .AND. b .AND. c): the node and, while
+// `continues` accepts it, its left child, and so on. Chains are walked in a loop, not by one
+// recursion per term, so a long flat chain costs no stack.
+class Spine {
+public:
+    template <typename Continues>
+    Spine(const Node& top, Continues continues)
+    {
+        for (const Node* node = &top;; node = node->children[0].get()) {
+            push(node);
+            if (!continues(*node->children[0]))
+                break;
+        }
+    }
+    std::size_t size() const { return m_count; }
+    // The i-th step from the innermost out.
+    const Node& step(std::size_t i) const
+    {
+        const std::size_t at = m_count - 1 - i;
+        return at < kInline ? *m_inline[at] : *m_more[at - kInline];
+    }
+    const Node& firstOperand() const { return *step(0).children[0]; }
+
+private:
+    static constexpr std::size_t kInline = 16;
+    void push(const Node* node)
+    {
+        if (m_count < kInline)
+            m_inline[m_count] = node;
+        else
+            m_more.push_back(node);
+        ++m_count;
+    }
+    const Node* m_inline[kInline] = {};
+    std::vector<const Node*> m_more;
+    std::size_t m_count = 0;
+};
+
+bool isTextChainStep(const Node& node)
+{
+    return node.kind == NodeKind::Arithmetic && node.type == ValueType::Text;
+}
+
+bool isNumberChainStep(const Node& node)
+{
+    return node.kind == NodeKind::Arithmetic && node.children[0]->type == ValueType::Number &&
+           node.children[1]->type == ValueType::Number;
+}
+
 } // namespace
+
+std::size_t findText(std::string_view text, std::string_view pattern)
+{
+    const std::size_t m = pattern.size();
+    if (m == 0)
+        return 0;
+    if (m > text.size())
+        return std::string_view::npos;
+    // Knuth-Morris-Pratt: every byte of the text is looked at a bounded number of times.
+    std::vector<std::size_t> border(m, 0);
+    for (std::size_t i = 1, k = 0; i < m; ++i) {
+        while (k > 0 && pattern[i] != pattern[k])
+            k = border[k - 1];
+        if (pattern[i] == pattern[k])
+            ++k;
+        border[i] = k;
+    }
+    for (std::size_t i = 0, k = 0; i < text.size(); ++i) {
+        if (k == 0) {
+            const void* first = std::memchr(text.data() + i, pattern[0], text.size() - i);
+            if (first == nullptr)
+                return std::string_view::npos;
+            i = static_cast<std::size_t>(static_cast<const char*>(first) - text.data());
+        }
+        while (k > 0 && text[i] != pattern[k])
+            k = border[k - 1];
+        if (text[i] == pattern[k])
+            ++k;
+        if (k == m)
+            return i + 1 - m;
+    }
+    return std::string_view::npos;
+}
+
+Status Evaluator::charge(const Node& node, std::size_t units)
+{
+    m_work += units;
+    if (m_work <= kMaxWork)
+        return success();
+    return makeError(ErrorCode::Overflow, "Ausdruck zu aufwendig", positionContext(node));
+}
 
 std::string positionContext(const Node& node)
 {
@@ -202,43 +294,53 @@ Result<Value> Evaluator::evalField(const Node& node)
 
 Result<Value> Evaluator::evalArithmetic(const Node& node)
 {
-    auto left = eval(*node.children[0]);
-    if (!left.ok())
-        return left;
-    auto right = eval(*node.children[1]);
-    if (!right.ok())
-        return right;
-    const ValueType lt = left->type();
-    const ValueType rt = right->type();
+    const Spine spine(node, [](const Node& left) { return left.kind == NodeKind::Arithmetic; });
+    auto result = eval(spine.firstOperand());
+    for (std::size_t i = 0; result.ok() && i < spine.size(); ++i) {
+        const Node& step = spine.step(i);
+        auto right = eval(*step.children[1]);
+        if (!right.ok())
+            return right;
+        result = combine(step, std::move(*result), *right);
+    }
+    return result;
+}
+
+Result<Value> Evaluator::combine(const Node& node, Value left, const Value& right)
+{
+    const ValueType lt = left.type();
+    const ValueType rt = right.type();
     if (lt == ValueType::Number && rt == ValueType::Number) {
-        const auto r = applyNumberOp(node, left->asNumber(), right->asNumber());
+        const auto r = applyNumberOp(node, left.asNumber(), right.asNumber());
         if (!r.ok())
             return r.error();
-        return Value::number(*r, resultDecimals(node.arithmetic, left->strDecimals(), right->strDecimals()));
+        return Value::number(*r, resultDecimals(node.arithmetic, left.strDecimals(), right.strDecimals()));
     }
     if (lt == ValueType::Text && rt == ValueType::Text &&
         (node.arithmetic == ArithmeticOp::Add || node.arithmetic == ArithmeticOp::Subtract)) {
-        std::string& text = left->asText();
-        if (text.size() + right->asText().size() > kMaxTextLength)
+        std::string& text = left.asText();
+        if (text.size() + right.asText().size() > kMaxTextLength)
             return textTooLong(node);
+        if (Status spent = charge(node, right.asText().size()); !spent.ok())
+            return spent.error();
         std::size_t blanks = 0;
         if (node.arithmetic == ArithmeticOp::Subtract) {
             while (blanks < text.size() && text[text.size() - 1 - blanks] == ' ')
                 ++blanks;
             text.resize(text.size() - blanks);
         }
-        text += right->asText();
+        text += right.asText();
         text.append(blanks, ' ');
-        return std::move(*left);
+        return left;
     }
     if (node.arithmetic == ArithmeticOp::Add || node.arithmetic == ArithmeticOp::Subtract) {
         if (lt == ValueType::Date && rt == ValueType::Number)
-            return Value::date(left->asDate().addDays(
-                wholeDays(node.arithmetic == ArithmeticOp::Add ? right->asNumber() : -right->asNumber())));
+            return Value::date(left.asDate().addDays(
+                wholeDays(node.arithmetic == ArithmeticOp::Add ? right.asNumber() : -right.asNumber())));
         if (lt == ValueType::Number && rt == ValueType::Date && node.arithmetic == ArithmeticOp::Add)
-            return Value::date(right->asDate().addDays(wholeDays(left->asNumber())));
+            return Value::date(right.asDate().addDays(wholeDays(left.asNumber())));
         if (lt == ValueType::Date && rt == ValueType::Date && node.arithmetic == ArithmeticOp::Subtract)
-            return Value::number(double(left->asDate().daysSince(right->asDate())));
+            return Value::number(double(left.asDate().daysSince(right.asDate())));
     }
     return operatorError(node, lt, rt);
 }
@@ -258,6 +360,8 @@ Result<Value> Evaluator::evalArray(const Node& node)
 
 Result<Value> Evaluator::eval(const Node& node)
 {
+    if (Status spent = charge(node, 1); !spent.ok())
+        return spent.error();
     switch (node.kind) {
     case NodeKind::Literal:
         return node.literal;
@@ -296,7 +400,9 @@ Result<Value> Evaluator::eval(const Node& node)
         if (left->type() != ValueType::Text || right->type() != ValueType::Text)
             return typeMismatch(node, ValueType::Text,
                                 left->type() != ValueType::Text ? left->type() : right->type());
-        return Value::logic(right->asText().find(left->asText()) != std::string::npos);
+        if (Status spent = charge(node, left->asText().size() + right->asText().size()); !spent.ok())
+            return spent.error();
+        return Value::logic(findText(right->asText(), left->asText()) != std::string_view::npos);
     }
     case NodeKind::Arithmetic:
         return evalArithmetic(node);
@@ -307,9 +413,16 @@ Result<Value> Evaluator::eval(const Node& node)
             const Status status = node.function->emit(call, text);
             if (!status.ok())
                 return status.error();
+            if (Status spent = charge(node, text.size()); !spent.ok())
+                return spent.error();
             return Value::text(std::move(text));
         }
-        return node.function->eval(call);
+        auto value = node.function->eval(call);
+        if (value.ok() && value->type() == ValueType::Text) {
+            if (Status spent = charge(node, value->asText().size()); !spent.ok())
+                return spent.error();
+        }
+        return value;
     }
     case NodeKind::Array:
         return evalArray(node);
@@ -317,22 +430,29 @@ Result<Value> Evaluator::eval(const Node& node)
     return makeError(ErrorCode::Unsupported, "Unbekannter Knoten", positionContext(node));
 }
 
-Status Evaluator::emitSubtract(const Node& node, std::string& out)
+Status Evaluator::emitChain(const Node& node, std::string& out)
 {
     const std::size_t start = out.size();
-    Status status = emitText(*node.children[0], out);
-    if (!status.ok())
-        return status;
-    std::size_t end = out.size();
-    while (end > start && out[end - 1] == ' ')
-        --end;
-    const std::size_t blanks = out.size() - end;
-    out.resize(end);
-    status = emitText(*node.children[1], out);
-    if (!status.ok())
-        return status;
-    out.append(blanks, ' ');
-    return success();
+    const Spine spine(node, isTextChainStep);
+    Status status = emitText(spine.firstOperand(), out);
+    for (std::size_t i = 0; status.ok() && i < spine.size(); ++i) {
+        const Node& step = spine.step(i);
+        if (status = charge(step, 1); !status.ok())
+            break;
+        if (step.arithmetic != ArithmeticOp::Subtract) {
+            status = emitText(*step.children[1], out);
+            continue;
+        }
+        // a - b: the blanks that end a move behind b.
+        std::size_t end = out.size();
+        while (end > start && out[end - 1] == ' ')
+            --end;
+        const std::size_t blanks = out.size() - end;
+        out.resize(end);
+        status = emitText(*step.children[1], out);
+        out.append(blanks, ' ');
+    }
+    return status;
 }
 
 Status Evaluator::emitText(const Node& node, std::string& out)
@@ -345,22 +465,16 @@ Status Evaluator::emitText(const Node& node, std::string& out)
         if (!bytes.ok())
             return bytes.error();
         out += *bytes;
-    } else if (node.kind == NodeKind::Arithmetic && node.type == ValueType::Text &&
-               node.arithmetic == ArithmeticOp::Add) {
-        Status status = emitText(*node.children[0], out);
-        if (!status.ok())
-            return status;
-        status = emitText(*node.children[1], out);
-        if (!status.ok())
-            return status;
-    } else if (node.kind == NodeKind::Arithmetic && node.type == ValueType::Text) {
-        Status status = emitSubtract(node, out);
+    } else if (isTextChainStep(node)) {
+        Status status = emitChain(node, out);
         if (!status.ok())
             return status;
     } else if (node.kind == NodeKind::Call && node.function->emit != nullptr) {
         CallContext call(*this, node);
         Status status = node.function->emit(call, out);
         if (!status.ok())
+            return status;
+        if (status = charge(node, out.size() - start); !status.ok())
             return status;
     } else {
         const auto value = evalTyped(node, ValueType::Text);
@@ -373,6 +487,22 @@ Status Evaluator::emitText(const Node& node, std::string& out)
     return success();
 }
 
+Result<double> Evaluator::numberChain(const Node& node)
+{
+    const Spine spine(node, isNumberChainStep);
+    auto result = evalNumber(spine.firstOperand());
+    for (std::size_t i = 0; result.ok() && i < spine.size(); ++i) {
+        const Node& step = spine.step(i);
+        if (Status spent = charge(step, 1); !spent.ok())
+            return spent.error();
+        const auto right = evalNumber(*step.children[1]);
+        if (!right.ok())
+            return right;
+        result = applyNumberOp(step, *result, *right);
+    }
+    return result;
+}
+
 Result<double> Evaluator::evalNumber(const Node& node)
 {
     if (node.kind == NodeKind::Field && node.field.raw &&
@@ -380,16 +510,8 @@ Result<double> Evaluator::evalNumber(const Node& node)
         return fieldNumber(node);
     if (node.kind == NodeKind::Literal && node.type == ValueType::Number)
         return node.literal.asNumber();
-    if (node.kind == NodeKind::Arithmetic && node.children[0]->type == ValueType::Number &&
-        node.children[1]->type == ValueType::Number) {
-        const auto a = evalNumber(*node.children[0]);
-        if (!a.ok())
-            return a;
-        const auto b = evalNumber(*node.children[1]);
-        if (!b.ok())
-            return b;
-        return applyNumberOp(node, *a, *b);
-    }
+    if (isNumberChainStep(node))
+        return numberChain(node);
     const auto value = evalTyped(node, ValueType::Number);
     if (!value.ok())
         return value.error();
@@ -406,8 +528,23 @@ Result<Date> Evaluator::evalDate(const Node& node)
     return value->asDate();
 }
 
+Result<bool> Evaluator::logicChain(const Node& node)
+{
+    const Spine spine(node, [kind = node.kind](const Node& left) { return left.kind == kind; });
+    auto result = evalLogic(spine.firstOperand());
+    const bool decided = node.kind == NodeKind::Or;  // the value that ends the chain early
+    for (std::size_t i = 0; result.ok() && *result != decided && i < spine.size(); ++i) {
+        if (Status spent = charge(spine.step(i), 1); !spent.ok())
+            return spent.error();
+        result = evalLogic(*spine.step(i).children[1]);
+    }
+    return result;
+}
+
 Result<bool> Evaluator::evalLogic(const Node& node)
 {
+    if (Status spent = charge(node, 1); !spent.ok())
+        return spent.error();
     switch (node.kind) {
     case NodeKind::Not: {
         const auto operand = evalLogic(*node.children[0]);
@@ -416,14 +553,8 @@ Result<bool> Evaluator::evalLogic(const Node& node)
         return !*operand;
     }
     case NodeKind::And:
-    case NodeKind::Or: {
-        const auto left = evalLogic(*node.children[0]);
-        if (!left.ok())
-            return left;
-        if (*left == (node.kind == NodeKind::Or))
-            return *left;
-        return evalLogic(*node.children[1]);
-    }
+    case NodeKind::Or:
+        return logicChain(node);
     case NodeKind::Compare: {
         const auto left = eval(*node.children[0]);
         if (!left.ok())

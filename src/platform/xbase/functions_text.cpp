@@ -253,8 +253,10 @@ Result<Value> evalAt(CallContext& call)
     const auto text = call.text(1);
     if (!text.ok())
         return text.error();
-    const std::size_t pos = search->empty() ? std::string::npos : text->find(*search);
-    return Value::number(pos == std::string::npos ? 0.0 : double(pos + 1));
+    if (Status spent = call.evaluator().charge(call.argument(1), search->size() + text->size()); !spent.ok())
+        return spent.error();
+    const std::size_t pos = search->empty() ? std::string_view::npos : findText(*text, *search);
+    return Value::number(pos == std::string_view::npos ? 0.0 : double(pos + 1));
 }
 
 constexpr FunctionDef kTextFunctions[] = {

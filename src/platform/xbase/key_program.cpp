@@ -82,13 +82,31 @@ std::optional<KeyProgram::Op> KeyProgram::leaf(const Node& node)
 
 bool KeyProgram::addLeaves(const Node& node, std::vector<Op>& ops)
 {
-    if (node.kind == NodeKind::Arithmetic && node.arithmetic == ArithmeticOp::Add &&
-        node.type == runtime::ValueType::Text)
-        return addLeaves(*node.children[0], ops) && addLeaves(*node.children[1], ops);
-    auto op = leaf(node);
-    if (!op)
+    const auto isConcatenation = [](const Node& n) {
+        return n.kind == NodeKind::Arithmetic && n.arithmetic == ArithmeticOp::Add && n.type == runtime::ValueType::Text;
+    };
+    // The operands of a + b + c ... in order, walking the chain's left spine in a loop.
+    std::vector<const Node*> rights;
+    const Node* first = &node;
+    while (isConcatenation(*first)) {
+        rights.push_back(first->children[1].get());
+        first = first->children[0].get();
+    }
+    const auto add = [&](const Node& operand) {
+        if (isConcatenation(operand))
+            return addLeaves(operand, ops);
+        auto op = leaf(operand);
+        if (!op)
+            return false;
+        ops.push_back(std::move(*op));
+        return true;
+    };
+    if (!add(*first))
         return false;
-    ops.push_back(std::move(*op));
+    for (auto it = rights.rbegin(); it != rights.rend(); ++it) {
+        if (!add(**it))
+            return false;
+    }
     return true;
 }
 

@@ -140,7 +140,10 @@ Result<Parser::NodePtr> Parser::binary(NodeKind kind, const Token& op, NodePtr l
 {
     auto node = makeNode(kind, op);
     node->position = left->position;
-    node->height = 1 + std::max(left->height, right->height);
+    // A chain continued on the left (a + b + c, a .AND. b .AND. c) is evaluated in a loop: only
+    // its right operands nest deeper.
+    const bool chained = left->kind == kind && (kind == NodeKind::Arithmetic || kind == NodeKind::And || kind == NodeKind::Or);
+    node->height = std::max(chained ? left->height : left->height + 1, right->height + 1);
     if (node->height > kMaxTreeHeight)
         return syntaxError("Ausdruck zu tief geschachtelt", op.position, op.text);
     node->children.push_back(std::move(left));

@@ -2,9 +2,8 @@
 
 #include "db/base/datafolder.h"
 #include "db/base/dbgrundserver.h"
-#include "platform/dbf/cdx_index.h"
-#include "platform/dbf/file.h"
-#include "platform/dbf/key_expression_compiler.h"
+#include "fault_env.h"
+#include "platform/dbf/table.h"
 #include "stress_size.h"
 #include "table_fixture.h"
 #include "util/global_store.h"
@@ -108,12 +107,9 @@ protected:
         EXPECT_TRUE(table.ok());
         if (!table.ok() || (*table)->structuralIndexPath().empty())
             return {};
-        platform::dbf::KeyExpressionCompiler compiler;
-        auto index = platform::dbf::CdxIndex::open((*table)->structuralIndexPath(), (*table)->header(), compiler, true, true);
-        EXPECT_TRUE(index.ok());
-        if (!index.ok())
+        if (!(*table)->index())
             return {};
-        auto list = (*index)->tags();
+        auto list = (*table)->index()->tags();
         return list.ok() ? *list : std::vector<platform::dbf::TagInfo>{};
     }
 
@@ -174,6 +170,30 @@ TEST_F(TableCheck, StartUpCheckBuildsTheIndexOfATableThatLacksIt)
     DBFPRUEF check(QStringLiteral("ALLE"), false, false, m_registry);
     ASSERT_EQ(tags().size(), 3u);
     EXPECT_EQ(numbersInOrder(QStringLiteral("K01-DC")), (std::vector<QString>{"00005", "00003", "00001"}));
+}
+
+TEST_F(TableCheck, TagThatCannotBeBuiltIsReportedAndTheOthersAreBuilt)
+{
+    writeList({"KUNDEN"});
+    writeCustomers();
+    DBFPRUEF check(QStringLiteral("KUNDEN"), false, false, m_registry);
+    // A key naming a field the older table lacks stands between two good tags.
+    const std::vector<db::TagSpec> rows{{"K01", "Upper(_FIELD->K_NUMMER)"},
+                                        {"K09", "Upper(_FIELD->K_EMAIL)"},
+                                        {"K02", "Upper(_FIELD->K_NAME)"}};
+    m_messages.expectBox(QStringLiteral("INFO!"), QStringLiteral("Index K09 von Kunden konnte nicht erstellt werden:\r\n"
+                                                                 "Syntaxfehler an Position 7 bei '_FIELD': unbekanntes Feld K_EMAIL "
+                                                                 "(Position 7)"));
+    EXPECT_FALSE(check.DBFIndex(db::dataFolder(), QStringLiteral("Kunden"), true, rows));
+    m_messages.verify();
+
+    const auto built = tags();
+    ASSERT_EQ(built.size(), 2u);
+    EXPECT_EQ(built[0].name, "K01");
+    EXPECT_EQ(built[1].name, "K02");
+    EXPECT_EQ(built[1].keys, 5u);
+    const std::string log = readFile("ERROR_DBF.LOG");
+    EXPECT_NE(log.find(", DBFPRUEF:DBFINDEX:0, Kunden K09: Syntaxfehler an Position 7"), std::string::npos) << log;
 }
 
 TEST_F(TableCheck, NameNotInTheListIsReported)
@@ -271,6 +291,19 @@ TEST_F(TableCheck, ReindexIsRefusedWhileTheTableIsOpen)
     DBFPRUEF check(QStringLiteral("KUNDEN"), true, false, m_registry);
 }
 
+// An empty table file is what a creation that stopped leaves behind: the check makes the table anew.
+TEST_F(TableCheck, TableFileLeftEmptyByAStoppedCreationIsMadeAnew)
+{
+    writeList({"KUNDEN"});
+    std::ofstream(m_folder.file("Kunden.dbf"), std::ios::binary).close();
+    std::ofstream(m_folder.file("Kunden.fpt"), std::ios::binary) << "alt";
+    DBFPRUEF check(QStringLiteral("KUNDEN"), false, false, m_registry);
+    auto created = Table::open(m_folder.file("Kunden.dbf").string());
+    ASSERT_TRUE(created.ok()) << created.error().message;
+    EXPECT_EQ((*created)->fields().size(), 3u);
+    EXPECT_EQ(tags().size(), 3u);
+}
+
 TEST_F(TableCheck, IndexThatCannotBeDeletedIsNotRebuilt)
 {
     writeList({"KUNDEN"});
@@ -279,9 +312,9 @@ TEST_F(TableCheck, IndexThatCannotBeDeletedIsNotRebuilt)
     const QString folder = QString::fromStdString(m_folder.withSeparator());
     m_messages.expectBox(QStringLiteral("Achtung"), folder + QStringLiteral("Kunden.CDX Index konnte nicht gelöscht werden"));
     m_messages.expectBox(QStringLiteral("INFO!"), QStringLiteral("Index von Kunden konnte nicht erstellt werden!"));
-    platform::dbf::FileFaults::set({1, 0});  // the deletion is the check's first write
-    DBFPRUEF check(QStringLiteral("KUNDEN"), true, false, m_registry);
-    platform::dbf::FileFaults::clear();
+    telv::test::FaultEnv env;
+    env.inject(telv::test::FaultEnv::Step::Rename, 1, telv::test::FaultEnv::Action::Fail);  // the deletion
+    DBFPRUEF check(QStringLiteral("KUNDEN"), true, false, m_registry, &env);
     EXPECT_EQ(readFile("Kunden.CDX"), "alt");
 }
 
@@ -290,17 +323,17 @@ TEST_F(TableCheck, IndexThatCannotBeDeletedIsNotRebuilt)
 TEST_F(TableCheck, KilledPackLeavesATableWithAllItsRecords)
 {
     writeList({"KUNDEN"});
-    constexpr int kStep = telv::test::stressSize(1, 5);
-    for (int killAfter = 1;; killAfter += kStep) {
+    // Every write in the normal build, every third under the sanitizers, whose forks are slow.
+    for (int killAfter = 1;; killAfter += telv::test::stressSize(1, 3)) {
         std::filesystem::remove(m_folder.file("Kunden.dbf"));
         std::filesystem::remove(m_folder.file("Kunden.fpt"));
         writeCustomers();
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            platform::dbf::FileFaults::set({0, killAfter});
-            DBFPRUEF check(QStringLiteral("KUNDEN"), false, true, m_registry);
-            platform::dbf::FileFaults::clear();
+            telv::test::FaultEnv env;
+            env.inject(telv::test::FaultEnv::Step::Change, killAfter, telv::test::FaultEnv::Action::Kill);
+            DBFPRUEF check(QStringLiteral("KUNDEN"), false, true, m_registry, &env);
             _exit(0);
         }
         int status = 0;

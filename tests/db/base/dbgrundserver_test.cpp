@@ -3,6 +3,7 @@
 #include "table_fixture.h"
 
 #include <QRegularExpression>
+#include <filesystem>
 
 using platform::dataserver::FieldValue;
 using platform::gui::MessageAnswer;
@@ -139,6 +140,24 @@ TEST_F(DbGrundServer, MissingFileIsReportedAndLeavesTheObjectUnopened)
                              + QStringLiteral("< wurde nicht gefunden!\r\nÜberprüfen Sie die INI-Datei."));
     DBGRUNDSERVER table = open("FEHLT.DBF");
     EXPECT_FALSE(table.Used());
+    EXPECT_FALSE(table.GoTop()) << "fails at once: no retry question";
+    EXPECT_FALSE(table.append());
+    EXPECT_TRUE(table.Close()) << "nothing to close";
+}
+
+TEST_F(DbGrundServer, DamagedFileIsNamedOnceAndNeverAskedAboutAgain)
+{
+    createTable("KAPUTT.DBF", {{"NAME", 'C', 10, 0}}, {{"Meier"}});
+    std::filesystem::resize_file(m_folder.file("KAPUTT.DBF"), 40);
+    m_messages.expectBoxBeginning(QStringLiteral("Init(...) CLASS dbGrundServer"),
+                                  QStringLiteral("Die Datei >") + path("KAPUTT.DBF") + QStringLiteral("< kann nicht geöffnet werden:\r\n"));
+    DBGRUNDSERVER table = open("KAPUTT.DBF");
+    m_messages.verify();
+    EXPECT_FALSE(table.Used());
+    EXPECT_FALSE(table.GoTop());
+    EXPECT_TRUE(table.FIELDGET(QStringLiteral("NAME")).isNil());
+    EXPECT_TRUE(table.Close());
+    EXPECT_EQ(m_pauses, 0);
 }
 
 TEST_F(DbGrundServer, StatusHandlesReuseFreedSlots)

@@ -102,6 +102,9 @@ TEST_F(GeneratedTables, OpensSharedUnlessShareIsFalse)
     }
     dbSYS exclusive(false);
     ASSERT_TRUE(exclusive.Used());
+    m_messages.expectBox(QStringLiteral("Init(...) CLASS dbGrundServer"),
+                         QStringLiteral("Die Datei >") + path("SYS.DBF")
+                             + QStringLiteral("< kann nicht geöffnet werden:\r\nEine andere Station benutzt sie gerade allein."));
     dbSYS refused;
     EXPECT_FALSE(refused.Used());
 }

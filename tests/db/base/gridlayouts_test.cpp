@@ -47,6 +47,17 @@ protected:
     {
         setFirstColumn(art, user, "F_FELD_CAP", caption);
     }
+    // Takes the in-use mark off one column of a layout.
+    void clearActiveMark(const QString& art, const QString& user, const char* folge)
+    {
+        dbF_Browser table;
+        ASSERT_TRUE(table.SETORDER(QStringLiteral("F02")));
+        ASSERT_TRUE(table.SEEK(GridLayouts::layoutKey(kWindow, art, user) + QString::fromLatin1(folge)));
+        ASSERT_TRUE(table.RLOCK());
+        table.F_AKTIV.assign(QString());
+        ASSERT_TRUE(table.Commit());
+        ASSERT_TRUE(table.UNlock());
+    }
 
     static QStringList captions(const std::vector<GridColumn>& columns)
     {
@@ -119,15 +130,7 @@ TEST_F(GridLayoutTable, OnlyTheFirstColumnDecidesWhetherALayoutIsInUse)
 {
     GridLayouts::check(kWindow, QStringLiteral("anna"));
     setFirstCaption(QStringLiteral("USER"), QStringLiteral("anna"), QStringLiteral("Eigene"));
-    {
-        dbF_Browser table;
-        ASSERT_TRUE(table.SETORDER(QStringLiteral("F02")));
-        ASSERT_TRUE(table.SEEK(GridLayouts::layoutKey(kWindow, QStringLiteral("USER"), QStringLiteral("anna")) + "02"));
-        ASSERT_TRUE(table.RLOCK());
-        table.F_AKTIV.assign(QString());
-        ASSERT_TRUE(table.Commit());
-        ASSERT_TRUE(table.UNlock());
-    }
+    clearActiveMark(QStringLiteral("USER"), QStringLiteral("anna"), "02");
     EXPECT_EQ(GridLayouts::read(kWindow, QStringLiteral("anna")).columns[0].caption, QStringLiteral("Eigene"));
 }
 
@@ -175,4 +178,23 @@ TEST(GridLayoutLookups, TextsMatchByTheirBeginningAndTheWindowExactly)
     EXPECT_EQ(GridLayouts::description(kWindow, QStringLiteral("K_Nach")), QStringLiteral("Nachname"));
     EXPECT_EQ(GridLayouts::description(kWindow, QStringLiteral("Telefon")), QStringLiteral("Telefon"));
     EXPECT_TRUE(GridLayouts::builtIn(QStringLiteral("kundendialog")).empty());
+}
+
+TEST_F(GridLayoutTable, FieldNamesMatchWithoutRegardToCaseAndTheFirstRecordTellsWhetherInUse)
+{
+    GridLayouts::check(kWindow, QStringLiteral("anna"));
+    std::vector<GridColumn> columns = GridLayouts::builtIn(kWindow);
+    for (GridColumn& column : columns) {
+        column.field = column.field.toUpper();  // "K_VORNAME" for the stored "K_Vorname"
+        column.caption = QStringLiteral("Neu ") + column.folge;
+    }
+    GridLayouts::save(kWindow, QStringLiteral("USER"), QStringLiteral("anna"), columns, QStringLiteral("X"));
+    const GridLayout saved = GridLayouts::stored(kWindow, QStringLiteral("USER"), QStringLiteral("anna"));
+    ASSERT_EQ(saved.columns.size(), 10u);
+    EXPECT_EQ(saved.columns[1].caption, QStringLiteral("Neu 02"));
+    EXPECT_EQ(GridLayouts::description(kWindow, QStringLiteral("k_vorname")), QStringLiteral("Vorname"));
+
+    // Only the last record loses its mark: the layout is still in use.
+    clearActiveMark(QStringLiteral("USER"), QStringLiteral("anna"), "10");
+    EXPECT_EQ(GridLayouts::stored(kWindow, QStringLiteral("USER"), QStringLiteral("anna")).aktiv, QStringLiteral("X"));
 }

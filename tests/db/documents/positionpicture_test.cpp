@@ -10,12 +10,13 @@ using platform::gui::MessageAnswer;
 
 const QString kLockQuestion = QStringLiteral("Datensatz konnte nicht gesperrt werden.\r\nNochmal versuchen?");
 
-TEST(PositionPicture, StoresTheBareNameWithTheLastExtension)
+TEST(PositionPicture, StoresTheWholeBareName)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"C:\\Fotos\\Zelt.JPG", "Zelt.JPG"},       {"D:Zelt.png", "Zelt.png"},
-        {"  Zelt.gif  ", "Zelt.gif"},              {"Zelt", "Zelt."},
-        {"C:\\Fotos\\Zelt.neu.jpg", "Zelt.jpg"},   {"/home/bilder/Zelt.jpg", "Zelt.jpg"},
+        {"C:\\Fotos\\Zelt.JPG", "Zelt.JPG"},         {"D:Zelt.png", "Zelt.png"},
+        {"  Zelt.gif  ", "Zelt.gif"},                {"Zelt", "Zelt"},
+        {"C:\\Fotos\\Zelt.neu.jpg", "Zelt.neu.jpg"}, {"/home/bilder/Zelt.jpg", "Zelt.jpg"},
+        {"C:\\Fotos\\..", ""},
     };
     for (const auto& [file, stored] : cases)
         EXPECT_EQ(db::PositionPicture::storedName(QString::fromLatin1(file)), QString::fromLatin1(stored)) << file;
@@ -47,9 +48,9 @@ TYPED_TEST(PositionRecordOperations, StoreAndClearThePictureNameInTheFile)
 {
     TypeParam positions;
     EXPECT_TRUE(positions.BildSpeichern(QStringLiteral("C:\\Fotos\\Zelt.neu.jpg")));
-    EXPECT_EQ(this->storedPicture(), QStringLiteral("Zelt.jpg"));
+    EXPECT_EQ(this->storedPicture(), QStringLiteral("Zelt.neu.jpg"));
     EXPECT_FALSE(positions.BildSpeichern(QStringLiteral("   ")));
-    EXPECT_EQ(this->storedPicture(), QStringLiteral("Zelt.jpg"));
+    EXPECT_EQ(this->storedPicture(), QStringLiteral("Zelt.neu.jpg"));
     EXPECT_TRUE(positions.BildLoeschen());
     EXPECT_TRUE(positions.BildLoeschen());
     EXPECT_EQ(this->storedPicture(), QString());

@@ -25,14 +25,15 @@ struct PictureCase {
 
 const PictureCase kPictureNames[] = {
     {"C:\\Fotos\\Zelt.JPG", "Zelt.JPG"},
-    {"  D:\\Bilder\\zelt.gross.jpg  ", "zelt.jpg"},
-    {"C:\\Fotos\\Zelt", "Zelt."},
+    {"  D:\\Bilder\\zelt.gross.jpg  ", "zelt.gross.jpg"},
+    {"D:\\Bilder\\zelt.klein.jpg", "zelt.klein.jpg"},
+    {"C:\\Fotos\\Zelt", "Zelt"},
     {"Zelt.jpg", "Zelt.jpg"},
     {"C:Zelt.jpg", "Zelt.jpg"},
     {"/home/verleih/bilder/Tisch.png", "Tisch.png"},
-    {"..\\..\\etc\\passwd", "passwd."},
+    {"..\\..\\etc\\passwd", "passwd"},
     {"bilder/../../geheim.txt", "geheim.txt"},
-    {"C:\\Fo.tos\\Zelt", "Zelt."},  // the extension comes from the file name only
+    {"C:\\Fo.tos\\Zelt", "Zelt"},
     {"C:\\Fotos\\..", nullptr},
     {"C:\\Fotos\\.", nullptr},
     {"C:\\Fotos\\", nullptr},
@@ -56,13 +57,15 @@ TEST_F(Articles, BildSpeichernStoresTheBareNameOfThePicture)
     }
 }
 
-TEST_F(Articles, BildSpeichernKeepsTheFirst50Characters)
+TEST_F(Articles, BildSpeichernRefusesANameLongerThanTheField)
 {
     dbMiet_Art artikel;
     appendRecord(artikel, {{"A_ART_NR", "ZELT"}});
-    const QString name = QString(60, QLatin1Char('z'));
+    const QString name = QString(46, QLatin1Char('z'));
     ASSERT_TRUE(artikel.BildSpeichern(QStringLiteral("C:\\") + name + QStringLiteral(".jpg")));
-    EXPECT_EQ(artikel.A_BILDER.value(), name.left(50));
+    EXPECT_EQ(artikel.A_BILDER.value(), name + QStringLiteral(".jpg"));
+    EXPECT_FALSE(artikel.BildSpeichern(QStringLiteral("C:\\") + name + QStringLiteral(".jpeg")));
+    EXPECT_EQ(artikel.A_BILDER.value(), name + QStringLiteral(".jpg"));
 }
 
 TEST_F(Articles, PictureFileIsFoundInThePicturesFolderOnly)

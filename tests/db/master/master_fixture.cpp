@@ -4,9 +4,7 @@
 #include "db/base/dbgrundserver.h"
 #include "db/master/master_table_checks.h"
 #include "platform/dbf/cdx_index.h"
-#include "platform/dbf/cdx_table_records.h"
 #include "platform/dbf/file_finder.h"
-#include "platform/dbf/key_expression_compiler.h"
 
 #include "db/base/retrypause.h"
 #include "patient_user.h"
@@ -60,13 +58,12 @@ void MasterFixture::writeForeignTable(const db::TableSchema& schema, const std::
     }
     if (tags.empty())
         return;
-    platform::dbf::KeyExpressionCompiler compiler;
-    auto index = platform::dbf::CdxIndex::create(platform::dbf::FileFinder::withExtensionLike(path, ".cdx"),
-                                                 (*table)->header(), compiler, false);
-    ASSERT_TRUE(index.ok());
-    platform::dbf::CdxTableRecords source(**table);
+    std::vector<platform::dbf::TagDefinition> definitions;
     for (const db::TagSpec& tag : tags)
-        ASSERT_TRUE((*index)->createTag({tag.name, tag.key, tag.forExpr, tag.descending, tag.unique}, source).ok());
+        definitions.push_back({tag.name, tag.key, tag.forExpr, tag.descending, tag.unique});
+    ASSERT_TRUE(platform::dbf::CdxIndex::replace((*table)->env(), platform::dbf::FileFinder::indexFileOf(path),
+                                                 (*table)->records(), definitions)
+                    .ok());
 }
 
 void MasterFixture::appendRecord(DBGRUNDSERVER& table,

@@ -36,6 +36,8 @@ TEST(SearchMode, IncompleteOrMissingElementsDoNotRun)
     EXPECT_FALSE(SysDruckRun::restriction(6, kSearch));
     EXPECT_FALSE(SysDruckRun::restriction(9, kSearch));
     EXPECT_FALSE(SysDruckRun::restriction(3, {QString(), QStringLiteral("'1'"), QStringLiteral("  ")}));
+    EXPECT_EQ(SysDruckRun::searchCheck(4, {"a", "b", "c", "   "}), SysDruckRun::SearchCheck::Empty);
+    EXPECT_EQ(SysDruckRun::searchCheck(0, {"a"}), SysDruckRun::SearchCheck::TooShort);
     EXPECT_FALSE(SysDruckRun::restriction(5, {QStringLiteral("a"), QStringLiteral("b")}));
 }
 
@@ -50,9 +52,11 @@ TEST(ReportVariables, AreMatchedByPositionOnly)
     }};
     const QStringList request{QStringLiteral("titel;\"Kundenliste\""), QStringLiteral("ORT;\"Köln\""),
                               QStringLiteral("X;1"), QStringLiteral("JAHR;2012")};
-    const auto variables = SysDruckRun::variables(pairs, request);
+    const auto found = SysDruckRun::variables(pairs, request);
+    ASSERT_TRUE(found);
+    const auto& variables = *found;
     ASSERT_EQ(variables.size(), 4u);
-    EXPECT_EQ(variables[0].name, QStringLiteral("TITEL"));
+    EXPECT_EQ(variables[0].name, QStringLiteral("titel"));  // the entry as written
     EXPECT_EQ(variables[0].value, QStringLiteral("\"Kundenliste\""));  // same name, same position
     EXPECT_EQ(variables[1].name, QStringLiteral("JAHR"));
     EXPECT_EQ(variables[1].value, QStringLiteral("2011"));  // the request names another variable here
@@ -94,3 +98,15 @@ TEST(PreviewWords, EmptyFieldsTakeTheirDefaultsAndUnknownWordsTheNeutralChoice)
 }
 
 } // namespace
+
+TEST(ReportVariables, EntriesAreTakenAsWrittenAndOneWithoutSemicolonSpoilsThemAll)
+{
+    const std::array<std::pair<QString, QString>, 5> pairs{{{QStringLiteral("cName"), QStringLiteral("'eigen'   ")}}};
+    const auto written = SysDruckRun::variables(pairs, {QStringLiteral("cName; 'TEST' ")});
+    ASSERT_TRUE(written);
+    EXPECT_EQ(*written, (std::vector<SysDruckRun::Variable>{{QStringLiteral("cName"), QStringLiteral(" 'TEST' ")}}));
+    const auto own = SysDruckRun::variables(pairs, {QStringLiteral("cAnders;1")});
+    ASSERT_TRUE(own);
+    EXPECT_EQ(*own, (std::vector<SysDruckRun::Variable>{{QStringLiteral("cName"), QStringLiteral("'eigen'")}}));
+    EXPECT_FALSE(SysDruckRun::variables(pairs, {QStringLiteral("ohne Semikolon")}));
+}

@@ -1,8 +1,6 @@
 #include "platform/dataserver/dataserver.h"
 
 #include "platform/dbf/cdx_index.h"
-#include "platform/dbf/cdx_table_records.h"
-#include "platform/dbf/key_expression_compiler.h"
 #include "platform/dbf/table.h"
 #include "temp_data_folder.h"
 
@@ -28,12 +26,9 @@ protected:
             ASSERT_TRUE((*table)->putText("NR", nr).ok());
             ASSERT_TRUE((*table)->commit().ok());
         }
-        dbf::KeyExpressionCompiler compiler;
-        auto index = dbf::CdxIndex::create(m_folder.file("ARTIKEL.CDX").string(), (*table)->header(), compiler, false);
-        ASSERT_TRUE(index.ok());
-        dbf::CdxTableRecords records(**table);
-        ASSERT_TRUE((*index)->createTag({"NR", "NR", "", false, false}, records).ok());
-        ASSERT_TRUE((*index)->createTag({"NR-DC", "NR", "", true, false}, records).ok());
+        ASSERT_TRUE(dbf::CdxIndex::replace((*table)->env(), m_folder.file("ARTIKEL.CDX").string(), (*table)->records(),
+                                           {{"NR", "NR", "", false, false}, {"NR-DC", "NR", "", true, false}})
+                        .ok());
     }
 
     QString path() const { return QString::fromStdString(m_path); }

@@ -1,5 +1,8 @@
 #include "cdx_test_table.h"
 
+#include "platform/dbf/table_check.h"
+#include "platform/dbf/table_maintenance.h"
+
 #include <fstream>
 #include <iterator>
 
@@ -57,6 +60,13 @@ protected:
         ASSERT_TRUE(t.index->file().unlock().ok());
         pristine = readAll(cdxPath);
     }
+    // Writes the index file as `damage` makes it from the sound one.
+    void damageIndex(const std::function<void(std::string&, const Layout&)>& damage)
+    {
+        std::string bytes = pristine;
+        damage(bytes, layout);
+        writeAll(cdxPath, bytes);
+    }
 
     telv::test::TempDataFolder folder;
     std::string dbfPath, cdxPath, pristine;
@@ -91,22 +101,19 @@ TEST_F(CdxDamageTest, DamagedIndexIsReportedNeverWrittenAndTheTableStaysUsable)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::string bytes = pristine;
-        c.damage(bytes, layout);
-        writeAll(cdxPath, bytes);
+        damageIndex(c.damage);
+        const std::string bytes = readAll(cdxPath);
 
-        TestKeyCompiler keys;
-        auto table = Table::open(dbfPath);
+        auto table = Table::openWithoutIndex(dbfPath);
         ASSERT_TRUE(table.ok());
-        auto index = CdxIndex::open(cdxPath, (*table)->header(), keys, false, true);
+        auto index = CdxIndex::open((*table)->env(), cdxPath, (*table)->records());
         std::optional<Error> fault;
         if (!index.ok()) {
             fault = index.error();
         } else {
             CdxIndex* idx = index->get();
             (*table)->attachIndex(std::move(index.value()));
-            CdxTableRecords records(**table);
-            Status checked = CdxChecker::check(*idx, records);
+            Status checked = CdxChecker::check(*idx);
             ASSERT_FALSE(checked.ok());
             fault = checked.error();
             // Once found, navigation and maintenance refuse the damaged index and never write to it.
@@ -116,10 +123,10 @@ TEST_F(CdxDamageTest, DamagedIndexIsReportedNeverWrittenAndTheTableStaysUsable)
                 for (int i = 0; moved.ok() && !(*table)->eof() && i < 2000; ++i)
                     moved = (*table)->skip();
             }
-            // The record is written even though the index refuses the hook.
+            // An append the index refuses is taken back.
             const std::uint32_t before = *(*table)->recordCount();
             EXPECT_EQ((*table)->append().error().code, ErrorCode::Corruption);
-            EXPECT_EQ(*(*table)->recordCount(), before + 1);
+            EXPECT_EQ(*(*table)->recordCount(), before);
             (void)(*table)->putNumber("NR", 5);
             (void)(*table)->commit();
             (void)(*table)->unlockAll();
@@ -133,23 +140,57 @@ TEST_F(CdxDamageTest, DamagedIndexIsReportedNeverWrittenAndTheTableStaysUsable)
         ASSERT_TRUE((*table)->goTop().ok());
         EXPECT_EQ((*table)->recno(), 1u);
         ASSERT_TRUE((*table)->goBottom().ok());
-        EXPECT_GE((*table)->recno(), 600u);
+        EXPECT_EQ((*table)->recno(), 600u);
     }
 }
 
 TEST_F(CdxDamageTest, ReindexRebuildsADamagedFile)
 {
-    std::string bytes = pristine;
-    putLe32(bytes, layout.firstLeaf + 8, layout.firstLeaf);
-    writeAll(cdxPath, bytes);
-    TestKeyCompiler keys;
-    auto table = Table::open(dbfPath);
+    damageIndex([](std::string& b, const Layout& l) { putLe32(b, l.firstLeaf + 8, l.firstLeaf); });
+    auto table = Table::open(dbfPath, OpenOptions{.exclusive = true});
     ASSERT_TRUE(table.ok());
-    auto index = CdxIndex::open(cdxPath, (*table)->header(), keys, false, true);
-    ASSERT_TRUE(index.ok());
-    CdxTableRecords records(**table);
-    EXPECT_FALSE(CdxChecker::check(**index, records).ok());
-    ASSERT_TRUE((*index)->reindex(records).ok());
-    EXPECT_TRUE(CdxChecker::check(**index, records).ok());
-    EXPECT_EQ((*index)->tagList().size(), 1u);
+    auto* index = dynamic_cast<CdxIndex*>((*table)->index());
+    ASSERT_NE(index, nullptr);
+    EXPECT_FALSE(CdxChecker::check(*index).ok());
+    ASSERT_TRUE(TableMaintenance::reindex(**table).ok());
+    EXPECT_TRUE(CdxChecker::check(*index).ok());
+    EXPECT_EQ(index->tagList().size(), 1u);
+}
+
+// The pages outside the tag trees: the free list and the tag headers the directory must name.
+TEST_F(CdxDamageTest, FreeListAndLostTagsAreFoundByTheCheck)
+{
+    struct Case {
+        const char* what;
+        const char* fault;
+        std::function<void(std::string&, const Layout&)> damage;
+    };
+    const auto freeHead = [](std::string& b, std::uint32_t page) { putLe32(b, 4, page); };
+    const auto extraPage = [](std::string& b, std::uint32_t next) {
+        const auto page = std::uint32_t(b.size());
+        b.append(512, '\0');
+        putLe32(b, page, next == 1 ? page : next);
+        return page;
+    };
+    const Case cases[] = {
+        {"a page of the tree on the free list", "free list and in use",
+         [&](std::string& b, const Layout& l) { freeHead(b, l.firstLeaf); }},
+        {"a free page pointing at a page of the tree", "free list and in use",
+         [&](std::string& b, const Layout& l) { freeHead(b, extraPage(b, l.root)); }},
+        {"a free list that loops", "loops", [&](std::string& b, const Layout&) { freeHead(b, extraPage(b, 1)); }},
+        {"a free list that leaves the file", "out of the file",
+         [&](std::string& b, const Layout&) { freeHead(b, 0x7FFFFE00); }},
+        {"a directory that lost its tag", "outside the tag directory",
+         [](std::string& b, const Layout&) { b[1024 + 2] = 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        damageIndex(c.damage);
+        Status checked = TableCheck::run(dbfPath);
+        ASSERT_FALSE(checked.ok());
+        EXPECT_EQ(checked.error().code, ErrorCode::Corruption);
+        EXPECT_NE(checked.error().message.find(c.fault), std::string::npos) << describe(checked.error());
+    }
+    writeAll(cdxPath, pristine);
+    EXPECT_TRUE(TableCheck::run(dbfPath).ok());
 }

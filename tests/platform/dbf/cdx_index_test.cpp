@@ -103,10 +103,9 @@ TEST_F(CdxIndexTest, TagsReopenInCreationOrderAndSelectByNameIgnoringCase)
         t.tag("ALPHA", "BETRAG", true);
         t.tag("MID", "NR", false, false, "BETRAG>0");
     }
-    TestKeyCompiler keys;
-    auto table = Table::open(folder.file("kunden.DBF").string());
+    auto table = Table::openWithoutIndex(folder.file("kunden.DBF").string());
     ASSERT_TRUE(table.ok());
-    auto index = CdxIndex::open((*table)->structuralIndexPath(), (*table)->header(), keys, false, true);
+    auto index = CdxIndex::open((*table)->env(), (*table)->structuralIndexPath(), (*table)->records());
     ASSERT_TRUE(index.ok()) << describe(index);
     ASSERT_EQ((*index)->tagList().size(), 3u);
     EXPECT_EQ((*index)->tagAt(1)->name(), "ZETA");
@@ -195,25 +194,23 @@ TEST_F(CdxIndexTest, TagsBuiltFromExpressionTextsOfTheExpressionLanguage)
     IndexedTable t(folder);
     for (const Row& row : kRows)
         t.append(row);
-    KeyExpressionCompiler compiler;
-    CdxTableRecords records(*t.table);
-    auto index = CdxIndex::create(folder.file("REAL.cdx").string(), t.table->header(), compiler, true);
+    auto index = CdxIndex::create(t.table->env(), folder.file("REAL.cdx").string(), t.table->records());
     ASSERT_TRUE(index.ok());
-    const CdxTagDefinition tags[] = {
+    const TagDefinition tags[] = {
         {"K01", "Upper(_FIELD->NAME)", "", false, false},
         {"K02", "DToS(DATUM)+Str(NR,8)", "", false, false},
         {"K03", "BETRAG", "BETRAG > 0 .AND. AKTIV", true, false},
         {"K04", "DATUM", "", false, false},
     };
     for (const auto& tag : tags) {
-        Status s = (*index)->createTag(tag, records);
+        Status s = (*index)->createTag(tag);
         ASSERT_TRUE(s.ok()) << describe(s);
     }
     EXPECT_EQ((*index)->findTag("K01")->keyLength(), 20);
     EXPECT_EQ((*index)->findTag("K02")->keyLength(), 16);
     EXPECT_EQ((*index)->findTag("K03")->keyType(), KeyType::Numeric);
     EXPECT_EQ((*index)->findTag("K04")->keyType(), KeyType::Date);
-    Status checked = CdxChecker::check(**index, records);
+    Status checked = CdxChecker::check(**index);
     EXPECT_TRUE(checked.ok()) << describe(checked);
     t.table->attachIndex(std::move(index.value()));
     CdxIndex* idx = static_cast<CdxIndex*>(t.table->index());

@@ -1,5 +1,7 @@
 #include "cdx_test_table.h"
 
+#include "platform/dbf/table_maintenance.h"
+
 using namespace cdxtest;
 
 namespace {
@@ -29,7 +31,7 @@ protected:
         CdxOrder& o = order(tag);
         auto key = KeyEncoder::fromText(text, o.tag()->keyType());
         EXPECT_TRUE(key.ok());
-        auto found = o.seekOn(*t->table, *key, soft, last);
+        auto found = t->table->seek(o, *key, soft, last);
         EXPECT_TRUE(found.ok()) << describe(found);
         return {t->table->eof() ? 0 : t->table->recno(), found.ok() && *found};
     }
@@ -161,19 +163,16 @@ TEST_F(CdxOrderTest, PackRebuildsTheTagsWithNewRecordNumbers)
     exclusive.exclusive = true;
     auto table = Table::open(t->dbfPath, exclusive);
     ASSERT_TRUE(table.ok());
-    auto index = CdxIndex::open(t->cdxPath, (*table)->header(), t->keys, false, false);
-    ASSERT_TRUE(index.ok()) << describe(index);
-    CdxIndex* idx = index->get();
-    (*table)->attachIndex(std::move(index.value()));
+    auto* idx = dynamic_cast<CdxIndex*>((*table)->index());
+    ASSERT_NE(idx, nullptr);
     // The order in use goes on over the rebuilt tag.
     auto nameOrder = idx->order("NAME");
     ASSERT_TRUE(nameOrder.ok());
     (*table)->setOrder(*nameOrder);
-    Status packed = (*table)->pack();
+    Status packed = TableMaintenance::pack(**table);
     ASSERT_TRUE(packed.ok()) << describe(packed);
     ASSERT_EQ(idx->tagList().size(), 5u);
-    CdxTableRecords records(**table);
-    EXPECT_TRUE(CdxChecker::check(*idx, records).ok()) << describe(CdxChecker::check(*idx, records));
+    EXPECT_TRUE(CdxChecker::check(*idx).ok()) << describe(CdxChecker::check(*idx));
     auto infos = idx->tags();
     ASSERT_TRUE(infos.ok());
     EXPECT_EQ((*infos)[0].keys, 5u);
@@ -185,10 +184,9 @@ TEST_F(CdxOrderTest, PackRebuildsTheTagsWithNewRecordNumbers)
 
 TEST_F(CdxOrderTest, FilterExpressionHidesRecordsInTagOrder)
 {
-    KeyExpressionCompiler compiler;
-    auto filter = compiler.compile("BETRAG >= 7 .AND. AKTIV", t->table->header());
+    auto filter = KeyCompiler::compile("BETRAG >= 7 .AND. AKTIV", t->table->header());
     ASSERT_TRUE(filter.ok());
-    std::shared_ptr<KeySource> condition = std::move(filter.value());
+    auto condition = std::make_shared<CompiledKey>(std::move(filter.value()));
     t->table->setFilter([condition](const RecordBuffer& record) -> Result<bool> {
         auto v = condition->evaluate(record);
         if (!v)

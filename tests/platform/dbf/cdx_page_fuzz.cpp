@@ -59,9 +59,9 @@ void fuzzFile(const std::uint8_t* data, std::size_t size)
     const bool written = ::write(fd, data + 1, size - 1) == static_cast<ssize_t>(size - 1);
     ::close(fd);
     if (written) {
-        if (auto file = CdxFile::open(path, true, false)) {
+        if (auto file = CdxFile::open(Env::standard(), path, CdxFileOptions{true, false})) {
             CdxFile& f = **file;
-            if (f.lock()) {
+            if (f.lockForRepair()) {
                 CdxTree directory(f, 0, CdxFile::kDirectoryKeyLength, ' ');
                 walk(directory);
                 auto entry = directory.first();

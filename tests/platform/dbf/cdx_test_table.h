@@ -1,12 +1,11 @@
 // A table with a compound index for index tests, and the independent reader `index_dump`.
 #pragma once
 
-#include "cdx_test_keys.h"
 #include "platform/dbf/cdx_checker.h"
 #include "platform/dbf/cdx_index.h"
-#include "platform/dbf/cdx_table_records.h"
-#include "platform/dbf/key_expression_compiler.h"
 #include "platform/dbf/table.h"
+#include "platform/runtime/codepage.h"
+#include "platform/runtime/date.h"
 #include "temp_data_folder.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +48,8 @@ public:
         auto t = Table::open(dbfPath, options);
         EXPECT_TRUE(t.ok()) << describe(t);
         table = std::move(t.value());
-        auto idx = CdxIndex::create(cdxPath, table->header(), keys, !options.exclusive);
+        auto idx = CdxIndex::create(table->env(), cdxPath, table->records(),
+                                    CdxFileOptions{false, !options.exclusive, options.indexLockTimeoutMs});
         EXPECT_TRUE(idx.ok()) << describe(idx);
         index = idx->get();
         table->attachIndex(std::move(idx.value()));
@@ -74,8 +74,7 @@ public:
     void tag(const std::string& name, const std::string& key, bool descending = false, bool unique = false,
              const std::string& forExpr = {})
     {
-        CdxTableRecords records(*table);
-        Status s = index->createTag({name, key, forExpr, descending, unique}, records);
+        Status s = index->createTag({name, key, forExpr, descending, unique});
         ASSERT_TRUE(s.ok()) << describe(s);
     }
     // Record numbers in the order of a tag, as the table navigates.
@@ -121,13 +120,8 @@ public:
         EXPECT_TRUE(index->file().unlock().ok());
         return out;
     }
-    Status check()
-    {
-        CdxTableRecords records(*table);
-        return CdxChecker::check(*index, records);
-    }
+    Status check() { return CdxChecker::check(*index); }
 
-    TestKeyCompiler keys;
     std::string dbfPath;
     std::string cdxPath;
     std::unique_ptr<Table> table;

@@ -100,7 +100,7 @@ TEST(CdxTwoProcess, ReaderSeesEveryCommittedKeyWithItsRecordWhileAWriterWorks)
             continue;
         shared->readerRounds.fetch_add(1);
         for (std::uint32_t wanted : {k, 1 + std::uint32_t(random() % k)}) {
-            auto found = nr.seekOn(t, KeyEncoder::numberKey(wanted), false, false);
+            auto found = t.seek(nr, KeyEncoder::numberKey(wanted), false, false);
             ASSERT_TRUE(found.ok()) << describe(found);
             ASSERT_TRUE(*found) << "committed NR " << wanted << " not found";
             ASSERT_EQ(*t.getNumber("NR"), std::optional<double>(wanted));
@@ -129,8 +129,7 @@ TEST(CdxTwoProcess, ReaderSeesEveryCommittedKeyWithItsRecordWhileAWriterWorks)
     EXPECT_GT(seeks, 100);
     EXPECT_GE(walks, 10);
     // After the writer: everything consistent.
-    CdxTableRecords records(t);
-    EXPECT_TRUE(CdxChecker::check(*o.index, records).ok()) << describe(CdxChecker::check(*o.index, records));
+    EXPECT_TRUE(CdxChecker::check(*o.index).ok()) << describe(CdxChecker::check(*o.index));
     EXPECT_EQ(*t.recordCount(), kAppends);
     ::munmap(memory, sizeof(Shared));
 }

@@ -1,12 +1,18 @@
 // Several processes on one table: concurrent appends, record locks between processes, and processes
 // killed at any moment (SIGKILL, or the file seam killing after N writes).
 #include "platform/dbf/table.h"
+#include "platform/dbf/table_check.h"
+#include "platform/dbf/table_maintenance.h"
 
+#include "fault_env.h"
+#include "stress_size.h"
 #include "temp_data_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -276,11 +282,12 @@ TEST_F(TableProcessesTest, KilledAfterEveryWriteLeavesAnOpenableTable)
         ASSERT_EQ(pipe(report), 0);
         const pid_t child = spawn([&] {
             close(report[0]);
-            auto t = Table::open(file);
+            telv::test::FaultEnv env;
+            auto t = Table::open(file, OpenOptions{.env = &env});
             if (!t)
                 return 10;
             Table& table = **t;
-            FileFaults::set(FaultPlan{.killAfterWrites = n});
+            env.inject(telv::test::FaultEnv::Step::Change, n, telv::test::FaultEnv::Action::Kill);
             for (std::uint32_t i = 1; i <= 3; ++i) {
                 if (!table.append().ok() || !table.putText("NAME", "R" + std::to_string(i)).ok() ||
                     !table.putMemo("NOTIZ", memoFor(i, 0)).ok() || !table.unlockAll().ok())
@@ -312,11 +319,15 @@ TEST_F(TableProcessesTest, KilledAfterEveryWriteLeavesAnOpenableTable)
 
 namespace {
 
-// A table with live and deleted records and memos, for the pack tests.
+constexpr std::uint32_t kPackRecords = telv::test::stressSize(20u, 8u);
+
+// A table with live and deleted records and memos, for the pack tests (written without flushes to
+// the disk: they only cost time here).
 void fillForPack(const std::string& file)
 {
-    auto t = Table::open(file, OpenOptions{.exclusive = true}).value();
-    for (std::uint32_t i = 1; i <= 20; ++i) {
+    telv::test::FaultEnv counting;
+    auto t = Table::open(file, OpenOptions{.exclusive = true, .env = &counting}).value();
+    for (std::uint32_t i = 1; i <= kPackRecords; ++i) {
         ASSERT_TRUE(t->append().ok());
         ASSERT_TRUE(t->putText("NAME", "R" + std::to_string(i)).ok());
         ASSERT_TRUE(t->putMemo("NOTIZ", memoFor(i, 0)).ok());
@@ -339,7 +350,7 @@ void expectLiveRecords(const std::string& file, const std::string& when)
         EXPECT_EQ(*t.getMemo("NOTIZ"), memoFor(std::stoul(name.substr(1)), 0)) << when;
     }
     std::vector<std::string> expected;
-    for (int i = 1; i <= 20; ++i)
+    for (std::uint32_t i = 1; i <= kPackRecords; ++i)
         if (i % 3 != 0)
             expected.push_back("R" + std::to_string(i));
     EXPECT_EQ(names, expected) << when;
@@ -355,10 +366,11 @@ TEST_F(TableProcessesTest, PackFailingAtAnyWriteLosesNothing)
         fillForPack(file);
         Status packed = success();
         {
-            auto t = Table::open(file, OpenOptions{.exclusive = true}).value();
-            FileFaults::set(FaultPlan{.failFromWrite = n});
-            packed = t->pack();
-            FileFaults::clear();
+            telv::test::FaultEnv env;
+            auto t = Table::open(file, OpenOptions{.exclusive = true, .env = &env}).value();
+            env.inject(telv::test::FaultEnv::Step::Write, n, telv::test::FaultEnv::Action::FailOnwards);
+            packed = TableMaintenance::pack(*t);
+            env.clear();
         }
         expectLiveRecords(file, "failing from write " + std::to_string(n));
         if (packed.ok())
@@ -374,11 +386,12 @@ TEST_F(TableProcessesTest, PackKilledAtAnyWriteLosesNothing)
         ASSERT_TRUE(Table::create(file, kProcessStructure).ok());
         fillForPack(file);
         const pid_t child = spawn([&] {
-            auto t = Table::open(file, OpenOptions{.exclusive = true});
+            telv::test::FaultEnv env;
+            auto t = Table::open(file, OpenOptions{.exclusive = true, .env = &env});
             if (!t)
                 return 10;
-            FileFaults::set(FaultPlan{.killAfterWrites = n});
-            return (*t)->pack().ok() ? 0 : 11;
+            env.inject(telv::test::FaultEnv::Step::Change, n, telv::test::FaultEnv::Action::Kill);
+            return TableMaintenance::pack(**t).ok() ? 0 : 11;
         });
         const int status = waitExit(child);
         expectLiveRecords(file, "killed after write " + std::to_string(n));
@@ -386,5 +399,111 @@ TEST_F(TableProcessesTest, PackKilledAtAnyWriteLosesNothing)
             break;
         ASSERT_EQ(status, 128 + SIGKILL);
         ASSERT_LT(n, 500);
+    }
+}
+
+namespace {
+
+constexpr int kPacks = telv::test::stressSize(100, 10);
+
+} // namespace
+
+// Another station tries to open the table all the time while it is packed again and again: it
+// never gets in between the swap and the packer, so every pack finishes and every record the other
+// station appended is kept.
+TEST_F(TableProcessesTest, PackKeepsTheTableToItselfThroughTheSwap)
+{
+    ASSERT_TRUE(TableMaintenance::create(folder.file("PACKED.DBF").string(), kStructure,
+                                         CreateOptions{.structuralIndex = true}, {{"NAME", "UPPER(NAME)", "", false, false}})
+                    .ok());
+    const std::string file = folder.file("PACKED.DBF").string();
+    fillForPack(file);
+    int report[2], stop[2];
+    ASSERT_EQ(pipe(report), 0);
+    ASSERT_EQ(pipe(stop), 0);
+    const pid_t other = spawn([&] {
+        close(report[0]);
+        close(stop[1]);
+        fcntl(stop[0], F_SETFL, O_NONBLOCK);
+        std::uint32_t appended = 0;
+        for (char c; read(stop[0], &c, 1) != 1;) {
+            auto t = Table::open(file);
+            if (t && (*t)->append().ok() && (*t)->putText("NAME", "Other" + std::to_string(appended + 1)).ok() &&
+                (*t)->close().ok())
+                ++appended;
+            usleep(200);
+        }
+        (void)!write(report[1], &appended, sizeof appended);
+        return 0;
+    });
+    close(report[1]);
+    close(stop[0]);
+    // Whatever happens below, the other station stops with the test.
+    struct Reaper {
+        pid_t pid;
+        ~Reaper() { kill(pid, SIGKILL); }
+    } reaper{other};
+    for (int pack = 0; pack < kPacks; ++pack) {
+        auto t = Table::open(file, OpenOptions{.exclusive = true});
+        for (int tries = 0; !t && t.error().code == ErrorCode::Locked && tries < 10000; ++tries) {
+            usleep(100);
+            t = Table::open(file, OpenOptions{.exclusive = true});
+        }
+        ASSERT_TRUE(t.ok()) << describe(t.error());
+        Status packed = TableMaintenance::pack(**t);
+        ASSERT_TRUE(packed.ok()) << "pack " << pack << ": " << describe(packed.error());
+    }
+    ASSERT_EQ(write(stop[1], "s", 1), 1);
+    std::uint32_t appended = 0;
+    ASSERT_EQ(read(report[0], &appended, sizeof appended), sizeof appended);
+    EXPECT_EQ(waitExit(other), 0);
+    auto t = Table::open(file).value();
+    std::set<std::string> names;
+    for (Status s = t->goTop(); s.ok() && !t->eof(); s = t->skip())
+        names.insert(trimmed(*t->getText("NAME")));
+    for (std::uint32_t i = 1; i <= appended; ++i)
+        EXPECT_EQ(names.count("Other" + std::to_string(i)), 1u) << i;
+    Status checked = TableCheck::run(file);
+    EXPECT_TRUE(checked.ok()) << describe(checked.error());
+}
+
+// Other xBase programs on Linux mark their opens with flock() on the whole file, and we do too.
+TEST_F(TableProcessesTest, WholeFileLockKeepsOtherProgramsOutAndIsSeenByThem)
+{
+    const auto foreign = [&](int operation) {
+        const int fd = ::open(path.c_str(), O_RDWR);
+        EXPECT_GE(fd, 0);
+        if (flock(fd, operation | LOCK_NB) != 0) {
+            ::close(fd);
+            return -1;
+        }
+        return fd;
+    };
+    {
+        const int exclusive = foreign(LOCK_EX);
+        ASSERT_GE(exclusive, 0);
+        EXPECT_EQ(Table::open(path).error().code, ErrorCode::Locked);
+        EXPECT_TRUE(*Table::isOpenAnywhere(path));
+        ::close(exclusive);
+    }
+    {
+        const int shared = foreign(LOCK_SH);
+        ASSERT_GE(shared, 0);
+        EXPECT_TRUE(Table::open(path).ok());
+        EXPECT_EQ(Table::open(path, OpenOptions{.exclusive = true}).error().code, ErrorCode::Locked);
+        EXPECT_TRUE(*Table::isOpenAnywhere(path));
+        ::close(shared);
+    }
+    EXPECT_FALSE(*Table::isOpenAnywhere(path));
+    {
+        auto ours = Table::open(path).value();
+        EXPECT_EQ(foreign(LOCK_EX), -1);
+        const int shared = foreign(LOCK_SH);
+        EXPECT_GE(shared, 0);
+        ::close(shared);
+    }
+    {
+        auto ours = Table::open(path, OpenOptions{.exclusive = true}).value();
+        EXPECT_EQ(foreign(LOCK_SH), -1);
     }
 }

@@ -1,4 +1,5 @@
 #include "platform/dbf/table.h"
+#include "platform/dbf/table_maintenance.h"
 
 #include "temp_data_folder.h"
 
@@ -163,7 +164,7 @@ TEST_F(TableTest, PackKeepsLiveRecordsWithTheirMemos)
         }
     }
     auto t = openTable(path, OpenOptions{.exclusive = true});
-    Status packed = t->pack();
+    Status packed = TableMaintenance::pack(*t);
     ASSERT_TRUE(packed.ok()) << packed.error().message << " " << packed.error().context;
     EXPECT_EQ(*t->recordCount(), 3u);
     EXPECT_EQ(visibleNames(*t), (std::vector<std::string>{"N0", "N2", "N4"}));
@@ -171,15 +172,15 @@ TEST_F(TableTest, PackKeepsLiveRecordsWithTheirMemos)
     EXPECT_EQ(*t->getMemo("NOTIZ"), std::string(400, 'e'));
     ASSERT_TRUE(t->goTo(1).ok());
     EXPECT_EQ(*t->getMemo("NOTIZ"), "");
-    EXPECT_FALSE(std::filesystem::exists(folder.file("~pack.KUNDEN.DBF")));
+    EXPECT_FALSE(std::filesystem::exists(folder.file("~new.KUNDEN.DBF")));
     EXPECT_FALSE(std::filesystem::exists(folder.file("~ready.KUNDEN.DBF")));
 }
 
 TEST_F(TableTest, PackAndZapNeedExclusiveOpen)
 {
     auto t = openTable(path);
-    EXPECT_EQ(t->pack().error().code, ErrorCode::Locked);
-    EXPECT_EQ(t->zap().error().code, ErrorCode::Locked);
+    EXPECT_EQ(TableMaintenance::pack(*t).error().code, ErrorCode::Locked);
+    EXPECT_EQ(TableMaintenance::zap(*t).error().code, ErrorCode::Locked);
 }
 
 TEST_F(TableTest, ZapEmptiesTableAndMemo)
@@ -187,7 +188,7 @@ TEST_F(TableTest, ZapEmptiesTableAndMemo)
     auto t = openTable(path, OpenOptions{.exclusive = true});
     appendNamed(*t, "A", 1);
     ASSERT_TRUE(t->putMemo("NOTIZ", "x").ok());
-    ASSERT_TRUE(t->zap().ok());
+    ASSERT_TRUE(TableMaintenance::zap(*t).ok());
     EXPECT_EQ(*t->recordCount(), 0u);
     EXPECT_TRUE(t->eof());
     EXPECT_EQ(std::filesystem::file_size(folder.file("KUNDEN.FPT")), 512u);
@@ -205,7 +206,7 @@ TEST_F(TableTest, CopyToWritesTheVisibleRecords)
         ASSERT_TRUE(t->goTo(2).ok());
         ASSERT_TRUE(t->lockRecord().ok());
         ASSERT_TRUE(t->deleteRecord().ok());
-        ASSERT_TRUE(t->copyTo(folder.file("copy.dbf").string()).ok());
+        ASSERT_TRUE(TableMaintenance::copyTo(*t, folder.file("copy.dbf").string()).ok());
     }
     auto copy = openTable(folder.file("copy.dbf").string());
     EXPECT_EQ(visibleNames(*copy), (std::vector<std::string>{"A", "C"}));

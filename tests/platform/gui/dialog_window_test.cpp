@@ -40,7 +40,7 @@ TEST(DialogWindow, ModelessDialogStandsAtItsPositionAndIsNotModal)
 {
     ModelessTestDialog dialog;
     EXPECT_FALSE(dialog.isModal());
-    EXPECT_EQ(dialog.pos(), QPoint(138, 203));
+    EXPECT_EQ(dialog.pos(), DialogUnits::of(dialog.font()).toPixels({92, 125}, {}).topLeft());
 }
 
 TEST(DialogWindow, CustomControlComesFromItsFactoryAndPaintsItself)

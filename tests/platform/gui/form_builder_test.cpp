@@ -42,17 +42,41 @@ public:
 
 } // namespace
 
-TEST(FormBuilder, PlacesControlsInDialogUnits)
+TEST(FormBuilder, PlacesControlsInDialogUnitsOfTheFormsFont)
 {
     TestDialog dialog;
     auto* edit = dialog.control<FieldEdit>("SLENAME");
     ASSERT_NE(edit, nullptr);
-    EXPECT_EQ(edit->geometry(), QRect(72, 13, 150, 20));
+    const DialogUnits units = DialogUnits::of(dialog.font());
+    EXPECT_GE(units.x, FormBuilder::kUnitX);
+    EXPECT_GE(units.y, FormBuilder::kUnitY);
+    EXPECT_EQ(edit->geometry(), units.toPixels({48, 8}, {100, 12}));
     EXPECT_EQ(edit->toolTip(), "Name eingeben");
-    EXPECT_EQ(dialog.size(), QSize(240, 163));
+    EXPECT_EQ(dialog.size(), units.toPixels({160, 100}));
     EXPECT_EQ(dialog.objectName(), "dlgTest_VO");
     EXPECT_EQ(dialog.windowTitle(), "Dialog Caption");
     EXPECT_EQ(dialog.font().pointSize(), 8);
+}
+
+TEST(FormBuilder, ControlsGrowToTheirWholeTextAndTheDialogWithThem)
+{
+    static const FormSpec narrow{"dlgEng_VO", "Eng", {0, 0}, {60, 30}, {"MS Shell Dlg", 8}, {
+        {100, "TXTLANG", Ctl::FixedText, "Passwort wiederholen:", {4, 4}, {20, 8}},
+        {101, "CHKLANG", Ctl::CheckBox, "Automatisch anmelden", {4, 14}, {20, 8}},
+        {102, "PSHLANG", Ctl::Button, "Übernehmen und schließen", {30, 4}, {20, 8}},
+    }};
+    QDialog form;
+    const FormControls controls = FormBuilder::build(narrow, &form);
+    for (const char* name : {"TXTLANG", "CHKLANG", "PSHLANG"}) {
+        QWidget* control = controls.find(QString::fromLatin1(name));
+        const QSize room = FormBuilder::textRoom(control);
+        EXPECT_GE(control->width(), room.width()) << name;
+        EXPECT_GE(control->height(), room.height()) << name;
+    }
+    const QSize size = FormBuilder::fitTexts(&form, DialogUnits::of(form.font()).toPixels(narrow.size));
+    const QWidget* button = controls.find(QStringLiteral("PSHLANG"));
+    EXPECT_GT(size.width(), button->geometry().right());
+    EXPECT_GT(size.height(), controls.find(QStringLiteral("CHKLANG"))->geometry().bottom());
 }
 
 TEST(FormBuilder, FindsControlsWithoutRegardToCase)

@@ -1,8 +1,14 @@
 #include "platform/gui/message_service.h"
+#include "platform/gui/qt_message_service.h"
 #include "failure_spy.h"
 #include "scripted_message_service.h"
 
+#include <QAbstractButton>
 #include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <memory>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -139,4 +145,23 @@ TEST(ScriptedMessageService, DialogOfAnotherClassThanScriptedFailsTheTest)
 TEST(ScriptedMessageService, BoxWithoutAScriptOfTheTestFailsInsteadOfWaiting)
 {
     EXPECT_NONFATAL_FAILURE(infoBox("INFO!", "Niemand antwortet."), "unexpected message box");
+}
+
+TEST(QtTexts, QuestionsAndTheEditMenuAreGerman)
+{
+    const auto box = QtMessageService::makeBox({"ACHTUNG!", "Alle Reorganisieren?", MessageButtons::YesNo, MessageIcon::Question},
+                                               nullptr);
+    QStringList buttons;
+    for (QAbstractButton* button : box->buttons())
+        buttons << button->text().remove(QLatin1Char('&'));
+    buttons.sort();
+    EXPECT_EQ(buttons, QStringList({"Ja", "Nein"}));
+
+    QLineEdit edit;
+    const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QStringList entries;
+    for (QAction* action : menu->actions())
+        entries << action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+    EXPECT_TRUE(entries.contains("Rückgängig")) << entries.join(", ").toStdString();
+    EXPECT_TRUE(entries.contains("Einfügen")) << entries.join(", ").toStdString();
 }

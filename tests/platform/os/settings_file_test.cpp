@@ -1,12 +1,16 @@
 #include "platform/os/settings_file.h"
 
+#include "stress_size.h"
 #include "temp_data_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using platform::os::SettingsFile;
 
@@ -89,4 +93,88 @@ TEST(SettingsFile, WriteKeepsThePermissions)
     ASSERT_EQ(::stat(file.path().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST(SettingsFile, Utf8FileIsReadAsUtf8AndWrittenBackSo)
+{
+    telv::test::TempDataFolder dir;
+    for (const std::string& bom : {std::string(), std::string("\xEF\xBB\xBF")}) {
+        std::ofstream(dir.file("u.ini"), std::ios::binary | std::ios::trunc)
+            << bom << "[DBF]\nPATH=/srv/Büro-Daten/\n[UP]\nUSER=MÜLLER\n";
+        SettingsFile file(dir.file("u.ini"));
+        EXPECT_EQ(file.value("DBF", "PATH")->value_or(""), "/srv/Büro-Daten/");
+        EXPECT_EQ(file.value("up", "user")->value_or(""), "MÜLLER");
+        ASSERT_TRUE(file.setValue("BILDER", "PATH", "/srv/Bilder für Ärzte/"));
+        ASSERT_TRUE(file.setValue("Firma", "Straße", "Grüner Weg"));
+        EXPECT_EQ(readBytes(file.path()), bom + "[DBF]\nPATH=/srv/Büro-Daten/\n[UP]\nUSER=MÜLLER\n"
+                                                "[BILDER]\nPATH=/srv/Bilder für Ärzte/\n[Firma]\nStraße=Grüner Weg\n");
+        EXPECT_EQ(file.value("FIRMA", "STRASSE")->value_or("-"), "-");
+        EXPECT_EQ(file.value("FIRMA", "STRAßE")->value_or("-"), "Grüner Weg");
+    }
+}
+
+TEST(SettingsFile, AsciiAndNewFilesStayWindows1252)
+{
+    telv::test::TempDataFolder dir;
+    std::ofstream(dir.file("a.ini"), std::ios::binary) << "[DBF]\r\nPATH=/srv/daten/\r\n";
+    SettingsFile ascii(dir.file("a.ini"));
+    ASSERT_TRUE(ascii.setValue("UP", "USER", "MÜLLER"));
+    EXPECT_EQ(readBytes(ascii.path()), "[DBF]\r\nPATH=/srv/daten/\r\n[UP]\r\nUSER=M\xDCLLER\r\n");
+    SettingsFile fresh(dir.file("b.ini"));
+    ASSERT_TRUE(fresh.setValue("UP", "USER", "MÜLLER"));
+    EXPECT_EQ(readBytes(fresh.path()), "[UP]\r\nUSER=M\xDCLLER\r\n");
+}
+
+TEST(SettingsFile, OnlyRegularFilesWithinTheLimitAreRead)
+{
+    telv::test::TempDataFolder dir;
+    ASSERT_EQ(::mkfifo(dir.file("fifo.ini").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir.file("zero.ini"));
+    std::ofstream(dir.file("big.ini"), std::ios::binary) << "[A]\r\nK=" << std::string(SettingsFile::kMaxBytes, 'x');
+    for (const char* name : {"fifo.ini", "zero.ini", "big.ini"}) {
+        SettingsFile file(dir.file(name));
+        const auto checked = file.check();
+        ASSERT_FALSE(checked) << name;
+        EXPECT_TRUE(checked.error().message.starts_with("Die Einstellungsdatei ist")) << checked.error().message;
+        EXPECT_FALSE(file.value("A", "K")) << name;
+        EXPECT_FALSE(file.setValue("A", "K", "1")) << name;
+    }
+    EXPECT_TRUE(SettingsFile(dir.file("absent.ini")).check());
+    EXPECT_FALSE(std::filesystem::exists(dir.file("absent.ini")));
+}
+
+TEST(SettingsFile, RefusedFirstWriteLeavesNoFile)
+{
+    telv::test::TempDataFolder dir;
+    SettingsFile file(dir.file("a.ini"));
+    EXPECT_FALSE(file.setValue("A", "k", "Snowman \u2603"));
+    EXPECT_FALSE(std::filesystem::exists(file.path()));
+}
+
+TEST(SettingsFile, TwoProcessesWritingAtOnceKeepEveryKey)
+{
+    telv::test::TempDataFolder dir;
+    const int perWriter = telv::test::stressSize(200, 40);
+    std::vector<pid_t> writers;
+    for (const char* prefix : {"A", "B"}) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            SettingsFile file(dir.file("shared.ini"));
+            int failures = 0;
+            for (int i = 0; i < perWriter; ++i)
+                failures += file.setValue("KEYS", prefix + std::to_string(i), std::to_string(i)) ? 0 : 1;
+            ::_exit(failures == 0 ? 0 : 1);
+        }
+        writers.push_back(pid);
+    }
+    for (const pid_t pid : writers) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const auto keys = SettingsFile(dir.file("shared.ini")).keys("KEYS");
+    ASSERT_TRUE(keys);
+    EXPECT_EQ(keys->size(), static_cast<std::size_t>(2 * perWriter));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "no temporary file is left";
 }

@@ -147,6 +147,40 @@ TEST_F(Kit, VariablesStartWithTheValueAsWrittenNeverAsAnExpression)
     }
 }
 
+TEST_F(Kit, SearchValuesBindTheMarksOfFilterSeekAndWhileNeverTheirText)
+{
+    for (const char* number : {"00001", "00002", "00003"})
+        addCustomer(QString::fromLatin1(number), QStringLiteral("Kunde ") + QString::fromLatin1(number));
+    addCustomer(QStringLiteral("0'OR"), QStringLiteral("Quote"));
+    customerReport(QStringLiteral("Suche.rpt"), QStringLiteral("KUNDEN.K_NACHNAME"));
+    const auto value = [](const char* text) { return platform::runtime::Value::text(text); };
+    struct Case {
+        const char* filter;
+        const char* seek;
+        const char* whileExpr;
+        std::vector<platform::runtime::Value> values;
+        QStringList printed;
+    };
+    const std::vector<Case> cases{
+        {" KUNDEN.K_NUMMER = ? ", "", "", {value("00002")}, {QStringLiteral("Kunde 00002")}},
+        {"", " ? ", " (KUNDEN.K_NUMMER <= ?)", {value("00002")},
+         {QStringLiteral("Kunde 00002")}},
+        {"", " ? ", "", {value("00002")}, {QStringLiteral("Kunde 00002"), QStringLiteral("Kunde 00003")}},
+        // A quote in the value stays a value: nothing of it reaches the expression's text.
+        {" KUNDEN.K_NUMMER = ? ", "", "", {value("0'OR")}, {QStringLiteral("Quote")}},
+    };
+    for (const Case& c : cases) {
+        KitReport report(nullptr, file(QStringLiteral("Suche.rpt")), folder(), {});
+        report.FilterExpression(QString::fromLatin1(c.filter));
+        report.SeekExpression(QString::fromLatin1(c.seek));
+        report.WhileExpression(QString::fromLatin1(c.whileExpr));
+        report.SetSearchParameters(c.values);
+        auto document = report.Layout();
+        ASSERT_TRUE(document.ok()) << report.ErrorText().toStdString();
+        EXPECT_EQ(texts(*document), c.printed) << c.filter << c.seek;
+    }
+}
+
 TEST_F(Kit, TheCallersMarginsInInchesTakeThePlaceOfTheReportsOwn)
 {
     addCustomer(QStringLiteral("00001"), QStringLiteral("Meier"));

@@ -122,6 +122,7 @@ TEST_F(Output, PreviewPrinterAndPdfShowTheSamePages)
     ASSERT_TRUE(report->PrintPreview(QStringLiteral("ReportDruck"), QStringLiteral("RPDRUCK.PRN"),
                                      QStringLiteral(" Telv-Datensysteme "), QStringLiteral("drucken...."), true, 1, 0));
     EXPECT_EQ(m_messages.interactions().back().title, QStringLiteral(" Telv-Datensysteme "));
+    EXPECT_FALSE(report->PreviewOutput());  // closed without printing or saving
 }
 
 TEST_F(Output, ThePreviewOpensInTheWindowStateAndZoomAskedForAndPagesThroughItsCommands)
@@ -166,6 +167,7 @@ TEST_F(Output, FromThePreviewThePagesGoToTheChosenPdfAndThePrinterDialogIsAsked)
     EXPECT_TRUE(
         report->PrintPreview(QStringLiteral("ReportDruck"), {}, QStringLiteral(" Telv-Datensysteme "), {}, true, 1));
     EXPECT_TRUE(pdfText(saved).contains(QLatin1String("Seite 2 von 2")));
+    EXPECT_TRUE(report->PreviewOutput());  // saved, though the printer was declined
 }
 
 TEST_F(Output, AModelessPreviewBecomesAChildOfTheMainWindowAndOutlivesTheReport)

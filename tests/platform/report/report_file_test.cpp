@@ -111,6 +111,20 @@ TEST(ReportFile, EveryAttributeSurvivesWritingAndReading)
     EXPECT_EQ(ReportFile::serialize(read->model()), xml);
 }
 
+TEST(ReportFile, AnEmptyRequiredExpressionIsWrittenSoTheFileReadsBack)
+{
+    const QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<report format=\"1\" title=\"Leer\">\n"
+                           "  <sum name=\"s\" expression=\"\"/>\n"
+                           "  <band kind=\"detail\" height=\"5\">\n"
+                           "    <field x=\"0\" y=\"0\" width=\"10\" height=\"5\" expression=\"\"/>\n"
+                           "  </band>\n</report>\n";
+    auto file = ReportFile::parse(xml, QStringLiteral("leer.rpt"));
+    ASSERT_TRUE(file.ok()) << file.error().message;
+    auto again = ReportFile::parse(ReportFile::serialize(file->model()), QStringLiteral("leer.rpt"));
+    ASSERT_TRUE(again.ok()) << again.error().message;
+    EXPECT_TRUE(again->model() == file->model());
+}
+
 TEST(ReportFile, AnUnchangedFileIsSavedAsItWasReadAndAChangedOneInTheWritersForm)
 {
     // Another program's spacing and attribute order: kept as long as nothing changes.

@@ -139,7 +139,9 @@ TEST_F(Shipped, EveryDefinitionRunsItsReportOnDemoRecordsAsThePrintRunDoes)
         report.FilterExpression(restriction->filter);
         report.SeekExpression(restriction->seek);
         report.WhileExpression(restriction->whileExpr);
-        for (const auto& variable : db::SysDruckRun::variables(d.pairs, request.variables))
+        const auto variables = db::SysDruckRun::variables(d.pairs, request.variables);
+        ASSERT_TRUE(variables);
+        for (const auto& variable : *variables)
             ASSERT_TRUE(report.SetVarInitExpression(variable.name, variable.value));
         ASSERT_TRUE(report.IsValid()) << report.ErrorText().toStdString();
         ASSERT_TRUE(report.Connect2Source());

@@ -1,3 +1,4 @@
+#include "platform/xbase/evaluator.h"
 #include "platform/xbase/expression.h"
 
 #include "test_tables.h"
@@ -188,12 +189,80 @@ TEST_F(ExpressionTest, NestingIsLimited)
 {
     const std::string deep = std::string(200, '(') + "1" + std::string(200, ')');
     EXPECT_EQ(Expression::compile(deep, tables).error().code, ErrorCode::Syntax);
-    std::string chain = "1";
-    for (int i = 0; i < 1000; ++i)
-        chain += "+1";
-    EXPECT_EQ(Expression::compile(chain, tables).error().code, ErrorCode::Syntax);
     EXPECT_EQ(Expression::compile(std::string(500, '-') + "1", tables).error().code, ErrorCode::Syntax);
+    std::string nestedRight = "1";
+    for (int i = 0; i < 300; ++i)
+        nestedRight = "1+(" + nestedRight + ")";
+    EXPECT_EQ(Expression::compile(nestedRight, tables).error().code, ErrorCode::Syntax);
     EXPECT_EQ(run(std::string(20, '(') + "1" + std::string(20, ')')), "N:1");
+}
+
+TEST_F(ExpressionTest, LongFlatChainsAreNotTooDeep)
+{
+    std::string sum = "1";
+    std::string text = "K_NUMMER";
+    std::string trimmed = "'a  '";
+    std::string both = ".T.";
+    std::string either = ".F.";
+    for (int i = 0; i < 1000; ++i) {
+        sum += i % 2 ? "+2" : "-1";
+        text += "+K_NUMMER";
+        trimmed += "-'b  '";
+        both += " .AND. .T.";
+        either += " .OR. .F.";
+    }
+    EXPECT_EQ(run(sum), "N:501");
+    EXPECT_EQ(run(both), "L:.T.");
+    EXPECT_EQ(run(either + " .OR. .T."), "L:.T.");
+    EXPECT_EQ(run(both + " .AND. .F."), "L:.F.");
+    auto concatenated = Expression::compile(text, tables);
+    ASSERT_TRUE(concatenated.ok());
+    std::string key;
+    ASSERT_TRUE(concatenated->evaluateText(tables, key).ok());
+    EXPECT_EQ(key.size(), 1001u * 5);
+    EXPECT_EQ(key.substr(0, 10), "0004200042");
+    auto chained = Expression::compile(trimmed, tables);
+    ASSERT_TRUE(chained.ok());
+    ASSERT_TRUE(chained->evaluateText(tables, key).ok());
+    EXPECT_EQ(key, "a" + std::string(1000, 'b') + std::string(2 + 2 * 1000, ' '));
+    EXPECT_EQ(describe(*chained->evaluate(tables)), "T:" + key);
+}
+
+TEST_F(ExpressionTest, TextSearchFindsTheFirstOccurrence)
+{
+    const struct {
+        const char* text;
+        const char* pattern;
+        std::size_t at;
+    } cases[] = {
+        {"abcabd", "abd", 3},     {"aaaaab", "aab", 3},   {"abababc", "ababc", 2}, {"abc", "", 0},
+        {"abc", "abcd", std::string_view::npos}, {"abcabc", "cab", 2}, {"xyz", "y", 1},
+        {"aabaabaaa", "aabaaa", 3}, {"abc", "d", std::string_view::npos},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(findText(c.text, c.pattern), c.at) << c.text << " / " << c.pattern;
+    // The input that made the search quadratic: a long run of one letter and a pattern that fails
+    // only at its last byte.
+    const std::string haystack(1 << 20, 'a');
+    const std::string needle = std::string(20000, 'a') + "b";
+    tables.setVariable("HAYSTACK", Value::text(haystack + "b"));
+    tables.setVariable("NEEDLE", Value::text(needle));
+    EXPECT_EQ(run("At(NEEDLE, HAYSTACK)"), "N:" + std::to_string(haystack.size() - 20000 + 1));
+    EXPECT_EQ(run("NEEDLE $ HAYSTACK"), "L:.T.");
+    EXPECT_EQ(run("(NEEDLE + 'x') $ HAYSTACK"), "L:.F.");
+}
+
+TEST_F(ExpressionTest, WorkOfOneEvaluationIsLimited)
+{
+    std::string heavy = "Len(Replicate('x', 1000000))";
+    for (int i = 0; i < 40; ++i)
+        heavy += " + Len(Replicate('x', 1000000))";
+    auto expression = Expression::compile(heavy, tables);
+    ASSERT_TRUE(expression.ok());
+    const auto value = expression->evaluate(tables);
+    ASSERT_FALSE(value.ok());
+    EXPECT_EQ(value.error().message, "Ausdruck zu aufwendig");
+    EXPECT_EQ(run("Len(Replicate('x', 1000000)) + Len(Replicate('x', 1000000))"), "N:2000000");
 }
 
 TEST_F(ExpressionTest, BoundParametersCannotChangeTheExpression)

@@ -1,0 +1,23 @@
+#include "admin/ddlguseraender_vo.h"
+
+using namespace platform::gui;
+
+const FormSpec& DDLGUSERAENDER_VO::spec()
+{
+    static const FormSpec s{"dDlgUserAender_VO", "Passwort ändern", {0, 0}, {206, 86}, {"MS Shell Dlg", 8}, {
+        {100, "FIXEDTEXT1", Ctl::FixedText, "Aktuelles Kennwort:", {6, 8}, {88, 12}},
+        {101, "SLEPWALT", Ctl::Edit, "", {98, 6}, {100, 12}, "Passworteingabe maximal 10 Zeichen"},
+        {102, "FIXEDTEXT2", Ctl::FixedText, "Neues Kennwort:", {6, 26}, {88, 12}},
+        {103, "SLEPW", Ctl::Edit, "", {98, 24}, {100, 12}, "Passworteingabe maximal 10 Zeichen"},
+        {104, "FIXEDTEXT3", Ctl::FixedText, "Kennwort wiederholen:", {6, 44}, {88, 12}},
+        {105, "SLEPW1", Ctl::Edit, "", {98, 42}, {100, 12}, "Wiederholte Passworteingabe maximal 10 Zeichen"},
+        {106, "PSHOK", Ctl::Button, "OK", {80, 64}, {56, 14}},
+        {107, "PSHABBRUCH", Ctl::Button, "Abbruch", {142, 64}, {56, 14}},
+    }};
+    return s;
+}
+
+DDLGUSERAENDER_VO::DDLGUSERAENDER_VO(QWidget* owner)
+    : UserEntryDialog(spec(), owner, true)
+{
+}

@@ -1,0 +1,20 @@
+// The password-change dialog's form.
+#pragma once
+
+#include "admin/user_entry_dialog.h"
+
+class DDLGUSERAENDER_VO : public UserEntryDialog {
+    Q_OBJECT
+public:
+    static const platform::gui::FormSpec& spec();
+
+    QString SLEPWALT() const { return text("SLEPWALT"); }
+    void SLEPWALT(const QString& value) { setText("SLEPWALT", value); }
+    QString SLEPW() const { return text("SLEPW"); }
+    void SLEPW(const QString& value) { setText("SLEPW", value); }
+    QString SLEPW1() const { return text("SLEPW1"); }
+    void SLEPW1(const QString& value) { setText("SLEPW1", value); }
+
+protected:
+    explicit DDLGUSERAENDER_VO(QWidget* owner);
+};

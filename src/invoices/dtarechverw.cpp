@@ -1,0 +1,668 @@
+#include "invoices/dtarechverw.h"
+
+#include "articles/bestand.h"
+#include "db/base/datafolder.h"
+#include "db/master/dbar_id_sn.h"
+#include "db/settings/dbsysdruck.h"
+#include "invoices/dlgrechstorno.h"
+#include "invoices/dtadlgrechart_edit.h"
+#include "invoices/dtadlgserie.h"
+#include "invoices/invoice_register.h"
+#include "orders/auf_ruri.h"
+#include "orders/dlgblitzpos.h"
+#include "orders/kopiereinartikeldatenbank.h"
+#include "platform/gui/caption_fit.h"
+#include "platform/gui/field_edit.h"
+#include "platform/gui/message_service.h"
+#include "platform/runtime/number_format.h"
+#include "shell/article_picker.h"
+#include "shell/customer_picker.h"
+#include "shell/datanorm_picker.h"
+#include "shell/print_request.h"
+#include "shell/record_writer.h"
+#include "shell/winshell.h"
+#include "util/dlgauswahl.h"
+#include "util/dlgstring.h"
+#include "util/filldlg.h"
+#include "util/getsysdbf.h"
+#include "util/global_store.h"
+#include "util/rtrim.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+
+using platform::dataserver::FieldValue;
+using platform::dataserver::Notification;
+using platform::gui::FieldEdit;
+using platform::gui::MessageAnswer;
+using platform::gui::MessageButtons;
+using platform::gui::MessageIcon;
+using platform::runtime::Date;
+
+namespace {
+
+constexpr int kPrintItem = 14060;
+const QString kEditPage = QStringLiteral("TABRECHVERW_EDIT1");
+const QString kListPage = QStringLiteral("TABRECHVERW_BROWSE");
+
+std::vector<SearchOrder> searchOrders()
+{
+    const QString date = QStringLiteral("99.99.9999");
+    return {{QStringLiteral("Offene Zezedazoen:"), QStringLiteral("I04"), date},
+            {QStringLiteral("Letzte Buchung:   "), QStringLiteral("I04"), date},
+            {QStringLiteral("Zezedazos-Nr.:    "), QStringLiteral("I03"), QStringLiteral("999999999")},
+            {QStringLiteral("Kunden-Nr.:       "), QStringLiteral("I01"), QStringLiteral("99999")},
+            {QStringLiteral("Kunden-Name:      "), QStringLiteral("I02"), QString(23, QLatin1Char('X'))},
+            {QStringLiteral("Zezedazos-Datum:  "), QStringLiteral("I06"), date}};
+}
+
+// The position grid's columns: field, caption, width in pixels.
+const std::vector<PositionGrid::Column> kPositionColumns{
+    {"A_POSITION", "F", 26},    {"A_LEER2", "R", 14},        {"A_MWST", "MwSt.", 50},     {"A_ANZAHL", "Anz.", 46},
+    {"A_EINHEIT", "Einh.", 36}, {"A_ART_NR", "Art-Nr.", 60}, {"A_TEXT", "Langtext", 200}, {"A_GRUND_PR", "VK", 62},
+};
+
+// Invoice positions made from an article keep its dealer.
+const PositionKind& takenPositions()
+{
+    static const PositionKind kind = [] {
+        PositionKind invoice = PositionKind::invoice();
+        invoice.carriesDealer = true;
+        return invoice;
+    }();
+    return kind;
+}
+
+QString globalText(const char* name)
+{
+    const platform::runtime::Value value = GETGLOBAL(name);
+    return value.type() == platform::runtime::ValueType::Text ? QString::fromStdString(value.asText()) : QString();
+}
+
+} // namespace
+
+DTARECHVERW::DTARECHVERW(WINSHELL* owner, std::unique_ptr<dbRURIVerw> invoices)
+    : DTARECHVERW_VO(owner, std::move(invoices))
+    , m_positions(std::make_unique<dbRuri_Art>())
+    , m_grid(editPage().grid(), *m_positions, PositionKind::invoice())
+{
+    addCommands<DTARECHVERW>({{"CHANGE_EDITWIN", &DTARECHVERW::CHANGE_EDITWIN},
+                              {"PSHEDIT", &DTARECHVERW::PSHEDIT},
+                              {"PSHARTPOS", &DTARECHVERW::PSHARTPOS},
+                              {"PSHARTPOS1", &DTARECHVERW::PSHARTPOS1},
+                              {"PSHARTDATA", &DTARECHVERW::PSHARTDATA},
+                              {"PSHLEERPOS", &DTARECHVERW::PSHLEERPOS},
+                              {"PSHBLITZPOS", &DTARECHVERW::PSHBLITZPOS},
+                              {"PSHART_LOESCHEN", &DTARECHVERW::PSHART_LOESCHEN},
+                              {"PSHKOPIE", &DTARECHVERW::PSHKOPIE},
+                              {"PSHUP", &DTARECHVERW::PSHUP},
+                              {"PSHDOWN", &DTARECHVERW::PSHDOWN},
+                              {"PSHFOLGENEU", &DTARECHVERW::PSHFOLGENEU},
+                              {"PSHRABATT", &DTARECHVERW::PSHRABATT},
+                              {"PSHZAHLUNG", &DTARECHVERW::PSHZAHLUNG},
+                              {"PSHGUT", &DTARECHVERW::PSHGUT},
+                              {"PSHSTORNIEREN", &DTARECHVERW::PSHSTORNIEREN},
+                              {"PSHSERIEN", &DTARECHVERW::PSHSERIEN},
+                              {"PSHDRUCKEZEZEDAZO", &DTARECHVERW::PSHDRUCKEZEZEDAZO},
+                              {"PSHDRUCKELIEFERSCHEIN", &DTARECHVERW::PSHDRUCKELIEFERSCHEIN}});
+    this->invoices().GoTop();
+    auto* combo = control<QComboBox>(QStringLiteral("CMBINDEX"));
+    m_search = new OrderSearch(combo, control<FieldEdit>(QStringLiteral("SLESUCHE")), this->invoices(), searchOrders(),
+                               [this](const SearchOrder& order, const QString& text) { return seek(order, text); });
+    connect(combo, &QComboBox::activated, this, &DTARECHVERW::orderChosen);
+
+    // The DATANORM articles, when the data folder has them and this station is set up for them.
+    const bool dataNorm = QFileInfo::exists(db::dataFile(QStringLiteral("datanorm.DBF")))
+                          && QFileInfo::exists(QDir::current().filePath(QStringLiteral("data.ini")));
+    editPage().control<QPushButton>(QStringLiteral("PSHARTPOS"))->setVisible(!dataNorm);
+    editPage().control<QPushButton>(QStringLiteral("PSHARTPOS1"))->setVisible(dataNorm);
+    editPage().control<QPushButton>(QStringLiteral("PSHARTDATA"))->setVisible(dataNorm);
+    // The pickers only where they are installed.
+    for (const char* button : {"PSHARTPOS", "PSHARTPOS1"})
+        editPage().control<QPushButton>(QString::fromLatin1(button))->setEnabled(ArticlePicker::factory().installed());
+    editPage().control<QPushButton>(QStringLiteral("PSHARTDATA"))->setEnabled(DatanormPicker::factory().installed());
+
+    INITGRID();
+    m_druckVorlagen = dbSysDruck::PRUEFEDRUCKBUTTON();
+    this->invoices().server().attach(this);
+    m_observing = true;
+    connect(&pages(), &platform::gui::TabPages::selectedChanged, this, &DTARECHVERW::pageSelected);
+    serverNotified(this->invoices().server(), Notification::RecordMoved);
+    pageSelected(pages().selected());
+    platform::gui::fitCaptions(*this);
+}
+
+DTARECHVERW::~DTARECHVERW()
+{
+    m_grid.release();
+    if (m_observing)
+        invoices().server().detach(this);
+}
+
+void DTARECHVERW::INITGRID()
+{
+    AUFTRAGSCOPE();
+    m_grid.open(kPositionColumns);
+}
+
+QString DTARECHVERW::rechnum() const
+{
+    return invoices().EoF() ? QString() : invoices().I_RECHNUM.value().trimmed().toUpper();
+}
+
+QString DTARECHVERW::kunNr() const
+{
+    return invoices().EoF() ? QString() : invoices().I_KUNNR.value().toUpper();
+}
+
+void DTARECHVERW::AUFTRAGSCOPE()
+{
+    m_grid.scope(invoices().EoF() ? QString() : invoices().I_RECHNUM.value());
+}
+
+std::uint32_t DTARECHVERW::currentPosition() const
+{
+    return m_grid.current(rechnum());
+}
+
+void DTARECHVERW::setCaption()
+{
+    const auto field = [this](const QString& value) { return invoices().EoF() ? QString() : value.trimmed(); };
+    setWindowTitle(QStringLiteral("ZEZEDAZOSVERWALTUNG - Zezedazos-Nr.: ") + field(invoices().I_RECHNUM.value())
+                   + QStringLiteral(" - Kunden-Nr.: ") + field(invoices().I_KUNNR.value())
+                   + QStringLiteral(" - Kundenname: ") + field(invoices().I_KUNNAME.value()));
+}
+
+void DTARECHVERW::serverNotified(platform::dataserver::DataServer&, Notification what)
+{
+    if (what == Notification::Closed || closing())
+        return;
+    if (what == Notification::RecordMoved || what == Notification::RecordAppended || what == Notification::RecordDeleted) {
+        setCaption();
+        AUFTRAGSCOPE();
+        editPage().NOTIFY();
+    }
+    SET_MENUE_B0TTEN();
+}
+
+void DTARECHVERW::pageSelected(int index)
+{
+    SET_MENUE_B0TTEN();
+    if (index == 0)
+        control<FieldEdit>(QStringLiteral("SLESUCHE"))->setFocus();
+    else
+        editPage().EXPOSE();
+}
+
+void DTARECHVERW::SET_MENUE_B0TTEN()
+{
+    if (closing())
+        return;
+    const bool withPositions = !invoices().EoF() && invoices().GetIstartikel();
+    menu().action(kPrintItem)->setEnabled(withPositions);
+    if (pages().selectedSymbol() != kEditPage)
+        return;
+    const auto enable = [this](const char* name, bool on) {
+        editPage().control<QWidget>(QString::fromLatin1(name))->setEnabled(on);
+    };
+    enable("PSHDRUCKEZEZEDAZO", withPositions && m_druckVorlagen.contains(QStringLiteral("ZUVUDIDO")));
+    enable("PSHDRUCKELIEFERSCHEIN", withPositions && m_druckVorlagen.contains(QStringLiteral("LIEFERSCHEIN")));
+    for (const char* button : {"PSHEDIT", "PSHART_LOESCHEN"})
+        enable(button, withPositions);
+}
+
+bool DTARECHVERW::seek(const SearchOrder& order, const QString& text)
+{
+    // Typing searches only while the list is shown.
+    if (pages().selectedSymbol() != kListPage)
+        return false;
+    const int width = order.tag == QLatin1String("I01") ? 5 : order.tag == QLatin1String("I03") ? 9 : 0;
+    QString key;
+    if (width != 0) {
+        const QString number = text.trimmed();
+        key = number.isEmpty() ? QString() : number.rightJustified(width, QLatin1Char('0'));
+    } else if (order.tag == QLatin1String("I04") || order.tag == QLatin1String("I06")) {
+        // A date only once it is complete.
+        const Date date = Date::fromGerman(text.trimmed().toStdString());
+        key = date.isEmpty() ? QString() : QString::fromStdString(date.toKey());
+    } else {
+        key = RTRIM(text).toUpper();
+    }
+    return !key.isEmpty() && invoices().SEEK(FieldValue(key), true);
+}
+
+void DTARECHVERW::orderChosen(int index)
+{
+    // The open invoices begin the payment order, the latest booking ends it.
+    if (index == 0)
+        invoices().GoTop();
+    else if (index == 1)
+        invoices().GoBottom();
+}
+
+void DTARECHVERW::MENUCOMMAND(const QString& name)
+{
+    DTARECHVERW_VO::MENUCOMMAND(name);
+    control<FieldEdit>(QStringLiteral("SLESUCHE"))->setFocus();
+}
+
+void DTARECHVERW::CHANGE_EDITWIN()
+{
+    pages().select(kEditPage);
+}
+
+void DTARECHVERW::closeEvent(QCloseEvent* event)
+{
+    if (m_observing) {
+        invoices().server().detach(this);
+        m_observing = false;
+    }
+    DTARECHVERW_VO::closeEvent(event);
+    m_grid.release();
+    m_positions->Close();
+}
+
+// New invoices, printing, deletion.
+
+void DTARECHVERW::PSHNEU()
+{
+    const std::unique_ptr<CustomerPicker> picker = CustomerPicker::factory().make(this, QString());
+    picker->Show();
+    const QString nummer = picker->K_NUMMER();
+    if (nummer.trimmed().isEmpty())
+        return;
+    if (nummer == QLatin1String(CustomerPicker::kOffer)) {
+        platform::gui::infoBox(QStringLiteral("INFO"),
+                               QStringLiteral("Im Zezedazosmodus können nur Kunden aus der Kundendatei ausgewählt werden."));
+        return;
+    }
+    SAVEWIN();
+    if (InvoiceRegister::appendByHand(invoices(), {nummer, picker->K_NAME(), picker->K_VORNAME()})) {
+        pages().select(0);
+        pages().select(kEditPage);
+    }
+    editPage().setFocus();
+    setCaption();
+}
+
+void DTARECHVERW::PSHDRUCKEN(const QString& kind)
+{
+    SAVEWIN();
+    const QString nummer = rechnum();
+    if (nummer.isEmpty())
+        return;
+    recalculate();
+    const QString scope = QStringLiteral("3_RURI_PAU_1");
+    PrintRequest request({scope, QStringLiteral("Drucke - ") + scope.mid(2),
+                          QStringList{QStringLiteral(" RECHVERW.I_RECHNUM = ? "), QStringLiteral(" ? "),
+                                      QStringLiteral(" (RECHVERW.I_RECHNUM = ?)"), QStringLiteral("ALLES"),
+                                      QStringLiteral(" RECHVERW.I_RECHNUM = ? ")},
+                          QStringList{PrintRequest::variable("Bilder_Pfad", globalText("BILDER")),
+                                      PrintRequest::variable("cHallo", QStringLiteral("Hallo Welt")),
+                                      PrintRequest::variable("cLEER", QStringLiteral("Hallo Welt")),
+                                      PrintRequest::variable("cNORMAL", GETSYSDBF(QStringLiteral("S_SLANG2")).toText()),
+                                      PrintRequest::variable("cFA", globalText("LANGTITEL"))}});
+    request.setSearchParameters({platform::runtime::Value::text(nummer.leftJustified(9).toStdString())});
+    if (owner())
+        owner()->SYSDRUCK(request, kind);
+    // The edit page shows what the print wrote (the invoice date).
+    invoices().Skip(0);
+    const int page = pages().selected();
+    pages().select(page == 0 ? 1 : 0);
+    pages().select(page);
+}
+
+void DTARECHVERW::LOESCHEN()
+{
+    if (invoices().EoF())
+        return;
+    const QString nummer = invoices().I_RECHNUM.value();
+    if (platform::gui::questionBox(QStringLiteral("L Ö S C H E N !"),
+                                   QStringLiteral("Möchten Sie wirklich Zezedazo > ?") + nummer + QStringLiteral(" < löschen?"),
+                                   MessageButtons::YesNo, MessageIcon::Warning)
+        != MessageAnswer::Yes)
+        return;
+    if (!RecordWriter(invoices()).remove())
+        return;
+    InvoiceRegister::removeBelongings(nummer);
+    AUFTRAGSCOPE();
+    SET_MENUE_B0TTEN();
+}
+
+// Positions.
+
+void DTARECHVERW::recalculate()
+{
+    AUF_RURI(rechnum(), QStringLiteral("R"), QStringLiteral("R"));
+}
+
+void DTARECHVERW::SUBREFRECH()
+{
+    invoices().Skip(0);
+    SAVEWIN();
+    pages().select(kEditPage);
+    editPage().setFocus();
+}
+
+void DTARECHVERW::openEditor(std::uint32_t recno, const QString& modus)
+{
+    DTADLGRECHART_EDIT editor(this, recno, rechnum(), kunNr(), modus);
+    editor.Show();
+}
+
+void DTARECHVERW::bookStock(std::uint32_t artId, const QString& artNr, double anzahl, bool checkOnly)
+{
+    if (artId == 0)
+        return;
+    BESTAND stock;
+    stock.ART_ID(artId);
+    stock.ART_NO(artNr);
+    stock.ANZ(anzahl);
+    if (checkOnly)
+        stock.ZEZEDAZO_ANZAHL_ANZEIGEN();
+    else
+        stock.ZEZEDAZO_ANZAHL_NEU();
+    if (!stock.MELDUNG().isEmpty())
+        platform::gui::infoBox(QStringLiteral("FEHLBESTAND!"),
+                               QStringLiteral("Folgende(r) Artikel haben einen Fehlbestand: \r\n") + stock.MELDUNG());
+}
+
+void DTARECHVERW::PSHARTPOS()
+{
+    SAVEWIN();
+    const QString nummer = rechnum();
+    if (nummer.isEmpty()) {
+        m_dataNorm.reset();
+        return;
+    }
+    if (!m_dataNorm) {
+        if (!ArticlePicker::factory().installed())
+            return;
+        ArticlePickRequest request{owner(), this, 199, QString(), kunNr()};
+        const std::unique_ptr<ArticlePicker> picker = ArticlePicker::factory().make(request);
+        picker->Show();
+        if (picker->ABBRUCH())
+            return;
+        m_dataNorm = TakenArticle::of(*picker);
+    }
+    const TakenArticle article = *m_dataNorm;
+    m_dataNorm.reset();
+    const std::uint32_t recno = PositionTakeover::append(takenPositions(), nummer, article);
+    if (recno == 0) {
+        invoices().Skip(0);
+        return;
+    }
+    openEditor(recno);
+    recalculate();
+    invoices().Skip(0);
+    SAVEWIN();
+    dbRuri_Art position;
+    const bool found = position.GoTo(recno) && !position.EoF();
+    const std::uint32_t artId = found ? std::uint32_t(position.A_ART_ID.value()) : 0;
+    const double anzahl = found ? position.A_ANZAHL.value() : 0;
+    const QString artNr = found ? position.A_ART_NR.value() : QString();
+    position.Close();
+    SUBREFRECH();
+    bookStock(artId, artNr, anzahl);
+    m_positions->GoTo(recno);
+}
+
+void DTARECHVERW::PSHARTDATA()
+{
+    if (!DatanormPicker::factory().installed())
+        return;
+    const std::unique_ptr<DatanormPicker> picker = DatanormPicker::factory().make(this);
+    picker->Show();
+    if (!picker->ABBRUCH())
+        m_dataNorm = TakenArticle::of(*picker);
+    if (m_dataNorm)
+        PSHARTPOS();
+}
+
+void DTARECHVERW::PSHLEERPOS()
+{
+    const QString nummer = rechnum();
+    if (nummer.isEmpty())
+        return;
+    SAVEWIN();
+    std::uint32_t recno = 0;
+    {
+        DTADLGRECHART_EDIT editor(this, 0, nummer, QString(), QStringLiteral("LEER"));
+        recno = editor.SATZNUMMER();
+        editor.Show();
+    }
+    if (recno == 0)
+        return;
+    SAVEWIN();
+    invoices().Skip(0);
+    recalculate();
+    SUBREFRECH();
+    m_positions->GoTo(recno);
+}
+
+void DTARECHVERW::PSHEDIT()
+{
+    const std::uint32_t recno = currentPosition();
+    if (recno == 0) {
+        editPage().grid()->setFocus();
+        return;
+    }
+    const double before = m_positions->A_ANZAHL.value();
+    const std::uint32_t artId = std::uint32_t(m_positions->A_ART_ID.value());
+    SAVEWIN();
+    openEditor(recno);
+    recalculate();
+    SUBREFRECH();
+    if (artId != 0) {
+        dbRuri_Art position;
+        const bool found = position.GoTo(recno) && !position.EoF();
+        const double after = found ? position.A_ANZAHL.value() : before;
+        const QString artNr = found ? position.A_ART_NR.value() : QString();
+        position.Close();
+        if (after == before)
+            bookStock(artId, artNr, after, true);
+        else
+            bookStock(artId, artNr, after - before);
+    }
+    m_positions->GoTo(recno);
+    editPage().setFocus();
+}
+
+void DTARECHVERW::PSHBLITZPOS()
+{
+    SAVEWIN();
+    const QString nummer = rechnum();
+    if (nummer.isEmpty())
+        return;
+    std::uint32_t artId = 0;
+    double anzahl = 0;
+    QString artNr;
+    {
+        DLGBLITZPOS dialog(this, QStringLiteral("ZUVUDIDO"), invoices().I_RECHNUM.value(), invoices().I_KUNNR.value());
+        dialog.Show();
+        artId = dialog.NARTIDENT();
+        anzahl = dialog.NARTANZAHL();
+        artNr = dialog.CART_NO();
+    }
+    invoices().Skip(0);
+    recalculate();
+    bookStock(artId, artNr, anzahl);
+    invoices().Skip(0);
+    SAVEWIN();
+    AUFTRAGSCOPE();
+    editPage().setFocus();
+    m_positions->GoBottom();
+}
+
+void DTARECHVERW::PSHART_LOESCHEN()
+{
+    const std::uint32_t recno = currentPosition();
+    if (recno == 0)
+        return;
+    if (platform::gui::questionBox(QStringLiteral("INFO!"),
+                                   QStringLiteral("Wirklich den Artilel > ") + m_positions->A_ART_NR.value()
+                                       + QStringLiteral(" < löschen ?"),
+                                   MessageButtons::YesNo, MessageIcon::Warning)
+        == MessageAnswer::Yes) {
+        const double anzahl = m_positions->A_ANZAHL.value();
+        const std::uint32_t artId = std::uint32_t(m_positions->A_ART_ID.value());
+        const QString artNr = m_positions->A_ART_NR.value();
+        // The quantity goes back into stock through the same locked booking, where stock is kept.
+        if (m_positions->DELETE() && artId != 0) {
+            BESTAND stock;
+            stock.ART_ID(artId);
+            stock.ART_NO(artNr);
+            stock.ANZ(-anzahl);
+            stock.ZEZEDAZO_ANZAHL_NEU();
+        }
+    }
+    recalculate();
+    SUBREFRECH();
+}
+
+void DTARECHVERW::PSHKOPIE()
+{
+    if (KOPIEREINARTIKELDATENBANK(QStringLiteral("ZUVUDIDO"), currentPosition()))
+        editPage().setFocus();
+}
+
+void DTARECHVERW::REIGENFOLGE_AENDERN(bool up)
+{
+    m_grid.move(rechnum(), up);
+}
+
+void DTARECHVERW::PSHFOLGENEU()
+{
+    m_grid.renumber(rechnum());
+    m_positions->GoBottom();
+}
+
+// Discount, payment term, credit text, cancellation, serial numbers.
+
+bool DTARECHVERW::writeInvoice(const QString& field, const FieldValue& value)
+{
+    return RecordWriter(invoices()).write(field, value);
+}
+
+void DTARECHVERW::PSHRABATT()
+{
+    if (invoices().EoF())
+        return;
+    SAVEWIN();
+    dlgString input(this);
+    input.Laenge(10);
+    input.Vorgabe(QString::fromStdString(platform::runtime::str(invoices().I_RABATT.value(), 7, 3)));
+    input.Maske(QStringLiteral("999.999"));
+    input.Caption(QStringLiteral(" - RABATT"));
+    input.txt(QStringLiteral("Minus Rabatt in %:"));
+    input.Show();
+    if (!input.rueck().trimmed().isEmpty()) {
+        const double rabatt = platform::runtime::parseNumberPrefix(input.rueck().toStdString());
+        if (rabatt < 100) {
+            SAVEWIN();
+            writeInvoice(QStringLiteral("I_RABATT"), rabatt);
+            recalculate();
+            invoices().Skip(0);
+            SAVEWIN();
+        } else {
+            platform::gui::infoBox(QStringLiteral("INFO!"), QStringLiteral("Der Rabatt muß unter 100 % liegen"));
+        }
+    }
+    editPage().setFocus();
+}
+
+void DTARECHVERW::PSHZAHLUNG()
+{
+    if (invoices().EoF())
+        return;
+    SAVEWIN();
+    dlgauswahl list(this);
+    list.sort(true);
+    list.Fuell(FILLDLG().RECHBEM());
+    list.setWindowTitle(QStringLiteral(" Zahlungsart: "));
+    list.Show();
+    const QString picked = list.rueck();
+    if (!picked.isEmpty() && picked.trimmed() != invoices().I_KURZINFO.value().trimmed())
+        writeInvoice(QStringLiteral("I_KURZINFO"), picked.left(invoices().FIELDLEN("I_KURZINFO")));
+    editPage().setFocus();
+}
+
+void DTARECHVERW::PSHGUT()
+{
+    if (invoices().EoF())
+        return;
+    dlgString input(this);
+    input.Laenge(20);
+    input.Vorgabe(invoices().I_LEER6.value());
+    input.txt(QStringLiteral("Text: "));
+    input.Beschreibung(QStringLiteral("Text für Zezedazosdruck."));
+    input.Caption(QStringLiteral("Zezedazostext"));
+    input.Show();
+    SAVEWIN();
+    QString text = input.rueck().trimmed().isEmpty() ? invoices().I_LEER6.value().trimmed() : input.rueck().trimmed();
+    if (!text.startsWith(QLatin1Char('-')))
+        text.prepend(QLatin1Char('-'));
+    writeInvoice(QStringLiteral("I_LEER6"), text.left(invoices().FIELDLEN("I_LEER6")));
+    editPage().setFocus();
+}
+
+void DTARECHVERW::PSHSTORNIEREN()
+{
+    if (invoices().EoF())
+        return;
+    int wahl = 3;
+    Date date;
+    {
+        DLGRECHSTORNO dialog(this, invoices().I_LEER7.value());
+        dialog.Show();
+        wahl = dialog.WAHL();
+        date = dialog.STORNODATE();
+    }
+    if (wahl == 1 && !date.isEmpty())
+        writeInvoice(QStringLiteral("I_LEER7"), date);
+    else if (wahl == 2)
+        writeInvoice(QStringLiteral("I_LEER7"), Date());
+    invoices().Skip(0);
+    SAVEWIN();
+}
+
+void DTARECHVERW::PSHSERIEN()
+{
+    const std::uint32_t recno = currentPosition();
+    if (recno == 0)
+        return;
+    SAVEWIN();
+    dbRuri_Art position;
+    if (!position.GoTo(recno) || position.EoF()) {
+        position.Close();
+        return;
+    }
+    SerialPosition serial{position.A_IDENT.value(), rechnum(), kunNr(), std::uint32_t(position.A_ART_ID.value()),
+                          position.A_ART_NR.value(), position.A_INFO1.value()};
+    if (serial.artId == 0) {
+        position.Close();
+        platform::gui::infoBox(QStringLiteral(" * Seriennummern * "),
+                               QStringLiteral("Es können nur Artikel aus der Artikeldatenbank verwendet werden!"));
+        return;
+    }
+    dbAR_ID_SN serials;
+    const bool known = serial.ident.startsWith(QLatin1Char('I')) && serials.SETORDER(QStringLiteral("A01"))
+                       && serials.SEEK(FieldValue(serial.ident.toUpper()));
+    if (!known) {
+        // The position takes the ident only once its first record is stored.
+        serial.ident = serials.drawPositionIdent(
+            {double(serial.artId), serial.rechNr, serial.artNr, serial.haendler, serial.kunNr, position.A_KURZTEXT.value()});
+        if (serial.ident.isEmpty() || !RecordWriter(position).write(QStringLiteral("A_IDENT"), serial.ident))
+            serial.ident.clear();
+    }
+    serials.Close();
+    position.Close();
+    invoices().Skip(0);
+    if (serial.ident.isEmpty())
+        return;
+    DTADLGSERIE dialog(this, serial);
+    dialog.Show();
+}

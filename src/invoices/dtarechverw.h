@@ -1,0 +1,104 @@
+// The invoice register window: the invoices in a list with search as you type in six orders, and
+// the current invoice on the edit page with its payments and the grid of its positions. A new
+// invoice by hand takes the next invoice number and a customer of the customer file; positions come
+// from the article picker, a DATANORM article, the quick slots or empty, are edited in the invoice
+// position editor, moved, renumbered and deleted, and book their quantities into stock at once;
+// discount, payment term, credit text and cancellation are set on the invoice; the serial numbers
+// of a position are kept under its ident. After every change of positions or discount, and before
+// printing, the invoice's totals are recomputed (AUF_RURI with "R", "R").
+#pragma once
+
+#include "invoices/dtarechverw_vo.h"
+#include "db/documents/dbruri_art.h"
+#include "orders/position_grid.h"
+#include "orders/position_takeover.h"
+#include "platform/dataserver/serverobserver.h"
+#include "shell/order_search.h"
+
+#include <optional>
+
+class DTARECHVERW : public DTARECHVERW_VO, private platform::dataserver::ServerObserver {
+    Q_OBJECT
+public:
+    explicit DTARECHVERW(WINSHELL* owner, std::unique_ptr<dbRURIVerw> invoices = nullptr);
+    ~DTARECHVERW() override;
+
+    // The window's positions (POSITIONEN), scoped to the current invoice.
+    dbRuri_Art& positions() const { return *m_positions; }
+    OrderSearch& search() const { return *m_search; }
+    // The document kinds that have a template print, as read when the window opened.
+    const QStringList& DRUCKVORLAGEN() const { return m_druckVorlagen; }
+
+    // Printing: the print request "3_RURI_PAU_1" of the current invoice, its totals brought up to
+    // date first; `kind` names the document to print at once ("ZUVUDIDO", "LIEFERSCHEIN").
+    void PSHDRUCKEN() override { PSHDRUCKEN(QString()); }
+    void PSHDRUCKEN(const QString& kind);
+    void PSHDRUCKEZEZEDAZO() { PSHDRUCKEN(QStringLiteral("ZUVUDIDO")); }
+    void PSHDRUCKELIEFERSCHEIN() { PSHDRUCKEN(QStringLiteral("LIEFERSCHEIN")); }
+    void MENUCOMMAND(const QString& name) override;
+    void CHANGE_EDITWIN();
+
+    // A new invoice by hand for a picked customer.
+    void PSHNEU();
+    // The current invoice with its positions, stock, dunning records and confirmations, after a
+    // question.
+    void LOESCHEN();
+
+    // Positions.
+    void PSHARTPOS();
+    void PSHARTPOS1() { PSHARTPOS(); }
+    void PSHARTDATA();
+    void PSHLEERPOS();
+    void PSHEDIT();
+    void PSHBLITZPOS();
+    void PSHART_LOESCHEN();
+    void PSHKOPIE();
+    void PSHUP() { REIGENFOLGE_AENDERN(true); }
+    void PSHDOWN() { REIGENFOLGE_AENDERN(false); }
+    void REIGENFOLGE_AENDERN(bool up);
+    void PSHFOLGENEU();
+
+    // Discount, payment term, credit text, cancellation, serial numbers.
+    void PSHRABATT();
+    void PSHZAHLUNG();
+    void PSHGUT();
+    void PSHSTORNIEREN();
+    void PSHSERIEN();
+
+    // Narrows the positions to the current invoice's.
+    void AUFTRAGSCOPE();
+    // Menu items and edit-page buttons by page and whether the invoice has positions.
+    void SET_MENUE_B0TTEN();
+
+protected:
+    void NEUEINGABE() override { PSHNEU(); }
+    void PSHLOESCHEN() override { LOESCHEN(); }
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void serverNotified(platform::dataserver::DataServer& server, platform::dataserver::Notification what) override;
+    void INITGRID();
+    void setCaption();
+    void pageSelected(int index);
+    bool seek(const SearchOrder& order, const QString& text);
+    void orderChosen(int index);
+    QString rechnum() const;
+    QString kunNr() const;
+    // The record of the current position when it belongs to the current invoice; 0 otherwise.
+    std::uint32_t currentPosition() const;
+    void recalculate();
+    // Re-reads the invoice, writes it and returns to the edit page.
+    void SUBREFRECH();
+    void openEditor(std::uint32_t recno, const QString& modus = {});
+    // Books `anzahl` of the article into stock (a check only when `checkOnly`) and shows the
+    // shortage box.
+    void bookStock(std::uint32_t artId, const QString& artNr, double anzahl, bool checkOnly = false);
+    bool writeInvoice(const QString& field, const platform::dataserver::FieldValue& value);
+
+    std::unique_ptr<dbRuri_Art> m_positions;
+    PositionGrid m_grid;
+    OrderSearch* m_search = nullptr;
+    std::optional<TakenArticle> m_dataNorm;  // ARTIKELDATEN: a DATANORM article waiting to become a position
+    QStringList m_druckVorlagen;
+    bool m_observing = false;
+};

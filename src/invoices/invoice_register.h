@@ -1,0 +1,31 @@
+// Invoices made and removed in the register: a new invoice by hand for a customer of the customer
+// file, and the deletion of an invoice with everything that belongs to it.
+#pragma once
+
+#include "db/base/dbgrundserver.h"
+
+#include <QString>
+#include <optional>
+
+class InvoiceRegister {
+public:
+    // The customer of a new invoice as the customer picker hands it over.
+    struct Customer {
+        QString nummer;
+        QString name;
+        QString vorname;
+    };
+
+    // Draws the next invoice number from the settings record (under its lock; a number that is
+    // already in the register is refused there with a box) and appends the invoice to `invoices`,
+    // which stands on it afterwards. When the record cannot be appended the number is given back;
+    // when a later number was drawn meanwhile the gap is reported in a box. The new number, or
+    // nullopt when no invoice was made.
+    static std::optional<QString> appendByHand(DBGRUNDSERVER& invoices, const Customer& customer);
+
+    // Deletes what belongs to the invoice `rechnum` once its register record is gone: its positions
+    // (their articles' quantities go back into stock through BESTAND), its dunning records and its
+    // confirmation texts. Each table is walked to collect the record numbers first, then each record
+    // is deleted under its own lock; a record that cannot be locked stays.
+    static void removeBelongings(const QString& rechnum);
+};

@@ -1,0 +1,126 @@
+// The offers and orders window: the orders in a list with search as you type in five orders, and
+// the current order on the edit page with its customer's address, its standing-order fields and
+// the grid of its positions. New orders take the next order number and the picked customer's
+// address; positions come from the article picker, a DATANORM article, the quick slots or empty,
+// are edited in the position dialog, moved, renumbered, deleted, raised or lowered by a
+// percentage and copied into the articles; an offer is copied into a new order. Every command
+// writes the edit page's typing first (SAVEWIN); every change of positions or prices recomputes
+// the order's totals (AUF_RURI with "A", "R"). Opening offers to delete orders done long ago and
+// reports due standing orders.
+#pragma once
+
+#include "orders/dtamiet_auft_vo.h"
+#include "orders/position_grid.h"
+#include "orders/position_takeover.h"
+#include "db/documents/dbauft_art.h"
+#include "platform/dataserver/serverobserver.h"
+#include "shell/order_search.h"
+
+#include <optional>
+
+class DTAMIET_AUFT : public DTAMIET_AUFT_VO, private platform::dataserver::ServerObserver {
+    Q_OBJECT
+public:
+    explicit DTAMIET_AUFT(WINSHELL* owner, std::unique_ptr<dbMiet_Auf> orders = nullptr);
+    ~DTAMIET_AUFT() override;
+
+    // The window's positions (ODBAUFT_ART), scoped to the current order.
+    dbAuft_Art& positions() const { return *m_positions; }
+    OrderSearch& search() const { return *m_search; }
+    // The document kinds that have a template print, as read when the window opened.
+    const QStringList& ADRUCKARTEN() const { return m_druckArten; }
+
+    // The data-window menu.
+    void PSHDRUCKEN() override { PSHDRUCKEN(QString()); }
+    // The print request "1_MIET_AUFT" of the current order, with its totals brought up to date;
+    // `kind` names a document to print at once ("ANGEBOT").
+    void PSHDRUCKEN(const QString& kind);
+    void MENUCOMMAND(const QString& name) override;
+    void CHANGE_EDITWIN();
+
+    // New orders and their customers.
+    bool PSHNEUAUFTRAG();
+    void NEU_PAUSCHAL(const QString& name, const QString& kunNr, const QString& vorname);
+    double NEUE_AUFTRAGS_NUMMER();
+    const QString& CWAEHRUNG() const { return m_waehrung; }
+    void PSHANREDE();
+    void PSHBERKUN();
+    QString KUNDEN_NEU();
+
+    // Status, expiry and standing orders.
+    void PSHSTATUS();
+    void ABGELAUFEN();
+    void DAUER_EIN();
+    void PSHLAST();
+
+    // Positions.
+    void PSHARTPOS();
+    void PSHARTPOS1() { PSHARTPOS(); }
+    void PSHARTDATA();
+    void PSHLEERPOS();
+    void PSHEDIT();
+    void PSHART_LOESCHEN();
+    void PSHBLITZPOS();
+    void PSHUP() { REIGENFOLGE_AENDERN(true); }
+    void PSHDOWN() { REIGENFOLGE_AENDERN(false); }
+    void REIGENFOLGE_AENDERN(bool up);
+    void PSHFOLGENEU();
+    void PSHKOPIE();
+    void PSHABZU();
+    void PSHANG_KOP();
+    void PSHANGEBOTSANSICHT() { PSHDRUCKEN(QStringLiteral("ANGEBOT")); }
+
+    // The current order becomes an invoice: customer checked or made, totals, the invoice with its
+    // number, the order's next status, the invoice printed, then its stock booked.
+    void PSHAUFT_BUCH();
+    // Prints the invoice `rechnum` at once through the main window; nothing for an empty number.
+    void PRNZEZEDAZO(const QString& rechnum);
+
+    // Narrows the positions to the current order's.
+    void AUFTRAGSCOPE();
+    // Menu items and edit-page buttons by page, status and whether the order has positions.
+    void SET_MENUE_B0TTEN();
+
+protected:
+    void NEUEINGABE() override { PSHNEUAUFTRAG(); }
+    // The current order with all its positions, after a question.
+    void PSHLOESCHEN() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void serverNotified(platform::dataserver::DataServer& server, platform::dataserver::Notification what) override;
+    void INITGRID();
+    // Re-reads the order record and returns to the edit page.
+    void SUBREFRECH();
+    void refreshOrder();
+    void pageSelected(int index);
+    bool seek(const SearchOrder& order, const QString& text);
+    // The table back in the order of the chosen index entry; the list shows it.
+    void restoreIndex();
+    QString auftrag() const;
+    QString kunNr() const;
+    // The record of the current position when it belongs to the current order; 0 otherwise.
+    std::uint32_t currentPosition() const;
+    void recalculate(const QString& auftrag);
+    void openPosition(std::uint32_t recno, const QString& modus = {});
+    // Whether the current order may become an invoice: it has positions and is in work or an
+    // offer, or a standing order of a customer. The button's state and the command's guard.
+    bool invoiceAllowed() const;
+    // The invoicing steps of PSHAUFT_BUCH: the customer of the order (made from a walk-in order
+    // when the user agrees); nullopt ends the command.
+    struct InvoiceCustomer {
+        QString kunNr;
+        QString name;  // last and first name, for the stock booking
+        bool made = false;  // made from the walk-in order just now
+    };
+    std::optional<InvoiceCustomer> invoiceCustomer(bool standing);
+    void bookStock(const QString& rechnum, const InvoiceCustomer& customer);
+
+    std::unique_ptr<dbAuft_Art> m_positions;
+    PositionGrid m_grid;
+    OrderSearch* m_search = nullptr;
+    std::optional<TakenArticle> m_dataNorm;  // a DATANORM article waiting to become a position
+    QString m_waehrung;
+    QStringList m_druckArten;
+    bool m_observing = false;
+};

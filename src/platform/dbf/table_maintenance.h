@@ -1,0 +1,49 @@
+// Work on a whole table: creating one with its index, packing, zapping, appending many records at
+// once, re-indexing and copying. What replaces files builds the new ones beside the table, the
+// index first, and swaps them in as one step (file_swap.h); the table stays open exclusively, on
+// the new files' descriptor from before the swap, so no other program gets in meanwhile.
+// After a failed swap the table object is on its old files, or closed when the swap stopped after
+// its commit point (the next open finishes it).
+#pragma once
+
+#include "platform/dbf/table.h"
+#include "platform/dbf/table_index.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace platform::dbf {
+
+class TableMaintenance {
+public:
+    // A record to append: its bytes (memo pointers ignored) and the texts of its memo fields.
+    struct NewRecord {
+        RecordBuffer record;
+        std::map<std::size_t, std::string> memos;
+    };
+
+    // Table::create, with its structural index holding these tags.
+    static Status create(const std::string& path, const std::vector<FieldDef>& fields, const CreateOptions& options,
+                         const std::vector<TagDefinition>& tags);
+    // Keeps only the live records (memos copied along). A value the index cannot read stops it
+    // before anything changed, with a message naming record, field and tag. Needs an exclusive,
+    // writable open; refuses a table whose count and size disagree.
+    static Status pack(Table& table);
+    // Removes all records. Needs an exclusive, writable open.
+    static Status zap(Table& table);
+    // Appends every record or none. Needs an exclusive, writable open.
+    static Status appendAll(Table& table, const std::vector<NewRecord>& records);
+    // Builds the index anew with its tags; a failure leaves the old index. Needs an exclusive,
+    // writable open.
+    static Status reindex(Table& table);
+    // Creates `path` with this structure and copies the visible records (deletedHidden and the
+    // order are honoured) with their memos. The cursor ends at eof.
+    static Status copyTo(Table& table, const std::string& path);
+
+private:
+    static Status rewrite(Table& table, const char* operation, bool keepRecords, const std::vector<NewRecord>& extra);
+    static Status appendCopy(Table& out, const RecordBuffer& record, const std::map<std::size_t, std::string>& memos);
+};
+
+} // namespace platform::dbf

@@ -1,0 +1,7 @@
+#include "shell/datanorm_picker.h"
+
+DatanormPicker::Factory& DatanormPicker::factory()
+{
+    static Factory factory;
+    return factory;
+}

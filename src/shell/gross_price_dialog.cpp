@@ -1,0 +1,7 @@
+#include "shell/gross_price_dialog.h"
+
+GrossPriceDialog::Factory& GrossPriceDialog::factory()
+{
+    static Factory factory;
+    return factory;
+}

@@ -1,0 +1,29 @@
+// The maintenance a menu command asks for while the main window is open (the global value CPFLEGE)
+// and that runs after the message loop, when every table is closed: taking over the data of an older
+// installation, moving the data folder, moving the pictures folder. The windows that do the work
+// plug their routines in here once at start (as the table libraries register their checks).
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class MaintenanceRoutines {
+public:
+    using Takeover = std::function<void()>;                          // "ALTDATEN"
+    using FolderMove = std::function<void(const QString& mode)>;     // mode "DATEN" or "BILDER"
+
+    void setTakeover(Takeover routine) { m_takeover = std::move(routine); }
+    void setFolderMove(FolderMove routine) { m_folderMove = std::move(routine); }
+
+    // Runs the routine the request word stands for: "ALTDATEN" the takeover, "DATENPFADVERSCHIEBEN"
+    // the folder move with "DATEN", "BILDERPFADVERSCHIEBEN" with "BILDER"; any other word nothing.
+    // A known word whose routine is not plugged in is a programmer error. True when a routine ran.
+    bool run(const QString& request) const;
+
+    // The process-wide routines the start-up runs.
+    static MaintenanceRoutines& standard();
+
+private:
+    Takeover m_takeover;
+    FolderMove m_folderMove;
+};

@@ -1,0 +1,116 @@
+#include "fault_env.h"
+
+#include <csignal>
+
+namespace telv::test {
+
+using platform::ErrorCode;
+using platform::makeError;
+using platform::Result;
+using platform::Status;
+
+namespace {
+
+platform::Error injected(const std::string& path)
+{
+    return makeError(ErrorCode::IoError, "injected fault", path);
+}
+
+} // namespace
+
+void FaultEnv::inject(Step step, int n, Action action)
+{
+    m_counts = {};
+    m_step = step;
+    m_at = n;
+    m_action = action;
+}
+
+bool FaultEnv::pass(Step step)
+{
+    const int n = ++m_counts[static_cast<std::size_t>(step)];
+    const bool change = step == Step::Write || step == Step::Sync || step == Step::Rename;
+    const int changes = change ? ++m_counts[static_cast<std::size_t>(Step::Change)] : 0;
+    if (m_at <= 0 || !(m_step == step || (m_step == Step::Change && change)))
+        return true;
+    const int reached = m_step == Step::Change ? changes : n;
+    if (m_action == Action::Kill && reached == m_at)
+        std::raise(SIGKILL);
+    if (m_action == Action::Fail)
+        return reached != m_at;
+    return m_action != Action::FailOnwards || reached < m_at;
+}
+
+Result<int> FaultEnv::open(const std::string& path, OpenMode mode)
+{
+    if (mode == OpenMode::CreateNew && !pass(Step::Write))
+        return injected(path);
+    return Env::open(path, mode);
+}
+
+Result<std::size_t> FaultEnv::read(int fd, std::uint64_t offset, void* data, std::size_t size, const std::string& path)
+{
+    if (!pass(Step::Read))
+        return injected(path);
+    return Env::read(fd, offset, data, size, path);
+}
+
+Status FaultEnv::write(int fd, std::uint64_t offset, const void* data, std::size_t size, const std::string& path)
+{
+    if (!pass(Step::Write))
+        return injected(path);
+    return Env::write(fd, offset, data, size, path);
+}
+
+Status FaultEnv::truncate(int fd, std::uint64_t size, const std::string& path)
+{
+    if (!pass(Step::Write))
+        return injected(path);
+    return Env::truncate(fd, size, path);
+}
+
+// A kill ends the process, not the machine: what was written stays in the page cache and is read
+// after it, so a flush is counted and can fail, but reaches no disk (it would only cost time).
+Status FaultEnv::sync(int, const std::string& path)
+{
+    if (!pass(Step::Sync))
+        return injected(path);
+    return platform::success();
+}
+
+Status FaultEnv::rename(const std::string& from, const std::string& to)
+{
+    if (!pass(Step::Rename))
+        return injected(from);
+    return Env::rename(from, to);
+}
+
+Status FaultEnv::remove(const std::string& path)
+{
+    if (!pass(Step::Rename))
+        return injected(path);
+    return Env::remove(path);
+}
+
+Status FaultEnv::syncFolderOf(const std::string& path)
+{
+    if (!pass(Step::Sync))
+        return injected(path);
+    return platform::success();
+}
+
+Status FaultEnv::tryLock(int fd, platform::dbf::LockRange range, platform::dbf::LockKind kind, const std::string& path)
+{
+    if (!pass(Step::Lock))
+        return injected(path);
+    return Env::tryLock(fd, range, kind, path);
+}
+
+Status FaultEnv::tryLockWholeFile(int fd, platform::dbf::LockKind kind, const std::string& path)
+{
+    if (!pass(Step::Lock))
+        return injected(path);
+    return Env::tryLockWholeFile(fd, kind, path);
+}
+
+} // namespace telv::test

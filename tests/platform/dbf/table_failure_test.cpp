@@ -1,0 +1,269 @@
+// Writes that fail half-way: an index update, an append, the swap of a pack, a value an index build
+// cannot read. Whatever fails, the table and its index agree afterwards and nothing is reported done
+// that is not.
+#include "cdx_test_table.h"
+
+#include "platform/dbf/table_check.h"
+#include "platform/dbf/table_maintenance.h"
+
+#include "fault_env.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+using namespace cdxtest;
+using telv::test::FaultEnv;
+
+namespace {
+
+std::string readAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class TableFailureTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        IndexedTable t(folder);
+        for (std::uint32_t i = 1; i <= 5; ++i)
+            t.append({"N" + std::to_string(i), double(i), "", i % 2 == 0, double(i)});
+        t.tag("NAME", "UPPER(NAME)");
+        t.tag("NR", "NR");
+        dbf = t.dbfPath;
+        cdx = t.cdxPath;
+    }
+    std::unique_ptr<Table> open(OpenOptions options = {})
+    {
+        auto t = Table::open(dbf, options);
+        EXPECT_TRUE(t.ok()) << describe(t);
+        EXPECT_NE(t.ok() ? (*t)->index() : nullptr, nullptr);
+        return t.ok() ? std::move(*t) : nullptr;
+    }
+    std::string nameOnDisk(std::uint32_t recno)
+    {
+        auto table = Table::openWithoutIndex(dbf).value();  // the record refers to its layout
+        auto record = table->readRecord(recno);
+        std::string name(record->raw(0));
+        return name.substr(0, name.find_last_not_of(' ') + 1);
+    }
+    // Record numbers found under the NAME tag for a name.
+    std::uint32_t seekName(const std::string& name)
+    {
+        auto t = open();
+        auto order = t->index()->order("NAME");
+        auto found = t->seek(**order, runtime::upper(name, runtime::CodePage::Cp850), false, false);
+        EXPECT_TRUE(found.ok()) << describe(found);
+        return found.ok() && *found ? t->recno() : 0;
+    }
+    void expectSound()
+    {
+        Status checked = TableCheck::run(dbf);
+        EXPECT_TRUE(checked.ok()) << describe(checked);
+    }
+
+    telv::test::TempDataFolder folder;
+    std::string dbf, cdx;
+};
+
+} // namespace
+
+// A commit writes: the journal (made at the first change, 1), its note (2), the record (3), then the
+// index (mark 4, pages, clear).
+TEST_F(TableFailureTest, IndexUpdateThatFailsTakesTheRecordBackAndTheRetryWorks)
+{
+    for (int write : {4, 5, 6}) {
+        SCOPED_TRACE("failing write " + std::to_string(write));
+        FaultEnv env;
+        auto t = open(OpenOptions{.env = &env});
+        ASSERT_TRUE(t->goTo(2).ok());
+        ASSERT_TRUE(t->lockRecord().ok());
+        const std::string name = "Changed" + std::to_string(write);
+        ASSERT_TRUE(t->putText("NAME", name).ok());
+        env.inject(FaultEnv::Step::Write, write, FaultEnv::Action::Fail);
+        Status committed = t->commit();
+        ASSERT_FALSE(committed.ok());
+        EXPECT_EQ(committed.error().code, ErrorCode::IoError);
+        // Not done: the record is as before, and table and index agree.
+        EXPECT_EQ(nameOnDisk(2), "N2");
+        expectSound();
+        EXPECT_EQ(seekName("N2"), 2u);
+        // Still pending: another try writes it.
+        env.clear();
+        ASSERT_TRUE(t->commit().ok());
+        ASSERT_TRUE(t->unlockAll().ok());
+        EXPECT_EQ(nameOnDisk(2), name);
+        expectSound();
+        EXPECT_EQ(seekName(name), 2u);
+        EXPECT_EQ(seekName("N2"), 0u);
+        // Back for the next round.
+        ASSERT_TRUE(t->goTo(2).ok());
+        ASSERT_TRUE(t->lockRecord().ok());
+        ASSERT_TRUE(t->putText("NAME", "N2").ok());
+        ASSERT_TRUE(t->unlockAll().ok());
+    }
+}
+
+TEST_F(TableFailureTest, IndexLockHeldElsewhereTakesTheRecordBack)
+{
+    auto t = open(OpenOptions{.indexLockTimeoutMs = 50});
+    auto holder = open();
+    auto& held = dynamic_cast<CdxIndex&>(*holder->index());
+    ASSERT_TRUE(t->goTo(3).ok());
+    ASSERT_TRUE(t->lockRecord().ok());
+    ASSERT_TRUE(t->putText("NAME", "Waiting").ok());
+    ASSERT_TRUE(held.file().lock().ok());
+    EXPECT_EQ(t->commit().error().code, ErrorCode::Locked);
+    EXPECT_EQ(nameOnDisk(3), "N3");
+    ASSERT_TRUE(held.file().unlock().ok());
+    ASSERT_TRUE(t->unlockAll().ok());
+    EXPECT_EQ(nameOnDisk(3), "Waiting");
+    expectSound();
+}
+
+TEST_F(TableFailureTest, AppendThatFailsInItsIndexLeavesNoRecordAndNoLock)
+{
+    const auto size = std::filesystem::file_size(dbf);
+    // Append writes: the journal (made, 1; note, 2), blank record (3), count (4), then the index
+    // (mark 5, pages, clear).
+    for (int write : {3, 4, 5, 6, 7}) {
+        SCOPED_TRACE("failing write " + std::to_string(write));
+        FaultEnv env;
+        auto t = open(OpenOptions{.env = &env});
+        env.inject(FaultEnv::Step::Write, write, FaultEnv::Action::Fail);
+        EXPECT_FALSE(t->append().ok());
+        EXPECT_EQ(*t->recordCount(), 5u);
+        EXPECT_EQ(std::filesystem::file_size(dbf), size);
+        expectSound();
+        // No record 6 is left locked: another station appends it, then this one appends record 7.
+        auto other = open();
+        ASSERT_TRUE(other->append().ok());
+        EXPECT_EQ(other->recno(), 6u);
+        ASSERT_TRUE(other->unlockAll().ok());
+        ASSERT_TRUE(t->append().ok());
+        EXPECT_EQ(t->recno(), 7u);
+        ASSERT_TRUE(t->unlockAll().ok());
+        expectSound();
+        // Back to five records.
+        t.reset();
+        other.reset();
+        auto exclusive = open(OpenOptions{.exclusive = true});
+        for (std::uint32_t r : {6u, 7u}) {
+            ASSERT_TRUE(exclusive->goTo(r).ok());
+            ASSERT_TRUE(exclusive->deleteRecord().ok());
+        }
+        exclusive->setDeletedHidden(true);
+        ASSERT_TRUE(TableMaintenance::pack(*exclusive).ok());
+    }
+}
+
+// Another station keeps pages of the index in its cache: a writer that stops half-way through its
+// flush must not leave them looking current.
+TEST_F(TableFailureTest, FlushThatStopsHalfWayIsNeverReadAsCurrent)
+{
+    const auto walk = [](Table& t) {
+        t.setOrder(*t.index()->order("NAME"));
+        std::vector<std::uint32_t> recnos;
+        for (Status s = t.goTop(); s.ok() && !t.eof(); s = t.skip())
+            recnos.push_back(t.recno());
+        return recnos;
+    };
+    // The writer makes its journal, notes, writes the record and sets the index's mark (writes 1
+    // to 4); then the pages and the final bookkeeping fail.
+    for (int write : {5, 6}) {
+        SCOPED_TRACE("failing write " + std::to_string(write));
+        auto reader = open();
+        const std::vector<std::uint32_t> cached = walk(*reader);
+        ASSERT_EQ(cached.size(), 5u);
+        {
+            FaultEnv env;
+            auto writer = open(OpenOptions{.env = &env});
+            ASSERT_TRUE(writer->goTo(1).ok());
+            ASSERT_TRUE(writer->lockRecord().ok());
+            ASSERT_TRUE(writer->putText("NAME", "ZZ" + std::to_string(write)).ok());
+            env.inject(FaultEnv::Step::Write, write, FaultEnv::Action::FailOnwards);
+            EXPECT_FALSE(writer->commit().ok());
+        }
+        // The reader that had pages cached sees what a newcomer sees.
+        const std::vector<std::uint32_t> seen = walk(*reader);
+        EXPECT_EQ(seen, walk(*open()));
+        EXPECT_EQ(seen.size(), 5u);
+        expectSound();
+    }
+}
+
+// The swap of a pack renames: table to ready, memo, index, away the old index, ready to table.
+TEST_F(TableFailureTest, PackWhoseSwapFailsLeavesTheObjectOnConsistentFilesOrClosed)
+{
+    for (int rename = 1; rename <= 6; ++rename) {
+        SCOPED_TRACE("failing rename " + std::to_string(rename));
+        const std::string late = "Late" + std::to_string(rename);
+        bool appended = false;
+        {
+            FaultEnv env;
+            auto t = open(OpenOptions{.exclusive = true, .env = &env});
+            ASSERT_TRUE(t->goTo(1).ok());
+            ASSERT_TRUE(t->deleteRecord().ok());
+            env.inject(FaultEnv::Step::Rename, rename, FaultEnv::Action::Fail);
+            (void)TableMaintenance::pack(*t);
+            env.clear();
+            // Whatever the object still does lands in the table that opens next.
+            if (t->isOpen()) {
+                ASSERT_TRUE(t->append().ok());
+                ASSERT_TRUE(t->putText("NAME", late).ok());
+                ASSERT_TRUE(t->close().ok());
+                appended = true;
+            }
+        }
+        expectSound();
+        auto t = open();
+        std::vector<std::string> names;
+        for (Status s = t->goTop(); s.ok() && !t->eof(); s = t->skip())
+            names.push_back(nameOnDisk(t->recno()));
+        EXPECT_TRUE(std::find(names.begin(), names.end(), "N2") != names.end());
+        EXPECT_EQ(std::find(names.begin(), names.end(), late) != names.end(), appended);
+        EXPECT_FALSE(std::filesystem::exists(folder.file("~ready.KUNDEN.dbf")));
+    }
+}
+
+TEST_F(TableFailureTest, UnreadableValueStopsReindexAndPackWithNothingChangedAndNamesRecordFieldAndTag)
+{
+    // Record 3's number holds letters.
+    {
+        auto t = Table::openWithoutIndex(dbf).value();
+        const std::uint64_t offset = t->header().length() + 2u * t->header().recordLength() +
+                                     t->fields()[*t->fieldIndex("NR")].offset;
+        std::fstream f(dbf, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(std::streamoff(offset));
+        f.write("   abc  ", 8);
+    }
+    {
+        auto t = open(OpenOptions{.exclusive = true});
+        ASSERT_TRUE(t->goTo(1).ok());
+        ASSERT_TRUE(t->deleteRecord().ok());
+    }
+    const std::string tableBytes = readAll(dbf);
+    const std::string indexBytes = readAll(cdx);
+    auto t = open(OpenOptions{.exclusive = true});
+    for (const char* what : {"reindex", "pack"}) {
+        SCOPED_TRACE(what);
+        Status s = std::string(what) == "reindex" ? TableMaintenance::reindex(*t) : TableMaintenance::pack(*t);
+        ASSERT_FALSE(s.ok());
+        EXPECT_EQ(s.error().code, ErrorCode::Corruption);
+        const std::string text = describe(s.error());
+        EXPECT_NE(text.find("record 3"), std::string::npos) << text;
+        EXPECT_NE(text.find("tag NR"), std::string::npos) << text;
+        EXPECT_NE(text.find("Feld NR"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Position"), std::string::npos) << text;
+        EXPECT_EQ(text.find("~"), std::string::npos) << text;
+        EXPECT_EQ(readAll(cdx), indexBytes);
+        EXPECT_EQ(*t->recordCount(), 5u);
+        ASSERT_EQ(dynamic_cast<CdxIndex&>(*t->index()).tagList().size(), 2u);
+    }
+    t.reset();
+    EXPECT_EQ(readAll(dbf), tableBytes);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_NE(entry.path().filename().string()[0], '~') << entry.path();
+}
