@@ -413,7 +413,7 @@ constexpr int kPacks = telv::test::stressSize(100, 10);
 // station appended is kept.
 TEST_F(TableProcessesTest, PackKeepsTheTableToItselfThroughTheSwap)
 {
-    ASSERT_TRUE(TableMaintenance::create(folder.file("PACKED.DBF").string(), kStructure,
+    ASSERT_TRUE(TableMaintenance::create(folder.file("PACKED.DBF").string(), kProcessStructure,
                                          CreateOptions{.structuralIndex = true}, {{"NAME", "UPPER(NAME)", "", false, false}})
                     .ok());
     const std::string file = folder.file("PACKED.DBF").string();
