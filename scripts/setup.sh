@@ -9,6 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev
   xvfb xauth poppler-utils fonts-dejavu-core
   python3 python3-dbfread python3-dbf libdbd-xbase-perl
+  ccache mold
 )
 
 missing=()

@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is needed, then builds and runs the whole test suite twice:
-# a normal build (g++) and an AddressSanitizer + UndefinedBehaviorSanitizer build (clang, with fuzz targets).
+# Installs what is needed, then builds and tests twice:
+# - the normal build (g++, RelWithDebInfo): shows g++'s errors and warnings on every source, builds the
+#   programs and benchmarks, and runs the tests once with full stress sizes (a few seconds);
+# - the AddressSanitizer + UndefinedBehaviorSanitizer build (clang, Debug): runs every test again,
+#   stress and kill loops at sizes the sanitizers finish in seconds, and each fuzz target for 30 s.
+# Both builds use ccache when it is installed, so a second run compiles only what changed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -9,12 +13,34 @@ jobs=$(nproc)
 status=0
 summary=()
 
+# Builds $dir past failing steps; the output stays in $dir/build.log.
+build() {
+  local dir=$1
+  set +e
+  cmake --build "$dir" --parallel "$jobs" -- -k 0 2>&1 | tee "$dir/build.log"
+  local rc=${PIPESTATUS[0]}
+  set -e
+  return "$rc"
+}
+
 # A test that fails is run once more on its own: one that passes then is named as unsteady at the end,
 # one that fails again fails the command. Both lists come last, where a shortened log still shows them.
 run_suite() {
   local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$dir" --parallel "$jobs"
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_UNITY_BUILD=ON -DTELV_UNITY_OFF= "$@" >/dev/null
+  if ! build "$dir"; then
+    # Sources that compile alone can clash in a unity batch (two file-local helpers of one name):
+    # such targets are built again source by source, so the run goes on, and it names them.
+    local batched
+    batched=$(sed -n 's|^FAILED: \(.*/\)\{0,1\}CMakeFiles/\([^/]*\)\.dir/Unity/.*|\2|p' "$dir/build.log" | sort -u | paste -sd';')
+    if [ -z "$batched" ]; then
+      exit 1
+    fi
+    echo "== unity batches failed in $batched: built again source by source (where that compiles, two" \
+      "of their sources share a file-local name; give them distinct names)" >&2
+    cmake -S . -B "$dir" "-DTELV_UNITY_OFF=$batched" >/dev/null
+    build "$dir" || exit 1
+  fi
   echo "== tests in $dir"
   if ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" --timeout 900; then
     return

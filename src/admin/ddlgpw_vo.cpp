@@ -17,7 +17,7 @@ const FormSpec& DDLGPW_VO::spec()
         {101, "FIXEDTEXT8", Ctl::FixedText, "Datensysteme", {10, 36}, {120, 12}, {}, kStyleNone, {"Arial", 11}},
         {102, "FIXEDTEXT1", Ctl::FixedText, "Benutzername:", {8, 58}, {56, 12}},
         {103, "SLEUSER", Ctl::Custom, "", {68, 56}, {124, 12}, "Benutzername (wird immer großgeschrieben)",
-         kStyleNone, {}, makeNameEdit},
+         kStyleNone, {}, makeControl<NameEdit>},
         {104, "FIXEDTEXT2", Ctl::FixedText, "Kennwort:", {8, 76}, {56, 12}},
         {105, "SLEPW", Ctl::Edit, "", {68, 74}, {124, 12}, "hier das PASSWORT eingenen"},
         {106, "PSHOK", Ctl::Button, "OK", {68, 98}, {58, 14}},

@@ -8,7 +8,7 @@ const FormSpec& DDLGUSERNEU_VO::spec()
 {
     static const FormSpec s{"dDlgUserNeu_VO", "Neuer Benutzer", {0, 0}, {206, 86}, {"MS Shell Dlg", 8}, {
         {100, "FIXEDTEXT1", Ctl::FixedText, "Name/User:", {6, 8}, {88, 12}},
-        {101, "SLEUSER", Ctl::Custom, "", {98, 6}, {100, 12}, "Name maximal  10 Zeichen", kStyleNone, {}, makeNameEdit},
+        {101, "SLEUSER", Ctl::Custom, "", {98, 6}, {100, 12}, "Name maximal  10 Zeichen", kStyleNone, {}, makeControl<NameEdit>},
         {102, "FIXEDTEXT2", Ctl::FixedText, "Passwort:", {6, 26}, {88, 12}},
         {103, "SLEPW", Ctl::Edit, "", {98, 24}, {100, 12}, "Passworteingabe maximal 10 Zeichen"},
         {104, "FIXEDTEXT3", Ctl::FixedText, "Passwort wiederholen:", {6, 44}, {88, 12}},

@@ -1,6 +1,7 @@
 #include "admin/ddlguserverw_vo.h"
 
 #include "admin/form_pieces.h"
+#include "platform/gui/gridbrowser.h"
 #include "util/kiv.h"
 
 #include <QCheckBox>
@@ -10,7 +11,7 @@ using namespace platform::gui;
 const FormSpec& DDLGUSERVERW_VO::spec()
 {
     static const FormSpec s{"dDlgUserVerw_VO", "Benutzerverwaltung ", {0, 0}, {280, 170}, {"MS Shell Dlg", 8}, {
-        {100, "GRIDBROWSER", Ctl::Custom, "", {6, 6}, {110, 158}, {}, kStyleNone, {}, makeGridBrowser},
+        {100, "GRIDBROWSER", Ctl::Custom, "", {6, 6}, {110, 158}, {}, kStyleNone, {}, makeControl<GridBrowser>},
         {101, "GROUPBOX1", Ctl::Custom, "Benutzerrechte", {124, 4}, {150, 32}, {}, kStyleNone, {}, makeGroupBox},
         {102, "CHKRECHTBENUTZERVERWALTUNG", Ctl::CheckBox, "Benutzerverwaltung bearbeiten", {130, 18}, {140, 12}},
         {103, "PSHPWRUECK", Ctl::Button, "Kennwort zurücksetzen", {124, 44}, {150, 14}},

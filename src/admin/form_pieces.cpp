@@ -1,7 +1,6 @@
 #include "admin/form_pieces.h"
 
 #include "platform/gui/dialog_window.h"
-#include "platform/gui/gridbrowser.h"
 
 #include <QGroupBox>
 #include <QRadioButton>
@@ -16,11 +15,6 @@ QWidget* makeGroupBox(QWidget* parent)
 QWidget* makeRadioButton(QWidget* parent)
 {
     return new QRadioButton(parent);
-}
-
-QWidget* makeGridBrowser(QWidget* parent)
-{
-    return new GridBrowser(parent);
 }
 
 QWidget* makeSeparatorLine(QWidget* parent)

@@ -12,7 +12,6 @@ class DialogWindow;
 
 QWidget* makeGroupBox(QWidget* parent);
 QWidget* makeRadioButton(QWidget* parent);
-QWidget* makeGridBrowser(QWidget* parent);
 // A captionless group box one unit high: a separator line.
 QWidget* makeSeparatorLine(QWidget* parent);
 

@@ -16,7 +16,3 @@ NameEdit::NameEdit(QWidget* parent)
     });
 }
 
-QWidget* makeNameEdit(QWidget* parent)
-{
-    return new NameEdit(parent);
-}

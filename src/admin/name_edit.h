@@ -10,4 +10,3 @@ public:
     explicit NameEdit(QWidget* parent = nullptr);
 };
 
-QWidget* makeNameEdit(QWidget* parent);

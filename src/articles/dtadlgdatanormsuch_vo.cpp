@@ -5,19 +5,10 @@
 
 using namespace platform::gui;
 
-namespace {
-
-QWidget* makeGrid(QWidget* parent)
-{
-    return new TABDATABROWSER(parent);
-}
-
-} // namespace
-
 const FormSpec& TABDATANORMBROW_VO::spec()
 {
     static const FormSpec s{"TABDATANORMBROW", "DataWindow Caption", {0, 0}, {486, 157}, {"MS Shell Dlg", 8}, {
-        {100, "GRDBROWSER", Ctl::Custom, "", {0, 0}, {486, 157}, {}, kStyleNone, {}, makeGrid},
+        {100, "GRDBROWSER", Ctl::Custom, "", {0, 0}, {486, 157}, {}, kStyleNone, {}, makeControl<TABDATABROWSER>},
     }};
     return s;
 }

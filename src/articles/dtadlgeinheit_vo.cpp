@@ -4,15 +4,6 @@
 
 using namespace platform::gui;
 
-namespace {
-
-QWidget* makeGrid(QWidget* parent)
-{
-    return new GridBrowser(parent);
-}
-
-} // namespace
-
 const FormSpec& DTADLGEINHEIT_VO::spec()
 {
     static const FormSpec s{"dtadlgEinheit_VO", "DataDialog Caption", {0, 0}, {308, 164}, {"MS Shell Dlg", 8}, {
@@ -28,7 +19,7 @@ const FormSpec& DTADLGEINHEIT_VO::spec()
 const FormSpec& TABEINHEITBROW_VO::spec()
 {
     static const FormSpec s{"TABEINHEITBROW", "DataWindow Caption", {0, 0}, {292, 120}, {"MS Shell Dlg", 8}, {
-        {100, "GRDBROWSER", Ctl::Custom, "", {0, 0}, {292, 120}, {}, kStyleNone, {}, makeGrid},
+        {100, "GRDBROWSER", Ctl::Custom, "", {0, 0}, {292, 120}, {}, kStyleNone, {}, makeControl<GridBrowser>},
     }};
     return s;
 }

@@ -4,15 +4,6 @@
 
 using namespace platform::gui;
 
-namespace {
-
-QWidget* makeGrid(QWidget* parent)
-{
-    return new GridBrowser(parent);
-}
-
-} // namespace
-
 const FormSpec& DTADLGMWST_VO::spec()
 {
     static const FormSpec s{"dtadlgMWST_VO", "DataDialog Caption", {0, 0}, {220, 153}, {"MS Shell Dlg", 8}, {
@@ -28,7 +19,7 @@ const FormSpec& DTADLGMWST_VO::spec()
 const FormSpec& TABMWSTBROW_VO::spec()
 {
     static const FormSpec s{"TABMWSTBROW", "DataWindow Caption", {0, 0}, {204, 109}, {"MS Shell Dlg", 8}, {
-        {100, "GRDBROWSER", Ctl::Custom, "", {0, 0}, {204, 109}, {}, kStyleNone, {}, makeGrid},
+        {100, "GRDBROWSER", Ctl::Custom, "", {0, 0}, {204, 109}, {}, kStyleNone, {}, makeControl<GridBrowser>},
     }};
     return s;
 }

@@ -4,19 +4,10 @@
 
 using namespace platform::gui;
 
-namespace {
-
-QWidget* makeGrid(QWidget* parent)
-{
-    return new GridBrowser(parent);
-}
-
-} // namespace
-
 const FormSpec& MA_DLGDTAMIETARTSUCH2_VO::spec()
 {
     static const FormSpec s{"MA_dlgdtaMietartSUCH2_VO", "DataDialog Caption", {0, 0}, {364, 307}, {"MS Shell Dlg", 8}, {
-        {106, "GRIDBROWSER", Ctl::Custom, "", {4, 3}, {354, 251}, {}, kStyleNone, {}, makeGrid},
+        {106, "GRIDBROWSER", Ctl::Custom, "", {4, 3}, {354, 251}, {}, kStyleNone, {}, makeControl<GridBrowser>},
         {102, "FIXEDSUCH", Ctl::FixedText, "Suchbegriff:", {6, 262}, {45, 12}},
         {100, "SLESUCHE", Ctl::Edit, "", {52, 262}, {76, 12}, {}, kUpperCase},
         {101, "CMBINDEX", Ctl::ComboBox, "", {134, 261}, {100, 14}},

@@ -4,19 +4,10 @@
 
 using namespace platform::gui;
 
-namespace {
-
-QWidget* makeGrid(QWidget* parent)
-{
-    return new TABDATABROWSER(parent);
-}
-
-} // namespace
-
 const FormSpec& TABMIETARTIKELBROW_VO::spec()
 {
     static const FormSpec s{"TABMIETARTIKELBROW", "DataWindow Caption", {0, 0}, {430, 186}, {"MS Shell Dlg", 8}, {
-        {100, "GRDBROWSER", Ctl::Custom, "", {0, 0}, {458, 190}, {}, kStyleNone, {}, makeGrid},
+        {100, "GRDBROWSER", Ctl::Custom, "", {0, 0}, {458, 190}, {}, kStyleNone, {}, makeControl<TABDATABROWSER>},
     }};
     return s;
 }

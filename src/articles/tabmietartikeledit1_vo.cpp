@@ -6,11 +6,6 @@ using namespace platform::gui;
 
 namespace {
 
-QWidget* makePicture(QWidget* parent)
-{
-    return new MyDib(parent);
-}
-
 const FontSpec kPictureFont{"MS Sans Serif", 10};
 
 } // namespace
@@ -46,7 +41,7 @@ const FormSpec& TABMIETARTIKELEDIT1_VO::spec()
         {113, "A_INFO2", Ctl::Edit, "", {51, 153}, {225, 13}},
         {127, "TXTVERZERRT", Ctl::FixedText, "Bild kann verzerrt angezeigt werden!", {279, 12}, {168, 12}, {},
          kStyleNone, kPictureFont},
-        {128, "CUSTOMCONTROL1", Ctl::Custom, "", {280, 25}, {100, 111}, {}, kBorder, {}, makePicture},
+        {128, "CUSTOMCONTROL1", Ctl::Custom, "", {280, 25}, {100, 111}, {}, kBorder, {}, makeControl<MyDib>},
         {125, "PSHIMPORTBMP", Ctl::Button, "import Bild", {382, 27}, {53, 13}, "Importiere ein neues Bild.", kStyleNone,
          kPictureFont},
         {123, "PSHDELBMP", Ctl::Button, "lösche Bild", {382, 50}, {54, 12}, "Lösche das aktive Bild.", kStyleNone,

@@ -4,15 +4,6 @@
 
 using namespace platform::gui;
 
-namespace {
-
-QWidget* makeGrid(QWidget* parent)
-{
-    return new GridBrowser(parent);
-}
-
-} // namespace
-
 const FormSpec& DTAANREDE_VO::spec()
 {
     static const FormSpec s{"dtaAnrede_VO", "DataDialog Caption", {0, 0}, {306, 159}, {"MS Shell Dlg", 8}, {
@@ -28,7 +19,7 @@ const FormSpec& DTAANREDE_VO::spec()
 const FormSpec& TABANREDEBROW_VO::spec()
 {
     static const FormSpec s{"TabAnredeBrow", "DataWindow Caption", {0, 0}, {290, 116}, {"MS Shell Dlg", 8}, {
-        {100, "GRDBROWSER", Ctl::Custom, "", {0, 0}, {290, 116}, {}, kStyleNone, {}, makeGrid},
+        {100, "GRDBROWSER", Ctl::Custom, "", {0, 0}, {290, 116}, {}, kStyleNone, {}, makeControl<GridBrowser>},
     }};
     return s;
 }

@@ -5,19 +5,10 @@
 
 using namespace platform::gui;
 
-namespace {
-
-QWidget* makeGrid(QWidget* parent)
-{
-    return new TABDATABROWSER(parent);
-}
-
-} // namespace
-
 const FormSpec& TABKUNSUCHE_VO::spec()
 {
     static const FormSpec s{"TabKunSuche", "Kunden Suche", {0, 0}, {400, 160}, {"MS Shell Dlg", 8}, {
-        {100, "GRDBROWSER", Ctl::Custom, "", {0, 0}, {400, 160}, {}, kStyleNone, {}, makeGrid},
+        {100, "GRDBROWSER", Ctl::Custom, "", {0, 0}, {400, 160}, {}, kStyleNone, {}, makeControl<TABDATABROWSER>},
     }};
     return s;
 }

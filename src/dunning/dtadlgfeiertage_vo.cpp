@@ -4,15 +4,6 @@
 
 using namespace platform::gui;
 
-namespace {
-
-QWidget* makeGrid(QWidget* parent)
-{
-    return new GridBrowser(parent);
-}
-
-} // namespace
-
 const FormSpec& DTADLGFEIERTAGE_VO::spec()
 {
     static const FormSpec s{"dtadlgFeiertage_VO", "DataDialog Caption", {0, 0}, {313, 161}, {"MS Shell Dlg", 8}, {
@@ -28,7 +19,7 @@ const FormSpec& DTADLGFEIERTAGE_VO::spec()
 const FormSpec& TABFEIERTAGETABELLE_VO::spec()
 {
     static const FormSpec s{"TabFeiertageTabelle", "DataWindow Caption", {0, 0}, {286, 102}, {"MS Shell Dlg", 8}, {
-        {100, "GRDBROWSER", Ctl::Custom, "", {0, 0}, {286, 102}, {}, kStyleNone, {}, makeGrid},
+        {100, "GRDBROWSER", Ctl::Custom, "", {0, 0}, {286, 102}, {}, kStyleNone, {}, makeControl<GridBrowser>},
     }};
     return s;
 }

@@ -7,11 +7,6 @@ using namespace platform::gui;
 
 namespace {
 
-QWidget* makeGrid(QWidget* parent)
-{
-    return new GridBrowser(parent);
-}
-
 // The control ids of one tone page, which differ between the pages.
 struct ToneIds {
     int subjectLabel, subject, designationLabel, designation, group, before, after, ruler, beforeLabel, afterLabel, hint;
@@ -53,7 +48,7 @@ const FormSpec& DTADLGMAHNEINSTELL_VO::spec()
 const FormSpec& TABMAHNTABELLE_VO::spec()
 {
     static const FormSpec s{"TabMahnTabelle", "DataWindow Caption", {0, 0}, {480, 222}, {"MS Shell Dlg", 8}, {
-        {100, "GRDBROWSER", Ctl::Custom, "", {0, 0}, {480, 222}, {}, kStyleNone, {}, makeGrid},
+        {100, "GRDBROWSER", Ctl::Custom, "", {0, 0}, {480, 222}, {}, kStyleNone, {}, makeControl<GridBrowser>},
     }};
     return s;
 }

@@ -4,15 +4,6 @@
 
 using namespace platform::gui;
 
-namespace {
-
-QWidget* makeGrid(QWidget* parent)
-{
-    return new GridBrowser(parent);
-}
-
-} // namespace
-
 const FormSpec& DTADLGMAHNINKASSO_VO::spec()
 {
     static const FormSpec s{"dtadlgMahnInkasso_VO", "DataDialog Caption", {0, 0}, {392, 242}, {"MS Shell Dlg", 8}, {
@@ -33,7 +24,7 @@ const FormSpec& DTADLGMAHNINKASSO_VO::spec()
 const FormSpec& TABMAHNINKASSOTABELLE_VO::spec()
 {
     static const FormSpec s{"TabMahnInkassoTabelle", "DataWindow Caption", {0, 0}, {377, 172}, {"MS Shell Dlg", 8}, {
-        {100, "GRDBROWSER", Ctl::Custom, "", {0, 0}, {377, 172}, {}, kStyleNone, {}, makeGrid},
+        {100, "GRDBROWSER", Ctl::Custom, "", {0, 0}, {377, 172}, {}, kStyleNone, {}, makeControl<GridBrowser>},
     }};
     return s;
 }

@@ -6,11 +6,6 @@ using namespace platform::gui;
 
 namespace {
 
-QWidget* makeGrid(QWidget* parent)
-{
-    return new GridBrowser(parent);
-}
-
 const FontSpec kHelpFont{"MS Sans Serif", 10, true};
 const FontSpec kRulerFont{"Courier New", 7};
 
@@ -55,7 +50,7 @@ const FormSpec& DTADLGMAHNNEU_VO::spec()
 const FormSpec& TABMAHNNEUBROWSER_VO::spec()
 {
     static const FormSpec s{"TabMahnNeuBrowser", "DataWindow Caption", {0, 0}, {455, 187}, {"MS Shell Dlg", 8}, {
-        {100, "GRDBROWSER", Ctl::Custom, "", {0, 0}, {455, 187}, {}, kStyleNone, {}, makeGrid},
+        {100, "GRDBROWSER", Ctl::Custom, "", {0, 0}, {455, 187}, {}, kStyleNone, {}, makeControl<GridBrowser>},
     }};
     return s;
 }

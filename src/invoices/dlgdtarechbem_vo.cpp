@@ -4,15 +4,6 @@
 
 using namespace platform::gui;
 
-namespace {
-
-QWidget* makeGrid(QWidget* parent)
-{
-    return new GridBrowser(parent);
-}
-
-} // namespace
-
 const FormSpec& DTADLGRECHBEM_VO::spec()
 {
     // The grid lies on the one page of the small-table dialogs' tab control.
@@ -29,7 +20,7 @@ const FormSpec& DTADLGRECHBEM_VO::spec()
 const FormSpec& DTADLGRECHBEM_VO::pageSpec()
 {
     static const FormSpec s{"GRDZAHLBEMERKUNG", "DataWindow Caption", {0, 0}, {267, 113}, {"MS Shell Dlg", 8}, {
-        {100, "GRDBROWSER", Ctl::Custom, "", {0, 0}, {267, 113}, {}, kStyleNone, {}, makeGrid},
+        {100, "GRDBROWSER", Ctl::Custom, "", {0, 0}, {267, 113}, {}, kStyleNone, {}, makeControl<GridBrowser>},
     }};
     return s;
 }

@@ -8,11 +8,6 @@ using namespace platform::gui;
 
 namespace {
 
-QWidget* makePicture(QWidget* parent)
-{
-    return new MyDib(parent);
-}
-
 const FontSpec kFont{"MS Sans Serif", 10};
 const QString kRuler = QStringLiteral(
     "[ -----|-----|-----|-----|-----|-----|-----|-----|-----|-----|-----|-----|-----|-----|-----|----- ]");
@@ -55,7 +50,7 @@ const FormSpec& DTADLGRECHART_EDIT_VO::spec()
          kFont},
         {129, "TXTVERZERRT", Ctl::FixedText, "Bild kann verzerrt angezeigt werden!", {287, 3}, {155, 12}, {}, kStyleNone,
          kFont},
-        {130, "CUSTOMCONTROL1", Ctl::Custom, "", {288, 19}, {100, 112}, {}, kBorder, {}, makePicture},
+        {130, "CUSTOMCONTROL1", Ctl::Custom, "", {288, 19}, {100, 112}, {}, kBorder, {}, makeControl<MyDib>},
     }};
     return s;
 }

@@ -4,15 +4,6 @@
 
 using namespace platform::gui;
 
-namespace {
-
-QWidget* makeGrid(QWidget* parent)
-{
-    return new GridBrowser(parent);
-}
-
-} // namespace
-
 const FormSpec& DTADLGSERIE_VO::spec()
 {
     static const FormSpec s{"dtadlgSerie_VO", "", {0, 0}, {346, 138}, {"MS Shell Dlg", 8}, {
@@ -27,7 +18,7 @@ const FormSpec& DTADLGSERIE_VO::spec()
 const FormSpec& DTADLGSERIE_VO::pageSpec()
 {
     static const FormSpec s{"TABSERIENNR", "DataWindow Caption", {0, 0}, {326, 89}, {"MS Shell Dlg", 8}, {
-        {100, "GRDBROWSER", Ctl::Custom, "", {0, 0}, {326, 89}, {}, kStyleNone, {}, makeGrid},
+        {100, "GRDBROWSER", Ctl::Custom, "", {0, 0}, {326, 89}, {}, kStyleNone, {}, makeControl<GridBrowser>},
     }};
     return s;
 }

@@ -6,11 +6,6 @@ using namespace platform::gui;
 
 namespace {
 
-QWidget* makeGrid(QWidget* parent)
-{
-    return new GridBrowser(parent);
-}
-
 const FontSpec kBold{"MS Sans Serif", 8, true};
 const FontSpec kRegular{"MS Sans Serif", 8};
 // Buttons of the dunning, confirmation and address commands, which this window does not carry yet.
@@ -94,7 +89,7 @@ const FormSpec& TABRECHVERW_EDIT1_VO::spec()
          {358, 190}, {234, 56}},
         {165, "GROUPBOX7", Ctl::GroupBox, "", {358, 159}, {235, 5}},
         {166, "GROUPBOX9", Ctl::GroupBox, "Mahngebührbuchung / Mahnabfrage:", {358, 55}, {232, 42}},
-        {167, "GRIDBROWSER", Ctl::Custom, "", {11, 99}, {345, 132}, {}, kBorder, {}, makeGrid},
+        {167, "GRIDBROWSER", Ctl::Custom, "", {11, 99}, {345, 132}, {}, kBorder, {}, makeControl<GridBrowser>},
         {168, "PSHZEZEDAZOSANSCHRIFT", Ctl::Button, "Rechn.-Anschrift", {288, 7}, {63, 12},
          "Zezedazosanschrift anzeigen oder ändern. ", kOff},
         {169, "PSHLIEFERSCHEINANSCHRIFT", Ctl::Button, "Liefer.-Anschrift", {523, 7}, {63, 12},

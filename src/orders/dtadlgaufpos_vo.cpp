@@ -8,11 +8,6 @@ using namespace platform::gui;
 
 namespace {
 
-QWidget* makePicture(QWidget* parent)
-{
-    return new MyDib(parent);
-}
-
 const FontSpec kFont{"MS Sans Serif", 10};
 const QString kRuler = QStringLiteral(
     "[ -----|-----|-----|-----|-----|-----|-----|-----|-----|-----|-----|-----|-----|-----|-----|----- ]");
@@ -60,7 +55,7 @@ const FormSpec& DTADLGAUFPOS_VO::spec()
          kFont},
         {132, "TXTVERZERRT", Ctl::FixedText, "Bild kann verzerrt angezeigt werden!", {297, 4}, {155, 12}, {}, kStyleNone,
          kFont},
-        {133, "CUSTOMCONTROL1", Ctl::Custom, "", {298, 20}, {100, 112}, {}, kBorder, kFont, makePicture},
+        {133, "CUSTOMCONTROL1", Ctl::Custom, "", {298, 20}, {100, 112}, {}, kBorder, kFont, makeControl<MyDib>},
     }};
     return s;
 }

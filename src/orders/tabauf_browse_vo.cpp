@@ -4,19 +4,10 @@
 
 using namespace platform::gui;
 
-namespace {
-
-QWidget* makeGrid(QWidget* parent)
-{
-    return new TABDATABROWSER(parent);
-}
-
-} // namespace
-
 const FormSpec& TABAUF_BROWSE_VO::spec()
 {
     static const FormSpec s{"TABAUF_BROWSE", "DataWindow Caption", {7, 8}, {594, 222}, {"MS Shell Dlg", 8}, {
-        {100, "GRDBROWSER", Ctl::Custom, "", {0, 0}, {594, 222}, {}, kStyleNone, {}, makeGrid},
+        {100, "GRDBROWSER", Ctl::Custom, "", {0, 0}, {594, 222}, {}, kStyleNone, {}, makeControl<TABDATABROWSER>},
     }};
     return s;
 }

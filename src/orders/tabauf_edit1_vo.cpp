@@ -6,11 +6,6 @@ using namespace platform::gui;
 
 namespace {
 
-QWidget* makeGrid(QWidget* parent)
-{
-    return new GridBrowser(parent);
-}
-
 const QString kRuler = QStringLiteral(
     "[ -----|-----|-----|-----|-----|-----|-----|-----|-----|-----|-----|-----|-----|-----|-----|----- ]");
 
@@ -95,7 +90,7 @@ const FormSpec& TABAUF_EDIT1_VO::spec()
         {168, "SC_A_RURI_BIS1", Ctl::FixedText, "bis:", {106, 40}, {13, 12}},
         {169, "PSHARTPOS1", Ctl::Button, "&N-A-POS.", {170, 222}, {38, 13}, "Aurtikel aus Artikeldatenbank anfügen."},
         {170, "PSHARTDATA", Ctl::Button, "&N-DATA-P.", {208, 222}, {35, 13}, "Artikel aus Datanormdatei anfügen."},
-        {171, "GRIDBROWSER", Ctl::Custom, "", {12, 76}, {347, 144}, {}, kBorder, {}, makeGrid},
+        {171, "GRIDBROWSER", Ctl::Custom, "", {12, 76}, {347, 144}, {}, kBorder, {}, makeControl<GridBrowser>},
         {172, "FIXEDTEXT22", Ctl::FixedText, "Telv -", {278, 6}, {57, 21}, {}, kStyleNone,
          {"Microsoft Sans Serif", 20, true}},
         {173, "FIXEDTEXT23", Ctl::FixedText, "Datensysteme", {251, 28}, {109, 19}, {}, kStyleNone,

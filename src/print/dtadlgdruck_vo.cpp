@@ -4,19 +4,10 @@
 
 using namespace platform::gui;
 
-namespace {
-
-QWidget* makeGrid(QWidget* parent)
-{
-    return new GridBrowser(parent);
-}
-
-} // namespace
-
 const FormSpec& DTADLGDRUCK_VO::spec()
 {
     static const FormSpec s{"dtadlgDruck_VO", "DataDialog Caption", {0, 0}, {293, 221}, {"MS Shell Dlg", 8}, {
-        {105, "GRIDBROWSER", Ctl::Custom, "", {5, 3}, {283, 141}, {}, kStyleNone, {}, makeGrid},
+        {105, "GRIDBROWSER", Ctl::Custom, "", {5, 3}, {283, 141}, {}, kStyleNone, {}, makeControl<GridBrowser>},
         {100, "PSHDRUCKEN", Ctl::Button, "&Drucken ", {6, 151}, {84, 44}, "Drucke markierten Report"},
         {111, "SINGLELINEEDIT5", Ctl::Edit, "", {100, 151}, {10, 10}, {}, kReadOnly},
         {110, "FIXEDTEXT5", Ctl::FixedText, " = Vorlagereport", {113, 151}, {77, 12}},

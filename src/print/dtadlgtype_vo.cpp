@@ -4,15 +4,6 @@
 
 using namespace platform::gui;
 
-namespace {
-
-QWidget* makeGrid(QWidget* parent)
-{
-    return new GridBrowser(parent);
-}
-
-} // namespace
-
 const FormSpec& BR_DTADLGTYPE_VO::spec()
 {
     static const FormSpec s{"br_dtadlgType_VO", "DataDialog Caption", {0, 0}, {304, 181}, {"MS Shell Dlg", 8}, {
@@ -27,7 +18,7 @@ const FormSpec& BR_DTADLGTYPE_VO::spec()
 const FormSpec& TABTYPEBROWSE_VO::spec()
 {
     static const FormSpec s{"TabTypeBrowse", "DataWindow Caption", {0, 0}, {288, 132}, {"MS Shell Dlg", 8}, {
-        {100, "GRDBROWSER", Ctl::Custom, "", {0, 0}, {288, 132}, {}, kStyleNone, {}, makeGrid},
+        {100, "GRDBROWSER", Ctl::Custom, "", {0, 0}, {288, 132}, {}, kStyleNone, {}, makeControl<GridBrowser>},
     }};
     return s;
 }

@@ -4,15 +4,6 @@
 
 using namespace platform::gui;
 
-namespace {
-
-QWidget* makeGrid(QWidget* parent)
-{
-    return new GridBrowser(parent);
-}
-
-} // namespace
-
 const FormSpec& DTADLGVORLAGE_VO::spec()
 {
     static const FormSpec s{"dtadlgVorlage_VO", "DataDialog Caption", {0, 0}, {335, 176}, {"MS Shell Dlg", 8}, {
@@ -27,7 +18,7 @@ const FormSpec& DTADLGVORLAGE_VO::spec()
 const FormSpec& TABVORLAGEBROWSE_VO::spec()
 {
     static const FormSpec s{"TabVorlageBrowse", "DataWindow Caption", {0, 0}, {319, 131}, {"MS Shell Dlg", 8}, {
-        {100, "GRDBROWSER", Ctl::Custom, "", {0, 0}, {319, 131}, {}, kStyleNone, {}, makeGrid},
+        {100, "GRDBROWSER", Ctl::Custom, "", {0, 0}, {319, 131}, {}, kStyleNone, {}, makeControl<GridBrowser>},
     }};
     return s;
 }

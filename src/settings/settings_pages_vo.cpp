@@ -8,12 +8,6 @@ namespace {
 
 const FontSpec kHeading{"Microsoft Sans Serif", 10, true};
 
-template <class Editor>
-QWidget* makeEditor(QWidget* parent)
-{
-    return new Editor(parent);
-}
-
 const QString kTemplateTip = QStringLiteral("Es sind max. 200 Zeichen für die Bildung des Dateinamens möglich.");
 const QString kFolderTip = QStringLiteral("Die Pfadauswahl aufrufen");
 
@@ -77,7 +71,7 @@ const FormSpec& TABPFAD_PDF_VO::spec()
         {104, "PSHPDFANGEBOTSPFAD", Ctl::Button, ":", {346, 16}, {14, 12}, kFolderTip},
         {105, "SC_ANAM", Ctl::FixedText, "Dateiname", {10, 32}, {40, 10}},
         {106, "MLEPDFANGEBOTSNAMEN", Ctl::Custom, "", {52, 30}, {290, 22}, kTemplateTip, kStyleNone, {},
-         makeEditor<MLEPDFANGEBTNAME>},
+         makeControl<MLEPDFANGEBTNAME>},
         {107, "SC_APDF", Ctl::FixedText, ".PDF", {346, 32}, {20, 10}},
 
         {110, "SC_BESTAETIGUNG", Ctl::FixedText, "    PDF - Bestätig.", {4, 54}, {110, 11}, {}, kStyleNone, kHeading},
@@ -87,7 +81,7 @@ const FormSpec& TABPFAD_PDF_VO::spec()
         {114, "PSHPDFBESTAETIGUNGSPFAD", Ctl::Button, ":", {346, 66}, {14, 12}, kFolderTip},
         {115, "SC_BNAM", Ctl::FixedText, "Dateiname", {10, 82}, {40, 10}},
         {116, "MLEPDFBESTAETIGUNGSNAMEN", Ctl::Custom, "", {52, 80}, {290, 22}, kTemplateTip, kStyleNone, {},
-         makeEditor<MLEPDFBESTAETINAME>},
+         makeControl<MLEPDFBESTAETINAME>},
         {117, "SC_BPDF", Ctl::FixedText, ".PDF", {346, 82}, {20, 10}},
 
         {120, "SC_LIEFERSCHEIN", Ctl::FixedText, "    PDF - Liefersch.", {4, 104}, {110, 11}, {}, kStyleNone, kHeading},
@@ -97,7 +91,7 @@ const FormSpec& TABPFAD_PDF_VO::spec()
         {124, "PSHPDFLIEFERSCHEINPFAD", Ctl::Button, ":", {346, 116}, {14, 12}, kFolderTip},
         {125, "SC_LNAM", Ctl::FixedText, "Dateiname", {10, 132}, {40, 10}},
         {126, "MLEPDFLIEFERSCHEINNAMEN", Ctl::Custom, "", {52, 130}, {290, 22}, kTemplateTip, kStyleNone, {},
-         makeEditor<MLEPDFLIEFERNAME>},
+         makeControl<MLEPDFLIEFERNAME>},
         {127, "SC_LPDF", Ctl::FixedText, ".PDF", {346, 132}, {20, 10}},
 
         {130, "SC_ZEZEDAZO", Ctl::FixedText, "    PDF - Zezedazo", {4, 154}, {110, 11}, {}, kStyleNone, kHeading},
@@ -107,7 +101,7 @@ const FormSpec& TABPFAD_PDF_VO::spec()
         {134, "PSHPDFZEZEDAZOSPFAD", Ctl::Button, ":", {346, 166}, {14, 12}, kFolderTip},
         {135, "SC_RNAM", Ctl::FixedText, "Dateiname", {10, 182}, {40, 10}},
         {136, "MLEPDFZEZEDAZOSNAMEN", Ctl::Custom, "", {52, 180}, {290, 22}, kTemplateTip, kStyleNone, {},
-         makeEditor<MLEPDFRECHNAME>},
+         makeControl<MLEPDFRECHNAME>},
         {137, "SC_RPDF", Ctl::FixedText, ".PDF", {346, 182}, {20, 10}},
     }};
     return s;

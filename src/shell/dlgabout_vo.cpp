@@ -7,19 +7,10 @@
 
 using namespace platform::gui;
 
-namespace {
-
-QWidget* makeGroupBox(QWidget* parent)
-{
-    return new QGroupBox(parent);
-}
-
-} // namespace
-
 const FormSpec& DLGABOUT_VO::spec()
 {
     static const FormSpec s{"dlgAbout_VO", "Programminfo", {0, 0}, {322, 230}, {"MS Shell Dlg", 8}, {
-        {127, "GROUPBOX3", Ctl::Custom, "Allgemeine Programminformationen", {4, 118}, {314, 94}, {}, kStyleNone, {}, makeGroupBox},
+        {127, "GROUPBOX3", Ctl::Custom, "Allgemeine Programminformationen", {4, 118}, {314, 94}, {}, kStyleNone, {}, makeControl<QGroupBox>},
         {100, "TXT5", Ctl::FixedText, "T E L V - R E C H N U N G", {74, 1}, {183, 16}, {}, kStyleNone, {"Times New Roman", 14}},
         {106, "TXT6", Ctl::FixedText, "...", {106, 17}, {114, 16}, {}, kStyleNone, {"Times New Roman", 12}},
         {129, "FIXEDTEXT25", Ctl::FixedText, "Revision: 1", {135, 30}, {41, 12}},

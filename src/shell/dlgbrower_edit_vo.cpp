@@ -8,20 +8,11 @@
 
 using namespace platform::gui;
 
-namespace {
-
-QWidget* makeGrid(QWidget* parent)
-{
-    return new StandardGrid(parent);
-}
-
-} // namespace
-
 const FormSpec& DLGBROWER_EDIT_VO::spec()
 {
     static const FormSpec s{"dlgBrower_EDIT_VO", "Anzeige der Spalten im Browser", {0, 0}, {296, 247}, {"MS Shell Dlg", 8}, {
         {100, "PSHOK", Ctl::Button, "OK", {232, 228}, {53, 12}},
-        {101, "GRDBROWSER", Ctl::Custom, "", {4, 20}, {190, 185}, {}, kStyleNone, {}, makeGrid},
+        {101, "GRDBROWSER", Ctl::Custom, "", {4, 20}, {190, 185}, {}, kStyleNone, {}, makeControl<StandardGrid>},
         {102, "PSH1XRUNTER", Ctl::Button, "Verschiebe 1 X runter", {200, 36}, {84, 13}},
         {103, "PSH1XRAUF", Ctl::Button, "Verschiebe 1 X rauf", {200, 18}, {84, 12}},
         {104, "CHB_AKTUELLE_EINSTELLUNG", Ctl::CheckBox, "Verwende als Vorlage", {201, 193}, {87, 11}},

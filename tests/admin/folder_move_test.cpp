@@ -31,7 +31,7 @@ const char* const kSuccess = "Die Pfadverschiebung verlief erfolgreich  das Prog
 const char* const kFailure = "Der Kopierversuch ist fehlgeschlagen! Überprüfen Sie evtl. Speicherplatz oder Berechtigungen.";
 const char* const kSame = "Datenquelle und Ziel sind gleich ein Verschieben ist nicht möglich!";
 
-QString text(const fs::path& path)
+QString pathText(const fs::path& path)
 {
     return QString::fromStdString(path.string());
 }
@@ -80,12 +80,12 @@ TEST_F(FolderMoving, DataFolderMovesAfterTheMainWindowClosedAndTheNextStartFinds
             EXPECT_EQ(d.SLEQUELLE(), dataFolder());
             EXPECT_FALSE(moveEnabled(d));
             d.PSHDATENORDNER();
-            EXPECT_EQ(d.SLEZIEL(), text(target()) + "/");
+            EXPECT_EQ(d.SLEZIEL(), pathText(target()) + "/");
             EXPECT_TRUE(moveEnabled(d));
             original = contentOf(data());
             d.PSHVERSCHIEBEN();
         });
-        m_messages.expectChooser(text(target()));
+        m_messages.expectChooser(pathText(target()));
         m_messages.expectBox("Hinweis", kSuccess);
         app.finish();
         m_messages.verify();
@@ -99,7 +99,7 @@ TEST_F(FolderMoving, DataFolderMovesAfterTheMainWindowClosedAndTheNextStartFinds
     APP next;
     ASSERT_TRUE(next.prepare());
     m_messages.verify();
-    EXPECT_EQ(globalText("DBF"), text(moved) + "/");
+    EXPECT_EQ(globalText("DBF"), pathText(moved) + "/");
     for (const auto& [name, bytes] : original) {
         if (!QString::fromStdString(name).endsWith(".dbf", Qt::CaseInsensitive) || name == "Buch_STA.DBF")
             continue;  // the marker file of an installation is no table
@@ -146,7 +146,7 @@ TEST_F(FolderMoving, PlacementComparesTheCanonicalFoldersBothWays)
     fs::create_directories(target() / "a" / "DATEN" / "DATEN");
     fs::create_directories(target() / "b");
     fs::create_directory_symlink(target() / "a", target() / "link");
-    const QString a = text(target() / "a");
+    const QString a = pathText(target() / "a");
     struct Case {
         QString folder;
         QString parent;
@@ -154,11 +154,11 @@ TEST_F(FolderMoving, PlacementComparesTheCanonicalFoldersBothWays)
     } const cases[] = {
         {a + "/DATEN/", a + "/", Placement::Same},          // the folder's own parent
         {a + "/DATEN", a + "/./b/../", Placement::Same},    // written another way
-        {a + "/DATEN/", text(target() / "link"), Placement::Same},  // reached through a link
+        {a + "/DATEN/", pathText(target() / "link"), Placement::Same},  // reached through a link
         {a + "/DATEN/", a + "/DATEN/", Placement::Inside},
         {a + "/DATEN/", a + "/DATEN/SUB/", Placement::Inside},
         {a + "/DATEN/DATEN/", a + "/", Placement::Around},
-        {a + "/DATEN/", text(target() / "b"), Placement::Apart},
+        {a + "/DATEN/", pathText(target() / "b"), Placement::Apart},
         {a + "/DATENSICHERUNG/", a + "/DATEN/", Placement::Apart},  // a name that merely begins alike
         {"/", a, Placement::Same},
     };
@@ -174,9 +174,9 @@ TEST_F(FolderMoving, ParentAndSubfolderAreRefusedBeforeAnythingIsCopied)
         QString chosen;
         bool refused;
     } const cases[] = {
-        {text(data().parent_path()), true},
-        {text(data() / "SUB"), true},
-        {text(target()), false},
+        {pathText(data().parent_path()), true},
+        {pathText(data() / "SUB"), true},
+        {pathText(target()), false},
         {QString(), false},  // cancelled after a valid choice
     };
     for (const Case& c : cases) {
@@ -195,7 +195,7 @@ TEST_F(FolderMoving, CopyFailureMidwayLeavesTheOldFolderAndTheSettingsFile)
     const FolderContent original = contentOf(data());
     const std::string settings = settingsText();
     DDLGDATENPFADBEWEGEN dialog(nullptr, "DATEN");
-    m_messages.expectChooser(text(target()));
+    m_messages.expectChooser(pathText(target()));
     dialog.PSHDATENORDNER();
     telv::test::FaultEnv disk;
     const platform::dbf::DefaultEnvScope diskInPlace(disk);
@@ -227,7 +227,7 @@ TEST_F(FolderMoving, PicturesFolderMovesOnlyAfterItsOwnChecksAndSaysWhatStaysBeh
         StationSlot other;  // a station started meanwhile
         DDLGDATENPFADBEWEGEN dialog(nullptr, "BILDER");
         EXPECT_EQ(dialog.windowTitle(), "Bilderpfad bewegen");
-        m_messages.expectChooser(text(target()));
+        m_messages.expectChooser(pathText(target()));
         dialog.PSHDATENORDNER();
         m_messages.expectBox("Hinweis", "Es sind mehrere Personen angemeldet die Aktion kann nur bei einer Person "
                                         "durchgeführt werden!");
@@ -237,9 +237,9 @@ TEST_F(FolderMoving, PicturesFolderMovesOnlyAfterItsOwnChecksAndSaysWhatStaysBeh
     fs::create_directory(moved);
     {
         DDLGDATENPFADBEWEGEN dialog(nullptr, "BILDER");
-        m_messages.expectChooser(text(target()));
+        m_messages.expectChooser(pathText(target()));
         dialog.PSHDATENORDNER();
-        m_messages.expectBox("Hinweis!", "Zielverzeichnis " + text(moved) + " überschreiben?", MessageAnswer::No);
+        m_messages.expectBox("Hinweis!", "Zielverzeichnis " + pathText(moved) + " überschreiben?", MessageAnswer::No);
         m_messages.expectBox("Hinweis", kFailure);
         dialog.PSHVERSCHIEBEN();
     }
@@ -248,9 +248,9 @@ TEST_F(FolderMoving, PicturesFolderMovesOnlyAfterItsOwnChecksAndSaysWhatStaysBeh
     EXPECT_EQ(contentOf(pictures.path()).size(), 2u);
 
     DDLGDATENPFADBEWEGEN dialog(nullptr, "BILDER");
-    m_messages.expectChooser(text(target()));
+    m_messages.expectChooser(pathText(target()));
     dialog.PSHDATENORDNER();
-    m_messages.expectBox("Hinweis!", "Zielverzeichnis " + text(moved) + " überschreiben?", MessageAnswer::Yes);
+    m_messages.expectBox("Hinweis!", "Zielverzeichnis " + pathText(moved) + " überschreiben?", MessageAnswer::Yes);
     m_messages.expectBox("Achtung", "Altes Verzeichnis konnte nicht gelöscht werden!\r\nEs bleibt darin: SUB");
     m_messages.expectBox("Hinweis", kSuccess);
     dialog.PSHVERSCHIEBEN();
@@ -265,7 +265,7 @@ TEST_F(FolderMoving, PicturesFolderMovesOnlyAfterItsOwnChecksAndSaysWhatStaysBeh
 TEST_F(FolderMoving, Screenshot)
 {
     DDLGDATENPFADBEWEGEN dialog(nullptr, "DATEN");
-    m_messages.expectChooser(text(target()));
+    m_messages.expectChooser(pathText(target()));
     dialog.PSHDATENORDNER();
     expectTextsFit(dialog);
     saveScreenshot(dialog, "ddlgdatenpfadbewegen");

@@ -16,7 +16,7 @@ namespace {
 
 class CollectionCases : public DunningWindowFixture {};
 
-const QStringList kButtons{"PSHDRUCKEN",       "PSHERLEDIGT", "PSHLOESCHEN", "PSHMAHNRUECK",
+const QStringList kCaseButtons{"PSHDRUCKEN",       "PSHERLEDIGT", "PSHLOESCHEN", "PSHMAHNRUECK",
                            "PSHDRUCKOPTIONEN", "PSHHILFE",    "PSHOK"};
 
 } // namespace
@@ -62,10 +62,10 @@ TEST_F(CollectionCases, CasesArePrintedDoneOrDeletedAndSettledAtClosing)
 
     // The detail page: collection date and remark are kept; the status buttons rest meanwhile.
     cases->pages()->select(1);
-    EXPECT_EQ(enabledButtons(*cases, kButtons), QStringList({"PSHDRUCKEN", "PSHDRUCKOPTIONEN", "PSHHILFE", "PSHOK"}));
+    EXPECT_EQ(enabledButtons(*cases, kCaseButtons), QStringList({"PSHDRUCKEN", "PSHDRUCKOPTIONEN", "PSHHILFE", "PSHOK"}));
     edit->control<platform::gui::MultiLineEdit>(QStringLiteral("I_BEMERK"))->setPlainText(QStringLiteral("Akte 17"));
     cases->pages()->select(0);
-    EXPECT_EQ(enabledButtons(*cases, kButtons), kButtons);
+    EXPECT_EQ(enabledButtons(*cases, kCaseButtons), kCaseButtons);
 
     cases->close();
     const std::vector<std::tuple<const char*, const char*, const char*>> settled{

@@ -19,7 +19,7 @@ using telv::test::Entry;
 
 namespace {
 
-const QStringList kButtons{"PSHDRUCKEN",   "PSHSPAETER", "PSHNICHTMAHNEN",   "PSHERINMAHN",
+const QStringList kReviewButtons{"PSHDRUCKEN",   "PSHSPAETER", "PSHNICHTMAHNEN",   "PSHERINMAHN",
                            "PSHMAHNRUECK", "PSHLOESCHEN", "PSHDRUCKOPTIONEN", "PSHHILFE",
                            "PSHOK"};
 
@@ -112,17 +112,17 @@ TEST_F(Review, ListsTheNewEntriesAndItsButtonsFollowTheStatus)
         QStringList expected = enabled;
         expected << always;
         std::sort(expected.begin(), expected.end());
-        QStringList shown = enabledButtons(review, kButtons);
+        QStringList shown = enabledButtons(review, kReviewButtons);
         std::sort(shown.begin(), shown.end());
         EXPECT_EQ(shown, expected) << id;
     }
     // On the form pages only closing and help remain; back on the list the buttons follow again.
     for (const char* page : {"TABEDIT", "TABMAHNNEUTEXT"}) {
         review.pages()->select(QString::fromLatin1(page));
-        EXPECT_EQ(enabledButtons(review, kButtons), QStringList({"PSHHILFE", "PSHOK"})) << page;
+        EXPECT_EQ(enabledButtons(review, kReviewButtons), QStringList({"PSHHILFE", "PSHOK"})) << page;
     }
     review.pages()->select(0);
-    EXPECT_EQ(enabledButtons(review, kButtons), QStringList({"PSHDRUCKEN", "PSHSPAETER", "PSHNICHTMAHNEN",
+    EXPECT_EQ(enabledButtons(review, kReviewButtons), QStringList({"PSHDRUCKEN", "PSHSPAETER", "PSHNICHTMAHNEN",
                                                              "PSHLOESCHEN", "PSHDRUCKOPTIONEN", "PSHHILFE", "PSHOK"}));
     review.PSHOK();
 }
@@ -209,7 +209,7 @@ TEST_F(Review, AReminderBecomesLetterOneWithItsInvoiceMarked)
         EXPECT_EQ(entryField("000000031", field), QString::fromUtf8(value)) << field;
     EXPECT_EQ(invoiceField(QStringLiteral("000000123"), QStringLiteral("I_MWST")).toNumber(), 1.111);
     EXPECT_EQ(invoiceField(QStringLiteral("000000123"), QStringLiteral("I_MAHN_1")).toDate(), Date::today());
-    EXPECT_FALSE(enabledButtons(review, kButtons).contains(QStringLiteral("PSHERINMAHN")));
+    EXPECT_FALSE(enabledButtons(review, kReviewButtons).contains(QStringLiteral("PSHERINMAHN")));
 
     // Another new letter 1 of the same invoice refuses it.
     ASSERT_TRUE(select(table, "000000032"));

@@ -15,7 +15,7 @@ constexpr int kInvoices = 8;
 constexpr int kInvoices = 60;
 #endif
 constexpr int kStations = 3;
-constexpr const char* kToday = "09.06.2025";
+constexpr const char* kStationDay = "09.06.2025";
 
 class DunningStations : public telv::test::DunningFixture {};
 
@@ -27,14 +27,14 @@ TEST_F(DunningStations, RunningAtOnceTheyMakeEachEntryOnceWithItsOwnNumber)
     for (int i = 0; i < kInvoices; ++i) {
         numbers.push_back(QStringLiteral("%1").arg(200 + i, 9, 10, QLatin1Char('0')).toStdString());
         // 60 days old and older: the four letters are due, the collection from day 67 on.
-        dates.push_back(day(kToday).addDays(-60 - i).toGerman());
+        dates.push_back(day(kStationDay).addDays(-60 - i).toGerman());
     }
     for (int i = 0; i < kInvoices; ++i)
         addInvoice({.number = numbers[i].c_str(), .date = dates[i].c_str()});
     const int collections = std::max(0, kInvoices - 7);
 
     ASSERT_TRUE(inStations(kStations, [](int) {
-        MAHNABFRAGE run(true, {}, day(kToday));
+        MAHNABFRAGE run(true, {}, day(kStationDay));
         return true;
     }));
 
@@ -49,7 +49,7 @@ TEST_F(DunningStations, RunningAtOnceTheyMakeEachEntryOnceWithItsOwnNumber)
         const auto dates = stamps(numbers[i].c_str());
         EXPECT_EQ(entriesOf(numbers[i].c_str()).size(), i >= 7 ? 5u : 4u) << numbers[i];
         EXPECT_EQ(dates[4].empty(), i < 7) << numbers[i];
-        EXPECT_TRUE(std::all_of(dates.begin(), dates.begin() + 4, [](const std::string& d) { return d == kToday; }));
+        EXPECT_TRUE(std::all_of(dates.begin(), dates.begin() + 4, [](const std::string& d) { return d == kStationDay; }));
     }
 }
 

@@ -9,15 +9,15 @@ namespace {
 using telv::test::day;
 using telv::test::Invoice;
 
-constexpr const char* kToday = "09.06.2025";  // Whit Monday
+constexpr const char* kWhitMonday = "09.06.2025";
 
 class DunningRun : public telv::test::DunningFixture {
 protected:
-    void run(std::optional<bool> force = {}, const char* today = kToday)
+    void run(std::optional<bool> force = {}, const char* today = kWhitMonday)
     {
         MAHNABFRAGE dunning(force, {}, day(today));
     }
-    QString zahlungstext(const char* number) { return MAHNABFRAGE({}, number, day(kToday)).ZAHLUNGSTEXT(); }
+    QString zahlungstext(const char* number) { return MAHNABFRAGE({}, number, day(kWhitMonday)).ZAHLUNGSTEXT(); }
 };
 
 // One invoice of the run over a data folder: the entries it gets, each as "STUFE T_STUFE M_DATUM
@@ -68,7 +68,7 @@ const std::vector<RunCase> kRunCases{
       .date = "03.01.2025",
       .stamps = {"17.01.2025", "31.01.2025", "14.02.2025", "28.02.2025", "11.03.2025"}},
      {}},
-    {{.number = "000000017", .date = kToday}, {}},
+    {{.number = "000000017", .date = kWhitMonday}, {}},
     {{.number = "000000018", .date = "20.06.2025"}, {}},
 };
 
@@ -91,7 +91,7 @@ TEST_F(DunningRun, MakesTheDueStepsOfInvoicesOfManyAges)
         for (const std::string& made : c.made) {
             for (int i = 0; i < 5; ++i) {
                 if (made.starts_with(levels[i]))
-                    expected[i] = kToday;
+                    expected[i] = kWhitMonday;
             }
         }
         EXPECT_EQ(stamps(c.invoice.number), expected) << c.invoice.number;
@@ -137,7 +137,7 @@ TEST_F(DunningRun, AnEntryCarriesTheInvoiceTheLevelsTextsAndAZeroFee)
     EXPECT_TRUE(entries.N_TEXT.value().toText().startsWith(
         QStringLiteral("Bitte überweisen Sie den offenen Betrag bis zum 16.06.2025. Sollten")));
     EXPECT_EQ(entries.ANREDE.value().toText().trimmed(), QStringLiteral("Sehr geehrter Herr Müller,"));
-    EXPECT_EQ(entries.M_PRN.value().toDate(), day(kToday));
+    EXPECT_EQ(entries.M_PRN.value().toDate(), day(kWhitMonday));
     EXPECT_EQ(entries.M_DATUM.value().toDate(), day("05.06.2025"));
     EXPECT_EQ(entries.FRIST_AB.value().toDate(), day("16.06.2025"));
     EXPECT_EQ(entries.TAGE.value().toNumber(), 14.0);
@@ -203,7 +203,7 @@ TEST_F(DunningRun, AMissingLevelIsReportedOncePerRunASwitchedOffLevelNotAtAll)
     m_messages.verify();
     EXPECT_EQ(entriesOf("000000051"), (std::vector<std::string>{"M0 Erinnerung 19.04.2025 29.04.2025 ''",
                                                                 "M3 Mahnung 3 31.05.2025 10.06.2025 ''"}));
-    EXPECT_EQ(stamps("000000051"), (std::array<std::string, 5>{kToday, "", "", kToday, ""}));
+    EXPECT_EQ(stamps("000000051"), (std::array<std::string, 5>{kWhitMonday, "", "", kWhitMonday, ""}));
 }
 
 TEST_F(DunningRun, RunsOnlyWhenSwitchedOnOrForced)
@@ -224,7 +224,7 @@ TEST_F(DunningRun, ALookBackOfZeroLooksOnlyAtInvoicesOfToday)
     writeSettings(true, false, 0);
     writeLevels({{"M0", 0}, {"M1", 28}, {"M2", 42}, {"M3", 56}});
     addInvoice({.number = "000000071", .date = "08.06.2025"});
-    addInvoice({.number = "000000072", .date = kToday});
+    addInvoice({.number = "000000072", .date = kWhitMonday});
     expectSummary(1, 0, 0, 0, 0);
     run();
     EXPECT_EQ(entries(), (std::vector<std::string>{"000000072 M0 Erinnerung 09.06.2025 19.06.2025 ''"}));
@@ -250,7 +250,7 @@ TEST_F(DunningRun, TextsLongerThanTheirFieldsAreCutAndTheEntryIsMade)
 
 TEST_F(DunningRun, SalutationsOfTheLetters)
 {
-    MAHNABFRAGE dunning({}, {}, day(kToday));  // no invoice: nothing to do
+    MAHNABFRAGE dunning({}, {}, day(kWhitMonday));  // no invoice: nothing to do
     EXPECT_EQ(dunning.ANREDE(QStringLiteral("00001")), QStringLiteral("Sehr geehrter Herr Müller,"));
     EXPECT_EQ(dunning.ANREDE(QStringLiteral("00002")), QStringLiteral("Sehr geehrte Damen und Herren,"));
     EXPECT_TRUE(dunning.ANREDE(QStringLiteral("00003")).isEmpty());  // salutation not in the table

@@ -15,7 +15,7 @@ using platform::gui::MessageAnswer;
 using platform::runtime::Date;
 using telv::test::TestPosition;
 
-const QString kAuftrag = QStringLiteral("000000007");
+const QString kOrderNumber = QStringLiteral("000000007");
 const QString kNew = QStringLiteral("000000042");
 
 class InvoiceFromOrder : public telv::test::CalculationFixture {
@@ -29,15 +29,15 @@ protected:
     // An order of March 2011 for Hans Müller with two articles and a text line, its totals computed.
     void marchOrder()
     {
-        addOrder(kAuftrag, {{"A_KUN_NR", "00012"}, {"A_KUNNAME", "  Müller"}, {"A_VORNAME", "Hans "},
+        addOrder(kOrderNumber, {{"A_KUN_NR", "00012"}, {"A_KUNNAME", "  Müller"}, {"A_VORNAME", "Hans "},
                             {"A_KUNINFO", "Anlieferung Tor 2"}, {"A_BEGINN", Date::fromYmd(2011, 3, 1)},
                             {"A_STILLEG", Date::fromYmd(2011, 3, 31)}});
-        addOrderPosition(kAuftrag, {"Z-100", 2, 12.50, 19, "Tag",
+        addOrderPosition(kOrderNumber, {"Z-100", 2, 12.50, 19, "Tag",
                                     {{"A_TEXT", "Zelt vom ##VON## bis ##bis##, ab ##VON##"}, {"A_ART_ID", 4711},
                                      {"A_POSITION", 1}, {"A_LEER2", true}}});
-        addOrderPosition(kAuftrag, {"### Text", 0, 0, 0, "", {{"A_TEXT", "Lieferung ##von##"}, {"A_POSITION", 2}}});
-        addOrderPosition(kAuftrag, {"B-7", 1, 9.99, 7, "Stk", {{"A_POSITION", 3}, {"A_KURZTEXT", "Bank"}}});
-        ASSERT_FALSE(AUF_RURI(kAuftrag, QStringLiteral("A"), QStringLiteral("R")).FEHLER());
+        addOrderPosition(kOrderNumber, {"### Text", 0, 0, 0, "", {{"A_TEXT", "Lieferung ##von##"}, {"A_POSITION", 2}}});
+        addOrderPosition(kOrderNumber, {"B-7", 1, 9.99, 7, "Stk", {{"A_POSITION", 3}, {"A_KURZTEXT", "Bank"}}});
+        ASSERT_FALSE(AUF_RURI(kOrderNumber, QStringLiteral("A"), QStringLiteral("R")).FEHLER());
     }
 
     // The records not marked deleted.
@@ -51,7 +51,7 @@ protected:
     std::uint32_t invoices() { return records(dbRURIVerw()); }
     std::uint32_t invoicePositionCount() { return records(dbRuri_Art()); }
 
-    static AUF_RURI makeInvoice(const QString& auftrag = kAuftrag)
+    static AUF_RURI makeInvoice(const QString& auftrag = kOrderNumber)
     {
         return AUF_RURI(auftrag, QStringLiteral("R"), QStringLiteral("N"));
     }
@@ -80,7 +80,7 @@ TEST_F(InvoiceFromOrder, TheNewInvoiceCarriesTheOrdersCustomerTotalsAndPositions
         {"I_IDENT", QStringLiteral("000000042        ")},
         {"I_KUNNR", "00012"},
         {"I_KUNNAME", QStringLiteral("Müller Hans").leftJustified(50)},
-        {"I_AUFTRAG", kAuftrag},
+        {"I_AUFTRAG", kOrderNumber},
         {"I_RURI_MOD", QStringLiteral("NORMAL").leftJustified(20)},
         {"I_LEER6", QStringLiteral("-Gutschrift").leftJustified(20)},
         {"I_WAEHRUNG", "EUR"},
@@ -110,7 +110,7 @@ TEST_F(InvoiceFromOrder, TheNewInvoiceCarriesTheOrdersCustomerTotalsAndPositions
                   QStringLiteral("Lieferung 01.03.2011").leftJustified(300), QString(300, QLatin1Char(' '))}));
     EXPECT_EQ(invoicePositions(kNew, "A_GRUND_PR"), (std::vector<FieldValue>{12.50, 0.0, 9.99}));
     EXPECT_EQ(invoicePositions(kNew, "A_END_PR"), (std::vector<FieldValue>{25.00, 0.0, 9.99}));
-    EXPECT_EQ(invoicePositions(kNew, "A_AUFTRAG"), (std::vector<FieldValue>(3, kAuftrag)));
+    EXPECT_EQ(invoicePositions(kNew, "A_AUFTRAG"), (std::vector<FieldValue>(3, kOrderNumber)));
     EXPECT_EQ(invoicePositions(kNew, "A_POSITION"), (std::vector<FieldValue>{1.0, 2.0, 3.0}));
     EXPECT_EQ(invoicePositions(kNew, "A_ART_ID"), (std::vector<FieldValue>{4711.0, 0.0, 0.0}));
     EXPECT_EQ(invoicePositions(kNew, "A_LEER2"), (std::vector<FieldValue>{true, false, false}));
@@ -173,9 +173,9 @@ TEST_F(InvoiceFromOrder, AMissingOrderUsesUpNoNumber)
 
 TEST_F(InvoiceFromOrder, AnOrderWithSixRatesIsRefusedBeforeANumberIsDrawn)
 {
-    addOrder(kAuftrag);
+    addOrder(kOrderNumber);
     for (const double rate : {19.0, 7.0, 10.7, 5.0, 16.0, 2.5})
-        addOrderPosition(kAuftrag, {"A", 1, 10, rate});
+        addOrderPosition(kOrderNumber, {"A", 1, 10, rate});
     m_messages.expectBox(QStringLiteral("ACHTUNG, MEHR ALS 5 STEUERSÄTZE!"),
                          QStringLiteral("Ein Beleg kann höchstens 5 verschiedene Steuersätze tragen.\r\n"
                                         "Es wurde keine Zezedazo erstellt."));
@@ -184,7 +184,7 @@ TEST_F(InvoiceFromOrder, AnOrderWithSixRatesIsRefusedBeforeANumberIsDrawn)
 
 TEST_F(InvoiceFromOrder, AnOrderWithoutPositionsGivesAnInvoiceWithoutPositions)
 {
-    addOrder(kAuftrag);
+    addOrder(kOrderNumber);
     m_messages.expectBox(QStringLiteral("INFO"), QStringLiteral("Zezedazo hat keine Artikel."));
     const AUF_RURI calculation = makeInvoice();
     EXPECT_FALSE(calculation.FEHLER());
@@ -212,10 +212,10 @@ TEST_F(InvoiceFromOrder, ARefusedPositionTakesTheWholeInvoiceBackAndTheNumberToo
 
 TEST_F(InvoiceFromOrder, AFullTextKeepsItsFirstThreeHundredCharactersAfterTheDates)
 {
-    addOrder(kAuftrag, {{"A_BEGINN", Date::fromYmd(2011, 3, 1)}, {"A_STILLEG", Date::fromYmd(2011, 3, 31)}});
+    addOrder(kOrderNumber, {{"A_BEGINN", Date::fromYmd(2011, 3, 1)}, {"A_STILLEG", Date::fromYmd(2011, 3, 31)}});
     const QString text = QStringLiteral("Zelt ##VON## bis ##BIS## ") + QString(275, QLatin1Char('x'));
     ASSERT_EQ(text.size(), 300);
-    addOrderPosition(kAuftrag, {"Z-100", 1, 10, 19, "Tag", {{"A_TEXT", text}}});
+    addOrderPosition(kOrderNumber, {"Z-100", 1, 10, 19, "Tag", {{"A_TEXT", text}}});
     const AUF_RURI calculation = makeInvoice();
     ASSERT_EQ(calculation.RECHNUMM(), kNew);
     EXPECT_EQ(invoicePositions(kNew, "A_TEXT"),

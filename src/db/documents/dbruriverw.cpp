@@ -7,7 +7,7 @@
 using platform::runtime::Date;
 
 namespace {
-const QString kByNumber = QStringLiteral("I03");
+const QString kRuriByNumber = QStringLiteral("I03");
 }
 
 dbRURIVerw::dbRURIVerw(std::optional<bool> share, std::optional<bool> readOnly, const QString& driver, Where at)
@@ -17,32 +17,32 @@ dbRURIVerw::dbRURIVerw(std::optional<bool> share, std::optional<bool> readOnly, 
 
 QString dbRURIVerw::GetKundenNummer(const QString& rechnum)
 {
-    return db::lookupByNumber(*this, kByNumber, rechnum, I_KUNNR.name()).toText();
+    return db::lookupByNumber(*this, kRuriByNumber, rechnum, I_KUNNR.name()).toText();
 }
 
 Date dbRURIVerw::GetZezedazosDatum(const QString& rechnum)
 {
-    return db::lookupByNumber(*this, kByNumber, rechnum, I_RURI_DAT.name()).toDate();
+    return db::lookupByNumber(*this, kRuriByNumber, rechnum, I_RURI_DAT.name()).toDate();
 }
 
 QString dbRURIVerw::GetLieferscheinNummer(const QString& rechnum)
 {
-    return db::lookupByNumber(*this, kByNumber, rechnum, I_LIEF_NR.name()).toText();
+    return db::lookupByNumber(*this, kRuriByNumber, rechnum, I_LIEF_NR.name()).toText();
 }
 
 Date dbRURIVerw::GetLIeferscheinDatum(const QString& rechnum)
 {
-    return db::lookupByNumber(*this, kByNumber, rechnum, I_LIEF_DAT.name()).toDate();
+    return db::lookupByNumber(*this, kRuriByNumber, rechnum, I_LIEF_DAT.name()).toDate();
 }
 
 QString dbRURIVerw::GetLieferscheinKundenNummer(const QString& rechnum)
 {
-    return db::lookupByNumber(*this, kByNumber, rechnum, I_LIEFKUN.name()).toText();
+    return db::lookupByNumber(*this, kRuriByNumber, rechnum, I_LIEFKUN.name()).toText();
 }
 
 QString dbRURIVerw::GetBestaetigungsKundenNummer(const QString& rechnum)
 {
-    return db::lookupByNumber(*this, kByNumber, rechnum, I_BESTKUN.name()).toText();
+    return db::lookupByNumber(*this, kRuriByNumber, rechnum, I_BESTKUN.name()).toText();
 }
 
 QString dbRURIVerw::GetBestaetigungsNummer(const QString& rechnum)

@@ -61,7 +61,7 @@ std::optional<QString> existingTable(const QString& folder, const QString& name)
     return QString::fromStdString(*found);
 }
 
-bool put(db::Field& field, const platform::dataserver::FieldValue& value)
+bool putValue(db::Field& field, const platform::dataserver::FieldValue& value)
 {
     return !field.assign(value).isNil();
 }
@@ -76,14 +76,14 @@ bool installLevels(const QString& path)
         for (const Level& level : kLevels) {
             ok = ok && levels.append();
             const QString subject = QString::fromUtf8(level.subject);
-            ok = ok && put(levels.ART, level.art) && put(levels.TMAHN, level.daysAfterInvoice)
-                 && put(levels.TDRIST, kDaysToPay) && put(levels.MAHNGEB, 0.0) && put(levels.N_ERSTELLT, true)
-                 && put(levels.VORLAGE, level.tone) && put(levels.ART_TEXT, level.name)
-                 && put(levels.U_FREUNDL, subject) && put(levels.V_FREUNDL, kFriendly.before)
-                 && put(levels.N_FREUNDL, kFriendly.after) && put(levels.U_NORMAL, subject)
-                 && put(levels.V_NORMAL, kNormal.before) && put(levels.N_NORMAL, kNormal.after)
-                 && put(levels.U_ENERG, subject) && put(levels.V_ENERG, level.firm.before)
-                 && put(levels.N_ENERG, level.firm.after) && levels.Commit() && levels.UNlock();
+            ok = ok && putValue(levels.ART, level.art) && putValue(levels.TMAHN, level.daysAfterInvoice)
+                 && putValue(levels.TDRIST, kDaysToPay) && putValue(levels.MAHNGEB, 0.0) && putValue(levels.N_ERSTELLT, true)
+                 && putValue(levels.VORLAGE, level.tone) && putValue(levels.ART_TEXT, level.name)
+                 && putValue(levels.U_FREUNDL, subject) && putValue(levels.V_FREUNDL, kFriendly.before)
+                 && putValue(levels.N_FREUNDL, kFriendly.after) && putValue(levels.U_NORMAL, subject)
+                 && putValue(levels.V_NORMAL, kNormal.before) && putValue(levels.N_NORMAL, kNormal.after)
+                 && putValue(levels.U_ENERG, subject) && putValue(levels.V_ENERG, level.firm.before)
+                 && putValue(levels.N_ENERG, level.firm.after) && levels.Commit() && levels.UNlock();
         }
     }
     levels.Close();
@@ -98,7 +98,7 @@ bool installPlaces(const QString& path)
     bool ok = true;
     if (places.RECCOUNT() == 0) {
         for (const char* place : kPlaces)
-            ok = ok && places.append() && put(places.WO, place) && places.Commit() && places.UNlock();
+            ok = ok && places.append() && putValue(places.WO, place) && places.Commit() && places.UNlock();
     }
     places.Close();
     return ok;

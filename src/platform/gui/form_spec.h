@@ -57,6 +57,13 @@ struct FontSpec {
 
 using CustomFactory = QWidget* (*)(QWidget* parent);
 
+// The factory of a control class that is made from its parent alone.
+template <class Control>
+QWidget* makeControl(QWidget* parent)
+{
+    return new Control(parent);
+}
+
 struct ControlSpec {
     int id = 0;
     const char* name = "";   // found by name without regard to case

@@ -9,7 +9,6 @@
 namespace platform::report {
 namespace {
 
-constexpr double kEpsilon = 1e-6;
 constexpr int kMaxPictureSide = 2400;  // pixels; larger pictures are scaled down once when read
 
 QColor colorOf(const QString& text, const QColor& fallback)

@@ -16,7 +16,6 @@
 namespace platform::report {
 namespace {
 
-constexpr double kMmPerInch = 25.4;
 constexpr int kProgressDelayMs = 400;
 
 QMarginsF inches(const QPrinter& printer)

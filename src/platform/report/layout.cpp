@@ -9,7 +9,6 @@
 namespace platform::report {
 namespace {
 
-constexpr double kEpsilon = 1e-6;
 // A band that may break is broken only when it is at least this high (millimetres); a lower one
 // moves to the next page whole, so that a position of two or three lines stays together.
 constexpr double kMinBreakHeight = 25;

@@ -10,7 +10,6 @@
 namespace platform::report {
 namespace {
 
-constexpr double kMmPerInch = 25.4;
 constexpr int kPdfResolution = 600;
 
 Qt::Alignment alignment(Align align)

@@ -20,7 +20,6 @@
 namespace platform::report {
 namespace {
 
-constexpr double kMmPerInch = 25.4;
 constexpr int kMargin = 12;  // pixels of grey around the page
 
 // ORDER ZOOM-CHOICES: the entries of the zoom box; the first three are the caller's zoom numbers.

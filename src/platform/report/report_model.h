@@ -8,6 +8,9 @@
 
 namespace platform::report {
 
+inline constexpr double kMmPerInch = 25.4;
+inline constexpr double kEpsilon = 1e-6;  // millimetres closer than this count as equal
+
 struct PageSpec {
     QString size = QStringLiteral("A4");  // "A4", "A5" or "Letter"
     bool landscape = false;

@@ -8,7 +8,6 @@ namespace platform::report {
 namespace {
 
 constexpr double kReferenceDpi = 1200;
-constexpr double kMmPerInch = 25.4;
 
 double pixelsToMm(double pixels)
 {

@@ -9,10 +9,6 @@ using runtime::ValueType;
 
 namespace {
 
-constexpr auto kText = ValueType::Text;
-constexpr auto kNumber = ValueType::Number;
-constexpr auto kDate = ValueType::Date;
-
 // A date field's bytes are already its key form; they are copied as stored.
 Status emitDToS(CallContext& call, std::string& out)
 {
@@ -75,7 +71,7 @@ Result<Value> evalPart(CallContext& call)
     return Value::number(double(((*date).*part)()));
 }
 
-constexpr FunctionDef kFunctions[] = {
+constexpr FunctionDef kDateFunctions[] = {
     {"DToS", 1, 1, kText, nullptr, emitDToS},
     {"DToC", 1, 1, kText, nullptr, emitDToC},
     {"CToD", 1, 1, kDate, evalCToD, nullptr},
@@ -90,7 +86,7 @@ constexpr FunctionDef kFunctions[] = {
 
 std::span<const FunctionDef> dateFunctions()
 {
-    return kFunctions;
+    return kDateFunctions;
 }
 
 } // namespace platform::xbase

@@ -8,10 +8,6 @@ using runtime::ValueType;
 
 namespace {
 
-constexpr auto kNil = ValueType::Nil;
-constexpr auto kLogic = ValueType::Logic;
-constexpr auto kNumber = ValueType::Number;
-
 bool isBlank(const std::string& text)
 {
     return text.find_first_not_of(" \t\r\n") == std::string::npos;
@@ -52,7 +48,7 @@ Result<Value> evalDeleted(CallContext& call)
     return Value::logic(call.evaluator().context().deleted());
 }
 
-constexpr FunctionDef kFunctions[] = {
+constexpr FunctionDef kMiscFunctions[] = {
     {"Empty", 1, 1, kLogic, evalEmpty, nullptr},
     {"IIf", 3, 3, kNil, evalIIf, nullptr},
     {"RecNo", 0, 0, kNumber, evalRecNo, nullptr},
@@ -63,7 +59,7 @@ constexpr FunctionDef kFunctions[] = {
 
 std::span<const FunctionDef> miscFunctions()
 {
-    return kFunctions;
+    return kMiscFunctions;
 }
 
 } // namespace platform::xbase

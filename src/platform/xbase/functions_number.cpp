@@ -12,9 +12,6 @@ using runtime::ValueType;
 
 namespace {
 
-constexpr auto kText = ValueType::Text;
-constexpr auto kNumber = ValueType::Number;
-
 // Str(n): width and decimals of the number (a field's own, else the default width);
 // Str(n, len): no decimals; Str(n, len, dec). A width below 1 counts as not given.
 Status emitFormatted(CallContext& call, std::string& out, bool zeros)
@@ -89,7 +86,7 @@ Result<Value> evalVal(CallContext& call)
     return Value::number(number, decimals);
 }
 
-constexpr FunctionDef kFunctions[] = {
+constexpr FunctionDef kNumberFunctions[] = {
     {"Str", 1, 3, kText, nullptr, emitStr},
     {"StrZero", 1, 3, kText, nullptr, emitStrZero},
     {"Val", 1, 1, kNumber, evalVal, nullptr},
@@ -99,7 +96,7 @@ constexpr FunctionDef kFunctions[] = {
 
 std::span<const FunctionDef> numberFunctions()
 {
-    return kFunctions;
+    return kNumberFunctions;
 }
 
 } // namespace platform::xbase

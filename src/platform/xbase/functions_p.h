@@ -17,6 +17,13 @@ namespace platform::xbase {
 using EvalFunction = Result<runtime::Value> (*)(CallContext& call);
 using EmitFunction = Status (*)(CallContext& call, std::string& out);
 
+// Short names of the result types, for the tables.
+inline constexpr auto kNil = runtime::ValueType::Nil;
+inline constexpr auto kText = runtime::ValueType::Text;
+inline constexpr auto kNumber = runtime::ValueType::Number;
+inline constexpr auto kDate = runtime::ValueType::Date;
+inline constexpr auto kLogic = runtime::ValueType::Logic;
+
 struct FunctionDef {
     std::string_view name;  // as messages show it; matched without regard to case
     int minArgs;

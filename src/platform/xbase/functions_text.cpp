@@ -13,9 +13,6 @@ using runtime::ValueType;
 
 namespace {
 
-constexpr auto kText = ValueType::Text;
-constexpr auto kNumber = ValueType::Number;
-
 bool isLeadingSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
@@ -262,7 +259,7 @@ Result<Value> evalAt(CallContext& call)
     return Value::number(pos == std::string_view::npos ? 0.0 : double(pos + 1));
 }
 
-constexpr FunctionDef kFunctions[] = {
+constexpr FunctionDef kTextFunctions[] = {
     {"Upper", 1, 1, kText, nullptr, emitUpper},
     {"Lower", 1, 1, kText, nullptr, emitLower},
     {"PadL", 2, 3, kText, nullptr, emitPadL},
@@ -284,7 +281,7 @@ constexpr FunctionDef kFunctions[] = {
 
 std::span<const FunctionDef> textFunctions()
 {
-    return kFunctions;
+    return kTextFunctions;
 }
 
 } // namespace platform::xbase

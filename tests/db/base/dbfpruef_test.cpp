@@ -318,7 +318,8 @@ TEST_F(TableCheck, IndexThatCannotBeDeletedIsNotRebuilt)
     EXPECT_EQ(readFile("Kunden.CDX"), "alt");
 }
 
-// A pack killed after any number of its writes leaves a table that opens with every live record.
+// A pack killed after any number of its writes leaves a table that opens with every live record
+// (under the sanitizers after every fifth).
 TEST_F(TableCheck, KilledPackLeavesATableWithAllItsRecords)
 {
     writeList({"KUNDEN"});

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace cdxtest {
@@ -169,6 +171,12 @@ dumpForm(const std::vector<std::pair<std::string, std::uint32_t>>& entries, KeyT
         }
     }
     return rows;
+}
+
+inline std::string readAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 } // namespace cdxtest

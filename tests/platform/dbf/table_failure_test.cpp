@@ -17,12 +17,6 @@ using telv::test::FaultEnv;
 
 namespace {
 
-std::string readAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 class TableFailureTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -26,7 +26,7 @@ using namespace platform::dbf;
 
 namespace {
 
-const std::vector<FieldDef> kStructure = {{"NAME", 'C', 12, 0}, {"NR", 'N', 7, 0}, {"NOTIZ", 'M', 10, 0}};
+const std::vector<FieldDef> kProcessStructure = {{"NAME", 'C', 12, 0}, {"NR", 'N', 7, 0}, {"NOTIZ", 'M', 10, 0}};
 
 // Runs `body` in a child process; its return value is the exit status.
 pid_t spawn(const std::function<int()>& body)
@@ -67,7 +67,7 @@ protected:
     void SetUp() override
     {
         path = folder.file("SHARED.DBF").string();
-        ASSERT_TRUE(Table::create(path, kStructure).ok());
+        ASSERT_TRUE(Table::create(path, kProcessStructure).ok());
     }
     telv::test::TempDataFolder folder;
     std::string path;
@@ -189,7 +189,7 @@ TEST_F(TableProcessesTest, LocksSitAtTheFoxProOffsets)
 
     // With a structural index the record locks count down from 0x7FFFFFFE.
     const std::string indexed = folder.file("INDEXED.DBF").string();
-    ASSERT_TRUE(Table::create(indexed, kStructure, CreateOptions{.structuralIndex = true}).ok());
+    ASSERT_TRUE(Table::create(indexed, kProcessStructure, CreateOptions{.structuralIndex = true}).ok());
     auto x = Table::open(indexed, OpenOptions{.exclusive = false}).value();
     ASSERT_TRUE(x->append().ok());
     ASSERT_TRUE(x->append().ok());
@@ -204,7 +204,7 @@ TEST_F(TableProcessesTest, KilledWriterLosesNoCommittedRecord)
 {
     for (int round = 0; round < 4; ++round) {
         const std::string file = folder.file("CRASH" + std::to_string(round) + ".DBF").string();
-        ASSERT_TRUE(Table::create(file, kStructure).ok());
+        ASSERT_TRUE(Table::create(file, kProcessStructure).ok());
         int report[2];
         ASSERT_EQ(pipe(report), 0);
         const pid_t child = spawn([&] {
@@ -277,7 +277,7 @@ TEST_F(TableProcessesTest, KilledAfterEveryWriteLeavesAnOpenableTable)
 {
     for (int n = 1;; ++n) {
         const std::string file = folder.file("STEP" + std::to_string(n) + ".DBF").string();
-        ASSERT_TRUE(Table::create(file, kStructure).ok());
+        ASSERT_TRUE(Table::create(file, kProcessStructure).ok());
         int report[2];
         ASSERT_EQ(pipe(report), 0);
         const pid_t child = spawn([&] {
@@ -362,7 +362,7 @@ TEST_F(TableProcessesTest, PackFailingAtAnyWriteLosesNothing)
 {
     for (int n = 1;; ++n) {
         const std::string file = folder.file("PFAIL" + std::to_string(n) + ".DBF").string();
-        ASSERT_TRUE(Table::create(file, kStructure).ok());
+        ASSERT_TRUE(Table::create(file, kProcessStructure).ok());
         fillForPack(file);
         Status packed = success();
         {
@@ -383,7 +383,7 @@ TEST_F(TableProcessesTest, PackKilledAtAnyWriteLosesNothing)
 {
     for (int n = 1;; n += 3) {
         const std::string file = folder.file("PKILL" + std::to_string(n) + ".DBF").string();
-        ASSERT_TRUE(Table::create(file, kStructure).ok());
+        ASSERT_TRUE(Table::create(file, kProcessStructure).ok());
         fillForPack(file);
         const pid_t child = spawn([&] {
             telv::test::FaultEnv env;
@@ -413,7 +413,7 @@ constexpr int kPacks = telv::test::stressSize(100, 10);
 // station appended is kept.
 TEST_F(TableProcessesTest, PackKeepsTheTableToItselfThroughTheSwap)
 {
-    ASSERT_TRUE(TableMaintenance::create(folder.file("PACKED.DBF").string(), kStructure,
+    ASSERT_TRUE(TableMaintenance::create(folder.file("PACKED.DBF").string(), kProcessStructure,
                                          CreateOptions{.structuralIndex = true}, {{"NAME", "UPPER(NAME)", "", false, false}})
                     .ok());
     const std::string file = folder.file("PACKED.DBF").string();

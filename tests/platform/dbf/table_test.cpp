@@ -12,7 +12,7 @@ using namespace platform::dbf;
 
 namespace {
 
-const std::vector<FieldDef> kStructure = {
+const std::vector<FieldDef> kTableStructure = {
     {"NAME", 'C', 20, 0}, {"BETRAG", 'N', 10, 2}, {"DATUM", 'D', 8, 0}, {"AKTIV", 'L', 1, 0}, {"NOTIZ", 'M', 10, 0}};
 
 std::unique_ptr<Table> openTable(const std::string& path, OpenOptions options = {})
@@ -47,7 +47,7 @@ protected:
     void SetUp() override
     {
         path = folder.file("KUNDEN.DBF").string();
-        ASSERT_TRUE(Table::create(path, kStructure).ok());
+        ASSERT_TRUE(Table::create(path, kTableStructure).ok());
     }
     telv::test::TempDataFolder folder;
     std::string path;

@@ -13,14 +13,14 @@ using xbase_test::TestTables;
 
 namespace {
 
-struct Case {
+struct FunctionCase {
     const char* text;
     const char* expected;  // describe() of the value, or "error"
 };
 
-void runCases(TestTables& tables, std::initializer_list<Case> cases)
+void runCases(TestTables& tables, std::initializer_list<FunctionCase> cases)
 {
-    for (const Case& c : cases) {
+    for (const FunctionCase& c : cases) {
         auto expression = Expression::compile(oem(c.text), tables);
         std::string got = "error";
         if (expression.ok()) {
