@@ -6,6 +6,7 @@
 #include "platform/gui/message_service.h"
 #include "admin/global_text.h"
 #include "shell/article_picker.h"
+#include "shell/print_request.h"
 #include "shell/winshell.h"
 
 #include <QApplication>
@@ -26,14 +27,6 @@ std::unique_ptr<dbkunden> byLastName(std::unique_ptr<dbkunden> customers)
     customers->SETORDER(QStringLiteral("K02"));
     customers->GoTop();
     return customers;
-}
-
-// A report variable of the print request: name, "; ", the value between double quotes, one blank.
-// The report kit takes the value as a literal between the first and the last quote, never as an
-// expression, so a quote in the program title changes nothing.
-QString variable(const char* name, const QString& value)
-{
-    return QString::fromLatin1(name) + QStringLiteral("; \"") + value + QStringLiteral("\" ");
 }
 
 } // namespace
@@ -69,11 +62,11 @@ void DTAKUNDEN::PSHDRUCKEN()
                           QStringList{QStringLiteral(" KUNDEN.K_NUMMER = ? "), QStringLiteral(" ? "),
                                       QStringLiteral(" (KUNDEN.K_NUMMER = ?)"), QStringLiteral("ALLES"),
                                       QStringLiteral(" KUNDEN.K_NUMMER = ? ")},
-                          QStringList{variable("cName", QStringLiteral("TEST")),
-                                      variable("cHallo", QStringLiteral("Hallo Welt")),
-                                      variable("cLEER", QStringLiteral("Hallo Welt")),
-                                      variable("cLEER2", QStringLiteral("Hallo Welt")),
-                                      variable("cFA", globalText("LANGTITEL"))}});
+                          QStringList{PrintRequest::variable("cName", QStringLiteral("TEST")),
+                                      PrintRequest::variable("cHallo", QStringLiteral("Hallo Welt")),
+                                      PrintRequest::variable("cLEER", QStringLiteral("Hallo Welt")),
+                                      PrintRequest::variable("cLEER2", QStringLiteral("Hallo Welt")),
+                                      PrintRequest::variable("cFA", globalText("LANGTITEL"))}});
     request.setSearchParameters({platform::runtime::Value::text(number.toStdString())});
     if (owner())
         owner()->SYSDRUCK(request);

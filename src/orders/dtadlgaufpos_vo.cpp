@@ -17,7 +17,7 @@ const QString kRuler = QStringLiteral(
 const FormSpec& DTADLGAUFPOS_VO::spec()
 {
     static const FormSpec s{"dtadlgAufPos_VO", "", {12, 11}, {467, 149}, {"MS Shell Dlg", 8}, {
-        {100, "FIXEDTEXT9", Ctl::FixedText, "##BIS##", {232, 89}, {53, 10}, {}, kStyleNone, kFont},
+        {100, "FIXEDTEXT9", Ctl::FixedText, "##BIS##", {235, 89}, {53, 10}, {}, kStyleNone, kFont},
         {101, "A_ANZAHL", Ctl::Edit, "", {31, 38}, {31, 13}, {}, kStyleNone, kFont},
         {102, "A_TEXT", Ctl::MultiLineEdit, "", {12, 72}, {207, 61}, {}, kStyleNone, kFont},
         {103, "A_AKT_BEST", Ctl::Edit, "", {78, 38}, {48, 13}, "Nettoeinkaufspreis ", kStyleNone, kFont},
@@ -37,14 +37,14 @@ const FormSpec& DTADLGAUFPOS_VO::spec()
         {116, "A_LEER2", Ctl::CheckBox, "Kein Rabatt", {200, 22}, {56, 11}, "Artikel bekommt kein Rabatt", kStyleNone,
          kFont},
         {117, "GROUPBOX2", Ctl::GroupBox, kRuler, {8, 62}, {218, 74}, {}, kStyleNone, {"MS Sans Serif", 8}},
-        {118, "FIXEDTEXT7", Ctl::FixedText, "Textmakro   ", {232, 67}, {47, 11}, {}, kStyleNone, kFont},
-        {119, "FIXEDTEXT8", Ctl::FixedText, "##VON##", {232, 78}, {53, 13}, {}, kStyleNone, kFont},
+        {118, "FIXEDTEXT7", Ctl::FixedText, "Textmakro   ", {235, 67}, {47, 11}, {}, kStyleNone, kFont},
+        {119, "FIXEDTEXT8", Ctl::FixedText, "##VON##", {235, 78}, {53, 13}, {}, kStyleNone, kFont},
         {120, "SC_A_ANZAHL", Ctl::FixedText, "Anz.:", {9, 39}, {19, 12}, {}, kStyleNone, kFont},
         {121, "SC_A_EINHEIT", Ctl::FixedText, "Einh.:", {7, 23}, {22, 12}, {}, kStyleNone, kFont},
         {122, "SC_A_PREIS", Ctl::FixedText, "EK:", {64, 40}, {14, 12}, {}, kStyleNone, kFont},
         {123, "SC_A_EINHEIT2", Ctl::FixedText, "%", {162, 40}, {8, 12}, {}, kStyleNone, kFont},
         {124, "SC_A_EINHEIT1", Ctl::FixedText, "VK:", {193, 40}, {16, 12}, {}, kStyleNone, kFont},
-        {125, "SC_A_KURZTEXT", Ctl::FixedText, "Kurztext:", {169, 7}, {31, 12}, {}, kStyleNone, kFont},
+        {125, "SC_A_KURZTEXT", Ctl::FixedText, "Kurztext:", {166, 7}, {31, 12}, {}, kStyleNone, kFont},
         {126, "SC_A_ART_NR", Ctl::FixedText, "Art Nr:", {74, 7}, {26, 13}, {}, kStyleNone, kFont},
         {127, "SC_A_POSITION", Ctl::FixedText, "Folge:", {8, 7}, {22, 12}, {}, kStyleNone, kFont},
         {128, "PSHDELBMP", Ctl::Button, "lösche Bild", {404, 42}, {54, 12}, "Lösche das aktive Bild.", kStyleNone, kFont},

@@ -82,7 +82,7 @@ const FormSpec& TABAUF_EDIT1_VO::spec()
         {160, "GROUPBOX9", Ctl::GroupBox, kRuler, {362, 152}, {224, 41}},
         {161, "A_KUN_NR", Ctl::Edit, "", {543, 8}, {39, 12}, {}, kReadOnly},
         {162, "SC_A_LEER2", Ctl::FixedText, "Kunden-Nr.:", {498, 8}, {42, 12}},
-        {163, "FIXEDTEXT18", Ctl::FixedText, "Angebotstext:", {368, 146}, {118, 9}},
+        {163, "FIXEDTEXT18", Ctl::FixedText, "Angebotstext:", {368, 143}, {118, 9}},
         {164, "SC_A_TELEFON1", Ctl::FixedText, "Mobil:", {491, 102}, {21, 13}},
         {165, "A_BRU_ANGE", Ctl::Edit, "", {418, 201}, {48, 12}, "Gesamtbrutto", kReadOnly},
         {166, "A_LEER10", Ctl::Edit, "", {467, 201}, {27, 12}, {}, kReadOnly},

@@ -19,7 +19,6 @@
 #include "util/ini_file.h"
 #include "util/version.h"
 
-#include <QEvent>
 #include <QFile>
 #include <QHeaderView>
 #include <QMenu>
@@ -70,12 +69,8 @@ QString scopeKey(const QString& value)
 } // namespace
 
 DTADLGDRUCK::DTADLGDRUCK(WINSHELL* owner, const PrintRequest& request, const QString& kind)
-    : DTADLGDRUCK_VO(owner), m_shell(owner), m_request(request)
+    : DTADLGDRUCK_VO(owner), m_shell(owner), m_request(request), m_registration(this, owner)
 {
-    if (m_shell) {
-        m_shell->REGISTERCHILD(this);
-        m_registered = true;
-    }
     addCommands<DTADLGDRUCK>({{"PSHDRUCKEN", &DTADLGDRUCK::PSHDRUCKEN},
                               {"PSHUEBER", &DTADLGDRUCK::PSHDRUCKEN},
                               {"PSHENDE", &DTADLGDRUCK::PSHENDE},
@@ -106,30 +101,14 @@ DTADLGDRUCK::~DTADLGDRUCK()
 {
     if (m_source)
         grid()->use(nullptr);
-    unregister();
-}
-
-void DTADLGDRUCK::unregister()
-{
-    if (!m_registered)
-        return;
-    m_registered = false;
-    if (m_shell)
-        m_shell->UNREGISTERCHILD(this);
 }
 
 void DTADLGDRUCK::done(int result)
 {
-    unregister();
+    m_registration.release();
     DTADLGDRUCK_VO::done(result);
 }
 
-bool DTADLGDRUCK::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate && m_shell && m_registered)
-        m_shell->SETCHILD(this);
-    return DTADLGDRUCK_VO::event(event);
-}
 
 void DTADLGDRUCK::PSHENDE()
 {

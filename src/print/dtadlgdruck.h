@@ -15,6 +15,7 @@
 #include "platform/runtime/value.h"
 #include "print/dtadlgdruck_vo.h"
 #include "print/print_definition.h"
+#include "shell/child_registration.h"
 #include "shell/print_request.h"
 #include "shell/table_grid_source.h"
 
@@ -90,15 +91,11 @@ public:
 
     void done(int result) override;
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
     // The print options of a document kind: false when the user cancelled them.
     bool optionsPrologue(const QString& kind);
     // Whether a record other than the current one names `file` as its report or alternative.
     bool reportInUse(const QString& file) const;
-    void unregister();
 
     QPointer<WINSHELL> m_shell;
     PrintRequest m_request;
@@ -115,5 +112,5 @@ private:
     QString m_bereich;
     std::unique_ptr<TableGridSource> m_source;
     QMenu* m_menu = nullptr;
-    bool m_registered = false;
+    ChildRegistration m_registration;
 };

@@ -2,11 +2,10 @@
 
 #include "shell/winshell.h"
 
-#include <QEvent>
 
 ChildDataDialog::ChildDataDialog(const platform::gui::FormSpec& spec, WINSHELL* owner,
                                  std::unique_ptr<DBGRUNDSERVER> table)
-    : DataDialog(spec, owner, std::move(table))
+    : DataDialog(spec, owner, std::move(table)), m_registration(this, owner)
 {
     // The data dialog's binding, shown beside the main window instead of in front of it.
     setModal(false);
@@ -14,15 +13,6 @@ ChildDataDialog::ChildDataDialog(const platform::gui::FormSpec& spec, WINSHELL* 
                                   {"PSHABBRUCH", &ChildDataDialog::PSHABBRUCH},
                                   {"PSHNEU", &ChildDataDialog::PSHNEU}});
     setDefaultCommand(QStringLiteral("PSHOK"));
-    if (owner) {
-        owner->REGISTERCHILD(this);
-        m_registered = true;
-    }
-}
-
-ChildDataDialog::~ChildDataDialog()
-{
-    unregister();
 }
 
 void ChildDataDialog::open(ChildDataDialog* dialog)
@@ -52,27 +42,5 @@ void ChildDataDialog::done(int result)
     if (!mayClose())
         return;
     DataDialog::done(result);
-    unregister();
-}
-
-bool ChildDataDialog::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate && m_registered && shell())
-        shell()->SETCHILD(this);
-    return DataDialog::event(event);
-}
-
-WINSHELL* ChildDataDialog::shell() const
-{
-    // While the main window is destroyed, its children go when it is no WINSHELL any more.
-    return qobject_cast<WINSHELL*>(parentWidget());
-}
-
-void ChildDataDialog::unregister()
-{
-    if (!m_registered)
-        return;
-    m_registered = false;
-    if (WINSHELL* owner = shell())
-        owner->UNREGISTERCHILD(this);
+    m_registration.release();
 }

@@ -8,6 +8,7 @@
 //   shell.runCommand("KOPFFUSS") -> ChildDataDialog::open(new DLGDTAKOPFFUSS(&shell));
 #pragma once
 
+#include "shell/child_registration.h"
 #include "shell/data_dialog.h"
 
 class WINSHELL;
@@ -15,8 +16,6 @@ class WINSHELL;
 class ChildDataDialog : public DataDialog {
     Q_OBJECT
 public:
-    ~ChildDataDialog() override;
-
     // Shows the dialog beside its owner; it deletes itself once it has ended.
     static void open(ChildDataDialog* dialog);
 
@@ -33,12 +32,7 @@ protected:
 
     // Runs before the dialog ends; false keeps it open (the window has told the user why).
     virtual bool mayClose() { return true; }
-    bool event(QEvent* event) override;
 
 private:
-    // The main window that opened the dialog; nullptr once it is being destroyed.
-    WINSHELL* shell() const;
-    void unregister();
-
-    bool m_registered = false;
+    ChildRegistration m_registration;
 };

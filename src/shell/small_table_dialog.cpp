@@ -1,7 +1,6 @@
 #include "shell/small_table_dialog.h"
 
 #include "shell/record_writer.h"
-#include "shell/winshell.h"
 
 #include <QPushButton>
 
@@ -14,6 +13,7 @@ SmallTableDialog::SmallTableDialog(const platform::gui::FormSpec& spec, QWidget*
     , m_page(new TablePage(small.pageSpec, *this, *this->table(), QStringLiteral("GRDBROWSER"), small.columns))
     , m_deleteIcon(small.deleteIcon)
     , m_deleteQuestion(small.deleteQuestion)
+    , m_registration(this, small.registered ? owner : nullptr)
 {
     addPage(small.pageSymbol, QStringLiteral("Tabelle"), m_page);
     addCommands<SmallTableDialog>({{"PSHNEU", &SmallTableDialog::PSHNEU},
@@ -22,24 +22,6 @@ SmallTableDialog::SmallTableDialog(const platform::gui::FormSpec& spec, QWidget*
                                    {"PSHABBRUCH", &SmallTableDialog::PSHABBRUCH}});
     setDefaultCommand(QStringLiteral("PSHOK"));
     setHelpTopic(small.helpTopic);
-    if (auto* shell = qobject_cast<WINSHELL*>(owner); shell && small.registered) {
-        shell->REGISTERCHILD(this);
-        m_registered = true;
-    }
-}
-
-SmallTableDialog::~SmallTableDialog()
-{
-    unregister();
-}
-
-void SmallTableDialog::unregister()
-{
-    if (!m_registered)
-        return;
-    m_registered = false;
-    if (auto* shell = qobject_cast<WINSHELL*>(parentWidget()))
-        shell->UNREGISTERCHILD(this);
 }
 
 void SmallTableDialog::addEditPage(const QString& symbol, const QString& label, platform::gui::FormPage* page)
@@ -86,6 +68,6 @@ void SmallTableDialog::PSHABBRUCH()
 
 void SmallTableDialog::done(int result)
 {
-    unregister();
+    m_registration.release();
     DataDialog::done(result);
 }

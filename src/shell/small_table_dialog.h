@@ -16,6 +16,7 @@
 #pragma once
 
 #include "platform/gui/message_service.h"
+#include "shell/child_registration.h"
 #include "shell/data_dialog.h"
 #include "shell/table_page.h"
 
@@ -36,8 +37,6 @@ struct SmallTable {
 class SmallTableDialog : public DataDialog {
     Q_OBJECT
 public:
-    ~SmallTableDialog() override;
-
     void PSHNEU();
     void PSHLOESCHEN();
     void PSHOK();
@@ -56,11 +55,10 @@ protected:
     void addEditPage(const QString& symbol, const QString& label, platform::gui::FormPage* page);
 
 private:
-    void unregister();
     void followPage();
 
     TablePage* m_page;
     platform::gui::MessageIcon m_deleteIcon;
     QString m_deleteQuestion;
-    bool m_registered = false;
+    ChildRegistration m_registration;
 };

@@ -46,8 +46,10 @@ QRect textArea(const QWidget* control)
     if (auto* label = qobject_cast<const QLabel*>(control)) {
         if (label->text().isEmpty())
             return {};
-        const QSize text(metrics.horizontalAdvance(label->text()), metrics.height());
         const QRect inner = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+        if (label->wordWrap())
+            return metrics.boundingRect(inner, int(label->alignment()) | Qt::TextWordWrap, label->text()).translated(box.topLeft());
+        const QSize text(metrics.horizontalAdvance(label->text()), metrics.height());
         return QStyle::alignedRect(label->layoutDirection(), label->alignment(), text, inner).translated(box.topLeft());
     }
     if (auto* check = qobject_cast<const QCheckBox*>(control)) {
@@ -81,10 +83,18 @@ int textInset(const QWidget* control)
     return 0;
 }
 
+// A label drawn with its background hides what lies under it on purpose.
+bool opaque(const QWidget* control)
+{
+    return qobject_cast<const QLabel*>(control) && control->autoFillBackground();
+}
+
 void expectWholeTexts(const QDialog& form, const char* name)
 {
     const QList<QWidget*> controls = form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (const QWidget* control : controls) {
+        if (!control->isVisibleTo(&form))
+            continue;
         const QRect text = textArea(control);
         if (text.isNull())
             continue;
@@ -95,10 +105,13 @@ void expectWholeTexts(const QDialog& form, const char* name)
             << text.width() << "x" << text.height() << ", control is " << box.width() << "x" << box.height();
         EXPECT_TRUE(form.rect().contains(box)) << where.toStdString() << " lies outside the form";
         for (const QWidget* other : controls) {
-            if (other == control || qobject_cast<const QGroupBox*>(other))
+            if (other == control || !other->isVisibleTo(&form) || qobject_cast<const QGroupBox*>(other) || opaque(other)
+                || opaque(control))
                 continue;
             const QRect covered = textArea(other).isNull() ? other->geometry() : textArea(other);
-            EXPECT_FALSE(text.intersects(covered)) << where.toStdString() << " is covered by " << other->objectName().toStdString();
+            EXPECT_FALSE(text.intersects(covered)) << where.toStdString() << " is covered by " << other->objectName().toStdString()
+                << ": text " << text.left() << ".." << text.right() << " x " << text.top() << ".." << text.bottom() << ", other "
+                << covered.left() << ".." << covered.right() << " x " << covered.top() << ".." << covered.bottom();
         }
     }
 }
@@ -126,6 +139,8 @@ TEST_P(EveryForm, ShowsEveryTextWhole)
 {
     telv::test::ScriptedMessageService messages;
     const std::unique_ptr<QDialog> form(GetParam().make(nullptr));
+    for (const char* name : GetParam().hidden)
+        form->findChild<QWidget*>(QString::fromLatin1(name))->hide();
     form->show();
     QCoreApplication::processEvents();
     expectWholeTexts(*form, GetParam().name);

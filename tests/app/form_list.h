@@ -11,6 +11,8 @@ namespace telv::test {
 struct FormEntry {
     const char* name;                               // the form's name, also its screenshot's
     std::function<QDialog*(QWidget* owner)> make;   // the generated form class, as designed
+    // Controls that the window shows only in another state, in the place of others.
+    std::vector<const char*> hidden{};
 };
 
 const std::vector<FormEntry>& allForms();
