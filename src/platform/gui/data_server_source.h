@@ -1,6 +1,7 @@
-// A table file behind a data server as the source of a grid. Reading the rows walks the table once
-// with the notification of views suspended and leaves the cursor where it was; a walk that stops on
-// an error shows the rows read so far and says so in a box.
+// A table file behind a data server as the source of a grid. A window is read by skipping from its
+// place in the active order with the notification of views suspended, and the cursor is put back
+// where it was: a grid reads the rows it shows, never the table. A step that fails ends the window
+// with the rows read so far and says so in a box (navigationFailed).
 #pragma once
 
 #include "platform/dataserver/dataserver.h"
@@ -18,12 +19,16 @@ public:
 
     dataserver::DataServer& server() { return m_server; }
 
-    std::vector<GridRow> rows(const QStringList& fields) override;
+    GridWindow window(const GridWindowRequest& request) override;
     dataserver::FieldSpec fieldSpec(const QString& field) const override;
     bool setValue(std::uint32_t id, const QString& field, const dataserver::FieldValue& value) override;
     std::uint32_t currentId() const override;
     void moveTo(std::uint32_t id) override;
     void goTop() override;
+
+protected:
+    // Shows the error of a step that cut a window short in a box; a table object adds its log line.
+    virtual void navigationFailed(const Error& error);
 
 private:
     void serverNotified(dataserver::DataServer& server, dataserver::Notification what) override;

@@ -192,17 +192,55 @@ void GridArrayServer::sort()
     });
 }
 
-std::vector<GridRow> GridArrayServer::rows(const QStringList& fields)
+GridRow GridArrayServer::row(std::uint32_t id, const QStringList& fields) const
+{
+    GridRow row{id, {}};
+    for (const QString& field : fields) {
+        const auto index = column(field);
+        row.values.push_back(index ? m_records[id - 1].values[*index] : FieldValue());
+    }
+    return row;
+}
+
+std::vector<GridRow> GridArrayServer::rows(const QStringList& fields) const
 {
     std::vector<GridRow> result;
-    for (std::uint32_t id : m_order) {
-        GridRow row{id, {}};
-        for (const QString& field : fields) {
-            const auto index = column(field);
-            row.values.push_back(index ? m_records[id - 1].values[*index] : FieldValue());
-        }
-        result.push_back(std::move(row));
+    for (std::uint32_t id : m_order)
+        result.push_back(row(id, fields));
+    return result;
+}
+
+GridWindow GridArrayServer::window(const GridWindowRequest& request)
+{
+    using From = GridWindowRequest::From;
+    const auto count = static_cast<std::int64_t>(m_order.size());
+    const std::int64_t shown = std::max(1, request.shown);
+    std::int64_t start = 0;
+    switch (request.from) {
+    case From::Top:
+        break;
+    case From::Bottom:
+        start = count - shown;
+        break;
+    case From::Record: {
+        // A record gone from the order gives way to the first one.
+        const auto it = std::find(m_order.begin(), m_order.end(), request.id);
+        start = (it == m_order.end() ? 0 : it - m_order.begin()) + request.offset;
+        break;
     }
+    case From::Position:
+        start = static_cast<std::int64_t>(request.position * static_cast<double>(std::max<std::int64_t>(0, count - 1)) + 0.5)
+                + request.offset;
+        break;
+    }
+    start = std::clamp<std::int64_t>(start, 0, std::max<std::int64_t>(0, count - shown));
+    const std::int64_t end = std::min(count, start + shown + std::max(0, request.margin));
+    GridWindow result;
+    for (std::int64_t i = start; i < end; ++i)
+        result.rows.push_back(row(m_order[static_cast<std::size_t>(i)], request.fields));
+    result.atTop = start == 0;
+    result.atBottom = end == count;
+    result.position = count > 1 ? static_cast<double>(start) / static_cast<double>(count - 1) : 0.0;
     return result;
 }
 

@@ -46,7 +46,10 @@ public:
     const QString& orderExpression() const { return m_orderExpression; }
     bool orderDescending() const { return m_descending; }
 
-    std::vector<GridRow> rows(const QStringList& fields) override;
+    // Every record in the current order.
+    std::vector<GridRow> rows(const QStringList& fields) const;
+
+    GridWindow window(const GridWindowRequest& request) override;
     dataserver::FieldSpec fieldSpec(const QString& field) const override;
     bool setValue(std::uint32_t id, const QString& field, const dataserver::FieldValue& value) override;
     std::uint32_t currentId() const override { return recNo(); }
@@ -60,6 +63,7 @@ private:
     };
     std::optional<std::size_t> column(const QString& field) const;
     Record* recordOf(std::uint32_t id);
+    GridRow row(std::uint32_t id, const QStringList& fields) const;
     void sort();
 
     std::vector<ArrayField> m_fields;

@@ -1,5 +1,6 @@
-// What a grid shows: the records of a table in its current order, read field by field. A table
-// file behind a data server and a table held in memory both serve a grid through this interface.
+// What a grid shows: a window of the records of a table in its current order, read field by field
+// from a place in that order. A table file behind a data server and a table held in memory both
+// serve a grid through this interface; a grid never asks for more rows than it shows.
 #pragma once
 
 #include "platform/dataserver/fieldspec.h"
@@ -18,16 +19,37 @@ struct GridRow {
     std::vector<dataserver::FieldValue> values;  // in the order of the fields asked for
 };
 
+// Where a window of rows starts, and how many rows it holds.
+struct GridWindowRequest {
+    enum class From { Top, Bottom, Record, Position };
+    From from = From::Top;
+    std::uint32_t id = 0;      // From::Record: this record, or the next one shown when it is hidden now
+    double position = 0;       // From::Position: relative place in the order, 0 to 1
+    std::int64_t offset = 0;   // rows from that place to the window's first row (Record, Position)
+    int shown = 1;             // rows the window holds when the order has them: the last of the
+                               // order is at most this many rows from the window's start
+    int margin = 0;            // rows read beyond them
+    QStringList fields;
+};
+
+struct GridWindow {
+    std::vector<GridRow> rows;
+    bool atTop = true;      // the first row is the first of the order
+    bool atBottom = true;   // the last row is the last of the order
+    double position = 0;    // relative place of the first row, 0 to 1
+};
+
 class GridSource {
 public:
     virtual ~GridSource() = default;
 
-    // Every record in the current order with the values of `fields`.
-    virtual std::vector<GridRow> rows(const QStringList& fields) = 0;
+    // The rows of a window in the current order, scope and filter; the cursor stays where it is.
+    virtual GridWindow window(const GridWindowRequest& request) = 0;
     virtual dataserver::FieldSpec fieldSpec(const QString& field) const = 0;
     // Writes one field of a record; false when refused.
     virtual bool setValue(std::uint32_t id, const QString& field, const dataserver::FieldValue& value) = 0;
 
+    // The current record, 0 at the end.
     virtual std::uint32_t currentId() const = 0;
     virtual void moveTo(std::uint32_t id) = 0;
     virtual void goTop() = 0;

@@ -5,15 +5,27 @@
 #include "platform/gui/field_edit.h"
 #include "platform/gui/field_text.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLocale>
 #include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 namespace platform::gui {
 
 using dataserver::FieldValue;
+
+namespace {
+
+// The scroll bar's range for the relative place of the window in the order.
+constexpr int kScrollScale = 1000;
+// Rows read beyond those in view.
+constexpr int kMarginRows = 20;
+
+} // namespace
 
 // GridModel
 
@@ -31,32 +43,27 @@ QColor GridModel::background(int row) const
     return color;
 }
 
-void GridModel::reload()
+void GridModel::load(GridWindowRequest request)
 {
     beginResetModel();
-    QStringList fields;
     for (const GridColumn& column : m_columns)
-        fields << column.field;
-    m_rows = m_source ? m_source->rows(fields) : std::vector<GridRow>();
+        request.fields << column.field;
+    m_window = m_source ? m_source->window(request) : GridWindow();
     endResetModel();
-}
-
-void GridModel::columnsChanged()
-{
-    reload();
 }
 
 int GridModel::rowOf(std::uint32_t id) const
 {
-    for (std::size_t i = 0; i < m_rows.size(); ++i)
-        if (m_rows[i].id == id)
+    const auto& rows = m_window.rows;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].id == id)
             return static_cast<int>(i);
     return -1;
 }
 
 int GridModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+    return parent.isValid() ? 0 : static_cast<int>(m_window.rows.size());
 }
 
 int GridModel::columnCount(const QModelIndex& parent) const
@@ -97,7 +104,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     if (!index.isValid())
         return {};
     const GridColumn& column = m_columns[static_cast<std::size_t>(index.column())];
-    const FieldValue& value = m_rows[static_cast<std::size_t>(index.row())].values[static_cast<std::size_t>(index.column())];
+    const FieldValue& value = m_window.rows[static_cast<std::size_t>(index.row())].values[static_cast<std::size_t>(index.column())];
     switch (role) {
     case Qt::DisplayRole:
         return column.checkBox ? QVariant() : QVariant(text(value, index.column()));
@@ -134,7 +141,7 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     } else {
         return false;
     }
-    GridRow& row = m_rows[static_cast<std::size_t>(index.row())];
+    GridRow& row = m_window.rows[static_cast<std::size_t>(index.row())];
     // The source's own notification of this write must not re-read the rows under `row`.
     m_writing = true;
     const bool stored = m_source->setValue(row.id, column.field, written);
@@ -270,14 +277,14 @@ int GridBrowser::openColumn(const QString& field)
     if (column.caption.isEmpty())
         column.caption = field;
     m_model->columns().push_back(column);
-    m_model->columnsChanged();
+    refresh();
     return static_cast<int>(m_model->columns().size()) - 1;
 }
 
 void GridBrowser::clearColumns()
 {
     m_model->columns().clear();
-    m_model->columnsChanged();
+    refresh();
 }
 
 int GridBrowser::columnCountOpen() const
@@ -376,10 +383,190 @@ void GridBrowser::setVariableRowHeights(bool variable)
 
 void GridBrowser::refresh()
 {
-    m_model->reload();
+    GridWindowRequest request;
+    const std::uint32_t current = m_source ? m_source->currentId() : 0;
+    if (current != 0) {
+        const int row = m_model->rowOf(current);
+        request.from = GridWindowRequest::From::Record;
+        request.id = current;
+        request.offset = row >= 0 && row < rowCountVisible() ? -row : 0;
+    } else if (!m_model->rows().empty()) {
+        request.from = GridWindowRequest::From::Record;
+        request.id = m_model->rows().front().id;
+    }
+    load(request);
+}
+
+void GridBrowser::load(GridWindowRequest request)
+{
+    m_loadedPage = pageRows();
+    request.shown = m_loadedPage;
+    request.margin = kMarginRows;
+    m_model->load(std::move(request));
     if (m_variableHeights)
         resizeRowsToContents();
-    followSource();
+    showScrollPosition();
+    selectCurrent();
+}
+
+void GridBrowser::loadFrom(GridWindowRequest::From from)
+{
+    GridWindowRequest request;
+    request.from = from;
+    load(request);
+}
+
+void GridBrowser::scrollRows(std::int64_t rows)
+{
+    if (rows == 0 || m_model->rows().empty())
+        return;
+    const GridWindow& window = m_model->window();
+    if ((rows < 0 && window.atTop) || (rows > 0 && window.atBottom && m_model->rowCount() <= rowCountVisible()))
+        return;
+    GridWindowRequest request;
+    request.from = GridWindowRequest::From::Record;
+    request.id = m_model->rows().front().id;
+    request.offset = rows;
+    load(request);
+}
+
+QModelIndex GridBrowser::rowInView(int target, int column)
+{
+    if (target < 0) {
+        scrollRows(target);
+        target = 0;
+    } else if (const int visible = rowCountVisible(); target >= visible) {
+        scrollRows(target - (visible - 1));
+        target = rowCountVisible() - 1;
+    }
+    return m_model->index(std::clamp(target, 0, std::max(0, m_model->rowCount() - 1)), column);
+}
+
+QModelIndex GridBrowser::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    if (!m_source || m_model->rowCount() == 0)
+        return QTableView::moveCursor(action, modifiers);
+    const QModelIndex current = currentIndex();
+    const int row = current.isValid() ? current.row() : 0;
+    const int column = current.isValid() ? current.column() : 0;
+    const int visible = rowCountVisible();
+    switch (action) {
+    case MoveUp:
+        return rowInView(row - 1, column);
+    case MoveDown:
+        return rowInView(row + 1, column);
+    case MovePageUp:
+        return rowInView(row > 0 ? 0 : 1 - visible, column);
+    case MovePageDown:
+        return rowInView(row < visible - 1 ? visible - 1 : row + visible - 1, column);
+    case MoveHome:
+    case MoveEnd:
+        if (!(modifiers & Qt::ControlModifier))
+            break;
+        loadFrom(action == MoveHome ? GridWindowRequest::From::Top : GridWindowRequest::From::Bottom);
+        return m_model->index(action == MoveHome ? 0 : std::min(rowCountVisible(), m_model->rowCount()) - 1, column);
+    default:
+        break;
+    }
+    return QTableView::moveCursor(action, modifiers);
+}
+
+void GridBrowser::wheelEvent(QWheelEvent* event)
+{
+    if (!m_source || event->angleDelta().y() == 0) {
+        QTableView::wheelEvent(event);
+        return;
+    }
+    m_wheelDelta += event->angleDelta().y();
+    const int notches = m_wheelDelta / QWheelEvent::DefaultDeltasPerStep;
+    m_wheelDelta %= QWheelEvent::DefaultDeltasPerStep;
+    scrollRows(-static_cast<std::int64_t>(notches) * QApplication::wheelScrollLines());
+    event->accept();
+}
+
+void GridBrowser::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    if (m_source && pageRows() != m_loadedPage)
+        refresh();
+}
+
+void GridBrowser::updateGeometries()
+{
+    QTableView::updateGeometries();
+    showScrollPosition();
+}
+
+void GridBrowser::scrollContentsBy(int dx, int dy)
+{
+    // The window is always shown from its first row; moving it is the source's work.
+    QTableView::scrollContentsBy(dx, m_source ? 0 : dy);
+}
+
+void GridBrowser::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    QTableView::scrollTo(index, hint);
+    showScrollPosition();
+}
+
+void GridBrowser::verticalScrollbarAction(int action)
+{
+    if (!m_source) {
+        QTableView::verticalScrollbarAction(action);
+        return;
+    }
+    using From = GridWindowRequest::From;
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepAdd:
+        scrollRows(1);
+        break;
+    case QAbstractSlider::SliderSingleStepSub:
+        scrollRows(-1);
+        break;
+    case QAbstractSlider::SliderPageStepAdd:
+        scrollRows(rowCountVisible());
+        break;
+    case QAbstractSlider::SliderPageStepSub:
+        scrollRows(-rowCountVisible());
+        break;
+    case QAbstractSlider::SliderToMinimum:
+        loadFrom(From::Top);
+        break;
+    case QAbstractSlider::SliderToMaximum:
+        loadFrom(From::Bottom);
+        break;
+    case QAbstractSlider::SliderMove: {
+        const int at = verticalScrollBar()->sliderPosition();
+        if (at <= 0 || at >= kScrollScale) {
+            loadFrom(at <= 0 ? From::Top : From::Bottom);
+            break;
+        }
+        GridWindowRequest request;
+        request.from = From::Position;
+        request.position = static_cast<double>(at) / kScrollScale;
+        load(request);
+        break;
+    }
+    default:
+        break;
+    }
+    showScrollPosition();
+}
+
+void GridBrowser::showScrollPosition()
+{
+    QScrollBar* bar = verticalScrollBar();
+    if (!m_source || bar->isSliderDown())
+        return;
+    const GridWindow& window = m_model->window();
+    const bool allInView = window.atBottom && m_model->rowCount() <= rowCountVisible();
+    bar->setRange(0, window.atTop && allInView ? 0 : kScrollScale);
+    bar->setSingleStep(1);
+    bar->setPageStep(kScrollScale / 10);
+    if (window.atTop)
+        bar->setValue(0);
+    else
+        bar->setValue(allInView ? kScrollScale : static_cast<int>(window.position * kScrollScale + 0.5));
 }
 
 void GridBrowser::sourceChanged(bool rowsChanged)
@@ -394,13 +581,47 @@ void GridBrowser::followSource()
 {
     if (!m_source)
         return;
-    const int row = m_model->rowOf(m_source->currentId());
+    const std::uint32_t current = m_source->currentId();
+    const int row = m_model->rowOf(current);
+    if (current == 0 || (row >= 0 && row < rowCountVisible())) {
+        selectCurrent();
+        return;
+    }
+    // A record out of view (found by a seek, say) comes into view: below it at the last row.
+    GridWindowRequest request;
+    request.from = GridWindowRequest::From::Record;
+    request.id = current;
+    request.offset = row < 0 ? 0 : 1 - rowCountVisible();
+    load(request);
+}
+
+void GridBrowser::selectCurrent()
+{
+    const int row = m_source ? m_model->rowOf(m_source->currentId()) : -1;
     m_following = true;
-    if (row >= 0)
+    if (row >= 0 && row < rowCountVisible())
         selectRow(row);
     else
         clearSelection();
     m_following = false;
+}
+
+int GridBrowser::pageRows() const
+{
+    return std::max(1, viewport()->height() / std::max(1, verticalHeader()->defaultSectionSize()));
+}
+
+int GridBrowser::rowCountVisible() const
+{
+    const int rows = m_model->rowCount();
+    const int height = viewport()->height();
+    int visible = 0;
+    for (int bottom = 0; visible < rows; ++visible) {
+        bottom += rowHeight(visible);
+        if (bottom > height)
+            break;
+    }
+    return std::max(1, visible);
 }
 
 int GridBrowser::rowCountShown() const

@@ -2,6 +2,11 @@
 // caption, width, alignment, an editable flag and a check-box look for logic fields; colour
 // conditions tint rows; caption clicks are reported; rows may grow to their content. The cursor of
 // the source follows the selected row and the other way round.
+//
+// The grid is a window onto the source's order: it holds the rows in view and a small margin, read
+// from the source at their place, never the whole table. Arrow keys, page keys, Ctrl+Pos1/Ende, the
+// wheel and the scroll bar move that window; the scroll bar shows the relative place of the first
+// row in the order as the source estimates it.
 #pragma once
 
 #include "platform/gui/grid_source.h"
@@ -50,9 +55,12 @@ public:
     // Rows grow to show their whole content.
     void setVariableRowHeights(bool variable);
 
-    // Reads the rows anew from the source.
+    // Reads the rows in view anew from the source, the current record keeping its place.
     void refresh();
+    // Rows of the window read (those in view and the margin).
     int rowCountShown() const;
+    // Rows wholly in view.
+    int rowCountVisible() const;
     QString cellText(int row, int column) const;
     QColor rowBackground(int row) const;
 
@@ -64,13 +72,35 @@ protected:
     // Runs after each change the source reports: re-reads the rows, or moves the selection.
     virtual void sourceChanged(bool rowsChanged);
 
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
+protected slots:
+    void verticalScrollbarAction(int action) override;
+
 private:
+    // Rows of the default height that fit the view.
+    int pageRows() const;
+    void load(GridWindowRequest request);
+    void loadFrom(GridWindowRequest::From from);
+    // Moves the window by `rows` (negative: up); the current record stays current.
+    void scrollRows(std::int64_t rows);
+    // The row `target` rows from the window's start, scrolling the window so that it is in view.
+    QModelIndex rowInView(int target, int column);
     void followSource();
+    void selectCurrent();
+    void showScrollPosition();
 
     GridModel* m_model;
     GridSource* m_source = nullptr;
     bool m_variableHeights = false;
     bool m_following = false;
+    int m_loadedPage = 0;
+    int m_wheelDelta = 0;
 };
 
 } // namespace platform::gui

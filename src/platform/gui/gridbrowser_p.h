@@ -1,4 +1,4 @@
-// The table model behind GridBrowser: the open columns and a snapshot of the source's rows.
+// The table model behind GridBrowser: the open columns and the window of rows the grid shows.
 #pragma once
 
 #include "platform/gui/grid_source.h"
@@ -57,12 +57,13 @@ public:
     dataserver::FieldSpec fieldSpec(int column) const;
     std::vector<GridColumn>& columns() { return m_columns; }
     const std::vector<GridColumn>& columns() const { return m_columns; }
-    const std::vector<GridRow>& rows() const { return m_rows; }
+    const std::vector<GridRow>& rows() const { return m_window.rows; }
+    const GridWindow& window() const { return m_window; }
     void addColorCondition(std::function<bool(int)> condition, QColor background);
     QColor background(int row) const;
 
-    void reload();
-    void columnsChanged();
+    // Reads the window of rows `request` places (its fields are the columns').
+    void load(GridWindowRequest request);
     // True while a cell the user edited is written to the source.
     bool writing() const { return m_writing; }
     int rowOf(std::uint32_t id) const;
@@ -79,7 +80,7 @@ private:
 
     GridSource* m_source = nullptr;
     std::vector<GridColumn> m_columns;
-    std::vector<GridRow> m_rows;
+    GridWindow m_window;
     std::vector<std::pair<std::function<bool(int)>, QColor>> m_colors;
     bool m_writing = false;
 };
