@@ -119,6 +119,9 @@ TEST_F(GridWindowTest, ScrollingThroughAScopeShowsExactlyItsRecordsInTagOrder)
     }
     EXPECT_EQ(walked, keys(40, 99));
     EXPECT_EQ(inView(), keys(92, 99));
+    // The view draws the window from its first row: the window moved, not the view.
+    EXPECT_EQ(m_grid.rowAt(0), 0);
+    EXPECT_EQ(m_grid.verticalHeader()->offset(), 0);
 
     press(Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(inView(), keys(40, 47));
