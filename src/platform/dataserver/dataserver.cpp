@@ -2,7 +2,6 @@
 
 #include "platform/dbf/cdx_index.h"
 #include "platform/dbf/cdx_order.h"
-#include "platform/dbf/cdx_position.h"
 #include "platform/dbf/file_finder.h"
 #include "platform/dbf/key_encoder.h"
 #include "platform/dbf/table.h"
@@ -189,52 +188,6 @@ Result<std::uint32_t> DataServer::recCount()
     if (!m_table)
         return notOpen();
     return m_table->recordCount();
-}
-
-Result<double> DataServer::relativePosition()
-{
-    if (!m_table)
-        return notOpen();
-    if (m_table->eof())
-        return 1.0;
-    if (m_order)
-        return dbf::cdxRelativePosition(*m_order, *m_index, m_table->recno(), m_table->record());
-    auto count = m_table->recordCount();
-    if (!count)
-        return count.error();
-    return *count > 1 ? static_cast<double>(m_table->recno() - 1) / static_cast<double>(*count - 1) : 0.0;
-}
-
-Status DataServer::goToPosition(double fraction)
-{
-    if (!m_table)
-        return notOpen();
-    fraction = std::clamp(fraction, 0.0, 1.0);
-    std::uint32_t recno = 0;
-    if (m_order) {
-        auto found = dbf::cdxRecordAt(*m_order, *m_index, fraction);
-        if (!found)
-            return found.error();
-        recno = *found;
-    } else {
-        auto count = m_table->recordCount();
-        if (!count)
-            return count.error();
-        if (*count > 0)
-            recno = 1 + static_cast<std::uint32_t>(fraction * static_cast<double>(*count - 1) + 0.5);
-    }
-    if (recno == 0)
-        return goTop();
-    // Onto the record, or the nearest one shown: back one and forward one lands on it when it is
-    // shown itself.
-    Status status = m_table->goTo(recno);
-    if (status)
-        status = m_table->skip(-1);
-    if (status)
-        status = m_table->bof() ? m_table->goTop() : m_table->skip(1);
-    if (status && m_table->eof())
-        status = m_table->goBottom();
-    return moved(status);
 }
 
 bool DataServer::readOnly() const

@@ -80,12 +80,6 @@ public:
     bool eof() const;
     bool bof() const;
     Result<std::uint32_t> recCount();
-    // The current record's relative place in the active order within its scope (in record numbers
-    // without an order): 0 at the first, 1 at the last, estimated from the index tree without a walk.
-    Result<double> relativePosition();
-    // Moves to about relative place `fraction` (0 to 1), onto a record the order, scope, filter and
-    // deleted flags let pass; eof when none does.
-    Status goToPosition(double fraction);
     bool readOnly() const;
 
     // Fields of the current record. A read converts the table's text to QString; a write refuses

@@ -1,5 +1,6 @@
 #include "platform/gui/data_server_source.h"
 
+#include "platform/dataserver/relative_position.h"
 #include "platform/gui/message_service.h"
 
 namespace platform::gui {
@@ -53,7 +54,7 @@ private:
                 return bool(m_status);
             return step(m_server.skip(1)) && (!m_server.eof() || step(m_server.goBottom()));
         case From::Position:
-            return step(m_server.goToPosition(m_request.position))
+            return step(dataserver::goToPosition(m_server, m_request.position))
                    && (m_request.offset == 0 || step(m_server.skip(m_request.offset)));
         }
         return false;
@@ -111,7 +112,7 @@ private:
             return;
         if (!step(m_server.goTo(m_window.rows.front().id)))
             return;
-        auto position = m_server.relativePosition();
+        auto position = dataserver::relativePosition(m_server);
         if (step(position ? success() : Status(position.error())))
             m_window.position = *position;
     }

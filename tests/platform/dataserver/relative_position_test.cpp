@@ -1,6 +1,8 @@
 // The relative place of a record in an order, as a scroll bar shows it, and the move to a place:
 // estimated from the index tree, close to the true place in a tree of several levels, exact at
 // the ends, within scopes, backwards in a descending tag, and onto a record that is shown.
+#include "platform/dataserver/relative_position.h"
+
 #include "platform/dataserver/dataserver.h"
 
 #include "platform/dbf/cdx_index.h"
@@ -44,7 +46,7 @@ protected:
     }
 
     int key() { return m_server.fieldGet(QStringLiteral("NR"))->toText().toInt(); }
-    double place() { return m_server.relativePosition().value(); }
+    double place() { return relativePosition(m_server).value(); }
 
     telv::test::TempDataFolder m_folder;
     DataServer m_server;
@@ -61,12 +63,12 @@ TEST_F(RelativePositionTest, PlacesAreExactAtTheEndsAndCloseBetween)
     for (int number : {300, 1500, 2700}) {
         ASSERT_TRUE(m_server.seek(keyOf(number), false).value());
         EXPECT_NEAR(place(), number / double(kRecords - 1), 0.05) << number;
-        ASSERT_TRUE(m_server.goToPosition(number / double(kRecords - 1)).ok());
+        ASSERT_TRUE(goToPosition(m_server, number / double(kRecords - 1)).ok());
         EXPECT_NEAR(key(), number, kRecords * 0.05) << number;
     }
-    ASSERT_TRUE(m_server.goToPosition(0.0).ok());
+    ASSERT_TRUE(goToPosition(m_server, 0.0).ok());
     EXPECT_EQ(key(), 0);
-    ASSERT_TRUE(m_server.goToPosition(1.0).ok());
+    ASSERT_TRUE(goToPosition(m_server, 1.0).ok());
     EXPECT_EQ(key(), kRecords - 1);
 }
 
@@ -96,7 +98,7 @@ TEST_F(RelativePositionTest, ScopesDescendingTagsAndRecordOrderAreHonoured)
         const int middle = (c.first + c.last) / 2;
         ASSERT_TRUE(m_server.seek(keyOf(middle), false).value());
         EXPECT_NEAR(place(), 0.5, 0.05);
-        ASSERT_TRUE(m_server.goToPosition(0.5).ok());
+        ASSERT_TRUE(goToPosition(m_server, 0.5).ok());
         EXPECT_NEAR(key(), middle, std::abs(c.last - c.first) * 0.05);
         EXPECT_EQ(std::min(c.first, c.last), std::min({c.first, c.last, key()})) << "inside the scope";
         EXPECT_EQ(std::max(c.first, c.last), std::max({c.first, c.last, key()})) << "inside the scope";
@@ -104,7 +106,7 @@ TEST_F(RelativePositionTest, ScopesDescendingTagsAndRecordOrderAreHonoured)
     ASSERT_TRUE(m_server.setOrder(QString()).ok());
     ASSERT_TRUE(m_server.goTo(kRecords / 2).ok());
     EXPECT_NEAR(place(), 0.5, 0.01);
-    ASSERT_TRUE(m_server.goToPosition(1.0).ok());
+    ASSERT_TRUE(goToPosition(m_server, 1.0).ok());
     EXPECT_EQ(m_server.recNo(), std::uint32_t(kRecords));
 }
 
@@ -119,11 +121,11 @@ TEST_F(RelativePositionTest, AMoveToAPlaceLandsOnARecordTheFilterAndDeletionLetP
     ASSERT_TRUE(m_server.deleteRecord().ok());
     ASSERT_TRUE(m_server.unlock().ok());
     for (double at : {0.0, 0.25, 1500 / double(kRecords - 1), 0.9, 1.0}) {
-        ASSERT_TRUE(m_server.goToPosition(at).ok());
+        ASSERT_TRUE(goToPosition(m_server, at).ok());
         ASSERT_FALSE(m_server.eof());
         EXPECT_EQ(key() % 10, 0) << at;
         EXPECT_NE(key(), 1500) << at;
     }
-    ASSERT_TRUE(m_server.goToPosition(1.0).ok());
+    ASSERT_TRUE(goToPosition(m_server, 1.0).ok());
     EXPECT_EQ(key(), 2990);
 }
