@@ -194,10 +194,18 @@ int main(int argc, char** argv)
     dataserver::DataServer server;
     gui::DataServerSource source(server);
     gui::GridBrowser grid;
-    print("open the table and the grid", timed(1, [&](int) {
+    {
+        // Qt's own first-show work (fonts, style) is not the grid's.
+        gui::GridBrowser warmUp;
+        warmUp.show();
+        QApplication::processEvents();
+    }
+    print("open the table, order NAME", timed(1, [&](int) {
               check(server.open(QString::fromStdString(path), {}), "open");
               check(server.setOrder(QStringLiteral("NAME")), "order");
               check(server.goTop(), "top");
+          }));
+    print("open the grid: 5 columns, show", timed(1, [&](int) {
               grid.resize(800, 600);
               grid.use(&source);
               for (const char* field : {"K_NUMMER", "K_NACHNAME", "K_ORT", "K_DATUM", "K_UMSATZ"})
