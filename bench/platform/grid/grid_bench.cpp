@@ -205,11 +205,13 @@ int main(int argc, char** argv)
               check(server.setOrder(QStringLiteral("NAME")), "order");
               check(server.goTop(), "top");
           }));
-    print("open the grid: 5 columns, show", timed(1, [&](int) {
+    print("open the grid on it with 5 columns", timed(1, [&](int) {
               grid.resize(800, 600);
               grid.use(&source);
               for (const char* field : {"K_NUMMER", "K_NACHNAME", "K_ORT", "K_DATUM", "K_UMSATZ"})
                   grid.openColumn(QString::fromLatin1(field));
+          }));
+    print("show the grid (Qt's layout and paint)", timed(1, [&](int) {
               grid.show();
               QApplication::processEvents();
           }));
