@@ -17,3 +17,18 @@ void DTADLGBESTAETIGUNG::PSHOK()
 {
     accept();
 }
+
+void DTADLGBESTAETIGUNG::editTemplate(QWidget* owner)
+{
+    std::uint32_t recno = 0;
+    {
+        dbBestaeti confirmations;
+        if (confirmations.GoToTemplate())
+            recno = confirmations.RECNO();
+        confirmations.Close();
+    }
+    if (recno == 0)
+        return;
+    DTADLGBESTAETIGUNG editor(owner, dbBestaeti::kTemplateNumber, recno);
+    editor.Show();
+}

@@ -11,5 +11,9 @@ class DTADLGBESTAETIGUNG : public RE_DTADLGBESTAETIGUNG_VO {
 public:
     DTADLGBESTAETIGUNG(QWidget* owner, const QString& rechnum, std::uint32_t recno);
 
+    // The settings' editor of the template: the "000000000" record, found by its number and made
+    // with its first texts when there is none. Nothing opens when it can be neither found nor made.
+    static void editTemplate(QWidget* owner);
+
     void PSHOK();
 };
