@@ -98,9 +98,8 @@ void DunningActions::M_DRUCKEN(const QString& level, const QString& rechnum)
         platform::gui::infoBox(QStringLiteral("INFO"), QStringLiteral("Dieser Eintrag wurde im Mahnwesen gelöscht!"));
         return;
     }
-    // Looking at a letter from here does not mark it as printed.
-    QWidget* owner = m_window.parentWidget() ? m_window.parentWidget() : &m_window;
-    letter(level).print(owner, id);
+    // The main window owns the preview. Looking at a letter from here does not mark it as printed.
+    letter(level).print(m_window.window(), id);
 }
 
 std::optional<DunningActions::LatestLetter> DunningActions::latestLetter(const QString& rechnum)

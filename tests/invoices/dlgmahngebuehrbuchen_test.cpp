@@ -15,7 +15,7 @@ using telv::test::ScriptedMessageService;
 
 const QString kForm = QStringLiteral("dlgMahngebuehrBuchen__VO");
 
-QString shown(DLGMAHNGEBUEHRBUCHEN& dialog, const char* name)
+QString fieldText(DLGMAHNGEBUEHRBUCHEN& dialog, const char* name)
 {
     return dialog.control<FieldEdit>(QString::fromLatin1(name))->text();
 }
@@ -26,12 +26,12 @@ TEST(DunningFeeDialog, ShowsTheLevelItsFeeTheCurrencyAndTheBookingSoFar)
     DLGMAHNGEBUEHRBUCHEN dialog(nullptr, {QStringLiteral("Mahnung 2"), QStringLiteral("   7.50"), QStringLiteral("EUR"),
                                           QStringLiteral(" 5.00"), QStringLiteral("01.03.2011")});
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Mahnungsgebühren BUCHEN"));
-    EXPECT_EQ(shown(dialog, "SLETXT"), "Mahnung 2");
-    EXPECT_EQ(shown(dialog, "SLEVOR"), "   7.50");
-    EXPECT_EQ(shown(dialog, "SLEW"), "EUR");
-    EXPECT_EQ(shown(dialog, "SLEW1"), "EUR");
-    EXPECT_EQ(shown(dialog, "SLEMB"), " 5.00");
-    EXPECT_EQ(shown(dialog, "SLEMD"), "01.03.2011");
+    EXPECT_EQ(fieldText(dialog, "SLETXT"), "Mahnung 2");
+    EXPECT_EQ(fieldText(dialog, "SLEVOR"), "   7.50");
+    EXPECT_EQ(fieldText(dialog, "SLEW"), "EUR");
+    EXPECT_EQ(fieldText(dialog, "SLEW1"), "EUR");
+    EXPECT_EQ(fieldText(dialog, "SLEMB"), " 5.00");
+    EXPECT_EQ(fieldText(dialog, "SLEMD"), "01.03.2011");
     for (const char* name : {"SLETXT", "SLEVOR", "SLEW", "SLEW1"})
         EXPECT_FALSE(dialog.control<FieldEdit>(QString::fromLatin1(name))->isEnabled()) << name;
     // The fee takes at most two digits before the point.
