@@ -87,7 +87,7 @@ bool AddressChange::ANSCHRIFTAENDERUNG(const QString& kind)
     if (nummer.isEmpty() || nummer == field(address->field))
         return false;
     std::vector<FieldChange> changes{{QString::fromLatin1(address->field), nummer}};
-    if (address->field == std::string_view("I_KUNNR")) {
+    if (QLatin1String(address->field) == QLatin1String("I_KUNNR")) {
         const std::optional<QString> name = registerName(nummer);
         if (!name)
             return false;

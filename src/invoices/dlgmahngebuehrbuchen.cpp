@@ -16,8 +16,9 @@ DLGMAHNGEBUEHRBUCHEN::DLGMAHNGEBUEHRBUCHEN(QWidget* owner, const Shown& shown)
     const std::pair<const char*, QString> fields[] = {{"SLETXT", shown.stufe},   {"SLEVOR", shown.mahnbetrag},
                                                       {"SLEW", shown.waehrung},  {"SLEW1", shown.waehrung},
                                                       {"SLEMB", shown.gebuehr},  {"SLEMD", shown.datum}};
+    // A value the field cannot hold (a fee of 100 or more) leaves it empty.
     for (const auto& [name, text] : fields)
-        control<FieldEdit>(QString::fromLatin1(name))->setValue(text);
+        static_cast<void>(control<FieldEdit>(QString::fromLatin1(name))->setValue(text));
 }
 
 void DLGMAHNGEBUEHRBUCHEN::PSHOK()

@@ -16,6 +16,7 @@
 #include "orders/position_grid.h"
 #include "orders/position_takeover.h"
 #include "platform/dataserver/serverobserver.h"
+#include "platform/runtime/date.h"
 #include "shell/order_search.h"
 
 #include <optional>

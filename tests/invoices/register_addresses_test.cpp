@@ -153,9 +153,9 @@ TEST_F(RegisterAddresses, TheSettingsEditTheTemplateAndItsTextsGoInWhole)
         EXPECT_EQ(shown(editor, "I_DATUM"), "  .  .    ");
         EXPECT_EQ(shown(editor, "I_TEXT2"), "Zezedazosstellung/Zahlungsweise");
         auto* text = editor.pages()->page(0)->control<MultiLineEdit>(QStringLiteral("I_TEXT"));
-        ASSERT_TRUE(text->setValue(head));
-        EXPECT_FALSE(text->setValue(head + QLatin1Char('K')));  // longer is refused, never cut
-        ASSERT_TRUE(editor.pages()->page(0)->control<MultiLineEdit>(QStringLiteral("I_TEXT2"))->setValue(foot));
+        ASSERT_TRUE(text->setValue(head).ok());
+        EXPECT_FALSE(text->setValue(head + QLatin1Char('K')).ok());  // longer is refused, never cut
+        ASSERT_TRUE(editor.pages()->page(0)->control<MultiLineEdit>(QStringLiteral("I_TEXT2"))->setValue(foot).ok());
         editor.PSHOK();
     });
     DTADLGBESTAETIGUNG::editTemplate(nullptr);

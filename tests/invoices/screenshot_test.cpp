@@ -4,9 +4,9 @@
 // The test that runs them at 125 % adds "_125" to the names (TELV_SCREENSHOT_SUFFIX).
 #include "invoice_fixture.h"
 
+#include "db/documents/dbbestaeti.h"
 #include "invoices/dlgmahngebuehrbuchen.h"
 #include "invoices/dlgrechstorno.h"
-#include "db/documents/dbbestaeti.h"
 #include "invoices/dtadlgbestaetigung.h"
 #include "invoices/dtadlgrechart_edit.h"
 #include "invoices/dtadlgserie.h"
