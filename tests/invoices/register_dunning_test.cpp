@@ -9,6 +9,7 @@
 #include "platform/gui/field_edit.h"
 #include "temp_data_folder.h"
 
+#include <QLabel>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -239,6 +240,20 @@ TEST_F(RegisterDunning, WithoutADunningLetterNoFeeDialogOpens)
     window->PSHMAHNBUCH();
     EXPECT_EQ(messages.interactions().size(), before);
     EXPECT_EQ(invoiceText(rechnum, "I_ANGE_DAT"), "");
+}
+
+TEST_F(RegisterDunning, TheStatusNamesTheNextDueStep)
+{
+    settings({{"S_L1", true}});
+    addInvoice(invoiceNumber(5), {{"I_KUNNR", "00001"}, {"I_RURI_DAT", Date::fromYmd(2025, 6, 1)}, {"I_BRU_RURI", 119.0}});
+    addInvoice(invoiceNumber(6), {{"I_KUNNR", "00001"}, {"I_RURI_DAT", Date::fromYmd(2025, 6, 1)}, {"I_BRU_RURI", 119.0},
+                                  {"I_ZAHLT", 119.0}});
+    open();
+    const auto status = [this] { return window->editPage().control<QLabel>(QStringLiteral("TXTMAHNSTATUS"))->text(); };
+    show(invoiceNumber(5));
+    EXPECT_TRUE(status().startsWith(QStringLiteral("Zahlungserinnerung fällig am: "))) << status().toStdString();
+    show(invoiceNumber(6));
+    EXPECT_EQ(status(), "");
 }
 
 } // namespace
