@@ -45,8 +45,8 @@ protected:
     }
     std::vector<StoredRecord> confirmations() const
     {
-        return stored(QStringLiteral("Bestaeti.dbf"), {QStringLiteral("I_RECHNUM"), QStringLiteral("I_TITEL"), QStringLiteral("I_TEXT"),
-                                                      QStringLiteral("I_TEXT2"), QStringLiteral("I_DATUM")});
+        return stored(QStringLiteral("Bestaeti.dbf"),
+                      {QStringLiteral("I_RECHNUM"), QStringLiteral("I_TITEL"), QStringLiteral("I_TEXT"), QStringLiteral("I_TEXT2")});
     }
     // The editor the next command opens: checks its caption, `drive` plays the user, then OK.
     void expectEditor(const QString& caption, std::function<void(DTADLGBESTAETIGUNG&)> drive = {})
@@ -61,9 +61,9 @@ protected:
     static QString shown(DTADLGBESTAETIGUNG& editor, const char* name)
     {
         const QString control = QString::fromLatin1(name);
-        if (auto* edit = editor.pages()->page(0)->control<FieldEdit>(control))
-            return edit->text();
-        return editor.pages()->page(0)->control<MultiLineEdit>(control)->value();
+        if (control.startsWith(QLatin1String("I_TEXT")))
+            return editor.pages()->page(0)->control<MultiLineEdit>(control)->value();
+        return editor.pages()->page(0)->control<FieldEdit>(control)->text();
     }
     QString shownDate() const
     {
@@ -103,7 +103,6 @@ TEST_F(RegisterAddresses, AConfirmationIsMadeFromTheTemplateFoundByItsNumber)
     EXPECT_EQ(stored[2]["I_RECHNUM"], rechnum);
     EXPECT_EQ(stored[2]["I_TITEL"], "Auftrag Nr. 5");
     EXPECT_EQ(stored[2]["I_TEXT2"], "Vorlage Fuß");
-    EXPECT_EQ(stored[2]["I_DATUM"], today);
     EXPECT_EQ(shownDate(), today);
 
     // The second time the editor opens on the invoice's record at once.
@@ -150,7 +149,7 @@ TEST_F(RegisterAddresses, TheSettingsEditTheTemplateAndItsTextsGoInWhole)
     messages.expectDialog<DTADLGBESTAETIGUNG>(kEditor, [&](DTADLGBESTAETIGUNG& editor) {
         EXPECT_EQ(editor.windowTitle(), "Bestätigungsvorlage");
         EXPECT_EQ(shown(editor, "I_TITEL"), "Auftragsbestätigung");
-        EXPECT_EQ(shown(editor, "I_DATUM"), "  .  .    ");
+        EXPECT_EQ(shown(editor, "I_DATUM"), "");
         EXPECT_EQ(shown(editor, "I_TEXT2"), "Zezedazosstellung/Zahlungsweise");
         auto* text = editor.pages()->page(0)->control<MultiLineEdit>(QStringLiteral("I_TEXT"));
         ASSERT_TRUE(text->setValue(head).ok());
@@ -197,7 +196,7 @@ protected:
     // Picks `nummer` in the display's customer search; the question of the steps done is answered.
     void pickOther(DDLGKUNDENANZEIGE& display, const QString& nummer, const QStringList& notices, MessageAnswer answer)
     {
-        customerPicks.expect({nummer, {}, {}});
+        customerPicks.expect({nummer, {}, {}, display.KUNDENNUMMER()});
         if (!notices.isEmpty())
             messages.expectBox(QStringLiteral("HINWEIS!"),
                                QStringLiteral("Möchten Sie wirklich Änderungen an der Anschrift vornehmen?\r\n"

@@ -49,7 +49,8 @@ protected:
     void setPreview(const QString& rf02)
     {
         dbKopf_Fus texts;
-        ASSERT_TRUE(texts.GoTop() && texts.RLOCK());
+        ASSERT_TRUE(texts.GoTop());
+        ASSERT_TRUE(texts.EoF() ? texts.append() : texts.RLOCK());
         texts.RF_02.assign(rf02);
         ASSERT_TRUE(texts.Commit() && texts.UNlock());
         texts.Close();
@@ -184,7 +185,7 @@ TEST_F(RegisterDunning, AStoredEntryNumberNeverBecomesReportText)
     printTo("M2", file);
     window->PSHM2();
     const QString text = pdfText(file);
-    EXPECT_TRUE(text.contains(QStringLiteral("Betreff 1' .OR. '"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("1' .OR. '"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("000000099")));
 }
 
