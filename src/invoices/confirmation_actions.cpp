@@ -63,8 +63,12 @@ void ConfirmationActions::PSHBESTAETIGUNG()
                                             QStringLiteral("Möchten Sie jetzt die Bestätigung erzeugen?"),
                                             MessageButtons::YesNo, MessageIcon::Warning)
                      == MessageAnswer::Yes
-                 && confirmations.appendConfirmation(nummer, Date::today()))
-            recno = confirmations.RECNO();
+                 && confirmations.FLOCK()) {
+            // Under the file lock: another station may have made it while the question was open.
+            if (confirmations.SEEK(FieldValue(key)) || confirmations.appendConfirmation(nummer, Date::today()))
+                recno = confirmations.RECNO();
+            confirmations.UNlock();
+        }
         confirmations.ResetNotification();
         confirmations.Close();
     }

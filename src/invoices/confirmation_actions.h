@@ -16,7 +16,8 @@ public:
     // Shows the confirmation date of the invoice; true when the invoice has a confirmation.
     bool CHECK_BESTAETIGUNG();
     // Opens the confirmation of the invoice in the editor; without one asks first and makes it from
-    // the template (title and texts of the "000000000" record, today's date).
+    // the template (title and texts of the "000000000" record, today's date) under the table's file
+    // lock, so that two stations make one confirmation of an invoice.
     void PSHBESTAETIGUNG();
     // Whether the confirmation can be printed: the shown date is a date; otherwise a box says so.
     bool printable();
