@@ -3,6 +3,7 @@
 #include "platform/runtime/comparison.h"
 #include "platform/xbase/lexer.h"
 
+#include <QLocale>
 #include <algorithm>
 
 namespace platform::report {
@@ -164,6 +165,13 @@ Status CompiledReport::compileBand(const BandSpec& spec, CompiledBand& band)
                               || element.kind == ElementKind::Bar;
         if (Status s = compileText(hasValue ? element.expression : QString(), compiled.value); !s)
             return s;
+        // The layout reads the value of these elements on every row.
+        if (hasValue && !compiled.value)
+            return makeError(ErrorCode::InvalidArgument,
+                             QStringLiteral("Ein Feld, Bild oder Balken bei %1 mm, %2 mm hat keinen Ausdruck.")
+                                 .arg(QLocale(QLocale::German).toString(element.x),
+                                      QLocale(QLocale::German).toString(element.y))
+                                 .toStdString());
         if (Status s = compileText(element.printWhen, compiled.printWhen); !s)
             return s;
         if (element.font.isEmpty())

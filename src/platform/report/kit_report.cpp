@@ -25,7 +25,8 @@ QMarginsF inches(const QPrinter& printer)
     return layout.minimumMargins();
 }
 
-// The printer dialog, through the message service so that tests can answer it.
+} // namespace
+
 bool askPrinter(QPrinter& printer, QWidget* owner)
 {
     QPrintDialog dialog(&printer, owner);
@@ -33,8 +34,6 @@ bool askPrinter(QPrinter& printer, QWidget* owner)
     dialog.setWindowTitle(QStringLiteral("Drucken"));
     return gui::MessageService::current().runModal(dialog) == QDialog::Accepted;
 }
-
-} // namespace
 
 PtrDevice::PtrDevice() : m_printer(std::make_shared<QPrinter>(QPrinter::HighResolution)) {}
 

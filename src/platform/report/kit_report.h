@@ -27,6 +27,10 @@ namespace platform::report {
 
 enum class ExportType { RP_PDF };
 
+// The printer dialog, through the message service so that tests can answer it; true when the user
+// chose to print.
+bool askPrinter(QPrinter& printer, QWidget* owner);
+
 // The report's printer; margins in inches as the printer reports its unprintable edges (0 for PDF).
 class PtrDevice {
 public:
