@@ -3,6 +3,7 @@
 #include "platform/report/layout.h"
 
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -317,6 +318,7 @@ void ReportCanvas::deleteSelected()
             auto& elements = bandAt(model, ref.band)->elements;
             elements.erase(elements.begin() + ref.index);
         });
+        selectBand(ref.band);
         return;
     }
     if (!m_band)
@@ -331,6 +333,7 @@ void ReportCanvas::deleteSelected()
         auto& bands = ref.footer ? group.footers : group.headers;
         bands.erase(bands.begin() + ref.index);
     });
+    clearSelection();
 }
 
 void ReportCanvas::mousePressEvent(QMouseEvent* event)

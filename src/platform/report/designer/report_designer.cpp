@@ -85,11 +85,11 @@ ReportDesigner::ReportDesigner(const QString& dataFolder, QWidget* parent)
     resize(1100, 760);
 }
 
-QAction* ReportDesigner::command(const QString& text, void (ReportDesigner::*slot)(), const QKeySequence& shortcut)
+QAction* ReportDesigner::command(const QString& text, const std::function<void()>& run, const QKeySequence& shortcut)
 {
     auto* action = new QAction(text, this);
     action->setShortcut(shortcut);
-    connect(action, &QAction::triggered, this, slot);
+    connect(action, &QAction::triggered, this, run);
     m_needsReport.push_back(action);
     return action;
 }
@@ -97,21 +97,24 @@ QAction* ReportDesigner::command(const QString& text, void (ReportDesigner::*slo
 void ReportDesigner::makeMenus()
 {
     QUndoStack& undo = m_document.undoStack();
-    QAction* save = command(QStringLiteral("&Speichern"), &ReportDesigner::save, QKeySequence::Save);
-    QAction* show = command(QStringLiteral("&Vorschau"), &ReportDesigner::preview, QKeySequence(Qt::Key_F5));
+    QAction* saving = command(QStringLiteral("&Speichern"), [this] { save(); }, QKeySequence::Save);
+    QAction* showing = command(QStringLiteral("&Vorschau"), [this] { preview(); }, QKeySequence(Qt::Key_F5));
     QAction* undoAction = undo.createUndoAction(this, QStringLiteral("&Rückgängig:"));
     QAction* redoAction = undo.createRedoAction(this, QStringLiteral("&Wiederholen:"));
     undoAction->setShortcut(QKeySequence::Undo);
     redoAction->setShortcut(QKeySequence::Redo);
-    m_delete = command(QStringLiteral("&Löschen"), &ReportDesigner::deleteSelected, QKeySequence::Delete);
+    m_delete = command(QStringLiteral("&Löschen"), [this] { deleteSelected(); }, QKeySequence::Delete);
     // The page takes the Delete key itself; the menu shows it.
     m_delete->setShortcutContext(Qt::WidgetShortcut);
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Datei"));
-    file->addAction(save);
-    file->addAction(show);
+    file->addAction(saving);
+    file->addAction(showing);
     file->addSeparator();
-    file->addAction(QStringLiteral("S&chließen"), QKeySequence(Qt::CTRL | Qt::Key_W), this, &QWidget::close);
+    auto* closing = new QAction(QStringLiteral("S&chließen"), this);
+    closing->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    connect(closing, &QAction::triggered, this, &QWidget::close);
+    file->addAction(closing);
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Bearbeiten"));
     edit->addAction(undoAction);
@@ -129,14 +132,14 @@ void ReportDesigner::makeMenus()
                                                                        {ElementKind::Bar, "Bal&ken"}}};
     QToolBar* tools = addToolBar(QStringLiteral("Werkzeuge"));
     tools->setObjectName(QStringLiteral("DesignerWerkzeuge"));
-    tools->addAction(save);
+    tools->addAction(saving);
     tools->addAction(undoAction);
     tools->addAction(redoAction);
-    tools->addAction(show);
+    tools->addAction(showing);
     tools->addSeparator();
     for (const auto& [kind, text] : elements) {
-        QAction* action = insert->addAction(QString::fromUtf8(text), this, [this, kind] { insertElement(kind); });
-        m_needsReport.push_back(action);
+        QAction* action = command(QString::fromUtf8(text), [this, kind] { insertElement(kind); });
+        insert->addAction(action);
         tools->addAction(action);
     }
     tools->addAction(m_delete);
@@ -149,13 +152,13 @@ void ReportDesigner::makeMenus()
                                                                      {BandKind::ReportFooter, "Berichts&fuß"},
                                                                      {BandKind::PageFooter, "Seitenf&uß"}}};
     for (const auto& [kind, text] : bandKinds)
-        m_needsReport.push_back(bands->addAction(QString::fromUtf8(text), this, [this, kind] { addBand(kind); }));
+        bands->addAction(command(QString::fromUtf8(text), [this, kind] { addBand(kind); }));
 
     QMenu* report = menuBar()->addMenu(QStringLiteral("Be&richt"));
-    report->addAction(command(QStringLiteral("&Datenquellen …"), &ReportDesigner::editSources));
-    report->addAction(command(QStringLiteral("&Variablen …"), &ReportDesigner::editVariables));
-    report->addAction(command(QStringLiteral("&Summen …"), &ReportDesigner::editSums));
-    report->addAction(command(QStringLiteral("Sc&hriften …"), &ReportDesigner::editFonts));
+    report->addAction(command(QStringLiteral("&Datenquellen …"), [this] { editSources(); }));
+    report->addAction(command(QStringLiteral("&Variablen …"), [this] { editVariables(); }));
+    report->addAction(command(QStringLiteral("&Summen …"), [this] { editSums(); }));
+    report->addAction(command(QStringLiteral("Sc&hriften …"), [this] { editFonts(); }));
 }
 
 QString ReportDesigner::dataFolder() const

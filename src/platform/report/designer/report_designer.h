@@ -10,6 +10,7 @@
 #include "platform/report/designer/report_lists.h"
 
 #include <QMainWindow>
+#include <functional>
 
 class QAction;
 class QScrollArea;
@@ -48,7 +49,7 @@ protected:
 
 private:
     void makeMenus();
-    QAction* command(const QString& text, void (ReportDesigner::*slot)(), const QKeySequence& shortcut = {});
+    QAction* command(const QString& text, const std::function<void()>& run, const QKeySequence& shortcut = {});
     void updateTitle();
     void updateCommands();
     std::optional<BandRef> bandForInsert() const;

@@ -11,6 +11,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTableWidget>
@@ -152,15 +153,15 @@ TEST_F(Designer, MouseMovesAndSizesKeysStepAndEachGestureIsOneUndoStep)
     const ElementSpec start = *elementAt(designer.document().model(), ref);
     const auto current = [&] { return *elementAt(designer.document().model(), ref); };
 
-    // Drag by 8 mm right and 2 mm down: the element snaps to the half millimetre.
+    // Dragged 8.25 mm right and 2.25 mm down, the element snaps to the half-millimetre grid.
     const QPoint grip = canvas.elementRect(ref).center().toPoint();
     QTest::mousePress(&canvas, Qt::LeftButton, {}, grip);
     QTest::mouseMove(&canvas, grip + QPoint(20, 4));
     QTest::mouseMove(&canvas, grip + QPoint(33, 9));
     QTest::mouseRelease(&canvas, Qt::LeftButton, {}, grip + QPoint(33, 9));
     EXPECT_EQ(canvas.selectedElement(), ref);
-    EXPECT_DOUBLE_EQ(current().x, start.x + 8);
-    EXPECT_DOUBLE_EQ(current().y, start.y + 2);
+    EXPECT_DOUBLE_EQ(current().x, start.x + 8.5);
+    EXPECT_DOUBLE_EQ(current().y, start.y + 2.5);
     EXPECT_EQ(designer.document().undoStack().count(), 1);
 
     // The corner handle sizes it.
@@ -170,19 +171,19 @@ TEST_F(Designer, MouseMovesAndSizesKeysStepAndEachGestureIsOneUndoStep)
     QTest::mouseRelease(&canvas, Qt::LeftButton, {}, corner + QPoint(-40, 4));
     EXPECT_DOUBLE_EQ(current().width, start.width - 10);
     EXPECT_DOUBLE_EQ(current().height, start.height + 1);
-    EXPECT_DOUBLE_EQ(current().x, start.x + 8);
+    EXPECT_DOUBLE_EQ(current().x, start.x + 8.5);
 
     // Three arrow steps are one step of the history; Shift sizes.
     canvas.setFocus();
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(&canvas, Qt::Key_Left);
     QTest::keyClick(&canvas, Qt::Key_Down, Qt::ShiftModifier);
-    EXPECT_DOUBLE_EQ(current().x, start.x + 8 - 1.5);
+    EXPECT_DOUBLE_EQ(current().x, start.x + 8.5 - 1.5);
     EXPECT_DOUBLE_EQ(current().height, start.height + 1.5);
     EXPECT_EQ(designer.document().undoStack().count(), 4);
     designer.document().undoStack().undo();
     designer.document().undoStack().undo();
-    EXPECT_DOUBLE_EQ(current().x, start.x + 8);
+    EXPECT_DOUBLE_EQ(current().x, start.x + 8.5);
     designer.document().undoStack().setIndex(0);
     EXPECT_EQ(current(), start);
     EXPECT_FALSE(designer.document().isModified());
@@ -350,10 +351,12 @@ TEST_F(Designer, ScreenshotWithAnInvoiceOpen)
     const auto path = telv::test::artifactFolder() / ("berichtsdesigner-" + std::to_string(percent) + ".png");
     EXPECT_TRUE(designer.grab().save(QString::fromStdString(path.string())));
     // The panel's labels are whole: the form gives each its full text width.
-    for (const auto* label : designer.panel().findChildren<QLabel*>())
-        if (label->isVisible() && !label->text().isEmpty())
-            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text().remove(QLatin1Char('&'))))
-                << label->text().toStdString();
+    for (const auto* label : designer.panel().findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text().remove(QLatin1Char('&'))))
+            << label->text().toStdString();
+    }
 }
 
 } // namespace
