@@ -226,7 +226,9 @@ void ReportCanvas::paintElement(QPainter& painter, const ElementSpec& element, c
                                                        : Qt::AlignLeft;
     painter.setFont(m_fonts->font(fontIndex(m_document.model(), element.font), m_pixelsPerMm, logicalDpiY()));
     painter.setPen(element.kind == ElementKind::Field ? QColor(0, 0, 160) : ink);
-    painter.drawText(rect, align | Qt::AlignTop | Qt::TextSingleLine, shownText(element));
+    // A text longer than its element ends in "…", so the start of an expression stays readable.
+    const QString text = painter.fontMetrics().elidedText(shownText(element), Qt::ElideRight, int(rect.width()));
+    painter.drawText(rect, align | Qt::AlignTop | Qt::TextSingleLine, text);
 }
 
 void ReportCanvas::paintHandles(QPainter& painter, const QRectF& rect) const

@@ -99,8 +99,8 @@ void ReportDesigner::makeMenus()
     QUndoStack& undo = m_document.undoStack();
     QAction* saving = command(QStringLiteral("&Speichern"), [this] { save(); }, QKeySequence::Save);
     QAction* showing = command(QStringLiteral("&Vorschau"), [this] { preview(); }, QKeySequence(Qt::Key_F5));
-    QAction* undoAction = undo.createUndoAction(this, QStringLiteral("&Rückgängig:"));
-    QAction* redoAction = undo.createRedoAction(this, QStringLiteral("&Wiederholen:"));
+    QAction* undoAction = undo.createUndoAction(this, QStringLiteral("&Rückgängig"));
+    QAction* redoAction = undo.createRedoAction(this, QStringLiteral("&Wiederholen"));
     undoAction->setShortcut(QKeySequence::Undo);
     redoAction->setShortcut(QKeySequence::Redo);
     m_delete = command(QStringLiteral("&Löschen"), [this] { deleteSelected(); }, QKeySequence::Delete);
