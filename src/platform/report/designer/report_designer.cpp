@@ -303,15 +303,7 @@ void ReportDesigner::preview()
     auto pages = std::make_shared<const Document>(std::move(*document));
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     const QString title = m_document.model().title;
-    auto print = [this, pages, printer, title] {
-        if (!askPrinter(*printer, this))
-            return false;
-        if (Status printed = printDocument(*pages, *printer, title); !printed) {
-            gui::infoBox(QStringLiteral("ACHTUNG!"), QString::fromStdString(printed.error().message));
-            return false;
-        }
-        return true;
-    };
+    auto print = [this, pages, printer, title] { return printAfterAsking(*pages, *printer, title, this); };
     PreviewDialog dialog(pages, print, QStringLiteral("Vorschau - %1").arg(title), this);
     gui::MessageService::current().runModal(dialog);
 }
