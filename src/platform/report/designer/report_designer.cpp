@@ -137,8 +137,9 @@ void ReportDesigner::makeMenus()
     tools->addAction(redoAction);
     tools->addAction(showing);
     tools->addSeparator();
-    for (const auto& [kind, text] : elements) {
-        QAction* action = command(QString::fromUtf8(text), [this, kind] { insertElement(kind); });
+    for (const auto& entry : elements) {
+        const ElementKind kind = entry.first;
+        QAction* action = command(QString::fromUtf8(entry.second), [this, kind] { insertElement(kind); });
         insert->addAction(action);
         tools->addAction(action);
     }
@@ -151,8 +152,10 @@ void ReportDesigner::makeMenus()
                                                                      {BandKind::GroupFooter, "Gruppenfu&ß"},
                                                                      {BandKind::ReportFooter, "Berichts&fuß"},
                                                                      {BandKind::PageFooter, "Seitenf&uß"}}};
-    for (const auto& [kind, text] : bandKinds)
-        bands->addAction(command(QString::fromUtf8(text), [this, kind] { addBand(kind); }));
+    for (const auto& entry : bandKinds) {
+        const BandKind kind = entry.first;
+        bands->addAction(command(QString::fromUtf8(entry.second), [this, kind] { addBand(kind); }));
+    }
 
     QMenu* report = menuBar()->addMenu(QStringLiteral("Be&richt"));
     report->addAction(command(QStringLiteral("&Datenquellen …"), [this] { editSources(); }));
