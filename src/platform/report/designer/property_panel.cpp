@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <initializer_list>
 #include <cmath>
 
 namespace platform::report::designer {
@@ -161,8 +162,16 @@ QWidget* PropertyPanel::makeBandPage()
     form->addRow(QStringLiteral("Band:"), f.caption);
     form->addRow(QStringLiteral("&Höhe:"), f.height);
     form->addRow(QStringLiteral("Drucken &wenn:"), f.printWhen);
+    f.groupName = line(QStringLiteral("GruppeName"));
+    f.groupExpression = line(QStringLiteral("GruppeAusdruck"));
+    f.newPage = check(QStringLiteral("Jede Gruppe auf neuer &Seite"), QStringLiteral("GruppeNeueSeite"));
+    f.resetPageNumber = check(QStringLiteral("Seiten je Gruppe &zählen"), QStringLiteral("GruppeSeitenzahl"));
     form->addRow(QString(), f.split);
     form->addRow(QString(), f.repeat);
+    form->addRow(QStringLiteral("&Gruppe:"), f.groupName);
+    form->addRow(QStringLiteral("Gruppen&ausdruck:"), f.groupExpression);
+    form->addRow(QString(), f.newPage);
+    form->addRow(QString(), f.resetPageNumber);
     return page;
 }
 
@@ -232,6 +241,14 @@ void PropertyPanel::refresh()
         m_band.split->setChecked(b->split);
         m_band.repeat->setChecked(b->repeat);
         m_band.repeat->setEnabled(b->kind == BandKind::GroupHeader);
+        const GroupSpec* group = bandRef->group >= 0 ? &model.groups[std::size_t(bandRef->group)] : nullptr;
+        m_band.groupName->setText(group ? group->name : QString());
+        m_band.groupExpression->setText(group ? group->expression : QString());
+        m_band.newPage->setChecked(group && group->newPage);
+        m_band.resetPageNumber->setChecked(group && group->resetPageNumber);
+        for (QWidget* field : std::initializer_list<QWidget*>{m_band.groupName, m_band.groupExpression,
+                                                              m_band.newPage, m_band.resetPageNumber})
+            field->setEnabled(group != nullptr);
         m_pages->setCurrentIndex(kBandPage);
     } else {
         ReportFields& f = m_report;
@@ -314,6 +331,13 @@ void PropertyPanel::applyBand(const BandRef& ref)
         b->split = f.split->isChecked();
         if (b->kind == BandKind::GroupHeader)
             b->repeat = f.repeat->isChecked();
+        if (ref.group < 0)
+            return;
+        GroupSpec& group = model.groups[std::size_t(ref.group)];
+        group.name = f.groupName->text();
+        group.expression = f.groupExpression->text();
+        group.newPage = f.newPage->isChecked();
+        group.resetPageNumber = f.resetPageNumber->isChecked();
     });
 }
 

@@ -51,6 +51,11 @@ private:
         QLineEdit* printWhen;
         QCheckBox* split;
         QCheckBox* repeat;
+        // The group of a group band.
+        QLineEdit* groupName;
+        QLineEdit* groupExpression;
+        QCheckBox* newPage;
+        QCheckBox* resetPageNumber;
     };
     struct ReportFields {
         QLineEdit* title;

@@ -7,6 +7,7 @@
 #include "platform/report/preview_window.h"
 #include "report_fixture.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -236,6 +237,29 @@ TEST_F(Designer, ElementsAndBandsAreInsertedAndDeletedAndTheFileReadsBack)
     EXPECT_FALSE(designer.canvas().selectedBand());
     designer.document().undoStack().setIndex(0);
     EXPECT_EQ(designer.document().model(), loaded);
+}
+
+TEST_F(Designer, AGroupBandShowsItsGroupWhoseExpressionAndPagingAreEdited)
+{
+    addDemoRecords();
+    ReportDesigner designer(folder());
+    ASSERT_TRUE(designer.openFile(copyOf(QStringLiteral("Kunde.rpt"))));
+    designer.canvas().selectBand({0, false, 0});
+    EXPECT_EQ(field<QLineEdit>(designer, "GruppeName").text(), QStringLiteral("BLATT"));
+    enter(designer, "GruppeAusdruck", QStringLiteral("KUNDEN.K_NACHNAME"));
+    auto& newPage = field<QCheckBox>(designer, "GruppeNeueSeite");
+    newPage.click();
+    const GroupSpec& group = designer.document().model().groups.front();
+    EXPECT_EQ(group.expression, QStringLiteral("KUNDEN.K_NACHNAME"));
+    EXPECT_FALSE(group.newPage);
+    EXPECT_EQ(designer.document().undoStack().count(), 2);
+    auto pages = layoutModel(designer.document().model(), folder());
+    ASSERT_TRUE(pages) << pages.error().message;
+
+    // A band outside groups has no group to edit.
+    designer.canvas().selectBand(bandsInPageOrder(designer.document().model()).back());
+    ASSERT_LT(designer.canvas().selectedBand()->group, 0);
+    EXPECT_FALSE(field<QLineEdit>(designer, "GruppeAusdruck").isEnabled());
 }
 
 TEST_F(Designer, TheReportsListsAreEditedInTablesAndABadNumberChangesNothing)
