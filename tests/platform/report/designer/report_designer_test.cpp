@@ -334,6 +334,37 @@ TEST_F(Designer, PreviewShowsTheUnsavedModelOnTheDataFolderAndNamesAFaultInABox)
     EXPECT_FALSE(bytesOf(file(QStringLiteral("Entwurf_Kunde.rpt"))).contains("GIBTESNICHT"));
 }
 
+TEST_F(Designer, AnEmptyExpressionThatEveryRowNeedsIsNamedNotRun)
+{
+    auto file = ReportFile::load(copyOf(QStringLiteral("Rechnung.rpt")));
+    ASSERT_TRUE(file);
+    const ReportModel loaded = file->model();
+    const auto follower = std::find_if(loaded.sources.begin(), loaded.sources.end(),
+                                       [](const SourceSpec& s) { return !s.follows.isEmpty(); });
+    ASSERT_NE(follower, loaded.sources.end());
+    const std::vector<std::pair<std::function<void(ReportModel&)>, QString>> cases{
+        {[](ReportModel& m) { m.groups.front().expression = QStringLiteral(" "); },
+         QStringLiteral("Die Gruppe »%1« hat keinen Ausdruck.").arg(loaded.groups.front().name)},
+        {[&](ReportModel& m) { m.sources[std::size_t(follower - loaded.sources.begin())].key.clear(); },
+         QStringLiteral("Der Schlüssel der Datenquelle »%1« hat keinen Ausdruck.").arg(follower->alias)},
+        {[](ReportModel& m) { m.sums.push_back({QStringLiteral("nLeer"), QString(), QString(), false}); },
+         QStringLiteral("Die Summe »nLeer« hat keinen Ausdruck.")},
+        {[](ReportModel& m) {
+             ElementSpec bar;
+             bar.kind = ElementKind::Bar;
+             m.bands.back().elements.push_back(bar);
+         },
+         QStringLiteral("Ein Feld, Bild oder Balken bei 0 mm, 0 mm hat keinen Ausdruck.")},
+    };
+    for (const auto& [change, message] : cases) {
+        ReportModel model = loaded;
+        change(model);
+        auto pages = layoutModel(model, folder());
+        ASSERT_FALSE(pages);
+        EXPECT_EQ(QString::fromStdString(pages.error().message), message);
+    }
+}
+
 TEST_F(Designer, ClosingAsksForUnsavedChangesAndABrokenFileIsNamed)
 {
     const QString path = copyOf(QStringLiteral("Kunde.rpt"));
