@@ -25,7 +25,7 @@ constexpr ManagerSpecialPrint kManagerSpecialPrints[] = {
 
 } // namespace
 
-DTADLGDRUCK::DTADLGDRUCK(WINSHELL* owner, const PrintRequest& request)
+DTADLGDRUCK::DTADLGDRUCK(::WINSHELL* owner, const PrintRequest& request)
     : DTADLGDRUCK_VO(owner), m_request(request)
 {
     addCommands<DTADLGDRUCK>({{"PSHDRUCKEN", &DTADLGDRUCK::PSHDRUCKEN}, {"PSHENDE", &DTADLGDRUCK::PSHENDE}});

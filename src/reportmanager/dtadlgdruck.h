@@ -12,7 +12,7 @@ namespace reportmanager {
 class DTADLGDRUCK : public DTADLGDRUCK_VO {
     Q_OBJECT
 public:
-    DTADLGDRUCK(WINSHELL* owner, const PrintRequest& request);
+    DTADLGDRUCK(::WINSHELL* owner, const PrintRequest& request);
 
     // The print button: the current definition's special print, else its report.
     void PSHDRUCKEN();

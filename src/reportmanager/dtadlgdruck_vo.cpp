@@ -36,7 +36,7 @@ const FormSpec& DTADLGDRUCK_VO::spec()
     return s;
 }
 
-DTADLGDRUCK_VO::DTADLGDRUCK_VO(WINSHELL* owner)
+DTADLGDRUCK_VO::DTADLGDRUCK_VO(::WINSHELL* owner)
     : ChildDataDialog(spec(), owner, std::make_unique<dbSysDruck>())
     , m_list(new TablePage(TABSYSDRUCK_VO::spec(), *this, *table(), QStringLiteral("GRDBROWSER"),
                            TABSYSDRUCK_VO::columns()))

@@ -28,7 +28,7 @@ public:
     QCheckBox* CHKSETUP() const { return control<QCheckBox>(QStringLiteral("CHKSETUP")); }
 
 protected:
-    explicit DTADLGDRUCK_VO(WINSHELL* owner);
+    explicit DTADLGDRUCK_VO(::WINSHELL* owner);
 
 private:
     TablePage* m_list;

@@ -5,11 +5,10 @@
 #include "db/settings/sysdrucknames.h"
 #include "db/settings/sysdruckscope.h"
 #include "platform/gui/message_service.h"
-#include "print/dlgdruckvorlage.h"
+#include "print/definition_grid.h"
+#include "print/template_kind.h"
 #include "reportmanager/winshell.h"
 #include "shell/record_writer.h"
-
-#include <QHeaderView>
 
 using platform::dataserver::FieldValue;
 using platform::dataserver::Notification;
@@ -111,27 +110,9 @@ void DTADLGDRUCKMASKE::INITGRID()
 {
     platform::gui::GridBrowser* list = grid();
     m_source = std::make_unique<TableGridSource>(sysDruck());
-    const struct {
-        const char* field;
-        const char* caption;
-        int width;
-    } columns[] = {{"D_MODI", "Status:", 80}, {"D_REP_NAME", "Name:", 80}, {"D_BESCHR", "Beschreibung:", 100}};
-    for (const auto& column : columns) {
-        const int index = list->openColumn(QString::fromLatin1(column.field));
-        list->setColumnCaption(index, QString::fromUtf8(column.caption));
-        list->setColumnWidthPixels(index, column.width);
-    }
-    // The template kind colours its row; the grid does not show it as a column.
-    const int kind = list->openColumn(QStringLiteral("D_VOR_REP"));
-    list->use(m_source.get());
-    list->setColumnHidden(kind, true);
-    list->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
-    list->verticalHeader()->hide();
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    initDefinitionGrid(*list, *m_source, {{"D_MODI", "Status:", 80}, {"D_REP_NAME", "Name:", 80}, {"D_BESCHR", "Beschreibung:", 100}}, 2);
+    // Long descriptions wrap within their row.
     list->setWordWrap(true);
-    list->addColorCondition([list, kind](int row) { return !list->cellText(row, kind).trimmed().isEmpty(); },
-                            templateColour());
     connect(list, &platform::gui::GridBrowser::cellDoubleClicked, this, &DTADLGDRUCKMASKE::CELLDOUBLECLICK);
 }
 
@@ -224,32 +205,13 @@ void DTADLGDRUCKMASKE::_EDIT()
 
 void DTADLGDRUCKMASKE::PSHVORLAGE()
 {
-    if (!hasRecord())
-        return;
-    dbSysDruck& table = sysDruck();
-    DLGDRUCKVORLAGE choice(this, table.D_BESCHR.value().toText(), table.D_VOR_REP.value().toText(), m_areaWord);
-    choice.Show();
-    const QString kind = choice.VORLAGEWAHL();
-    if (kind.isEmpty())
-        return;
-    LEERE_ALTE_VORLAGEN(kind);
-    RecordWriter(table).write(QStringLiteral("D_VOR_REP"), kind == QLatin1String("LEER") ? QString() : kind);
-    refreshGrid();
+    if (TemplateKind::choose(this, sysDruck(), m_areaWord))
+        refreshGrid();
 }
 
 void DTADLGDRUCKMASKE::LEERE_ALTE_VORLAGEN(const QString& kind)
 {
-    if (kind == QLatin1String("LEER"))
-        return;
-    const dbSysDruck& table = sysDruck();
-    // A table object of its own walks the area, so that the current record stays where it is.
-    dbSysDruck others;
-    others.SETORDER(table.OrderName());
-    others.ORDERSCOPE(ScopeEnd::Top, table.ORDERTOPSCOPE());
-    others.ORDERSCOPE(ScopeEnd::Bottom, table.ORDERBOTTOMSCOPE());
-    for (bool more = others.GoTop() && !others.EoF(); more; more = others.Skip() && !others.EoF())
-        if (others.RECNO() != table.RECNO() && others.D_VOR_REP.value().toText().trimmed() == kind.trimmed())
-            RecordWriter(others).write(QStringLiteral("D_VOR_REP"), QString());
+    TemplateKind::clearOthers(sysDruck(), kind);
 }
 
 void DTADLGDRUCKMASKE::PSHENDE()

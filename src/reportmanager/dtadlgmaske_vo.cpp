@@ -1,5 +1,6 @@
 #include "reportmanager/dtadlgmaske_vo.h"
 
+#include "print/definition_grid.h"
 #include "util/kiv.h"
 
 using namespace platform::gui;
@@ -39,18 +40,13 @@ const FormSpec& DTADLGMASKE_VO::spec()
     return s;
 }
 
-QColor DTADLGMASKE_VO::templateColour()
-{
-    return QColor(Qt::yellow);
-}
-
-DTADLGMASKE_VO::DTADLGMASKE_VO(WINSHELL* owner)
+DTADLGMASKE_VO::DTADLGMASKE_VO(::WINSHELL* owner)
     : ChildDataDialog(spec(), owner, std::make_unique<dbSysDruck>())
 {
     setWindowIcon(Kiv());
     // The legend's colour box, and the fields shown only: white, not greyed.
     auto* legend = control<QWidget>(QStringLiteral("SINGLELINEEDIT5"));
-    legend->setStyleSheet(QStringLiteral("background-color: %1;").arg(templateColour().name()));
+    legend->setStyleSheet(QStringLiteral("background-color: %1;").arg(templateRowColour().name()));
     legend->setFocusPolicy(Qt::NoFocus);
     for (const char* name : {"D_LEER1", "D_REP_NAME", "D_MODI", "D_REP_NEU"})
         control<QWidget>(QString::fromLatin1(name))->setStyleSheet(QStringLiteral("background-color: white;"));

@@ -15,8 +15,6 @@ class DTADLGMASKE_VO : public ChildDataDialog {
     Q_OBJECT
 public:
     static const platform::gui::FormSpec& spec();
-    // The yellow of the template rows and of their legend.
-    static QColor templateColour();
 
     dbSysDruck& sysDruck() const { return static_cast<dbSysDruck&>(*table()); }
     platform::gui::GridBrowser* grid() const { return control<platform::gui::GridBrowser>(QStringLiteral("GRIDBROWSER")); }
@@ -24,7 +22,7 @@ public:
     QCheckBox* D_IST_NEU() const { return control<QCheckBox>(QStringLiteral("D_IST_NEU")); }
 
 protected:
-    explicit DTADLGMASKE_VO(WINSHELL* owner);
+    explicit DTADLGMASKE_VO(::WINSHELL* owner);
 };
 
 } // namespace reportmanager

@@ -6,6 +6,7 @@
 #include "shell/record_writer.h"
 
 #include <QFile>
+#include <algorithm>
 
 using platform::dataserver::FieldValue;
 using platform::dataserver::ScopeEnd;
