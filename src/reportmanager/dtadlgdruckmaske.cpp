@@ -254,8 +254,9 @@ std::uint32_t DTADLGDRUCKMASKE::COPYPRINTDBF()
     const QString copy = COPYPRINTDBF_KOPIERE_DATEI(source, COPYPRINTDBF_SUCHE_NEUEN_REPORTNAMEN(source));
     if (copy.isEmpty())
         return 0;
+    const auto values = ReportCopies::definitionOf(table, copy);
     FILTER(false);
-    const std::uint32_t record = ReportCopies::appendDefinition(table, copy);
+    const std::uint32_t record = RecordWriter(table).append(values) ? table.RECNO() : 0;
     FILTER(true);
     return record;
 }

@@ -3,7 +3,6 @@
 #include "db/base/datafolder.h"
 #include "db/settings/sysdrucknames.h"
 #include "platform/gui/message_service.h"
-#include "shell/record_writer.h"
 
 #include <QFile>
 #include <algorithm>
@@ -76,7 +75,7 @@ QString ReportCopies::copyFile(const QString& source, const QString& copy) const
     return copy;
 }
 
-std::uint32_t ReportCopies::appendDefinition(dbSysDruck& table, const QString& copy)
+std::vector<platform::gui::FieldChange> ReportCopies::definitionOf(dbSysDruck& table, const QString& copy)
 {
     std::vector<platform::gui::FieldChange> values;
     platform::dataserver::DataServer& server = table.server();
@@ -94,9 +93,7 @@ std::uint32_t ReportCopies::appendDefinition(dbSysDruck& table, const QString& c
             value = FieldValue(QString());  // one template of a kind per area: the source keeps it
         values.push_back({name, value});
     }
-    if (!RecordWriter(table).append(values))
-        return 0;
-    return table.RECNO();
+    return values;
 }
 
 } // namespace reportmanager

@@ -3,9 +3,10 @@
 #pragma once
 
 #include "db/settings/dbsysdruck.h"
+#include "platform/gui/bound_fields.h"
 
 #include <QString>
-#include <cstdint>
+#include <vector>
 
 namespace reportmanager {
 
@@ -24,10 +25,9 @@ public:
     // was copied; empty when the source is missing (silently) or the copy failed (after the box).
     QString copyFile(const QString& source, const QString& copy) const;
 
-    // Appends a definition with every non-memo field of the current record of `table`, naming
-    // `copy` and "KOPIE- " + the description, without the template kind. The new record's number,
-    // 0 when the append was refused.
-    static std::uint32_t appendDefinition(dbSysDruck& table, const QString& copy);
+    // The values of a copy of the current definition of `table`: every non-memo field, naming
+    // `copy` and "KOPIE- " + the description, without the template kind.
+    static std::vector<platform::gui::FieldChange> definitionOf(dbSysDruck& table, const QString& copy);
 
 private:
     QString m_areaWord;
