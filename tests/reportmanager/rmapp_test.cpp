@@ -49,7 +49,7 @@ TEST(StartFolder, TheConfiguredFolderNeedsOneSystemTableTheFallbackBothStationTa
         for (const char* name : c.configured)
             touch(configured, name);
         for (const char* name : c.fallback)
-            std::ofstream(program.file("Daten/") + name) << "x";
+            std::ofstream(program.file(std::string("Daten/") + name)) << "x";
         const auto start = chooseStartFolder(configured.withSeparator(), program.withSeparator());
         const std::string fallback = program.withSeparator() + "Daten/";
         EXPECT_EQ(start.fallback, fallback);
