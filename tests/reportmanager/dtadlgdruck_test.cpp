@@ -91,7 +91,8 @@ TEST_F(ManagerPrint, EachSearchModeRestrictsTheReportAndModesBeyondTheArrayAreRe
         const QString text = printToPdf(*customers, QStringLiteral("modus%1.pdf").arg(mode));
         EXPECT_TRUE(customers->lDruckOK()) << mode;
         EXPECT_TRUE(text.contains(expected)) << mode;
-        EXPECT_EQ(text.contains(QStringLiteral("Zweitkundin")), mode == 4) << mode;
+        // A seek alone (2) starts at the key and runs on to the end: the later customer follows.
+        EXPECT_EQ(text.contains(QStringLiteral("Zweitkundin")), mode == 2 || mode == 4) << mode;
     }
     customers->CHKSETUP()->setChecked(false);
     for (int mode = 6; mode <= 9; ++mode) {
