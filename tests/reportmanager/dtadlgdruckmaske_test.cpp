@@ -3,9 +3,13 @@
 #include "manager_fixture.h"
 
 #include "db/settings/dbsysdruck.h"
+#include "admin/global_text.h"
 #include "print/dlgdruckvorlage.h"
+#include "reportmanager/dlgabout.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QRadioButton>
 
 namespace {
@@ -258,6 +262,38 @@ TEST_F(Manager, DeletingACopyRemovesItsDefinitionAndKeepsItsFile)
     customers->PSHDELETE();
     EXPECT_EQ(customers->grid()->rowCountShown(), 4);
     customers->PSHENDE();
+}
+
+} // namespace
+
+namespace {
+
+using telv::test::ManagerFixture;
+
+class ManagerShell : public ManagerFixture {};
+
+TEST_F(ManagerShell, TheAboutWindowScrollsItsLineAndTheHelpNeedsItsPages)
+{
+    m_messages.expectDialog<reportmanager::DLGABOUT>(QStringLiteral("dlgAboutReportManager_VO"), [](reportmanager::DLGABOUT& about) {
+        EXPECT_EQ(about.windowTitle(), QStringLiteral("Telv -  Zezedazosdruck"));
+        auto* line = about.control<QLabel>(QStringLiteral("TXTLAUF"));
+        const QString text = reportmanager::DLGABOUT::informationLine();
+        EXPECT_EQ(line->text(), text);
+        about.TIMER();
+        EXPECT_EQ(line->text(), text.mid(1) + text.left(1));
+        for (qsizetype tick = 1; tick < text.size(); ++tick)
+            about.TIMER();
+        EXPECT_EQ(line->text(), text);
+        EXPECT_TRUE(about.control<QLabel>(QStringLiteral("TXTSPEICHER"))->text().endsWith(QStringLiteral(" KB")));
+        EXPECT_EQ(about.control<QLabel>(QStringLiteral("TXTPFAD"))->text(), globalText("DBF"));
+        about.PSHOK();
+    });
+    EXPECT_TRUE(m_main->runCommand(QStringLiteral("INFOWINDOW")));
+
+    // The test program has no help pages beside it.
+    m_messages.expectBox(QStringLiteral("INFO"), QStringLiteral("Keine Hilfe vorhanden.\r\n.. "));
+    EXPECT_TRUE(m_main->runCommand(QStringLiteral("HILFE1")));
+    EXPECT_FALSE(m_main->runCommand(QStringLiteral("SYSGRUND")));
 }
 
 } // namespace
