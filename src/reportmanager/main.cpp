@@ -2,9 +2,11 @@
 #include "db/base/checkregistry.h"
 #include "db/database/database.h"
 #include "platform/gui/german_qt_texts.h"
+#include "reportmanager/designer_window.h"
 #include "reportmanager/rmapp.h"
 
 #include <QApplication>
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -13,6 +15,7 @@ int main(int argc, char** argv)
     application.setQuitOnLastWindowClosed(false);
     platform::gui::installGermanQtTexts(application);
     db::registerTableChecks(db::CheckRegistry::standard());
+    reportmanager::ReportDesignerOpener::install(std::make_shared<reportmanager::DesignerWindowOpener>());
     reportmanager::APP app;
     app.START();
     return 0;

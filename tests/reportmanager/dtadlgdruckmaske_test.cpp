@@ -5,6 +5,8 @@
 #include "db/settings/dbsysdruck.h"
 #include "admin/global_text.h"
 #include "print/dlgdruckvorlage.h"
+#include "platform/report/designer/report_designer.h"
+#include "reportmanager/designer_window.h"
 #include "reportmanager/dlgabout.h"
 
 #include <QFile>
@@ -182,6 +184,33 @@ TEST_F(Manager, EditHandsTheReportInEffectToTheDesignerAndEnds)
         setReportField(QString::fromLatin1(name), QStringLiteral("D_REP_NAME"), QStringLiteral("Kunde.rpt"));
     }
     EXPECT_EQ(m_designer->calls.size(), 2u);
+}
+
+TEST_F(Manager, TheProgramsDesignerOpensTheReportAsAWindowOfTheMainWindow)
+{
+    using platform::report::designer::ReportDesigner;
+    const auto recording = reportmanager::ReportDesignerOpener::install(std::make_shared<reportmanager::DesignerWindowOpener>());
+    setReportField(QStringLiteral("Kunde.rpt"), QStringLiteral("D_DBFTABLE"), QStringLiteral("{}"));
+    DTADLGDRUCKMASKE* customers = openManager("DRUCKKUNDE");
+    ASSERT_TRUE(selectReport(*customers, QStringLiteral("Kunde.rpt")));
+    customers->PSHEDIT();
+    const auto designers = m_main->findChildren<ReportDesigner*>();
+    ASSERT_EQ(designers.size(), 1);
+    EXPECT_TRUE(designers[0]->isVisible());
+    EXPECT_EQ(QFileInfo(designers[0]->document().path()).fileName(), QStringLiteral("Kunde.rpt"));
+
+    // A file the kit cannot read leaves no window behind.
+    QFile broken(file(QStringLiteral("Kunde.rpt")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("kein Bericht");
+    broken.close();
+    m_messages.expectBoxBeginning(QStringLiteral("ACHTUNG!"), QString());
+    customers = openManager("DRUCKKUNDE");
+    ASSERT_TRUE(selectReport(*customers, QStringLiteral("Kunde.rpt")));
+    customers->PSHEDIT();
+    EXPECT_EQ(m_main->findChildren<ReportDesigner*>().size(), 1);
+    delete designers[0];
+    reportmanager::ReportDesignerOpener::install(recording);
 }
 
 TEST_F(Manager, CopiesAreNumberedOverTheAreaFromTheOriginalBase)
