@@ -7,11 +7,12 @@
 #include "platform/gui/message_service.h"
 #include "print/date_range_picker.h"
 #include "print/dlgdruck.h"
-#include "print/dlgdruckvorlage.h"
+#include "print/definition_grid.h"
 #include "print/dlgrech_uni.h"
 #include "print/document_number.h"
 #include "print/document_stamps.h"
 #include "print/report_run.h"
+#include "print/template_kind.h"
 #include "shell/menu_builder.h"
 #include "shell/record_writer.h"
 #include "shell/winshell.h"
@@ -20,7 +21,6 @@
 #include "util/version.h"
 
 #include <QFile>
-#include <QHeaderView>
 #include <QMenu>
 
 using db::SysDruckNames;
@@ -164,27 +164,8 @@ void DTADLGDRUCK::INITGRID()
 {
     platform::gui::GridBrowser* list = grid();
     m_source = std::make_unique<TableGridSource>(sysDruck());
-    const struct {
-        const char* field;
-        const char* caption;
-        int width;
-    } columns[] = {{"D_MODI", "Modus", 75}, {"D_IST_NEU", "Altern.-Rep.", 70}, {"D_BESCHR", "Reportart", 140}};
-    for (const auto& column : columns) {
-        const int index = list->openColumn(QString::fromLatin1(column.field));
-        list->setColumnCaption(index, QString::fromUtf8(column.caption));
-        list->setColumnWidthPixels(index, column.width);
-    }
+    initDefinitionGrid(*list, *m_source, {{"D_MODI", "Modus", 75}, {"D_IST_NEU", "Altern.-Rep.", 70}, {"D_BESCHR", "Reportart", 140}}, 2);
     list->setColumnCheckBox(1, true);
-    // The template kind colours its row; the list does not show it as a column.
-    const int kind = list->openColumn(QStringLiteral("D_VOR_REP"));
-    list->use(m_source.get());
-    list->setColumnHidden(kind, true);
-    list->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
-    list->verticalHeader()->hide();
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->addColorCondition([list, kind](int row) { return !list->cellText(row, kind).trimmed().isEmpty(); },
-                            QColor(Qt::yellow));
     connect(list, &platform::gui::GridBrowser::cellDoubleClicked, this, &DTADLGDRUCK::PSHDRUCKEN);
 
     m_menu = new QMenu(list);
@@ -330,40 +311,13 @@ void DTADLGDRUCK::VORGABEVORBEREITUNG(const QString& kind)
 
 void DTADLGDRUCK::PSHVORLAGE()
 {
-    dbSysDruck& table = sysDruck();
-    if (table.EoF())
-        return;
-    DLGDRUCKVORLAGE choice(this, table.D_BESCHR.value().toText(), table.D_VOR_REP.value().toText(), m_bereich);
-    choice.Show();
-    const QString kind = choice.VORLAGEWAHL();
-    if (kind.isEmpty() || !table.RLOCK())
-        return;
-    // The current record is held while the kind is taken from the others, so that the choice is
-    // never lost after the others lost theirs.
-    LEERE_ALTE_VORLAGEN(kind);
-    table.SuspendNotification();
-    table.FIELDPUT(QStringLiteral("D_VOR_REP"), kind == QLatin1String("LEER") ? QString() : kind);
-    table.Commit();
-    table.Skip(0);
-    table.UNlock();
-    table.ResetNotification();
-    if (m_source)
+    if (TemplateKind::choose(this, sysDruck(), m_bereich) && m_source)
         grid()->refresh();
 }
 
 void DTADLGDRUCK::LEERE_ALTE_VORLAGEN(const QString& kind)
 {
-    if (kind == QLatin1String("LEER"))
-        return;
-    const dbSysDruck& table = sysDruck();
-    // A table object of its own walks the list shown, so that the current record keeps its lock.
-    dbSysDruck others;
-    others.SETORDER(table.OrderName());
-    others.ORDERSCOPE(ScopeEnd::Top, table.ORDERTOPSCOPE());
-    others.ORDERSCOPE(ScopeEnd::Bottom, table.ORDERBOTTOMSCOPE());
-    for (others.GoTop(); !others.EoF(); others.Skip())
-        if (others.RECNO() != table.RECNO() && others.D_VOR_REP.value().toText().trimmed() == kind)
-            RecordWriter(others).write(QStringLiteral("D_VOR_REP"), QString());
+    TemplateKind::clearOthers(sysDruck(), kind);
 }
 
 void DTADLGDRUCK::PSHOPTIONEN()

@@ -93,6 +93,15 @@ const ShellCommand* findCommand(const QString& name)
 } // namespace
 
 WINSHELL::WINSHELL(QWidget* owner)
+    : WINSHELL(FrameOnly{}, owner)
+{
+    SHELLWITHGRADIENT(QStringLiteral("Telv-Zezedazo"));
+    setWindowTitle(QStringLiteral(" Telv - Zezedazo  Version: ") + QString::fromStdString(ZADODEDUROZU_EXE_VERSION()));
+    m_menu = std::make_unique<MENSHELL>(menuBar());
+    bindMenuCommands();
+}
+
+WINSHELL::WINSHELL(FrameOnly, QWidget* owner)
     : QMainWindow(owner)
 {
     setObjectName(QStringLiteral("WINSHELL"));
@@ -102,9 +111,6 @@ WINSHELL::WINSHELL(QWidget* owner)
         if (window && window->widget() && m_children.contains(window->widget()))
             SETCHILD(window->widget());
     });
-    SHELLWITHGRADIENT(QStringLiteral("Telv-Zezedazo"));
-    setWindowTitle(QStringLiteral(" Telv - Zezedazo  Version: ") + QString::fromStdString(ZADODEDUROZU_EXE_VERSION()));
-
     auto* clock = new QLabel(this);
     statusBar()->addPermanentWidget(clock);
     auto* timer = new QTimer(this);
@@ -112,9 +118,6 @@ WINSHELL::WINSHELL(QWidget* owner)
     connect(timer, &QTimer::timeout, clock, tick);
     tick();
     timer->start(1000);
-
-    m_menu = std::make_unique<MENSHELL>(menuBar());
-    bindMenuCommands();
     setWindowIcon(Kiv());
 }
 
@@ -431,6 +434,8 @@ void WINSHELL::MENPASSWORTVERWALTUNG()
 
 void WINSHELL::MENUE_UPDATE()
 {
+    if (!m_menu)
+        return;
     const bool allowed = FT_ISBIT(std::uint32_t(globalNumber("RECHTE")), 0);
     for (QAction* action : m_menu->actions(QStringLiteral("MENPASSWORTVERWALTUNG")))
         action->setEnabled(allowed);

@@ -33,7 +33,7 @@ public:
 
     // True when the main window may close: no child open, and the user agrees (or maintenance
     // was requested for after the close).
-    bool QUERYCLOSE();
+    virtual bool QUERYCLOSE();
     void DATAWINDOWENDE();
     void SHELLWINDOWENDE();
     void SHELLVOGABEGROESSE();
@@ -84,14 +84,19 @@ signals:
     void printRequested(const PrintRequest& request, const QString& kind);
 
 protected:
+    // The frame alone, for another program's main window: the background, the status bar with its
+    // clock and the child registry; no menu, no caption.
+    struct FrameOnly {};
+    WINSHELL(FrameOnly, QWidget* owner);
+
     void closeEvent(QCloseEvent* event) override;
+    void focusChild(QWidget* child);
+    void pruneChildren();
 
 private:
     void bindMenuCommands();
     // Stores the maintenance request and ends the main window, so that it runs after the loop.
     void requestMaintenance(const char* request);
-    void focusChild(QWidget* child);
-    void pruneChildren();
 
     ShellBackground* m_background = nullptr;
     std::unique_ptr<MENSHELL> m_menu;

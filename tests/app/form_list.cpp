@@ -61,6 +61,9 @@
 #include "settings/dlgberechne_warnung_vo.h"
 #include "settings/dlgdatum_vo.h"
 #include "settings/dlgdtakopffuss_vo.h"
+#include "reportmanager/dlgabout_vo.h"
+#include "reportmanager/dtadlgdruck_vo.h"
+#include "reportmanager/dtadlgmaske_vo.h"
 #include "settings/dlgdtasysdbf_vo.h"
 #include "settings/kopffuss_pages_vo.h"
 #include "settings/settings_pages_vo.h"
@@ -200,6 +203,10 @@ const std::vector<FormEntry>& allForms()
         {"TabMahnFreundlich", build<&TABMAHNFREUNDLICH_VO::spec>},
         {"TabMahnNormal", build<&TABMAHNNORMAL_VO::spec>},
         {"TabMahnEnergisch", build<&TABMAHNENERGISCH_VO::spec>},
+        {"dlgAboutReportManager_VO", build<&reportmanager::DLGABOUT_VO::spec>},
+        {"dtadlgMaske_VO", build<&reportmanager::DTADLGMASKE_VO::spec>},
+        {"dtadlgDruckReportManager_VO", build<&reportmanager::DTADLGDRUCK_VO::spec>},
+        {"TABSYSDRUCK", build<&reportmanager::TABSYSDRUCK_VO::spec>},
     };
     return forms;
 }
