@@ -7,6 +7,9 @@
 #include "platform/gui/message_service.h"
 #include "util/dlglaufbalken.h"
 
+#include <algorithm>
+#include <utility>
+
 using platform::gui::MessageAnswer;
 using platform::gui::MessageButtons;
 using platform::gui::MessageIcon;

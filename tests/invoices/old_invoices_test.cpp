@@ -16,6 +16,8 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 
 using platform::gui::FieldEdit;
@@ -117,6 +119,23 @@ protected:
         });
     }
     void runFromMenu() { shell.runCommand(QStringLiteral("ALTRECHDEL")); }
+
+    // Makes the position file count `count` records (a sparse file: the records are never read).
+    static void fakePositionCount(std::uint32_t count)
+    {
+        const std::string path = db::dataFile(QStringLiteral("Ruri_Art.dbf")).toStdString();
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        unsigned char header[12];
+        file.read(reinterpret_cast<char*>(header), sizeof header);
+        const std::uint64_t headerLength = header[8] | (header[9] << 8);
+        const std::uint64_t recordLength = header[10] | (header[11] << 8);
+        const unsigned char stored[4] = {static_cast<unsigned char>(count), static_cast<unsigned char>(count >> 8),
+                                         static_cast<unsigned char>(count >> 16), static_cast<unsigned char>(count >> 24)};
+        file.seekp(4);
+        file.write(reinterpret_cast<const char*>(stored), sizeof stored);
+        file.close();
+        std::filesystem::resize_file(path, headerLength + count * recordLength + 1);
+    }
 };
 
 TEST_F(OldInvoices, ProgressStepWidthsGrowWithTheSelection)
@@ -154,6 +173,21 @@ TEST_F(OldInvoices, ThePositionFileMustHoldMoreRecordsThanTheThreshold)
     runFromMenu();
     messages.verify();
     EXPECT_EQ(numbersIn("RECHVERW.DBF", "I_RECHNUM"), QStringLiteral("1"));
+}
+
+TEST_F(OldInvoices, TheRegisterOffersTheDeletionAboveHalfAMillionPositions)
+{
+    const QString text = QStringLiteral("Sie haben viele Altrechnungen. Um die Programmgeschwindigkeit nicht zu behindern, "
+                                        "sollten Sie GEBUCHTE Altrechnungen LÖSCHEN!");
+    fakePositionCount(500000);
+    RURI_DEL_MEHR(nullptr, 500000, text);
+    messages.verify();
+    fakePositionCount(500001);
+    expectDeletion([&text](DLGRECHDEL& dialog) {
+        EXPECT_EQ(dialog.control<QLabel>(QStringLiteral("TXT1"))->text(), text);
+        dialog.PSHABBRUCH();
+    });
+    RURI_DEL_MEHR(nullptr, 500000, text);
 }
 
 TEST_F(OldInvoices, TheCutOffMustLieBeforeToday)
