@@ -24,6 +24,7 @@ using platform::gui::FieldEdit;
 using platform::gui::MessageAnswer;
 using platform::runtime::Date;
 using telv::test::invoiceNumber;
+using telv::test::Values;
 using telv::test::StoredRecord;
 
 namespace {
@@ -220,14 +221,14 @@ TEST_F(OldInvoices, ARunDeletesTheSelectedInvoicesWithWhatBelongsToThemButLeaves
     addOldInvoices();
     addStock(5, 100, 30);
     const auto choose = [this](bool ohneBuch) {
-        expectDeletion([this, ohneBuch](DLGRECHDEL& dialog) {
+        expectDeletion([ohneBuch](DLGRECHDEL& dialog) {
             dialog.control<QCheckBox>(QStringLiteral("CHKOHNEBUCH"))->setChecked(ohneBuch);
-            expectCutOff(QString::fromStdString(kCutOff.toGerman()));
             dialog.PSHOK();
             EXPECT_TRUE(dialog.WAHL());
             EXPECT_EQ(dialog.VON(), kCutOff);
             EXPECT_EQ(dialog.OHNEBUCH(), ohneBuch);
         });
+        expectCutOff(QString::fromStdString(kCutOff.toGerman()));
     };
     // "No" deletes nothing.
     choose(false);

@@ -89,11 +89,14 @@ TEST_F(OrderInvoiceList, PrintingOffersOnlyTheCurrentInvoiceAsATypedValue)
     EXPECT_EQ(request.searchText(5), " RECHVERW.I_RECHNUM = ? ");
     ASSERT_EQ(request.searchParameters().size(), 1u);
     EXPECT_EQ(request.searchParameters()[0].asText(), invoiceNumber(1).toStdString());
-    const auto variables = request.variables({});
+    // A print definition naming the five variables takes the request's values.
+    const auto variables = request.variables(
+        {{"cName", ""}, {"cHallo", ""}, {"cLEER", ""}, {"cNORMAL", ""}, {"cFA", ""}});
     ASSERT_TRUE(variables.has_value());
     ASSERT_EQ(variables->size(), 5);
-    EXPECT_EQ((*variables)[0], (std::pair<QString, QString>{"cName", "TEST"}));
-    EXPECT_EQ((*variables)[3], (std::pair<QString, QString>{"cNORMAL", ""}));
+    EXPECT_EQ((*variables)[0], (std::pair<QString, QString>{"cName", " \"TEST\" "}));
+    EXPECT_EQ((*variables)[1], (std::pair<QString, QString>{"cHallo", " \"Hallo Welt\" "}));
+    EXPECT_EQ((*variables)[3], (std::pair<QString, QString>{"cNORMAL", " \"\" "}));
 }
 
 TEST_F(OrderInvoiceList, AModeWordInAnotherCaseEndsTheDialogAtOnce)

@@ -13,6 +13,7 @@
 using platform::gui::FieldEdit;
 using platform::runtime::Date;
 using telv::test::invoiceNumber;
+using telv::test::Values;
 
 namespace {
 
@@ -163,8 +164,9 @@ TEST_F(Turnover, EachListShowsTheInvoicesOfThePeriodThatItIsAbout)
         messages.verify();
         EXPECT_EQ(invoicesIn(printed), c.invoices) << c.button;
         EXPECT_TRUE(printed.contains(QStringLiteral("Zeitraum: 01.01.%1 bis 31.12.%1").arg(kYear))) << c.button;
-        if (QLatin1String(c.button) == QLatin1String("PSHDIA"))
+        if (QLatin1String(c.button) == QLatin1String("PSHDIA")) {
             EXPECT_TRUE(printed.contains(QStringLiteral("1.066,50")));  // 119 + 238 + 500 + 59.50 + 100 + 50
+        }
     }
     // One day: the list holds that day's invoice.
     period(info, "01.04." + QString::number(kYear), "01.04." + QString::number(kYear));
