@@ -38,7 +38,7 @@ DLGRECH_INFO::DLGRECH_INFO(QWidget* owner)
     setHelpTopic(QStringLiteral("Zezedazosumsatz"));
 }
 
-void DLGRECH_INFO::show(const char* field, const QString& text)
+void DLGRECH_INFO::showText(const char* field, const QString& text)
 {
     control<FieldEdit>(QString::fromLatin1(field))->setText(text);
 }
@@ -47,7 +47,7 @@ void DLGRECH_INFO::WAEHRUNG()
 {
     dbSYSdbf settings;
     settings.GoTop();
-    show("SLEWAEHRUNG", settings.FIELDGET("S_STR9").toText());
+    showText("SLEWAEHRUNG", settings.FIELDGET("S_STR9").toText());
     settings.Close();
 }
 
@@ -58,15 +58,15 @@ void DLGRECH_INFO::RECHNE()
     if (von.isEmpty() || bis.isEmpty())
         return;
     const TurnoverStatistics figures(von, bis);
-    show("SLEUNB", QString::number(figures.unbezahlt));
-    show("SLEUNB_SUM", sumText(figures.unbezahltSumme));
-    show("SLEBEZ", QString::number(figures.bezahlt));
-    show("SLEBEZ_SUM", sumText(figures.bezahltSumme));
-    show("SLETWB", QString::number(figures.teilweise));
-    show("SLETWB_SUM", sumText(figures.teilweiseSumme));
-    show("SLEDIFF_SUM", sumText(figures.differenzSumme));
-    show("SLEGESUNB", sumText(figures.offen()));
-    show("SLEGESBEZ", sumText(figures.gebucht()));
+    showText("SLEUNB", QString::number(figures.unbezahlt));
+    showText("SLEUNB_SUM", sumText(figures.unbezahltSumme));
+    showText("SLEBEZ", QString::number(figures.bezahlt));
+    showText("SLEBEZ_SUM", sumText(figures.bezahltSumme));
+    showText("SLETWB", QString::number(figures.teilweise));
+    showText("SLETWB_SUM", sumText(figures.teilweiseSumme));
+    showText("SLEDIFF_SUM", sumText(figures.differenzSumme));
+    showText("SLEGESUNB", sumText(figures.offen()));
+    showText("SLEGESBEZ", sumText(figures.gebucht()));
 }
 
 void DLGRECH_INFO::printList(const QString& reportFile)

@@ -24,7 +24,7 @@ public:
 
 private:
     void printList(const QString& reportFile);
-    void show(const char* field, const QString& text);
+    void showText(const char* field, const QString& text);
 
     platform::runtime::Date m_von;
     platform::runtime::Date m_bis;

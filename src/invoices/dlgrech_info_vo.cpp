@@ -68,13 +68,16 @@ DLGRECH_INFO_VO::DLGRECH_INFO_VO(QWidget* owner)
         edit->setPicture(QStringLiteral("99.99.9999"));
         FormColors::setBackground(edit, kColourA);
     }
-    for (const char* name : {"SLEUNB", "SLEUNB_SUM", "SLEDIFF_SUM", "SLEGESUNB"}) {
-        control<QWidget>(QString::fromLatin1(name))->setEnabled(false);
-        FormColors::setBackground(control<QWidget>(QString::fromLatin1(name)), kColourA);
-    }
-    for (const char* name : {"SLEWAEHRUNG", "SLEBEZ", "SLEBEZ_SUM", "SLETWB", "SLETWB_SUM", "SLEGESBEZ"}) {
-        control<QWidget>(QString::fromLatin1(name))->setEnabled(false);
-        FormColors::setBackground(control<QWidget>(QString::fromLatin1(name)), kColourB);
-    }
+    // The figures: shown, not typed, and readable although disabled.
+    const auto figure = [this](const char* name, const QColor& background) {
+        auto* field = control<QWidget>(QString::fromLatin1(name));
+        field->setEnabled(false);
+        FormColors::setBackground(field, background);
+        FormColors::setText(field, Qt::black);
+    };
+    for (const char* name : {"SLEUNB", "SLEUNB_SUM", "SLEDIFF_SUM", "SLEGESUNB"})
+        figure(name, kColourA);
+    for (const char* name : {"SLEWAEHRUNG", "SLEBEZ", "SLEBEZ_SUM", "SLETWB", "SLETWB_SUM", "SLEGESBEZ"})
+        figure(name, kColourB);
     FormColors::setText(control<QGroupBox>(QStringLiteral("GROUPBOX1")), Qt::blue);
 }

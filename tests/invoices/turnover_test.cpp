@@ -6,6 +6,7 @@
 #include "invoices/dlgrech_info.h"
 #include "platform/gui/field_edit.h"
 #include "platform/report/preview_window.h"
+#include "temp_data_folder.h"
 
 #include <QDialog>
 #include <filesystem>
@@ -110,6 +111,9 @@ TEST_F(Turnover, OpeningShowsTheCurrentYearWithEveryFigureAsWorkedOutByHand)
     // (overpaid): paid 200 + 0 + 60, open 300 + 100 - 10. Unpaid: 4 and 5 with their gross totals,
     // 59.50 + 100. Open: 159.50 + 390; booked: 357 + 260. Cancelled 7 and 8 count nowhere.
     EXPECT_EQ(figures(info), QStringList({"2", "357,00", "3", "260,00", "390,00", "2", "159,50", "549,50", "617,00"}));
+    info.show();
+    EXPECT_TRUE(info.grab().save(QString::fromStdString((telv::test::artifactFolder() / "umsatzuebersicht.png").string())));
+    info.hide();
 }
 
 TEST_F(Turnover, UmsatzAnzeigenCountsTheTypedPeriodBothEndsIncluded)
