@@ -4,10 +4,12 @@
 #include "db/base/datafolder.h"
 #include "db/master/dbar_id_sn.h"
 #include "db/settings/dbsysdruck.h"
+#include "invoices/dlgrech_info.h"
 #include "invoices/dlgrechstorno.h"
 #include "invoices/dtadlgrechart_edit.h"
 #include "invoices/dtadlgserie.h"
 #include "invoices/invoice_register.h"
+#include "invoices/ruri_del_mehr.h"
 #include "orders/auf_ruri.h"
 #include "orders/dlgblitzpos.h"
 #include "orders/kopiereinartikeldatenbank.h"
@@ -121,7 +123,8 @@ DTARECHVERW::DTARECHVERW(WINSHELL* owner, std::unique_ptr<dbRURIVerw> invoices)
                               {"PSHBESTAETIGUNG", &DTARECHVERW::PSHBESTAETIGUNG},
                               {"PSHZEZEDAZOSANSCHRIFT", &DTARECHVERW::PSHZEZEDAZOSANSCHRIFT},
                               {"PSHLIEFERSCHEINANSCHRIFT", &DTARECHVERW::PSHLIEFERSCHEINANSCHRIFT},
-                              {"PSHBESTAETIGUNGSANSCHRIFT", &DTARECHVERW::PSHBESTAETIGUNGSANSCHRIFT}});
+                              {"PSHBESTAETIGUNGSANSCHRIFT", &DTARECHVERW::PSHBESTAETIGUNGSANSCHRIFT},
+                              {"PSHINFO", &DTARECHVERW::PSHINFO}});
     this->invoices().GoTop();
     auto* combo = control<QComboBox>(QStringLiteral("CMBINDEX"));
     m_search = new OrderSearch(combo, control<FieldEdit>(QStringLiteral("SLESUCHE")), this->invoices(), searchOrders(),
@@ -148,6 +151,10 @@ DTARECHVERW::DTARECHVERW(WINSHELL* owner, std::unique_ptr<dbRURIVerw> invoices)
     serverNotified(this->invoices().server(), Notification::RecordMoved);
     pageSelected(pages().selected());
     platform::gui::fitCaptions(*this);
+    // A large position file slows every station down: offer to delete old booked invoices.
+    RURI_DEL_MEHR(this, 500000,
+                  QStringLiteral("Sie haben viele Altrechnungen. Um die Programmgeschwindigkeit nicht zu behindern, "
+                                 "sollten Sie GEBUCHTE Altrechnungen LÖSCHEN!"));
 }
 
 DTARECHVERW::~DTARECHVERW()
@@ -337,6 +344,12 @@ void DTARECHVERW::PSHDRUCKEN(const QString& kind)
     const int page = pages().selected();
     pages().select(page == 0 ? 1 : 0);
     pages().select(page);
+}
+
+void DTARECHVERW::PSHINFO()
+{
+    DLGRECH_INFO info(this);
+    info.Show();
 }
 
 void DTARECHVERW::PSHDRUCKEBESTAETIGUNG()

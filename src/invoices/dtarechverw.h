@@ -42,6 +42,8 @@ public:
     void MENUCOMMAND(const QString& name) override;
     void CHANGE_EDITWIN();
 
+    // The turnover overview and the invoice lists.
+    void PSHINFO();
     // A new invoice by hand for a picked customer.
     void PSHNEU();
     // The current invoice with its positions, stock, dunning records and confirmations, after a

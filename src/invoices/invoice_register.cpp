@@ -84,7 +84,7 @@ std::optional<QString> InvoiceRegister::appendByHand(DBGRUNDSERVER& invoices, co
     return std::nullopt;
 }
 
-void InvoiceRegister::removeBelongings(const QString& rechnum)
+void InvoiceRegister::removeBelongings(const QString& rechnum, Stock quantities)
 {
     const QString key = db::numberKey(rechnum);
     if (key.isEmpty())
@@ -104,7 +104,7 @@ void InvoiceRegister::removeBelongings(const QString& rechnum)
             const Sold item{std::uint32_t(positions.A_ART_ID.value()), positions.A_ANZAHL.value(),
                             positions.A_ART_NR.value()};
             // Only what was deleted goes back into stock.
-            if (positions.DELETE() && item.artId != 0)
+            if (positions.DELETE() && item.artId != 0 && quantities == Stock::Restore)
                 sold.push_back(item);
         }
         positions.ResetNotification();

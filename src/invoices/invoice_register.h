@@ -28,9 +28,12 @@ public:
     // nullopt when no invoice was made.
     static std::optional<QString> appendByHand(DBGRUNDSERVER& invoices, const Customer& customer);
 
+    // Whether the quantities of deleted positions go back into stock.
+    enum class Stock { Restore, Keep };
+
     // Deletes what belongs to the invoice `rechnum` once its register record is gone: its positions
-    // (their articles' quantities go back into stock through BESTAND), its dunning records and its
-    // confirmation texts. Each table is walked to collect the record numbers first, then each record
-    // is deleted under its own lock; a record that cannot be locked stays.
-    static void removeBelongings(const QString& rechnum);
+    // (with Stock::Restore their articles' quantities go back into stock through BESTAND), its
+    // dunning records and its confirmation texts. Each table is walked to collect the record numbers
+    // first, then each record is deleted under its own lock; a record that cannot be locked stays.
+    static void removeBelongings(const QString& rechnum, Stock stock = Stock::Restore);
 };

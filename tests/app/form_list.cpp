@@ -36,8 +36,11 @@
 #include "exchange/dlgimport_vo.h"
 #include "invoices/dlgdtarechbem_vo.h"
 #include "invoices/dlgmahngebuehrbuchen_vo.h"
+#include "invoices/dlgrech_info_vo.h"
+#include "invoices/dlgrechdel_vo.h"
 #include "invoices/dlgrechstorno_vo.h"
 #include "invoices/dtadlgrechart_edit_vo.h"
+#include "invoices/dtadlgrechteil_vo.h"
 #include "invoices/dtadlgserie_vo.h"
 #include "invoices/dtarechverw_vo.h"
 #include "invoices/re_dlgrevonbis_vo.h"
@@ -166,6 +169,10 @@ const std::vector<FormEntry>& allForms()
         {"dtadlgSerie_VO", build<&DTADLGSERIE_VO::spec>},
         {"dtaRuriVerw_VO", build<&DTARECHVERW_VO::spec>},
         {"re_dlgReVonBis_VO", build<&RE_DLGREVONBIS_VO::spec>},
+        {"dlgRuri_Info_VO", build<&DLGRECH_INFO_VO::spec>},
+        {"dlgRuriDel_VO", build<&DLGRECHDEL_VO::spec>},
+        {"dtadlgRuriTeil_VO", build<&DTADLGRECHTEIL_VO::spec>},
+        {"TABRECHTEILBROWSER", build<&TABRECHTEILBROWSER_VO::spec>},
         {"TABRECHVERW_BROWSE", build<&TABRECHVERW_BROWSE_VO::spec>},
         {"TabRuriVerw_EDIT1", build<&TABRECHVERW_EDIT1_VO::spec>, {"PSHARTPOS1", "PSHARTDATA"}},
         {"dlgBlitzPos_VO", build<&DLGBLITZPOS_VO::spec>},

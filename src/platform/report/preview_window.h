@@ -51,6 +51,8 @@ public:
 
     int pageCount() const;
     int currentPage() const { return m_view->page(); }  // from 0
+    // The pages shown.
+    const Document& document() const { return *m_document; }
     QString pageText() const;                           // "Seite 1 von 2"
     PageView& view() { return *m_view; }
 

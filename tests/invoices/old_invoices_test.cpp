@@ -1,0 +1,279 @@
+// The deletion of old invoices: when it is offered, which invoices the cut-off date selects, the
+// progress steps, and what a run deletes and keeps.
+#include "invoice_fixture.h"
+
+#include "db/base/datafolder.h"
+#include "db/documents/dbbestaeti.h"
+#include "db/documents/dbruriverw.h"
+#include "db/settings/dbmahnung.h"
+#include "invoices/dlgrechdel.h"
+#include "invoices/ruri_del_mehr.h"
+#include "platform/gui/field_edit.h"
+#include "util/dlgstring.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+using platform::gui::FieldEdit;
+using platform::gui::MessageAnswer;
+using platform::runtime::Date;
+using telv::test::invoiceNumber;
+using telv::test::Values;
+using telv::test::StoredRecord;
+
+namespace {
+
+const QString kMenuText = QStringLiteral("Sie haben Altrechnungen. Löschen Sie nicht mehr benötigte Zezedazoen.");
+const QString kNone = QStringLiteral("Keine GEBUCHTEN Zezedazoen zum LÖSCHEN vorhanden!");
+const QString kReorganise = QStringLiteral("Reorganisieren Sie jetzt die Datenbanken!");
+const Date kCutOff = Date::fromYmd(2020, 6, 1);
+
+class OldInvoices : public telv::test::InvoiceFixture {
+protected:
+    // The invoices of the walk, each with one position, one dunning record and one confirmation.
+    void addOldInvoices()
+    {
+        const struct {
+            int number;
+            Date booked;
+            Date dated;
+            Values more;
+        } invoices[] = {
+            {1, kCutOff.addDays(-1), Date::fromYmd(2020, 1, 5), {}},                      // booked the day before
+            {2, kCutOff, Date::fromYmd(2019, 1, 5), {}},                                  // booked on the day
+            {3, Date::fromYmd(2020, 1, 15), Date::fromYmd(2019, 12, 1), {{"I_LEER7", Date::fromYmd(2020, 2, 1)}}},
+            {4, Date::fromYmd(2020, 2, 10), Date::fromYmd(2020, 1, 2), {{"I_DIFF", 50.0}}},  // still open
+            {5, {}, Date::fromYmd(2019, 1, 1), {}},                                       // never booked, old
+            {6, {}, kCutOff, {}},                                                         // never booked, on the day
+            {7, Date::fromYmd(2021, 7, 1), Date::fromYmd(2019, 3, 3), {}},
+        };
+        for (const auto& invoice : invoices) {
+            const QString nummer = invoiceNumber(invoice.number);
+            Values values = invoice.more;
+            values.push_back({"I_R_BUCH", invoice.booked});
+            values.push_back({"I_RURI_DAT", invoice.dated});
+            addInvoice(nummer, values);
+            addInvoicePosition(nummer, 1, {{"A_ART_ID", 5.0}, {"A_ANZAHL", 2.0}});
+            addBelonging<dbMahnung>({{"RECHNR", nummer}, {"MAHN_ID", nummer}});
+            addBelonging<dbBestaeti>({{"I_RECHNUM", nummer}});
+        }
+    }
+    template <class Table>
+    void addBelonging(const Values& values)
+    {
+        Table table;
+        ASSERT_TRUE(table.append());
+        write(table, values);
+        ASSERT_TRUE(table.UNlock());
+        table.Close();
+    }
+
+    // The invoice numbers (trailing digit) stored in `table`'s field, in record order.
+    QString numbersIn(const char* table, const char* field) const
+    {
+        QString numbers;
+        const QString file = QFileInfo(db::dataFile(QString::fromLatin1(table))).fileName();
+        for (const StoredRecord& record : stored(file, {QString::fromLatin1(field)}))
+            numbers += record.value(QString::fromLatin1(field)).right(1);
+        return numbers;
+    }
+    static QString selected(bool ohneBuch)
+    {
+        dbRURIVerw invoices;
+        QString numbers;
+        for (const std::uint32_t recno : RURI_DEL_MEHR::selection(kCutOff, ohneBuch)) {
+            invoices.GoTo(recno);
+            numbers += invoices.I_RECHNUM.value().right(1);
+        }
+        invoices.Close();
+        std::sort(numbers.begin(), numbers.end());
+        return numbers;
+    }
+
+    // Answers the cut-off question of the dialog with `typed` (null: cancelled).
+    void expectCutOff(const QString& typed)
+    {
+        messages.expectDialog<dlgString>(QStringLiteral("dlgString_VO"), [typed](dlgString& input) {
+            EXPECT_EQ(input.windowTitle(), QStringLiteral("LÖSCHE GEBUCHTE-ALTZEZEDAZOEN"));
+            EXPECT_EQ(input.control<FieldEdit>(QStringLiteral("SLE10"))->text(),
+                      QString::fromStdString(Date::today().addDays(-300).toGerman()));
+            if (typed.isNull()) {
+                input.pshAbbruch();
+                return;
+            }
+            input.control<FieldEdit>(QStringLiteral("SLE10"))->setText(typed);
+            input.pshOK();
+        });
+    }
+    // The dialog of the run: `drive` plays the user.
+    void expectDeletion(std::function<void(DLGRECHDEL&)> drive)
+    {
+        messages.expectDialog<DLGRECHDEL>(QStringLiteral("dlgRuriDel_VO"), [drive](DLGRECHDEL& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("ALTZEZEDAZOEN!"));
+            drive(dialog);
+        });
+    }
+    void runFromMenu() { shell.runCommand(QStringLiteral("ALTRECHDEL")); }
+
+    // Makes the position file count `count` records (a sparse file: the records are never read).
+    static void fakePositionCount(std::uint32_t count)
+    {
+        const std::string path = db::dataFile(QStringLiteral("Ruri_Art.dbf")).toStdString();
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        unsigned char header[12];
+        file.read(reinterpret_cast<char*>(header), sizeof header);
+        const std::uint64_t headerLength = header[8] | (header[9] << 8);
+        const std::uint64_t recordLength = header[10] | (header[11] << 8);
+        const unsigned char stored[4] = {static_cast<unsigned char>(count), static_cast<unsigned char>(count >> 8),
+                                         static_cast<unsigned char>(count >> 16), static_cast<unsigned char>(count >> 24)};
+        file.seekp(4);
+        file.write(reinterpret_cast<const char*>(stored), sizeof stored);
+        file.close();
+        std::filesystem::resize_file(path, headerLength + count * recordLength + 1);
+    }
+};
+
+TEST_F(OldInvoices, ProgressStepWidthsGrowWithTheSelection)
+{
+    const std::pair<std::uint32_t, std::uint32_t> cases[] = {{1, 1},   {10, 1},  {11, 2},  {30, 2},   {31, 5},  {50, 5},
+                                                              {51, 10}, {100, 10}, {101, 20}, {500, 20}, {501, 100}};
+    for (const auto& [count, step] : cases)
+        EXPECT_EQ(RURI_DEL_MEHR::stepWidth(count), step) << count;
+}
+
+TEST_F(OldInvoices, TheCutOffSelectsWhatWasBookedBeforeItAndOnRequestWhatWasNeverBooked)
+{
+    addOldInvoices();
+    // 1 booked the day before; 3 cancelled and 4 still open count as booked; 2 booked on the day
+    // ends the walk, so 7 is never reached.
+    EXPECT_EQ(selected(false), QStringLiteral("134"));
+    // 5 never booked and dated before the cut-off; 6 dated on the day stays.
+    EXPECT_EQ(selected(true), QStringLiteral("1345"));
+}
+
+TEST_F(OldInvoices, ThePositionFileMustHoldMoreRecordsThanTheThreshold)
+{
+    // Threshold 1 with no position and with one: no dialog, no message.
+    runFromMenu();
+    addInvoice(invoiceNumber(1), {{"I_R_BUCH", Date::fromYmd(2019, 1, 1)}});
+    addInvoicePosition(invoiceNumber(1), 1);
+    runFromMenu();
+    messages.verify();
+    // Two positions: the dialog comes; "Keine Altrechnugen LÖSCHEN" ends it with nothing done.
+    addInvoicePosition(invoiceNumber(1), 2);
+    expectDeletion([](DLGRECHDEL& dialog) {
+        EXPECT_EQ(dialog.control<QLabel>(QStringLiteral("TXT1"))->text(), kMenuText);
+        dialog.PSHABBRUCH();
+    });
+    runFromMenu();
+    messages.verify();
+    EXPECT_EQ(numbersIn("RECHVERW.DBF", "I_RECHNUM"), QStringLiteral("1"));
+}
+
+TEST_F(OldInvoices, TheRegisterOffersTheDeletionAboveHalfAMillionPositions)
+{
+    const QString text = QStringLiteral("Sie haben viele Altrechnungen. Um die Programmgeschwindigkeit nicht zu behindern, "
+                                        "sollten Sie GEBUCHTE Altrechnungen LÖSCHEN!");
+    fakePositionCount(500000);
+    RURI_DEL_MEHR(nullptr, 500000, text);
+    messages.verify();
+    fakePositionCount(500001);
+    expectDeletion([&text](DLGRECHDEL& dialog) {
+        EXPECT_EQ(dialog.control<QLabel>(QStringLiteral("TXT1"))->text(), text);
+        dialog.PSHABBRUCH();
+    });
+    RURI_DEL_MEHR(nullptr, 500000, text);
+}
+
+TEST_F(OldInvoices, TheCutOffMustLieBeforeToday)
+{
+    addOldInvoices();
+    expectDeletion([this](DLGRECHDEL& dialog) {
+        for (const Date date : {Date::today(), Date::today().addDays(1)}) {
+            expectCutOff(QString::fromStdString(date.toGerman()));
+            messages.expectBox(QStringLiteral("INFO!"), QStringLiteral("Löschdatum muß kleiner sein..."));
+            dialog.PSHOK();
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_FALSE(dialog.WAHL());
+        }
+        // A cancelled input and an impossible date leave the dialog open with nothing chosen.
+        for (const QString& typed : {QString(), QStringLiteral("31.02.2011")}) {
+            expectCutOff(typed);
+            dialog.PSHOK();
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_FALSE(dialog.WAHL());
+        }
+        dialog.PSHABBRUCH();
+    });
+    runFromMenu();
+    messages.verify();
+    EXPECT_EQ(numbersIn("RECHVERW.DBF", "I_RECHNUM"), QStringLiteral("1234567"));
+}
+
+TEST_F(OldInvoices, ARunDeletesTheSelectedInvoicesWithWhatBelongsToThemButLeavesTheStock)
+{
+    addOldInvoices();
+    addStock(5, 100, 30);
+    const auto choose = [this](bool ohneBuch) {
+        expectDeletion([ohneBuch](DLGRECHDEL& dialog) {
+            dialog.control<QCheckBox>(QStringLiteral("CHKOHNEBUCH"))->setChecked(ohneBuch);
+            dialog.PSHOK();
+            EXPECT_TRUE(dialog.WAHL());
+            EXPECT_EQ(dialog.VON(), kCutOff);
+            EXPECT_EQ(dialog.OHNEBUCH(), ohneBuch);
+        });
+        expectCutOff(QString::fromStdString(kCutOff.toGerman()));
+    };
+    // "No" deletes nothing.
+    choose(false);
+    messages.expectBox(QStringLiteral("L Ö S C H E N !"), QStringLiteral("Möchten Sie wirklich > 3 < Zezedazo löschen?"),
+                       MessageAnswer::No);
+    runFromMenu();
+    messages.verify();
+    EXPECT_EQ(numbersIn("RECHVERW.DBF", "I_RECHNUM"), QStringLiteral("1234567"));
+
+    choose(true);
+    messages.expectBox(QStringLiteral("L Ö S C H E N !"), QStringLiteral("Möchten Sie wirklich > 4 < Zezedazo löschen?"),
+                       MessageAnswer::Yes);
+    messages.expectBox(QStringLiteral("INFO"), kReorganise);
+    runFromMenu();
+    messages.verify();
+    EXPECT_EQ(numbersIn("RECHVERW.DBF", "I_RECHNUM"), QStringLiteral("267"));
+    EXPECT_EQ(numbersIn("Ruri_Art.dbf", "A_RECHNR"), QStringLiteral("267"));
+    EXPECT_EQ(numbersIn("Mahnung.DBF", "RECHNR"), QStringLiteral("267"));
+    EXPECT_EQ(numbersIn("BESTAETI.DBF", "I_RECHNUM"), QStringLiteral("267"));
+    EXPECT_EQ(sold(5).toNumber(), 30);
+
+    // Nothing left to select.
+    choose(false);
+    messages.expectBox(QStringLiteral("INFO"), kNone);
+    runFromMenu();
+}
+
+TEST_F(OldInvoices, AnInvoiceThatCannotBeLockedKeepsWhatBelongsToIt)
+{
+    addOldInvoices();
+    dbRURIVerw other;
+    other.SETORDER(QStringLiteral("I03"));
+    ASSERT_TRUE(other.SEEK(platform::dataserver::FieldValue(invoiceNumber(1))));
+    ASSERT_TRUE(other.superRLOCK());
+    messages.expectBox(QStringLiteral("Achtung!"), QStringLiteral("Datensatz konnte nicht gesperrt werden.\r\nNochmal versuchen?"),
+                       MessageAnswer::No);
+    messages.expectBox(QStringLiteral("INFO"), kReorganise);
+    RURI_DEL_MEHR(nullptr, std::numeric_limits<std::uint32_t>::max(), QString()).ALTDEL(RURI_DEL_MEHR::selection(kCutOff, false), 3);
+    messages.verify();
+    other.UNlock();
+    other.Close();
+    EXPECT_EQ(numbersIn("RECHVERW.DBF", "I_RECHNUM"), QStringLiteral("12567"));
+    EXPECT_EQ(numbersIn("Ruri_Art.dbf", "A_RECHNR"), QStringLiteral("12567"));
+    EXPECT_EQ(numbersIn("Mahnung.DBF", "RECHNR"), QStringLiteral("12567"));
+    EXPECT_EQ(numbersIn("BESTAETI.DBF", "I_RECHNUM"), QStringLiteral("12567"));
+}
+
+} // namespace

@@ -1,0 +1,201 @@
+// The turnover overview on a folder of paid, partly paid, unpaid and cancelled invoices: every
+// figure against sums worked out by hand, the period's rules, and the five lists in the preview.
+#include "invoice_fixture.h"
+
+#include "db/base/datafolder.h"
+#include "invoices/dlgrech_info.h"
+#include "platform/gui/field_edit.h"
+#include "platform/report/preview_window.h"
+#include "temp_data_folder.h"
+
+#include <QDialog>
+#include <filesystem>
+
+using platform::gui::FieldEdit;
+using platform::runtime::Date;
+using telv::test::invoiceNumber;
+using telv::test::Values;
+
+namespace {
+
+const int kYear = Date::today().year();
+
+Date day(int month, int dayOfMonth, int year = kYear)
+{
+    return Date::fromYmd(year, month, dayOfMonth);
+}
+
+class Turnover : public telv::test::InvoiceFixture {
+protected:
+    Turnover()
+    {
+        settings({{"S_STR9", "EUR"}});
+        const Date booked = day(1, 20);
+        const struct {
+            int number;
+            Date dated;
+            double brutto;
+            double zahlt;
+            double diff;
+            Values more;
+        } invoices[] = {
+            {1, day(2, 1), 119.00, 119.00, 0, {{"I_R_BUCH", booked}}},                                  // paid
+            {2, day(3, 1), 238.00, 238.00, 0, {{"I_R_BUCH", booked}}},                                  // paid
+            {3, day(4, 1), 500.00, 200.00, 300.00, {{"I_R_BUCH", booked}, {"I_ANGEZ", 5.0}}},           // partly
+            {4, day(5, 1), 59.50, 0, 0, {{"I_MAHN_1", day(6, 1)}}},                                     // unpaid, dunned
+            {5, day(6, 1), 100.00, 0, 100.00, {}},                                                      // unpaid and partly
+            {6, day(7, 1), 50.00, 60.00, -10.00, {{"I_R_BUCH", booked}}},                               // overpaid
+            {7, day(2, 15), 1000.00, 1000.00, 0, {{"I_R_BUCH", booked}, {"I_LEER7", day(3, 1)}}},       // cancelled
+            {8, day(2, 16), 77.00, 0, 0, {{"I_LEER7", day(3, 1)}}},                                     // cancelled
+            {9, day(12, 31, kYear - 1), 33.00, 0, 0, {}},                                               // before
+            {10, day(1, 1, kYear + 1), 44.00, 44.00, 0, {{"I_R_BUCH", booked}}},                        // after
+        };
+        for (const auto& invoice : invoices) {
+            Values values = invoice.more;
+            values.insert(values.end(), {{"I_RURI_DAT", invoice.dated}, {"I_BRU_RURI", invoice.brutto},
+                                         {"I_ZAHLT", invoice.zahlt}, {"I_DIFF", invoice.diff}});
+            addInvoice(invoiceNumber(invoice.number), values);
+        }
+    }
+
+    static QString text(DLGRECH_INFO& info, const char* field)
+    {
+        return info.control<FieldEdit>(QString::fromLatin1(field))->text();
+    }
+    static QStringList figures(DLGRECH_INFO& info)
+    {
+        QStringList out;
+        for (const char* field : {"SLEBEZ", "SLEBEZ_SUM", "SLETWB", "SLETWB_SUM", "SLEDIFF_SUM", "SLEUNB", "SLEUNB_SUM",
+                                  "SLEGESUNB", "SLEGESBEZ"})
+            out << text(info, field);
+        return out;
+    }
+    static void period(DLGRECH_INFO& info, const QString& von, const QString& bis)
+    {
+        info.control<FieldEdit>(QStringLiteral("SLEVON"))->setText(von);
+        info.control<FieldEdit>(QStringLiteral("SLEBIS"))->setText(bis);
+    }
+
+    // The invoice numbers (without leading zeros) and further texts on the pages of the next preview.
+    void expectList(QStringList& printed)
+    {
+        messages.expectDialog(QStringLiteral("KitPreview"), [&printed](QDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("TELV DATENSYSTEME Report"));
+            auto* preview = dialog.findChild<platform::report::PreviewWidget*>();
+            ASSERT_NE(preview, nullptr);
+            for (const auto& page : preview->document().pages)
+                for (const auto& item : page.items)
+                    if (const auto* shown = std::get_if<platform::report::TextItem>(&item))
+                        printed << shown->text.trimmed();
+            dialog.reject();
+        });
+    }
+    static QStringList invoicesIn(const QStringList& printed)
+    {
+        QStringList numbers;
+        for (const QString& item : printed)
+            if (item.size() == 9 && item.startsWith(QLatin1String("0000000")))
+                numbers << QString::number(item.toInt());
+        return numbers;
+    }
+};
+
+TEST_F(Turnover, OpeningShowsTheCurrentYearWithEveryFigureAsWorkedOutByHand)
+{
+    DLGRECH_INFO info(nullptr);
+    EXPECT_EQ(info.windowTitle(), QStringLiteral("Übersicht"));
+    EXPECT_EQ(text(info, "SLEVON"), QStringLiteral("01.01.") + QString::number(kYear));
+    EXPECT_EQ(text(info, "SLEBIS"), QStringLiteral("31.12.") + QString::number(kYear));
+    EXPECT_EQ(text(info, "SLEWAEHRUNG").trimmed(), QStringLiteral("EUR"));
+    // Paid: 1 and 2 with what was paid, 119 + 238. Partly paid: 3, 5 (unbooked but open) and 6
+    // (overpaid): paid 200 + 0 + 60, open 300 + 100 - 10. Unpaid: 4 and 5 with their gross totals,
+    // 59.50 + 100. Open: 159.50 + 390; booked: 357 + 260. Cancelled 7 and 8 count nowhere.
+    EXPECT_EQ(figures(info), QStringList({"2", "357,00", "3", "260,00", "390,00", "2", "159,50", "549,50", "617,00"}));
+    info.show();
+    EXPECT_TRUE(info.grab().save(QString::fromStdString((telv::test::artifactFolder() / "umsatzuebersicht.png").string())));
+    info.hide();
+}
+
+TEST_F(Turnover, UmsatzAnzeigenCountsTheTypedPeriodBothEndsIncluded)
+{
+    DLGRECH_INFO info(nullptr);
+    const QString year = QString::number(kYear);
+    struct Case {
+        QString von;
+        QString bis;
+        QStringList figures;
+    };
+    const QStringList zeros{"0", "0,00", "0", "0,00", "0,00", "0", "0,00", "0,00", "0,00"};
+    const Case cases[] = {
+        {"01.04." + year, "01.04." + year, {"0", "0,00", "1", "200,00", "300,00", "0", "0,00", "300,00", "200,00"}},
+        {"01.01." + year, "31.03." + year, {"2", "357,00", "0", "0,00", "0,00", "0", "0,00", "0,00", "357,00"}},
+        {"31.12." + year, "01.01." + year, zeros},
+        {"01.01." + QString::number(kYear - 1), "31.12." + QString::number(kYear - 1),
+         {"0", "0,00", "0", "0,00", "0,00", "1", "33,00", "33,00", "0,00"}},
+    };
+    for (const Case& c : cases) {
+        period(info, c.von, c.bis);
+        info.PSHUMSATZ();
+        EXPECT_EQ(figures(info), c.figures) << c.von.toStdString() << " " << c.bis.toStdString();
+    }
+    // A cleared or impossible date changes no figure; the impossible one shows as empty.
+    for (const QString& bad : {QString(), QStringLiteral("31.02.2011")}) {
+        period(info, bad, "31.12." + year);
+        info.PSHUMSATZ();
+        EXPECT_EQ(figures(info), cases[3].figures);
+        EXPECT_TRUE(text(info, "SLEVON").remove(QLatin1Char('.')).trimmed().isEmpty());
+    }
+}
+
+TEST_F(Turnover, EachListShowsTheInvoicesOfThePeriodThatItIsAbout)
+{
+    DLGRECH_INFO info(nullptr);
+    struct Case {
+        const char* button;
+        QStringList invoices;
+    };
+    const Case cases[] = {
+        {"PSHDRUCK", {"1", "2", "3", "4", "5", "6"}},
+        {"PSHDRUCK2", {"3", "4", "5", "6"}},
+        {"PSHLAUFMAHN", {"4"}},
+        {"PSHMAHNGEB", {"3"}},
+        {"PSHDIA", {}},
+    };
+    for (const Case& c : cases) {
+        QStringList printed;
+        expectList(printed);
+        info.command(QString::fromLatin1(c.button))();
+        messages.verify();
+        EXPECT_EQ(invoicesIn(printed), c.invoices) << c.button;
+        EXPECT_TRUE(printed.contains(QStringLiteral("Zeitraum: 01.01.%1 bis 31.12.%1").arg(kYear))) << c.button;
+        if (QLatin1String(c.button) == QLatin1String("PSHDIA")) {
+            EXPECT_TRUE(printed.contains(QStringLiteral("1.066,50")));  // 119 + 238 + 500 + 59.50 + 100 + 50
+        }
+    }
+    // One day: the list holds that day's invoice.
+    period(info, "01.04." + QString::number(kYear), "01.04." + QString::number(kYear));
+    QStringList printed;
+    expectList(printed);
+    info.PSHDRUCK();
+    EXPECT_EQ(invoicesIn(printed), QStringList({"3"}));
+
+    // Incomplete or reversed periods print nothing and say nothing.
+    for (const auto& [von, bis] : {std::pair<QString, QString>{"", "31.12.2011"}, {"01.01.2011", ""},
+                                   {"31.12.2011", "01.01.2011"}}) {
+        period(info, von, bis);
+        info.PSHDRUCK();
+    }
+    messages.verify();
+
+    // A missing report file is said; the other lists still work.
+    period(info, "01.01." + QString::number(kYear), "31.12." + QString::number(kYear));
+    std::filesystem::remove(db::dataFile(QStringLiteral("R_mahn02.RPT")).toStdString());
+    messages.expectBox(QStringLiteral("Info"), QStringLiteral(" Report nicht vorhanden!"));
+    info.PSHMAHNGEB();
+    printed.clear();
+    expectList(printed);
+    info.PSHLAUFMAHN();
+    EXPECT_EQ(invoicesIn(printed), QStringList({"4"}));
+}
+
+} // namespace
