@@ -222,6 +222,8 @@ bool SET_FLD(const UpdateContext& context, const std::string& table, const Value
                     auto value = t->getLogical(*condition);
                     if (value && value->value_or(false) == (wanted != "FALSE")) {
                         const Value& newValue = itemAt(entry, 3);
+                        if (t->fields()[*field].type != 'L')
+                            return writeNew(*t, *field, newValue);
                         const bool on = !(newValue.type() == ValueType::Text && newValue.asText() == "FALSE");
                         return t->putLogical(*field, on).ok();
                     }

@@ -210,7 +210,7 @@ void DDLGTELV_UPDATE_ALTVER::takeOver()
     const std::string current = withSeparator(globalText("DBF")).toStdString();
     auto commands = readUpdateCommands(FileFinder::find(current + "TELV_UPDATE.dbf").value_or(current + "TELV_UPDATE.dbf"));
     if (!commands) {
-        update::sayHinweis(QStringLiteral("Die Übernahme der Alt-Daten ist fehlgeschlagen!\r\n\r\nBitte wiederholen Sie die Datenübernahme!"));
+        update::sayTakeoverFailed();
         return;
     }
     TELV_UPDATE interpreter(*this, std::move(*commands), m_oldDataFolder.toStdString(), m_oldDataVersion.toStdString(),
@@ -234,11 +234,7 @@ void DDLGTELV_UPDATE_ALTVER::takeOver()
         exclude({"*.BMP", "*.JPG", "*.GIF", "*.PCX", "*.PNG", "*.TGA"});
     if (CHB_KEINE_AENDERUNG_NEUE_REP())
         exclude({"*.RPT"});
-    if (!interpreter.COPY_FILES(Value::array({Value::text("*.*")}), Value::array(std::move(exclusions)))) {
-        update::sayHinweis(QStringLiteral("Die Übernahme der Alt-Daten ist fehlgeschlagen!\r\n\r\nBitte wiederholen Sie die Datenübernahme!"));
-        return;
-    }
-    interpreter.UPDATE(tableList());
+    takeOverOldData(interpreter, Value::array(std::move(exclusions)), tableList());
 }
 
 std::vector<std::string> DDLGTELV_UPDATE_ALTVER::tableList() const

@@ -72,8 +72,6 @@ QString lfdText(double number)
     return QString::number(static_cast<long long>(std::llround(number)));
 }
 
-const char* const kFirstFailure = "Die Übernahme der Alt-Daten ist fehlgeschlagen!\r\n\r\n"
-                                  "Bitte wiederholen Sie die Datenübernahme!";
 const char* const kSecondFailure = "Die Übernahme der Alt-Daten ist fehlgeschlagen!\r\n\r\n"
                                    "Bitte installieren Sie die aktuelle Version\r\n"
                                    "des Programms noch einmal und wiederholen\r\n"
@@ -215,7 +213,10 @@ bool TELV_UPDATE::fail(bool afterSwap)
 {
     const bool putBack = m_journal.rollBack().ok();
     // Only a folder that could not be put back needs the new installation.
-    update::sayHinweis(QString::fromUtf8(afterSwap && !putBack ? kSecondFailure : kFirstFailure));
+    if (afterSwap && !putBack)
+        update::sayHinweis(QString::fromUtf8(kSecondFailure));
+    else
+        update::sayTakeoverFailed();
     return false;
 }
 
@@ -309,4 +310,13 @@ bool TELV_UPDATE::markOldInstallation()
         return false;
     }
     return true;
+}
+
+bool takeOverOldData(TELV_UPDATE& update, const Value& exclusions, const std::vector<std::string>& tables)
+{
+    if (!update.COPY_FILES(Value::array({Value::text("*.*")}), exclusions)) {
+        update::sayTakeoverFailed();
+        return false;
+    }
+    return update.UPDATE(tables);
 }

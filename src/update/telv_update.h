@@ -57,3 +57,9 @@ private:
     platform::dbf::Env& m_env;
     TakeoverJournal m_journal;
 };
+
+// The takeover after the command check: the old folder's other files (all but `exclusions`), then
+// the tables. A failed copy of the files is reported like a failed takeover; true when all was
+// taken over.
+bool takeOverOldData(TELV_UPDATE& update, const platform::runtime::Value& exclusions,
+                     const std::vector<std::string>& tables);

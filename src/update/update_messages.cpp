@@ -24,6 +24,11 @@ void sayChangeRefused(ChangeRefusal kind, const QString& table, const QString& f
     sayHinweis(text);
 }
 
+void sayTakeoverFailed()
+{
+    sayHinweis(QStringLiteral("Die Übernahme der Alt-Daten ist fehlgeschlagen!\r\n\r\nBitte wiederholen Sie die Datenübernahme!"));
+}
+
 void sayHinweis(const QString& text)
 {
     platform::gui::infoBox(QStringLiteral("Hinweis"), text);

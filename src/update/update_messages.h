@@ -10,6 +10,9 @@ namespace update {
 enum class ChangeRefusal { Narrower = 1, OtherType = 2, DateText = 3 };
 void sayChangeRefused(ChangeRefusal kind, const QString& table, const QString& field, std::uint32_t record = 0);
 
+// "Die Übernahme der Alt-Daten ist fehlgeschlagen!": the takeover stopped and changed nothing.
+void sayTakeoverFailed();
+
 // An information box titled "Hinweis" (no owner).
 void sayHinweis(const QString& text);
 
