@@ -6,6 +6,8 @@
 
 #include "platform/dbf/table_maintenance.h"
 
+#include <QString>
+
 namespace update {
 
 using platform::Status;
@@ -88,7 +90,7 @@ bool writeNew(Table& table, std::size_t field, const Value& value)
         break;
     }
     default:
-        out.text = value.type() == ValueType::Number ? trimmed(std::to_string(value.asNumber())) : text;
+        out.text = value.type() == ValueType::Number ? QString::number(value.asNumber(), 'g', 15).toStdString() : text;
     }
     return putField(table, field, out).ok();
 }
@@ -185,6 +187,8 @@ bool SET_FLD(const UpdateContext& context, const std::string& table, const Value
     if (!t)
         return false;
     const Value::Array& entries = itemsOf(assignments);
+    if (entries.empty())
+        return t->close().ok();
     const std::size_t mode = itemsOf(itemAt(assignments, 1)).size();
     auto count = t->recordCount();
     context.owner.PGBRANGE(count ? int(*count) : 0);

@@ -47,6 +47,8 @@ bool COPY_FILES(const UpdateContext& context, const std::string& oldFolder, cons
                 toCopy.push_back(name);
     }
     for (const std::string& name : toCopy) {
+        if (!isBareName(name))
+            continue;
         // A file of that name in the current folder, whatever the case of its name, is replaced.
         const std::string target = findInside(context.folder, name).value_or(*inside(context.folder, name)).string();
         const std::string source = (std::filesystem::path(oldFolder) / name).string();

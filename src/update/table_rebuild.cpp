@@ -6,10 +6,11 @@
 #include "update/update_names.h"
 
 #include "platform/dbf/file_finder.h"
+#include "platform/dbf/file_swap.h"
 #include "platform/dbf/table_maintenance.h"
-#include "platform/runtime/date.h"
 
 #include <QString>
+#include <algorithm>
 #include <cstdio>
 #include <random>
 
@@ -214,6 +215,9 @@ private:
         const std::string tempMemo = FileFinder::withExtensionLike(temp, ".fpt");
         m_context.journal.created(temp);
         m_context.journal.created(tempMemo);
+        const platform::dbf::SwapNames swap = platform::dbf::FileSwap::namesFor(temp);
+        for (const std::string* stray : {&swap.newTable, &swap.newMemo, &swap.newIndex, &swap.ready})
+            m_context.journal.created(*stray);
         platform::dbf::CreateOptions create;
         create.codePage = m_old->header().codePage();
         create.env = &m_context.env();

@@ -1,7 +1,6 @@
 #include "update/takeover_journal.h"
 
 #include <filesystem>
-#include <fcntl.h>
 
 namespace fs = std::filesystem;
 using platform::Status;

@@ -35,12 +35,11 @@ std::string withSeparator(std::string folder)
 // those is found but not checked.
 const std::array<const char*, 10> kCommands{"ADD_FLD", "DEL_FLD", "REN_FLD", "CHG_STRUCT", "COPY_CONTENT",
                                             "SET_FLD", "DEL_CONTENT", "COPY_FILES", "DEL_FILES", "ZAP_FILES"};
-const std::array<const char*, 17> kOtherOperations{
+const std::array<const char*, 21> kOtherOperations{
     "UPDATE", "CHECKBEFEHLE", "VERSIONZUALT", "CHANGESTRUCT", "SCHREIBEGEAENDERTENFELDTYP", "INIT", "_ADD_FLD",
     "_CHG_STRUCT", "_DEL_FLD", "_REN_FLD", "_COPY_CONTENT", "CHECKPARAMETER_ADD_FLD", "CHECKPARAMETER_CHG_STRUCT",
-    "CHECKPARAMETER_COPY_CONTENT", "CHECKPARAMETER_COPY_FILES", "CHECKPARAMETER_DEL_FILES", "CHECKPARAMETER_DEL_FLD"};
-const std::array<const char*, 4> kMoreOperations{"CHECKPARAMETER_DEL_CONTENT", "CHECKPARAMETER_REN_FLD",
-                                                 "CHECKPARAMETER_SET_FLD", "CHECKPARAMETER_ZAP_FILES"};
+    "CHECKPARAMETER_COPY_CONTENT", "CHECKPARAMETER_COPY_FILES", "CHECKPARAMETER_DEL_FILES", "CHECKPARAMETER_DEL_FLD",
+    "CHECKPARAMETER_DEL_CONTENT", "CHECKPARAMETER_REN_FLD", "CHECKPARAMETER_SET_FLD", "CHECKPARAMETER_ZAP_FILES"};
 
 bool listed(const auto& names, const std::string& name)
 {
@@ -114,7 +113,7 @@ bool TELV_UPDATE::CHECKBEFEHLE()
         const QString name = QString::fromStdString(command);
         const QString number = lfdText(record.LFDNR);
         if (!listed(kCommands, command)) {
-            if (listed(kOtherOperations, command) || listed(kMoreOperations, command))
+            if (listed(kOtherOperations, command))
                 platform::gui::infoBox(QStringLiteral("Hinweis:"), QStringLiteral("Die Parameter für den Befehl %1 (lfd. Nr. %2) werden noch nicht geprüft!").arg(name, number));
             else
                 platform::gui::infoBox(QStringLiteral("Hinweis:"), QStringLiteral("Methode nicht gefunden: ") + name);

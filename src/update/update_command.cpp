@@ -44,8 +44,6 @@ platform::Result<UpdateCommandTable> readUpdateCommands(const std::string& path,
                 return *error;
         command.LFDNR = number->value_or(0);
         command.VERSION = version->substr(0, version->find_last_not_of(' ') + 1);
-        if (version->find_first_not_of(' ') == std::string::npos)
-            command.VERSION.clear();
         command.BEFEHL = *befehl;
         command.P1 = *p1;
         command.P2 = *p2;

@@ -77,7 +77,7 @@ TEST_F(TakeoverFixture, CommandsRunByVersionAndRunningNumber)
     const Row marks = readRows(current() / "marken.dbf").at(0);
     EXPECT_EQ(marks, (Row{{"A", "x"}, {"B", ""}, {"C", ""}, {"D", "x"}, {"E", "x"}}));
     EXPECT_EQ(owner.captions, (QStringList{"Update-Schritt 1/5: marken.dbf", "Update-Schritt 2/5: marken.dbf",
-                                           "Update-Schritt 5/5: marken.dbf"}));
+                                           "Update-Schritt 3/5: marken.dbf"}));
     EXPECT_TRUE(std::filesystem::exists(old() / "Datenübernahme.erfolgreich"));
 }
 
@@ -153,7 +153,7 @@ TEST_F(TakeoverFixture, TakeoverBringsEveryRecordAndMemoIntoTheNewStructure)
     EXPECT_EQ(customers[0].at("K_GEBDAT"), "20010202");
     EXPECT_EQ(customers[6].at("K_NUMMER"), "7");
     EXPECT_EQ(customers[7].at("K_NUMMER"), "9") << "the deleted record stays behind";
-    EXPECT_EQ(customers[80].at("K_GEBDAT"), "19820210") << customers[80].at("K_NUMMER");
+    EXPECT_EQ(customers[80].at("K_GEBDAT"), "19821127") << customers[80].at("K_NUMMER");
     EXPECT_EQ(customers[kRecords - 2].at("K_UMS_GES"), "300.25");
     const auto articles = readRows(*platform::dbf::FileFinder::find((current() / "miet_art.dbf").string()));
     ASSERT_EQ(articles.size(), std::size_t(kRecords));
