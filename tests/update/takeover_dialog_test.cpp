@@ -7,9 +7,14 @@
 #include "admin/programminfo.h"
 #include "db/base/dbsys.h"
 #include "dialog_pictures.h"
+#include "shell/app.h"
+#include "shell/maintenance.h"
+#include "shell/winshell.h"
 #include "platform/dbf/table.h"
 
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <cstdlib>
 #include <fstream>
@@ -155,4 +160,35 @@ TEST_F(TakeoverDialog, MarkerQuestionAnsweredNoAndOtherStationsRefuse)
     dialog.PSHOK();
     EXPECT_EQ(snapshotOf(current()), before);
     EXPECT_FALSE(std::filesystem::exists(current() / "Bild.bmp"));
+}
+
+TEST_F(TakeoverDialog, MainWindowAsksForTheTakeoverWhichRunsAfterItClosed)
+{
+    writeCommands(structureCommands());
+    MaintenanceRoutines::standard().setTakeover(runTakeover);
+    {
+        m_messages.expectDialog("dDlgUserErtst_VO", [](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>("SLEUSER")->setText("chef");
+            dialog.findChild<QLineEdit*>("SLEPW")->setText("geheim");
+            dialog.findChild<QLineEdit*>("SLEPW1")->setText("geheim");
+            dialog.findChild<QPushButton*>("PSHOK")->click();
+        });
+        m_messages.expectBox("WICHTIG!", "   Eingabe war erfolgreich. \r\nBitte User und Passwort merken.");
+        APP app;
+        ASSERT_TRUE(app.prepare());
+        m_messages.expectBox("INFO!", "Das Programm wird nach dem Datenupdate verlassen!");
+        ASSERT_TRUE(app.shell()->runCommand("MENUEBERNAHME"));
+        m_messages.verify();
+        m_messages.expectDialog<DDLGTELV_UPDATE_ALTVER>("dDlgTELV_Update_AltVer_VO", [&](DDLGTELV_UPDATE_ALTVER& d) {
+            EXPECT_EQ(d.windowTitle(), QStringLiteral("Übernahme der Altdaten ..."));
+            d.PSHDATENORDNER();
+            d.PSHOK();
+        });
+        m_messages.expectChooser(QString::fromStdString(old().string()));
+        m_messages.expectBox(QStringLiteral("Hinweis"), QStringLiteral("Die Übernahme der Alt-Daten wurde erfolgreich durchgeführt!"));
+        app.finish();
+        m_messages.verify();
+    }
+    MaintenanceRoutines::standard().setTakeover({});
+    EXPECT_EQ(readRows(*platform::dbf::FileFinder::find((current() / "kunden.dbf").string())).size(), std::size_t(kRecords - 1));
 }
