@@ -18,13 +18,6 @@ namespace {
 
 const char kWhatever[] = "<egal was drin ist>";
 
-const std::string& textAt(const Value& entry, std::size_t position)
-{
-    static const std::string none;
-    const Value& item = itemAt(entry, position);
-    return item.type() == ValueType::Text ? item.asText() : none;
-}
-
 std::uint32_t recordAt(const Value& entry, std::size_t position)
 {
     const Value& item = itemAt(entry, position);

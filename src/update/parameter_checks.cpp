@@ -22,6 +22,13 @@ const Value& itemAt(const Value& entry, std::size_t position)
     return position >= 1 && position <= items.size() ? items[position - 1] : nil;
 }
 
+const std::string& textAt(const Value& entry, std::size_t position)
+{
+    static const std::string none;
+    const Value& item = itemAt(entry, position);
+    return item.type() == ValueType::Text ? item.asText() : none;
+}
+
 namespace {
 
 // The kinds an item is tested for, by the letters of a shape: t text, n number, x number or text.

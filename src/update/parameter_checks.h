@@ -26,5 +26,7 @@ bool CHECKPARAMETER_ZAP_FILES(const Value& tables, const Value& second);
 const Value::Array& itemsOf(const Value& list);
 // Item `position` (1-based) of an entry, or NIL.
 const Value& itemAt(const Value& entry, std::size_t position);
+// Item `position` when it is a text, else the empty text.
+const std::string& textAt(const Value& entry, std::size_t position);
 
 } // namespace update

@@ -35,13 +35,6 @@ StructureField* fieldNamed(StructureList& structure, const std::string& name)
     return nullptr;
 }
 
-const std::string& textAt(const Value& entry, std::size_t position)
-{
-    static const std::string none;
-    const Value& item = itemAt(entry, position);
-    return item.type() == platform::runtime::ValueType::Text ? item.asText() : none;
-}
-
 double numberAt(const Value& entry, std::size_t position)
 {
     const Value& item = itemAt(entry, position);

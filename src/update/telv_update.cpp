@@ -24,7 +24,7 @@ using platform::runtime::Value;
 
 namespace {
 
-std::string withSeparator(std::string folder)
+std::string folderWithSeparator(std::string folder)
 {
     if (!folder.empty() && folder.back() != '/' && folder.back() != '\\')
         folder += '/';
@@ -91,10 +91,10 @@ TELV_UPDATE::TELV_UPDATE(UpdateOwner& owner, UpdateCommandTable commands, std::s
                          platform::dbf::Env* env)
     : m_owner(owner)
     , m_commands(std::move(commands))
-    , m_oldFolder(withSeparator(std::move(oldFolder)))
+    , m_oldFolder(folderWithSeparator(std::move(oldFolder)))
     , m_oldVersion(std::move(oldVersion))
-    , m_oldProgramFolder(oldProgramFolder.empty() ? std::string() : withSeparator(std::move(oldProgramFolder)))
-    , m_currentFolder(withSeparator(std::move(currentFolder)))
+    , m_oldProgramFolder(oldProgramFolder.empty() ? std::string() : folderWithSeparator(std::move(oldProgramFolder)))
+    , m_currentFolder(folderWithSeparator(std::move(currentFolder)))
     , m_env(platform::dbf::Env::chosen(env))
     , m_journal(m_env)
 {

@@ -3,21 +3,13 @@
 #include "update/parameter_literal.h"
 #include "update/update_names.h"
 
+#include "update_fixture.h"
+
 #include <gtest/gtest.h>
 
 using platform::runtime::Value;
 using platform::runtime::ValueType;
-
-namespace {
-
-Value literal(const char* text)
-{
-    auto value = ParameterLiteral::read(text);
-    EXPECT_TRUE(value.has_value()) << text;
-    return value.value_or(Value());
-}
-
-} // namespace
+using telv::test::literal;
 
 TEST(ParameterLiteral, ReadsNestedListsOfTextsNumbersAndLogicals)
 {

@@ -17,11 +17,6 @@ using platform::runtime::Value;
 
 namespace {
 
-Value literal(const char* text)
-{
-    return ParameterLiteral::read(text).value_or(Value());
-}
-
 const QString kHinweis = QStringLiteral("Hinweis");
 
 class TableCommands : public ::testing::Test {

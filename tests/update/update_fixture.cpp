@@ -1,12 +1,20 @@
 #include "update_fixture.h"
 
 #include "platform/dbf/table.h"
+#include "update/parameter_literal.h"
 
 #include <gtest/gtest.h>
 
 namespace telv::test {
 
 using platform::dbf::Table;
+
+platform::runtime::Value literal(const char* text)
+{
+    auto value = ParameterLiteral::read(text);
+    EXPECT_TRUE(value.has_value()) << text;
+    return value.value_or(platform::runtime::Value());
+}
 
 void makeTable(const std::filesystem::path& path, const std::vector<platform::dbf::FieldDef>& fields,
                const std::vector<Row>& rows)

@@ -7,6 +7,8 @@
 
 #include "update/update_context.h"
 
+#include "platform/runtime/value.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -16,6 +18,9 @@ namespace telv::test {
 // One record: field name -> text (C as stored without trailing blanks, N as written, D "YYYYMMDD",
 // L "T"/"F", M the memo text). A record whose "*" is "deleted" is marked as deleted.
 using Row = std::map<std::string, std::string>;
+
+// The value of a parameter text; a test failure when it is no literal.
+platform::runtime::Value literal(const char* text);
 
 void makeTable(const std::filesystem::path& path, const std::vector<platform::dbf::FieldDef>& fields,
                const std::vector<Row>& rows);
