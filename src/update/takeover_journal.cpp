@@ -27,8 +27,9 @@ bool TakeoverJournal::noted(const std::string& path) const
 
 Status TakeoverJournal::setAside(const std::string& path)
 {
+    // Its first state is safe already: what is there now goes.
     if (noted(path))
-        return platform::success();
+        return m_env.remove(path);
     std::error_code error;
     if (!fs::exists(path, error)) {
         m_notes.push_back({path, {}});

@@ -25,7 +25,8 @@ public:
 
     platform::dbf::Env& env() const { return m_env; }
 
-    // Before `path` is replaced or removed: the existing file is renamed aside.
+    // Before `path` is replaced or removed: the existing file is renamed aside (removed when the
+    // journal holds its first state already).
     platform::Status setAside(const std::string& path);
     // Before `path` is changed in place: the existing file is copied aside.
     platform::Status preserve(const std::string& path);

@@ -113,9 +113,9 @@ TEST_F(TableCommands, NumberAndDateBecomeTextAndNarrowTextIsCheckedValueByValue)
 TEST_F(TableCommands, ConversionsNotBuiltAreRefusedOncePerFieldBeforeAnyCopy)
 {
     m_messages.expectBoxBeginning(kHinweis, QStringLiteral("#2: In dieser Version können noch nicht alle Strukturänderungen "
-                                                           "durchgeführt werden!\r\n\r\nTabelle: alt_kunden.dbf\r\nFeld: K_NOTIZ"));
-    m_messages.expectBoxBeginning(kHinweis, QStringLiteral("#2: In dieser Version können noch nicht alle Strukturänderungen "
                                                            "durchgeführt werden!\r\n\r\nTabelle: alt_kunden.dbf\r\nFeld: K_BETRAG"));
+    m_messages.expectBoxBeginning(kHinweis, QStringLiteral("#2: In dieser Version können noch nicht alle Strukturänderungen "
+                                                           "durchgeführt werden!\r\n\r\nTabelle: alt_kunden.dbf\r\nFeld: K_NOTIZ"));
     EXPECT_FALSE(rebuild("CHG_STRUCT", R"({{"K_NOTIZ","C",10,0},{"K_BETRAG","D",8,0}})"));
     EXPECT_EQ(rows().size(), 2u);
 }
