@@ -66,7 +66,6 @@ TakeoverFixture::TakeoverFixture()
 {
     db::registerTableChecks(db::CheckRegistry::standard());
     db::RetryPause::install([](std::chrono::milliseconds) {});
-    SETGLOBAL("DBF", platform::runtime::Value::text(currentFolder()));
     std::ostringstream errors;
     tools::TelvInstall install(errors);
     EXPECT_EQ(install.run({m_old.path().string(), "--stations", "2"}), tools::TelvInstall::kOk) << errors.str();
@@ -89,6 +88,8 @@ TakeoverFixture::TakeoverFixture()
                 && settings->commit().ok());
     std::ofstream(m_old.path() / "Bild.bmp") << "altes Bild";
     std::ofstream(m_old.path() / "notiz.txt") << "bleibt alt";
+    // The installer names the folder it made; the takeover works in the current one.
+    SETGLOBAL("DBF", platform::runtime::Value::text(currentFolder()));
 }
 
 TakeoverFixture::~TakeoverFixture()
