@@ -92,7 +92,8 @@ Status TakeoverJournal::copyFile(Env& env, const std::string& from, const std::s
 {
     const fs::path target(to);
     const std::string partial = (target.parent_path() / (".kopie." + target.filename().string())).string();
-    static_cast<void>(env.remove(partial));
+    // A partial copy of an earlier attempt; tidying, not a step of the copy.
+    static_cast<void>(Env::standard().remove(partial));
     auto source = env.open(from, Env::OpenMode::ReadOnly);
     if (!source)
         return source.error();

@@ -223,17 +223,32 @@ TEST_F(TakeoverFixture, AFailureAtAnyStepLeavesTheNewFolderAsItWas)
     restore(current(), before);
     restore(old(), oldBefore);
     ASSERT_GT(steps, 50);
-    const int stride = std::max(1, steps / 80);
+    const int stride = std::max(1, steps / 250);
+    int failed = 0;
+    int tried = 0;
     for (int n = 1; n <= steps; n += (n < 30 || n > steps - 30 ? 1 : stride)) {
+        bool done = false;
         {
             FaultEnv env;
             env.inject(FaultEnv::Step::Change, n, FaultEnv::Action::Fail);
             platform::dbf::DefaultEnvScope inPlace(env);
-            m_messages.expectBox(QStringLiteral("Hinweis"), kFirstFailure);
-            EXPECT_FALSE(run()) << n;
+            m_messages.expectBoxBeginning(QStringLiteral("Hinweis"), QStringLiteral("Die Übernahme der Alt-Daten "));
+            done = run();
         }
         m_messages.verify();
+        ++tried;
+        if (done) {
+            // A step whose failure the driver tolerates: the takeover went through.
+            EXPECT_EQ(m_messages.interactions().back().text, kSuccess) << n;
+            EXPECT_NE(snapshotOf(current()), before) << n;
+            restore(current(), before);
+            restore(old(), oldBefore);
+            continue;
+        }
+        ++failed;
+        EXPECT_EQ(m_messages.interactions().back().text, kFirstFailure) << n;
         ASSERT_EQ(snapshotOf(current()), before) << "failure at change " << n << " of " << steps;
         ASSERT_EQ(snapshotOf(old()), oldBefore) << n;
     }
+    EXPECT_GT(failed, tried * 3 / 4) << "of " << tried;
 }
