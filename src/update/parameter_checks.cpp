@@ -76,7 +76,7 @@ bool everyEntry(const Value& list, const std::function<bool(const Value&)>& pass
 // The table a command works on: empty (the command then finds nothing) or a bare name.
 bool tableName(const std::string& table)
 {
-    return table.empty() || (isBareName(table) && table.front() != '{');
+    return table.empty() || isBareName(table);
 }
 
 bool bareText(const Value& value)

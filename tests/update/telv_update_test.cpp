@@ -81,6 +81,18 @@ TEST_F(TakeoverFixture, CommandsRunByVersionAndRunningNumber)
     EXPECT_TRUE(std::filesystem::exists(old() / "Datenübernahme.erfolgreich"));
 }
 
+TEST_F(TakeoverFixture, AddFieldIsPassedOverForDataOfThisVersion)
+{
+    makeTable(current() / "t.dbf", {{"A", 'C', 1}}, {{{"A", "x"}}});
+    writeCommands({{1, "09.00.00", "ADD_FLD", "t.dbf", R"({{"B","C",1,0}})", ""},
+                   {2, "09.00.00", "ADD_FLD", R"({"t.dbf"})", R"({{"C","C",1,0}})", ""}});
+    UpdateOwner owner;
+    TELV_UPDATE update(owner, commands(), oldFolder(), "05.01.01", "", currentFolder());
+    m_messages.expectBox(QStringLiteral("Hinweis"), kSuccess);
+    ASSERT_TRUE(update.UPDATE({}));
+    EXPECT_EQ(structureOf(current() / "t.dbf").size(), 1u);
+}
+
 TEST_F(TakeoverFixture, VersionZuAltKeepsTheBookingTableOfVersion030101)
 {
     UpdateOwner owner;
