@@ -14,6 +14,7 @@
 #include "shell/app.h"
 #include "shell/maintenance.h"
 #include "shell/window_commands.h"
+#include "update/ddlgtelv_update_altver.h"
 #include "util/pick_fillers.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
     registerDunning(WindowCommands::standard());
     registerInvoices();
     MaintenanceRoutines::standard().setFolderMove(runFolderMove);
+    MaintenanceRoutines::standard().setTakeover(runTakeover);
     APP app;
     app.START();
     return 0;

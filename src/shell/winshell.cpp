@@ -65,6 +65,7 @@ constexpr ShellCommand kCommands[] = {
     {"MENDDLGDATENSICHERUNG", &WINSHELL::MENDDLGDATENSICHERUNG},
     {"MENDATENPFAD_BEWEGEN", &WINSHELL::MENDATENPFAD_BEWEGEN},
     {"MENBILDERPFAD_BEWEGEN", &WINSHELL::MENBILDERPFAD_BEWEGEN},
+    {"MENUEBERNAHME", &WINSHELL::MENUEBERNAHME},
 };
 
 // Commands that change every table refuse to run while another station is logged in.
@@ -465,6 +466,11 @@ void WINSHELL::MENDATENPFAD_BEWEGEN()
 void WINSHELL::MENBILDERPFAD_BEWEGEN()
 {
     requestMaintenance("BILDERPFADVERSCHIEBEN");
+}
+
+void WINSHELL::MENUEBERNAHME()
+{
+    requestMaintenance("ALTDATEN");
 }
 
 void WINSHELL::FENSTERNEBENEINANDER()

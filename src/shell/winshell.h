@@ -71,6 +71,7 @@ public:
     void MENDDLGDATENSICHERUNG();
     void MENDATENPFAD_BEWEGEN();
     void MENBILDERPFAD_BEWEGEN();
+    void MENUEBERNAHME();
     // Enables "Benutzerverwaltung" when the logged-in user holds the right, else disables it.
     void MENUE_UPDATE();
     // Commands without a menu item.

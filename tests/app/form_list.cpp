@@ -71,6 +71,7 @@
 #include "settings/kopffuss_pages_vo.h"
 #include "settings/settings_pages_vo.h"
 #include "shell/dlgabout_vo.h"
+#include "update/ddlgtelv_update_altver_vo.h"
 #include "shell/dlgbrower_edit_vo.h"
 #include "util/dlgauswahl_vo.h"
 #include "util/dlglaufbalken_vo.h"
@@ -115,6 +116,7 @@ const std::vector<FormEntry>& allForms()
         {"dDlgPW_VO", make<DDLGPW_VO>},
         {"dDlgUserErtst_VO", make<DDLGUSERERTST_VO>},
         {"dDlgDatenpfadBewegen_VO", build<&DDLGDATENPFADBEWEGEN_VO::spec>},
+        {"dDlgTELV_Update_AltVer_VO", build<&DDLGTELV_UPDATE_ALTVER_VO::spec>},
         {"dDlgDatensicherung_VO", build<&DDLGDATENSICHERUNG_VO::spec>},
         {"dDlgUserAender_VO", build<&DDLGUSERAENDER_VO::spec>},
         {"dDlgUserNeu_VO", build<&DDLGUSERNEU_VO::spec>},

@@ -191,10 +191,9 @@ TEST_F(WinShellTest, MenuShowsEveryItemAndDisablesThoseWhoseWindowIsNotThereYet)
     EXPECT_EQ(shell.menu().itemActions().size(), 32);
     EXPECT_EQ(enabled, QStringList({"DATAWINDOWENDE", "MEMPASSWORTAENDERN", "MENPASSWORTVERWALTUNG", "DBF_INDEX_ALLE",
                                     "DBF_REO_ALLE", "MENDDLGDATENSICHERUNG", "MENDATENPFAD_BEWEGEN",
-                                    "MENBILDERPFAD_BEWEGEN", "MENEXEPFAD", "HILFE", "INFOWINDOW", "MENWIRIMINTERNET",
+                                    "MENBILDERPFAD_BEWEGEN", "MENEXEPFAD", "MENUEBERNAHME", "HILFE", "INFOWINDOW", "MENWIRIMINTERNET",
                                     "PSHBESTELLEN"}));
     EXPECT_TRUE(disabled.contains("KUNDENVERWALTUNG"));
-    EXPECT_TRUE(disabled.contains("MENUEBERNAHME"));
     for (const char* exchange : {"NBEXPORT", "NBIMPORT"})
         EXPECT_TRUE(disabled.contains(exchange)) << exchange;
 

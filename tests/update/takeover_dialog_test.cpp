@@ -1,0 +1,194 @@
+// The takeover dialog: finding the old folder and its data version, the suggestions of the settings
+// file, the exceptions, and the takeover it starts.
+#include "takeover_fixture.h"
+
+#include "update/ddlgtelv_update_altver.h"
+
+#include "admin/programminfo.h"
+#include "db/base/dbsys.h"
+#include "dialog_pictures.h"
+#include "shell/app.h"
+#include "shell/maintenance.h"
+#include "shell/winshell.h"
+#include "platform/dbf/table.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cstdlib>
+#include <fstream>
+
+using namespace telv::test;
+using platform::gui::MessageAnswer;
+
+namespace {
+
+class TakeoverDialog : public TakeoverFixture {
+protected:
+    TakeoverDialog()
+    {
+        const char* previous = std::getenv("XDG_DATA_HOME");
+        m_previousData = previous ? std::optional<std::string>(previous) : std::nullopt;
+        setenv("XDG_DATA_HOME", m_userData.path().c_str(), 1);
+    }
+    ~TakeoverDialog() override
+    {
+        if (m_previousData)
+            setenv("XDG_DATA_HOME", m_previousData->c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+    }
+
+    void writeSettings(const std::string& update)
+    {
+        m_installed.writeSettings("[DBF]\r\nPATH=" + currentFolder() + "\r\n" + update);
+    }
+    void setOldVersion(const std::string& version)
+    {
+        platform::dbf::OpenOptions options;
+        options.exclusive = true;
+        auto settings = platform::dbf::Table::open((old() / "sysdbf.dbf").string(), options);
+        ASSERT_TRUE(settings && (*settings)->goTop().ok() && (*settings)->putText("S_LEER10", version).ok()
+                    && (*settings)->commit().ok());
+    }
+    static bool okEnabled(DDLGTELV_UPDATE_ALTVER& dialog)
+    {
+        return dialog.findChild<QPushButton*>("PSHOK")->isEnabled();
+    }
+    static QString shownVersion(DDLGTELV_UPDATE_ALTVER& dialog)
+    {
+        return dialog.findChild<QLabel*>("SLEALTVERDBF")->text();
+    }
+
+    TempDataFolder m_userData;
+    std::optional<std::string> m_previousData;
+};
+
+} // namespace
+
+TEST_F(TakeoverDialog, InfoFileOfThisInstallationIsErasedAndNothingIsFound)
+{
+    ASSERT_TRUE(PUT_PROGRAMMINFO());
+    DDLGTELV_UPDATE_ALTVER dialog(nullptr);
+    EXPECT_FALSE(IS_PROGRAMMINFO());
+    EXPECT_FALSE(okEnabled(dialog));
+    EXPECT_EQ(dialog.SLEPFAD(), QString());
+    EXPECT_TRUE(dialog.CHB_KEINE_AENDERUNG_NEUE_REP());
+    EXPECT_TRUE(dialog.CHB_KEINE_AENDERUNG_NEUE_PRN_DBF());
+    EXPECT_FALSE(dialog.CHB_KEINE_AENDERUNG_NEUE_GRAFIK());
+}
+
+TEST_F(TakeoverDialog, ChosenFolderWithUnknownVersionIsRefusedKnownOneAccepted)
+{
+    DDLGTELV_UPDATE_ALTVER dialog(nullptr);
+    setOldVersion("2.5A7");
+    m_messages.expectChooser(QString::fromStdString(old().string()));
+    m_messages.expectBox(QStringLiteral("HINWEIS!"), QStringLiteral("2.5A7: Diese Version gibt es nicht!"));
+    dialog.PSHDATENORDNER();
+    EXPECT_FALSE(okEnabled(dialog));
+    setOldVersion("3.1B3");
+    m_messages.expectChooser(QString::fromStdString(old().string()));
+    dialog.PSHDATENORDNER();
+    EXPECT_TRUE(okEnabled(dialog));
+    EXPECT_EQ(shownVersion(dialog), QStringLiteral("03.1B3"));
+    EXPECT_EQ(dialog.SLEPFAD(), QString::fromStdString(oldFolder()));
+    EXPECT_EQ(dialog.oldProgramFolder(), QString());
+}
+
+TEST_F(TakeoverDialog, SuggestionsOfTheSettingsFile)
+{
+    writeSettings("[UPDATE]\r\nUP_ANZ=2\r\nV 9=:\\PROGRAMME\\ZUVUDIDO\\BIN\\\r\nV10=:\\ANDERES\\\r\nV11=:\\zuvudido\\alt\r\n");
+    DDLGTELV_UPDATE_ALTVER dialog(nullptr);
+    const QStringList expected{"C:\\PROGRAMME\\ZUVUDIDO\\BIN\\", "D:\\PROGRAMME\\ZUVUDIDO\\BIN\\",
+                               "E:\\PROGRAMME\\ZUVUDIDO\\BIN\\", "F:\\PROGRAMME\\ZUVUDIDO\\BIN\\",
+                               "G:\\PROGRAMME\\ZUVUDIDO\\BIN\\", "C:\\ZUVUDIDO\\ALT/",
+                               "D:\\ZUVUDIDO\\ALT/", "E:\\ZUVUDIDO\\ALT/", "F:\\ZUVUDIDO\\ALT/", "G:\\ZUVUDIDO\\ALT/"};
+    EXPECT_EQ(dialog._VORGABEVERZEICHNISSE(), expected);
+    writeSettings("[UPDATE]\r\nUP_ANZ=0\r\nV 9=:\\ZUVUDIDO\\\r\n");
+    EXPECT_TRUE(dialog._VORGABEVERZEICHNISSE().isEmpty());
+}
+
+TEST_F(TakeoverDialog, ProgramFolderLeadsToTheDataFolderBesideItAndItsProgramIsRenamed)
+{
+    // The old installation: BIN with the program and its settings file, DATEN beside it.
+    const auto root = old() / "inst";
+    std::filesystem::create_directories(root / "BIN");
+    std::filesystem::create_directories(root / "DATEN");
+    for (const auto& entry : std::filesystem::directory_iterator(old()))
+        if (entry.is_regular_file())
+            std::filesystem::rename(entry.path(), root / "DATEN" / entry.path().filename());
+    std::ofstream(root / "BIN" / "Telv-Zezedazo.ini") << "[DBF]\r\nPATH=..\\daten\\\r\n";
+    std::ofstream(root / "BIN" / "Telv_Zezedazo.EXE") << "alt";
+    writeCommands(structureCommands());
+    DDLGTELV_UPDATE_ALTVER dialog(nullptr);
+    m_messages.expectChooser(QString::fromStdString((root / "BIN").string()));
+    dialog.PSHDATENORDNER();
+    ASSERT_TRUE(okEnabled(dialog));
+    EXPECT_EQ(dialog.oldDataFolder(), QString::fromStdString((root / "DATEN").string()) + QLatin1Char('/'));
+    EXPECT_EQ(dialog.oldProgramFolder(), QString::fromStdString((root / "BIN").string()) + QLatin1Char('/'));
+    expectTextsFit(dialog);
+    saveScreenshot(dialog, "takeover_dialog");
+    m_messages.expectBox(QStringLiteral("Hinweis"), QStringLiteral("Die Übernahme der Alt-Daten wurde erfolgreich durchgeführt!"));
+    dialog.PSHOK();
+    EXPECT_TRUE(std::filesystem::exists(root / "BIN" / "Telv_Zezedazo_040302.exe"));
+    EXPECT_TRUE(std::filesystem::exists(root / "DATEN" / "Datenübernahme.erfolgreich"));
+    EXPECT_EQ(readRows(*platform::dbf::FileFinder::find((current() / "kunden.dbf").string())).size(), std::size_t(kRecords - 1));
+    EXPECT_TRUE(std::filesystem::exists(current() / "Bild.bmp"));
+    EXPECT_EQ(readRows(current() / "SysDruck.DBF").size() > 0, true) << "the print definitions stay the new ones";
+}
+
+TEST_F(TakeoverDialog, MarkerQuestionAnsweredNoAndOtherStationsRefuse)
+{
+    std::ofstream(old() / "Datenübernahme.erfolgreich");
+    const Snapshot before = snapshotOf(current());
+    DDLGTELV_UPDATE_ALTVER dialog(nullptr);
+    m_messages.expectChooser(QString::fromStdString(old().string()));
+    dialog.PSHDATENORDNER();
+    const QString question = QStringLiteral("Eine Datenübernahme wurde in der Vergangenheit mal durchgeführt. Ihre Daten "
+                                            "werden alle überschrieben!\r\n\r\nMöchten Sie dennoch eine Datenübernahme durchführen ?");
+    m_messages.expectBox(QStringLiteral("Achtung Sicherheitshinweis!"), question, MessageAnswer::No);
+    dialog.PSHOK();
+    EXPECT_EQ(dialog.result(), 0);
+    EXPECT_EQ(snapshotOf(current()), before);
+
+    // Another station holds its slot: the takeover is refused and changes nothing.
+    dbSYS other;
+    ASSERT_TRUE(other.GoTop() && other.RLOCK());
+    m_messages.expectBox(QStringLiteral("Achtung Sicherheitshinweis!"), question, MessageAnswer::Yes);
+    m_messages.expectBoxBeginning(QStringLiteral("Hinweis"), QStringLiteral("Es sind mehrere Personen angemeldet"));
+    dialog.PSHOK();
+    EXPECT_EQ(snapshotOf(current()), before);
+    EXPECT_FALSE(std::filesystem::exists(current() / "Bild.bmp"));
+}
+
+TEST_F(TakeoverDialog, MainWindowAsksForTheTakeoverWhichRunsAfterItClosed)
+{
+    writeCommands(structureCommands());
+    MaintenanceRoutines::standard().setTakeover(runTakeover);
+    {
+        m_messages.expectDialog("dDlgUserErtst_VO", [](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>("SLEUSER")->setText("chef");
+            dialog.findChild<QLineEdit*>("SLEPW")->setText("geheim");
+            dialog.findChild<QLineEdit*>("SLEPW1")->setText("geheim");
+            dialog.findChild<QPushButton*>("PSHOK")->click();
+        });
+        m_messages.expectBox("WICHTIG!", "   Eingabe war erfolgreich. \r\nBitte User und Passwort merken.");
+        APP app;
+        ASSERT_TRUE(app.prepare());
+        m_messages.expectBox("INFO!", "Das Programm wird nach dem Datenupdate verlassen!");
+        ASSERT_TRUE(app.shell()->runCommand("MENUEBERNAHME"));
+        m_messages.verify();
+        m_messages.expectDialog<DDLGTELV_UPDATE_ALTVER>("dDlgTELV_Update_AltVer_VO", [&](DDLGTELV_UPDATE_ALTVER& d) {
+            EXPECT_EQ(d.windowTitle(), QStringLiteral("Übernahme der Altdaten ..."));
+            d.PSHDATENORDNER();
+            d.PSHOK();
+        });
+        m_messages.expectChooser(QString::fromStdString(old().string()));
+        m_messages.expectBox(QStringLiteral("Hinweis"), QStringLiteral("Die Übernahme der Alt-Daten wurde erfolgreich durchgeführt!"));
+        app.finish();
+        m_messages.verify();
+    }
+    MaintenanceRoutines::standard().setTakeover({});
+    EXPECT_EQ(readRows(*platform::dbf::FileFinder::find((current() / "kunden.dbf").string())).size(), std::size_t(kRecords - 1));
+}
