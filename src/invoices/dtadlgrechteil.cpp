@@ -20,7 +20,8 @@ DTADLGRECHTEIL::DTADLGRECHTEIL(QWidget* owner, std::unique_ptr<DBGRUNDSERVER> in
     DBGRUNDSERVER& list = *table();
     list.SETORDER(QStringLiteral("I08"));
     list.GoTop();
-    const FieldValue key(arguments.nummer.toUpper());
+    // The whole field width: a shorter or empty number would scope every order it begins.
+    const FieldValue key(arguments.nummer.toUpper().leftJustified(list.FIELDLEN("I_AUFTRAG"), QLatin1Char(' '), true));
     list.ORDERSCOPE(ScopeEnd::Top, key);
     list.ORDERSCOPE(ScopeEnd::Bottom, key);
     list.GoTop();

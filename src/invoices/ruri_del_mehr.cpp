@@ -55,7 +55,9 @@ std::vector<std::uint32_t> RURI_DEL_MEHR::selection(Date cutOff, bool ohneBuch)
         // Booking-date order: nothing after the first invoice booked on the cut-off date qualifies.
         if (booked >= cutOff)
             break;
-        if (!booked.isEmpty() || (ohneBuch && invoices.I_RURI_DAT.value() < cutOff))
+        // An invoice not dated yet is being made, not old.
+        const Date dated = invoices.I_RURI_DAT.value();
+        if (!booked.isEmpty() || (ohneBuch && !dated.isEmpty() && dated < cutOff))
             chosen.push_back(invoices.RECNO());
     }
     invoices.ResetNotification();

@@ -4,6 +4,7 @@
 
 #include "db/base/datafolder.h"
 #include "db/documents/dbbestaeti.h"
+#include "db/documents/dbruri_art.h"
 #include "db/documents/dbruriverw.h"
 #include "db/settings/dbmahnung.h"
 #include "invoices/dlgrechdel.h"
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <tuple>
 
 using platform::gui::FieldEdit;
 using platform::gui::MessageAnswer;
@@ -274,6 +276,50 @@ TEST_F(OldInvoices, AnInvoiceThatCannotBeLockedKeepsWhatBelongsToIt)
     EXPECT_EQ(numbersIn("Ruri_Art.dbf", "A_RECHNR"), QStringLiteral("12567"));
     EXPECT_EQ(numbersIn("Mahnung.DBF", "RECHNR"), QStringLiteral("12567"));
     EXPECT_EQ(numbersIn("BESTAETI.DBF", "I_RECHNUM"), QStringLiteral("12567"));
+}
+
+TEST_F(OldInvoices, AnInvoiceNotDatedYetIsNeverOld)
+{
+    addInvoice(invoiceNumber(8), {});                                          // made by hand, no date yet
+    addInvoice(invoiceNumber(9), {{"I_RURI_DAT", kCutOff.addDays(-1)}});     // never booked, dated before
+    EXPECT_EQ(selected(true), QStringLiteral("9"));
+    EXPECT_EQ(selected(false), QString());
+}
+
+// What another station holds stays; the run goes on with the rest, and an invoice without
+// positions takes its dunning record and confirmation along.
+TEST_F(OldInvoices, ADependantHeldByAnotherStationStaysAndTheRunGoesOn)
+{
+    addOldInvoices();
+    addInvoice(invoiceNumber(8), {{"I_R_BUCH", kCutOff.addDays(-300)}, {"I_RURI_DAT", kCutOff.addDays(-400)}});
+    addBelonging<dbMahnung>({{"RECHNR", invoiceNumber(8)}, {"MAHN_ID", invoiceNumber(8)}});
+    addBelonging<dbBestaeti>({{"I_RECHNUM", invoiceNumber(8)}});
+    // Another station holds the position of 1, the dunning record of 3 and the confirmation of 4.
+    dbRuri_Art positions;
+    dbMahnung dunning;
+    dbBestaeti confirmations;
+    const std::tuple<DBGRUNDSERVER*, const char*, int> held[] = {
+        {&positions, "RA01", 1}, {&dunning, "M05", 3}, {&confirmations, "A01", 4}};
+    for (const auto& [table, tag, number] : held) {
+        ASSERT_TRUE(table->SETORDER(QString::fromLatin1(tag)));
+        ASSERT_TRUE(table->SEEK(platform::dataserver::FieldValue(invoiceNumber(number))));
+        ASSERT_TRUE(table->superRLOCK());
+        messages.expectBox(QStringLiteral("Achtung!"),
+                           QStringLiteral("Datensatz konnte nicht gesperrt werden.\r\nNochmal versuchen?"), MessageAnswer::No);
+    }
+    messages.expectBox(QStringLiteral("INFO"), kReorganise);
+    const std::vector<std::uint32_t> chosen = RURI_DEL_MEHR::selection(kCutOff, false);
+    ASSERT_EQ(chosen.size(), 4u);
+    RURI_DEL_MEHR(nullptr, std::numeric_limits<std::uint32_t>::max(), QString()).ALTDEL(chosen, std::uint32_t(chosen.size()));
+    messages.verify();
+    for (const auto& entry : held) {
+        std::get<0>(entry)->UNlock();
+        std::get<0>(entry)->Close();
+    }
+    EXPECT_EQ(numbersIn("RECHVERW.DBF", "I_RECHNUM"), QStringLiteral("2567"));
+    EXPECT_EQ(numbersIn("Ruri_Art.dbf", "A_RECHNR"), QStringLiteral("12567"));
+    EXPECT_EQ(numbersIn("Mahnung.DBF", "RECHNR"), QStringLiteral("23567"));
+    EXPECT_EQ(numbersIn("BESTAETI.DBF", "I_RECHNUM"), QStringLiteral("24567"));
 }
 
 } // namespace

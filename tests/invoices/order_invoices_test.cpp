@@ -2,6 +2,7 @@
 // modes, the print request of the current one, and the mode word it does not know.
 #include "invoice_fixture.h"
 
+#include "db/documents/dbruriverw.h"
 #include "invoices/dtadlgrechteil.h"
 #include "shell/print_request.h"
 
@@ -103,6 +104,36 @@ TEST_F(OrderInvoiceList, AModeWordInAnotherCaseEndsTheDialogAtOnce)
 {
     DTADLGRECHTEIL dialog(window, nullptr, arguments(kOrder, QStringLiteral("rechverw")));
     EXPECT_EQ(dialog.Show(), 0);  // no dialog shown: the scripted service would fail
+}
+
+TEST_F(OrderInvoiceList, OnlyTheWholeNumberScopesTheListAndDeletedInvoicesAreGone)
+{
+    addInvoice(invoiceNumber(6), {{"I_AUFTRAG", "00000004"}, {"I_KUNNR", "00007"}});
+    const struct {
+        QString nummer;
+        QStringList listed;
+    } cases[] = {
+        {QString(), {}},                                     // an order without a number
+        {QStringLiteral("         "), {}},
+        {QStringLiteral("00000004"), {invoiceNumber(6)}},    // not the orders it begins
+        {QStringLiteral("0000000"), {}},
+        {kOrder + QStringLiteral("   "), {invoiceNumber(3), invoiceNumber(1), invoiceNumber(2)}},
+    };
+    for (const auto& c : cases) {
+        DTADLGRECHTEIL dialog(window, nullptr, arguments(c.nummer, QStringLiteral("AUFTRAG")));
+        EXPECT_EQ(listed(dialog), c.listed) << c.nummer.toStdString();
+    }
+    // An invoice deleted since is no longer listed.
+    {
+        dbRURIVerw invoices;
+        invoices.SETORDER(QStringLiteral("I03"));
+        ASSERT_TRUE(invoices.SEEK(platform::dataserver::FieldValue(invoiceNumber(1))));
+        ASSERT_TRUE(invoices.DELETE());
+        invoices.Close();
+    }
+    DTADLGRECHTEIL dialog(window, nullptr, arguments(kOrder, QStringLiteral("AUFTRAG")));
+    EXPECT_EQ(listed(dialog), QStringList({invoiceNumber(3), invoiceNumber(2)}));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral(" AuftragsNr.: 000000042\t   Kund.Nr.: 00007 - Meier Hans"));
 }
 
 } // namespace

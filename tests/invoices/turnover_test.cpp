@@ -58,6 +58,7 @@ protected:
         }
     }
 
+public:
     static QString text(DLGRECH_INFO& info, const char* field)
     {
         return info.control<FieldEdit>(QString::fromLatin1(field))->text();
@@ -70,6 +71,7 @@ protected:
             out << text(info, field);
         return out;
     }
+protected:
     static void period(DLGRECH_INFO& info, const QString& von, const QString& bis)
     {
         info.control<FieldEdit>(QStringLiteral("SLEVON"))->setText(von);
@@ -196,6 +198,29 @@ TEST_F(Turnover, EachListShowsTheInvoicesOfThePeriodThatItIsAbout)
     expectList(printed);
     info.PSHLAUFMAHN();
     EXPECT_EQ(invoicesIn(printed), QStringList({"4"}));
+}
+
+// An empty register shows zeros; sums that cancel show no "-0,00", and a cent is never lost.
+class TurnoverEdges : public telv::test::InvoiceFixture {};
+
+TEST_F(TurnoverEdges, AnEmptyRegisterAndSumsAtTheRoundingEdges)
+{
+    const QStringList zeros{"0", "0,00", "0", "0,00", "0,00", "0", "0,00", "0,00", "0,00"};
+    {
+        DLGRECH_INFO info(nullptr);
+        EXPECT_EQ(Turnover::figures(info), zeros);
+    }
+    // Open differences 0.30 - 0.10 - 0.20 (a hair below zero in binary), paid 0.10 + 0.20 + 0.70;
+    // 0.01 unpaid a hundred times.
+    const double diffs[] = {0.30, -0.10, -0.20};
+    const double paid[] = {0.10, 0.20, 0.70};
+    for (int i = 0; i < 3; ++i)
+        addInvoice(invoiceNumber(i + 1), {{"I_RURI_DAT", day(3, i + 1)}, {"I_R_BUCH", day(4, 1)},
+                                                  {"I_DIFF", diffs[i]}, {"I_ZAHLT", paid[i]}, {"I_BRU_RURI", 1.0}});
+    for (int i = 0; i < 100; ++i)
+        addInvoice(invoiceNumber(i + 10), {{"I_RURI_DAT", day(5, 1)}, {"I_BRU_RURI", 0.01}});
+    DLGRECH_INFO info(nullptr);
+    EXPECT_EQ(Turnover::figures(info), QStringList({"0", "0,00", "3", "1,00", "0,00", "100", "1,00", "1,00", "1,00"}));
 }
 
 } // namespace
