@@ -87,4 +87,34 @@ TEST(DunningFeeDialog, BooksDateAndFeeTogetherOrClearsBoth)
     }
 }
 
+// What the keyboard can put into the fee: no sign, no letters, no thousands, two digits before
+// the point; whatever is typed, the fee booked is the one the field shows.
+TEST(DunningFeeDialog, TypedFeesBookWhatTheFieldShows)
+{
+    const struct {
+        const char* typed;
+        const char* shown;
+        double fee;  // 0: refused as a date without fee
+    } cases[] = {
+        {"12.50", "12.50", 12.5}, {"7.5", "07.5", 7.5},   {"-3.00", "03.00", 3.0},
+        {"abc", "", 0},           {"99999", "99.99", 99.99}, {"0", "0", 0},
+    };
+    for (const auto& c : cases) {
+        ScriptedMessageService messages;
+        DLGMAHNGEBUEHRBUCHEN dialog(nullptr, {});
+        auto* fee = dialog.control<FieldEdit>(QStringLiteral("SLEMB"));
+        fee->setFocus();
+        for (const QChar key : QString::fromLatin1(c.typed))
+            fee->insert(QString(key));
+        EXPECT_EQ(fee->text(), QString::fromLatin1(c.shown)) << c.typed;
+        dialog.control<FieldEdit>(QStringLiteral("SLEMD"))->setText(QStringLiteral("15.03.2011"));
+        if (c.fee == 0)
+            messages.expectBox(QStringLiteral("INFO"), QStringLiteral("Bitte Datum und Betrag eingeben"));
+        dialog.PSHOK();
+        EXPECT_EQ(dialog.WAHL(), c.fee == 0 ? 0 : 1) << c.typed;
+        EXPECT_DOUBLE_EQ(dialog.BETRAG(), c.fee) << c.typed;
+        messages.verify();
+    }
+}
+
 } // namespace
