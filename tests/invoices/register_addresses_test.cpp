@@ -6,6 +6,7 @@
 
 #include "customers/ddlgkundenanzeige.h"
 #include "db/documents/dbbestaeti.h"
+#include "db/documents/dbruriverw.h"
 #include "invoices/dtadlgbestaetigung.h"
 #include "platform/gui/field_edit.h"
 #include "platform/gui/multi_line_edit.h"
@@ -299,6 +300,28 @@ TEST_F(AddressCommands, WithoutACustomerNumberThereIsNoAddress)
         (window->*command)();
     }
     messages.verify();
+}
+
+TEST_F(AddressCommands, AnInvoiceHeldByAnotherStationKeepsItsAddress)
+{
+    addInvoice(kInvoice, {{"I_KUNNR", "00001"}, {"I_KUNNAME", "Schmidt Karl"}, {"I_LIEFKUN", "00001"}, {"I_BESTKUN", "00001"}});
+    open();
+    show(kInvoice);
+    dbRURIVerw other;
+    other.SETORDER(QStringLiteral("I03"));
+    ASSERT_TRUE(other.SEEK(platform::dataserver::FieldValue(kInvoice)));
+    ASSERT_TRUE(other.superRLOCK());
+    expectDisplay({QStringLiteral("Lieferscheinanschrift"), QStringLiteral("00001")}, [this](DDLGKUNDENANZEIGE& d) {
+        pickOther(d, QStringLiteral("00002"), {}, MessageAnswer::Yes);
+        d.PSHOK();
+    });
+    messages.expectBox(QStringLiteral("Achtung!"), QStringLiteral("Datensatz konnte nicht gesperrt werden.\r\nNochmal versuchen?"),
+                       MessageAnswer::No);
+    window->PSHLIEFERSCHEINANSCHRIFT();
+    messages.verify();
+    other.UNlock();
+    other.Close();
+    EXPECT_EQ(invoice("I_LIEFKUN"), "00001");
 }
 
 } // namespace
