@@ -1,5 +1,6 @@
 // Collects the keys of a tag build and sorts them in memory.
-// Memory: key bytes plus 8 bytes per key (record number and sort slot).
+// Memory: key bytes plus 8 bytes per key (record number and sort slot), and 32 bytes per key
+// while sort() runs.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@ class CdxKeySorter {
 public:
     explicit CdxKeySorter(std::uint16_t keyLength) : m_keyLength(keyLength) {}
 
+    std::uint16_t keyLength() const { return m_keyLength; }
     void reserve(std::size_t count);
     // Keys must be added in ascending record-number order.
     void add(std::string_view key, std::uint32_t recno);

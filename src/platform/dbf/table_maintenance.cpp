@@ -33,6 +33,30 @@ public:
             return m_table.readRecord(m_kept[recno - 1]);
         return m_extra.at(recno - 1 - m_kept.size()).record;
     }
+    // Runs of kept records that lie together are read in one piece.
+    Status readRecords(std::uint32_t first, std::uint32_t count, std::string& bytes) override
+    {
+        bytes.clear();
+        std::string run;
+        for (std::uint32_t recno = first; recno < first + count;) {
+            if (recno > m_kept.size()) {
+                auto record = readRecord(recno++);
+                if (!record)
+                    return record.error();
+                bytes += record->bytes();
+                continue;
+            }
+            std::uint32_t length = 1;
+            while (recno + length < first + count && recno + length <= m_kept.size() &&
+                   m_kept[recno + length - 1] == m_kept[recno - 1] + length)
+                ++length;
+            if (Status ok = m_table.records().readRecords(m_kept[recno - 1], length, run); !ok)
+                return ok;
+            bytes += run;
+            recno += length;
+        }
+        return success();
+    }
     std::string recordContext(std::uint32_t recno) const override
     {
         if (recno <= m_kept.size())
