@@ -26,9 +26,9 @@ std::uint64_t prefixOf(const char* key, std::size_t length)
 }
 
 // Stable least-significant-digit radix sort on the prefixes; a byte every item shares costs no pass.
-void radixSort(std::vector<SortItem>& items)
+void radixSort(LargeVector<SortItem>& items)
 {
-    std::vector<SortItem> scratch(items.size());
+    LargeVector<SortItem> scratch(items.size());
     std::array<std::array<std::size_t, 256>, 8> counts{};
     for (const SortItem& item : items)
         for (int b = 0; b < 8; ++b)
@@ -57,7 +57,7 @@ void CdxKeySorter::reserve(std::size_t count)
 
 void CdxKeySorter::add(std::string_view key, std::uint32_t recno)
 {
-    m_keys.append(key.data(), m_keyLength);
+    m_keys.insert(m_keys.end(), key.data(), key.data() + m_keyLength);
     m_order.push_back(static_cast<std::uint32_t>(m_recnos.size()));
     m_recnos.push_back(recno);
 }
@@ -66,7 +66,7 @@ void CdxKeySorter::sort(bool unique)
 {
     const char* keys = m_keys.data();
     const std::size_t length = m_keyLength;
-    std::vector<SortItem> items(m_order.size());
+    LargeVector<SortItem> items(m_order.size());
     for (std::size_t i = 0; i < items.size(); ++i)
         items[i] = {prefixOf(keys + i * length, length), static_cast<std::uint32_t>(i)};
     radixSort(items);

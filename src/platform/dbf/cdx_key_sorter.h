@@ -3,10 +3,10 @@
 // while sort() runs.
 #pragma once
 
+#include "platform/dbf/large_buffer.h"
+
 #include <cstdint>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace platform::dbf {
 
@@ -24,16 +24,16 @@ public:
     std::size_t size() const { return m_order.size(); }
     std::string_view key(std::size_t i) const
     {
-        return std::string_view(m_keys).substr(std::size_t(m_order[i]) * m_keyLength, m_keyLength);
+        return std::string_view(m_keys.data() + std::size_t(m_order[i]) * m_keyLength, m_keyLength);
     }
     std::uint32_t recno(std::size_t i) const { return m_recnos[m_order[i]]; }
     std::size_t memoryBytes() const;
 
 private:
     std::uint16_t m_keyLength;
-    std::string m_keys;
-    std::vector<std::uint32_t> m_recnos;
-    std::vector<std::uint32_t> m_order;
+    LargeVector<char> m_keys;
+    LargeVector<std::uint32_t> m_recnos;
+    LargeVector<std::uint32_t> m_order;
 };
 
 } // namespace platform::dbf

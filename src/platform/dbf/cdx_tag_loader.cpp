@@ -32,13 +32,13 @@ CdxTagLoader::CdxTagLoader(TableRecords& records, std::vector<CdxTag*> tags) : m
         m_tags.push_back({tag, CdxKeySorter(tag->keyLength()), {}, {}});
 }
 
-void CdxTagLoader::takeKeys(TagKeys& keys, const std::string& block, std::uint32_t first, std::uint32_t count)
+void CdxTagLoader::takeKeys(TagKeys& keys, const char* block, std::uint32_t first, std::uint32_t count)
 {
     if (keys.failure)
         return;
-    const std::size_t length = block.size() / count;
+    const std::size_t length = m_records.layout().recordLength();
     for (std::uint32_t i = 0; i < count; ++i) {
-        auto included = keys.tag->keyInto(block.data() + std::size_t(i) * length, keys.key);
+        auto included = keys.tag->keyInto(block + std::size_t(i) * length, keys.key);
         if (!included) {
             keys.failure = KeyFailure{0, first + i, included.error()};
             return;
@@ -55,19 +55,20 @@ Status CdxTagLoader::sortKeys()
         return total.error();
     for (TagKeys& keys : m_tags)
         keys.sorter.reserve(*total);
-    const std::uint32_t perBlock =
-        static_cast<std::uint32_t>(std::max<std::size_t>(1, kBlockBytes / m_records.layout().recordLength()));
-    std::string current, next;
-    Status read = *total ? m_records.readRecords(1, std::min(perBlock, *total), current) : Status(success());
+    const std::size_t length = m_records.layout().recordLength();
+    const std::uint32_t perBlock = static_cast<std::uint32_t>(std::max<std::size_t>(1, kBlockBytes / length));
+    const std::size_t blockBytes = std::size_t(std::min(perBlock, std::max(*total, 1u))) * length;
+    LargeVector<char> current(blockBytes), next(blockBytes);
+    Status read = *total ? m_records.readRecords(1, std::min(perBlock, *total), current.data()) : Status(success());
     for (std::uint32_t first = 1; read && first <= *total;) {
         const std::uint32_t count = std::min(perBlock, *total - first + 1);
         const std::uint32_t following = first + count;
         // The tags take their keys from this block while the next one is read.
         runEach(m_tags.size() + 1, [&](std::size_t t) {
             if (t < m_tags.size())
-                takeKeys(m_tags[t], current, first, count);
+                takeKeys(m_tags[t], current.data(), first, count);
             else if (following <= *total)
-                read = m_records.readRecords(following, std::min(perBlock, *total - following + 1), next);
+                read = m_records.readRecords(following, std::min(perBlock, *total - following + 1), next.data());
         });
         if (std::any_of(m_tags.begin(), m_tags.end(), [](const TagKeys& k) { return k.failure.has_value(); }))
             break;
@@ -94,7 +95,7 @@ Result<std::vector<std::uint32_t>> CdxTagLoader::writeTrees(CdxFile& file)
     std::vector<std::uint32_t> bases;
     for (const auto& builder : builders)
         bases.push_back(file.allocateRun(builder->pageCount()));
-    std::vector<std::vector<std::uint8_t>> pages(m_tags.size());
+    std::vector<LargeVector<std::uint8_t>> pages(m_tags.size());
     std::vector<std::uint32_t> roots(m_tags.size());
     runEach(m_tags.size(), [&](std::size_t t) {
         roots[t] = builders[t]->encode(bases[t], pages[t]);

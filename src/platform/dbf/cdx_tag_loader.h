@@ -44,7 +44,7 @@ private:
         std::string key;  // scratch of the key being made
         std::optional<KeyFailure> failure;
     };
-    void takeKeys(TagKeys& keys, const std::string& block, std::uint32_t first, std::uint32_t count);
+    void takeKeys(TagKeys& keys, const char* block, std::uint32_t first, std::uint32_t count);
 
     TableRecords& m_records;
     std::vector<TagKeys> m_tags;

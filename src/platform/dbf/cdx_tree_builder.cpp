@@ -32,7 +32,7 @@ CdxTreeBuilder::CdxTreeBuilder(const CdxNodeCodec& codec, const CdxKeySorter& ke
     m_pages = static_cast<std::uint32_t>(pages);
 }
 
-std::uint32_t CdxTreeBuilder::encode(std::uint32_t base, std::vector<std::uint8_t>& pages) const
+std::uint32_t CdxTreeBuilder::encode(std::uint32_t base, LargeVector<std::uint8_t>& pages) const
 {
     const std::uint16_t keyLength = m_codec.keyLength();
     const std::size_t leaves = m_leafStarts.size();
@@ -98,7 +98,7 @@ Result<std::uint32_t> CdxTreeBuilder::build(CdxFile& file, const CdxNodeCodec& c
 {
     const CdxTreeBuilder builder(codec, keys);
     const std::uint32_t base = file.allocateRun(builder.pageCount());
-    std::vector<std::uint8_t> pages;
+    LargeVector<std::uint8_t> pages;
     const std::uint32_t root = builder.encode(base, pages);
     if (Status s = file.writePages(base, pages.data(), pages.size()); !s)
         return s.error();

@@ -4,6 +4,7 @@
 #include "platform/dbf/cdx_file.h"
 #include "platform/dbf/cdx_key_sorter.h"
 #include "platform/dbf/cdx_node_codec.h"
+#include "platform/dbf/large_buffer.h"
 #include "platform/runtime/result.h"
 
 #include <cstdint>
@@ -19,7 +20,7 @@ public:
     std::uint32_t pageCount() const { return m_pages; }
     // Encodes the tree for pageCount() consecutive pages from byte `base` into `pages`; returns
     // the root node's offset. Touches no file, so several trees can be encoded at once.
-    std::uint32_t encode(std::uint32_t base, std::vector<std::uint8_t>& pages) const;
+    std::uint32_t encode(std::uint32_t base, LargeVector<std::uint8_t>& pages) const;
 
     // Requires: file locked and writable; keys sorted. Writes the pages at the end of the file
     // and returns the root node's offset.

@@ -88,7 +88,7 @@ public:
     // Reads record `recno` from disk without moving the cursor.
     Result<RecordBuffer> readRecord(std::uint32_t recno);
     // Records first .. first + count - 1 in one read (TableRecords::readRecords).
-    Status readRecords(std::uint32_t first, std::uint32_t count, std::string& bytes);
+    Status readRecords(std::uint32_t first, std::uint32_t count, char* bytes);
     // Reads the memo of `field` in `record`.
     Result<std::string> readMemo(const RecordBuffer& record, std::size_t field);
     // The records as an index sees them.
@@ -147,7 +147,7 @@ private:
         const DbfHeader& layout() const override { return m_files.header(); }
         Result<std::uint32_t> recordCount() override;
         Result<RecordBuffer> readRecord(std::uint32_t recno) override { return m_files.readRecord(recno); }
-        Status readRecords(std::uint32_t first, std::uint32_t count, std::string& bytes) override
+        Status readRecords(std::uint32_t first, std::uint32_t count, char* bytes) override
         {
             return m_files.readRecords(first, count, bytes);
         }

@@ -34,26 +34,22 @@ public:
         return m_extra.at(recno - 1 - m_kept.size()).record;
     }
     // Runs of kept records that lie together are read in one piece.
-    Status readRecords(std::uint32_t first, std::uint32_t count, std::string& bytes) override
+    Status readRecords(std::uint32_t first, std::uint32_t count, char* bytes) override
     {
-        bytes.clear();
-        std::string run;
+        const std::size_t length = layout().recordLength();
         for (std::uint32_t recno = first; recno < first + count;) {
-            if (recno > m_kept.size()) {
-                auto record = readRecord(recno++);
-                if (!record)
-                    return record.error();
-                bytes += record->bytes();
-                continue;
-            }
-            std::uint32_t length = 1;
-            while (recno + length < first + count && recno + length <= m_kept.size() &&
-                   m_kept[recno + length - 1] == m_kept[recno - 1] + length)
-                ++length;
-            if (Status ok = m_table.records().readRecords(m_kept[recno - 1], length, run); !ok)
+            std::uint32_t run = 1;
+            if (recno <= m_kept.size()) {
+                while (recno + run < first + count && recno + run <= m_kept.size() &&
+                       m_kept[recno + run - 1] == m_kept[recno - 1] + run)
+                    ++run;
+                if (Status ok = m_table.records().readRecords(m_kept[recno - 1], run, bytes); !ok)
+                    return ok;
+            } else if (Status ok = TableRecords::readRecords(recno, 1, bytes); !ok) {
                 return ok;
-            bytes += run;
-            recno += length;
+            }
+            bytes += std::size_t(run) * length;
+            recno += run;
         }
         return success();
     }
