@@ -138,6 +138,8 @@ Status CdxFile::readFileHeader()
 
 void CdxFile::trimCache()
 {
+    ++m_generation;
+    m_recent.fill({});
     for (auto it = m_nodes.begin(); it != m_nodes.end();)
         it = it->second.leaf ? m_nodes.erase(it) : std::next(it);
     if (m_nodes.size() > kMaxCachedNodes / 2)
@@ -172,6 +174,8 @@ void CdxFile::discard()
 
 void CdxFile::dropCache()
 {
+    ++m_generation;
+    m_recent.fill({});
     m_nodes.clear();
     m_headers.clear();
     m_dirtyNodes.clear();
@@ -206,10 +210,23 @@ Result<CdxTagHeader*> CdxFile::header(std::uint32_t offset)
     return &m_headers.emplace(offset, std::move(decoded.value())).first->second;
 }
 
+void CdxFile::forgetNode(std::uint32_t offset)
+{
+    m_nodes.erase(offset);
+    RecentNode& recent = m_recent[(offset / kCdxPageSize) % kRecentNodes];
+    if (recent.offset == offset)
+        recent = {};
+}
+
 Result<CdxNode*> CdxFile::node(std::uint32_t offset, const CdxNodeCodec& codec)
 {
-    if (auto it = m_nodes.find(offset); it != m_nodes.end())
+    RecentNode& recent = m_recent[(offset / kCdxPageSize) % kRecentNodes];
+    if (recent.offset == offset)
+        return recent.node;
+    if (auto it = m_nodes.find(offset); it != m_nodes.end()) {
+        recent = {offset, &it->second};
         return &it->second;
+    }
     if (!validNodeOffset(offset) || m_freedPages.count(offset))
         return makeError(ErrorCode::Corruption, "index page pointer out of range",
                          path() + " at byte " + std::to_string(offset));
@@ -219,24 +236,26 @@ Result<CdxNode*> CdxFile::node(std::uint32_t offset, const CdxNodeCodec& codec)
     auto decoded = codec.decode(bytes, offset);
     if (!decoded)
         return Error{decoded.error().code, decoded.error().message, path() + ", " + decoded.error().context};
-    return &m_nodes.emplace(offset, std::move(decoded.value())).first->second;
+    CdxNode* stored = &m_nodes.emplace(offset, std::move(decoded.value())).first->second;
+    recent = {offset, stored};
+    return stored;
 }
 
 void CdxFile::markHeaderDirty(std::uint32_t offset)
 {
     m_dirtyHeaders.insert(offset);
-    m_changed = true;
+    changed();
 }
 
 void CdxFile::markDirty(const CdxNode& node, const CdxNodeCodec& codec)
 {
     m_dirtyNodes.insert_or_assign(node.offset, codec);
-    m_changed = true;
+    changed();
 }
 
 Result<std::uint32_t> CdxFile::allocatePage()
 {
-    m_changed = true;
+    changed();
     if (m_freeHead == 0)
         return allocateRun(1);
     const std::uint32_t page = m_freeHead;
@@ -258,13 +277,13 @@ Result<std::uint32_t> CdxFile::allocatePage()
         m_diskFreeHead = emptyList(next) ? 0 : next;
     }
     m_freeHead = emptyList(bytes::le32(bytes)) ? 0 : bytes::le32(bytes);
-    m_nodes.erase(page);
+    forgetNode(page);
     return page;
 }
 
 std::uint32_t CdxFile::allocateRun(std::uint32_t count)
 {
-    m_changed = true;
+    changed();
     const std::uint64_t aligned = (m_fileSize + kCdxPageSize - 1) / kCdxPageSize * kCdxPageSize;
     m_fileSize = aligned + std::uint64_t(count) * kCdxPageSize;
     return static_cast<std::uint32_t>(aligned);
@@ -276,15 +295,15 @@ void CdxFile::freePage(std::uint32_t offset)
     bytes::putLe32(bytes.data(), m_freeHead);
     m_freedPages[offset] = bytes;
     m_freeHead = offset;
-    m_nodes.erase(offset);
+    forgetNode(offset);
     m_dirtyNodes.erase(offset);
-    m_changed = true;
+    changed();
 }
 
 Status CdxFile::replaceFreeList(const std::vector<std::uint32_t>& pages)
 {
     m_freedPages.clear();
-    m_changed = true;
+    changed();
     std::vector<std::uint8_t> run;
     std::uint32_t runStart = 0;
     for (std::size_t i = 0; i < pages.size(); ++i) {
@@ -297,7 +316,7 @@ Status CdxFile::replaceFreeList(const std::vector<std::uint32_t>& pages)
             runStart = pages[i];
         run.resize(run.size() + kCdxPageSize, 0);
         bytes::putLe32(run.data() + run.size() - kCdxPageSize, i + 1 < pages.size() ? pages[i + 1] : 0);
-        m_nodes.erase(pages[i]);
+        forgetNode(pages[i]);
         m_dirtyNodes.erase(pages[i]);
     }
     if (!run.empty())
@@ -311,7 +330,7 @@ Status CdxFile::replaceFreeList(const std::vector<std::uint32_t>& pages)
 CdxNode* CdxFile::adopt(CdxNode node, const CdxNodeCodec& codec)
 {
     const std::uint32_t offset = node.offset;
-    m_nodes.erase(offset);
+    forgetNode(offset);
     CdxNode* stored = &m_nodes.emplace(offset, std::move(node)).first->second;
     markDirty(*stored, codec);
     return stored;
@@ -319,7 +338,7 @@ CdxNode* CdxFile::adopt(CdxNode node, const CdxNodeCodec& codec)
 
 Status CdxFile::writePages(std::uint32_t offset, const std::uint8_t* data, std::size_t size)
 {
-    m_changed = true;
+    changed();
     return m_file.writeAt(offset, data, size);
 }
 
