@@ -367,16 +367,38 @@ Status CdxFile::flush()
     state.repairMark = true;
     if (Status s = writeState(state); !s)
         return s;
-    std::uint8_t page[kCdxPageSize];
-    for (const auto& [offset, codec] : m_dirtyNodes) {
-        codec.encode(m_nodes.at(offset), page);
-        if (Status s = m_file.writeAt(offset, page, sizeof page); !s)
-            return s;
+    // Changed and freed pages in file order, pages that lie together in one write.
+    std::vector<std::uint8_t> run;
+    std::uint32_t runStart = 0;
+    Status written = success();
+    const auto addPage = [&](std::uint32_t offset) {
+        if (!run.empty() && offset != runStart + run.size()) {
+            written = m_file.writeAt(runStart, run.data(), run.size());
+            run.clear();
+        }
+        if (run.empty())
+            runStart = offset;
+        run.resize(run.size() + kCdxPageSize);
+        return run.data() + run.size() - kCdxPageSize;
+    };
+    auto freed = m_freedPages.begin();
+    for (auto dirty = m_dirtyNodes.begin(); dirty != m_dirtyNodes.end() || freed != m_freedPages.end();) {
+        const bool nodeFirst =
+            freed == m_freedPages.end() || (dirty != m_dirtyNodes.end() && dirty->first < freed->first);
+        std::uint8_t* page = addPage(nodeFirst ? dirty->first : freed->first);
+        if (!written)
+            return written;
+        if (nodeFirst) {
+            dirty->second.encode(m_nodes.at(dirty->first), page);
+            ++dirty;
+        } else {
+            std::memcpy(page, freed->second.data(), kCdxPageSize);
+            ++freed;
+        }
     }
-    for (const auto& [offset, bytes] : m_freedPages) {
-        if (Status s = m_file.writeAt(offset, bytes.data(), bytes.size()); !s)
+    if (!run.empty())
+        if (Status s = m_file.writeAt(runStart, run.data(), run.size()); !s)
             return s;
-    }
     std::uint8_t headerBytes[kCdxHeaderSize];
     for (std::uint32_t offset : m_dirtyHeaders) {
         CdxTagHeader& h = m_headers.at(offset);
@@ -395,8 +417,6 @@ Status CdxFile::flush()
     m_repairNeeded = false;
     if (auto it = m_headers.find(0); it != m_headers.end())
         it->second.state = state;
-    if (auto size = m_file.size())
-        m_fileSize = *size;
     m_dirtyNodes.clear();
     m_dirtyHeaders.clear();
     m_freedPages.clear();
