@@ -4,6 +4,7 @@
 //   platform_cdx_bench [RECORDS] [FOLDER]     (default 1000000 records in a temporary folder)
 #include "platform/dbf/cdx_index.h"
 #include "platform/dbf/key_compiler.h"
+#include "platform/dbf/lock_scheme.h"
 #include "platform/dbf/table.h"
 #include "platform/runtime/codepage.h"
 
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <fcntl.h>
 #include <malloc.h>
 #include <sys/resource.h>
 #include <random>
@@ -137,6 +139,36 @@ void writeTable(const std::string& path, std::uint32_t count, std::mt19937& rand
         }
     }
     out << block << '\x1A';
+}
+
+// What the multi-station rules cost alone, with bare system calls: per step the index lock, the
+// read of the change counter, the unlock, and (for a skip) the read of the record.
+double lockFloorMicros(const std::string& cdx, const std::string& dbf, std::size_t recordLength, bool readRecord)
+{
+    const int index = ::open(cdx.c_str(), O_RDWR);
+    const int table = ::open(dbf.c_str(), O_RDONLY);
+    const LockRange range = LockScheme::index();
+    struct flock lock {};
+    lock.l_whence = SEEK_SET;
+    lock.l_start = off_t(range.start);
+    lock.l_len = off_t(range.length);
+    std::vector<char> buffer(std::max<std::size_t>(recordLength, 32));
+    const int rounds = 200000;
+    const auto start = Clock::now();
+    for (int i = 0; i < rounds; ++i) {
+        lock.l_type = F_WRLCK;
+        ::fcntl(index, F_OFD_SETLK, &lock);
+        if (::pread(index, buffer.data(), 28, 0) != 28)
+            std::exit(1);
+        lock.l_type = F_UNLCK;
+        ::fcntl(index, F_OFD_SETLK, &lock);
+        if (readRecord && ::pread(table, buffer.data(), recordLength, off_t(4096 + (i % 1000) * recordLength)) < 0)
+            std::exit(1);
+    }
+    const double took = seconds(start);
+    ::close(index);
+    ::close(table);
+    return took * 1e6 / rounds;
 }
 
 struct TagSpec {
@@ -281,8 +313,27 @@ int main(int argc, char** argv)
         must(table->unlockAll(), "unlock");
     }
     const double appendTook = seconds(t0);
-    std::printf("append %u records with 3 tags maintained: %.2f s (%.0f records/s)\n", appends, appendTook,
-                appends / appendTook);
+    // Baseline: the same appends in shared mode to a table without index.
+    const std::string plain = (folder / "OHNE.dbf").string();
+    std::filesystem::remove(plain);
+    must(Table::create(plain, kCustomer), "create");
+    double plainTook = 0;
+    {
+        auto alone = must(Table::open(plain), "open");
+        t0 = Clock::now();
+        for (std::uint32_t i = 0; i < appends; ++i) {
+            must(alone->append(), "append");
+            must(alone->putText("K_NACHNAME", randomName(random)), "put");
+            must(alone->putDate("K_DATUM", "20240229"), "put");
+            must(alone->putNumber("K_UMSATZ", double(random() % 100000) / 100.0), "put");
+            must(alone->commit(), "commit");
+            must(alone->unlockAll(), "unlock");
+        }
+        plainTook = seconds(t0);
+    }
+    std::printf("append %u records with 3 tags maintained (shared): %.2f s (%.0f records/s); baseline without "
+                "index: %.0f records/s\n",
+                appends, appendTook, appends / appendTook, appends / plainTook);
 
     // Exact seeks of names that exist (upper-cased as the key is).
     const std::uint32_t total = must(table->recordCount(), "count");
@@ -303,6 +354,9 @@ int main(int argc, char** argv)
                     took * 1e6 / seeks, hits);
     };
     seekRun(byName, "shared open: index lock and change counter per seek");
+    const std::size_t recordLength = table->header().recordLength();
+    std::printf("  floor of a shared seek, bare system calls (index lock, counter read, unlock): %.2f us\n",
+                lockFloorMicros(cdx, dbf, recordLength, false));
     table->setOrder(&byName);
     std::uint64_t visited = 0;
     t0 = Clock::now();
@@ -311,8 +365,11 @@ int main(int argc, char** argv)
         ++visited;
     must(moved, "skip");
     const double skipTook = seconds(t0);
-    std::printf("full skip through tag NAME: %llu records in %.2f s (%.2f us per record)\n",
+    std::printf("full skip through tag NAME (shared): %llu records in %.2f s (%.2f us per record)\n",
                 static_cast<unsigned long long>(visited), skipTook, skipTook * 1e6 / double(visited));
+    std::printf("  floor of a shared skip, bare system calls (index lock, counter read, unlock, record read): "
+                "%.2f us\n",
+                lockFloorMicros(cdx, dbf, recordLength, true));
 
     table.reset();
     {

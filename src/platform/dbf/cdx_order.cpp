@@ -208,21 +208,21 @@ Result<CdxOrder::SeekResult> CdxOrder::seekLocked(std::string_view key, bool sof
     CdxPosition candidate;
     CdxPosition following;  // the next entry in this order when nothing matches
     if (fromBelow) {
-        candidate = *atOrAfter;
         if (m_tag->descending()) {
             auto before = atOrAfter->atEnd() ? tree.last() : tree.previous(*atOrAfter);
             if (!before)
                 return before.error();
-            following = *before;
-        } else {
-            following = *atOrAfter;
+            following = std::move(before.value());
+        } else if (soft) {
+            following = *atOrAfter;  // wanted only by a soft seek
         }
+        candidate = std::move(atOrAfter.value());
     } else {
         auto before = atOrAfter->atEnd() ? tree.last() : tree.previous(*atOrAfter);
         if (!before)
             return before.error();
-        candidate = *before;
-        following = m_tag->descending() ? *before : *atOrAfter;
+        following = m_tag->descending() ? *before : std::move(atOrAfter.value());
+        candidate = std::move(before.value());
     }
     if (!candidate.atEnd() && startsWith(candidate.key, key) && side(candidate) == 0) {
         reach(candidate);
