@@ -306,14 +306,14 @@ Status CdxIndex::createTags(const std::vector<TagDefinition>& definitions)
 
     if (Status s = noteDamage(lock()); !s)
         return s;
+    // Each tag's header right before its tree.
+    auto placed = loader.writeTrees(*m_file, kCdxHeaderSize / kCdxPageSize);
+    Status status = placed ? Status(success()) : Status(placed.error());
     std::vector<std::uint32_t> headerOffsets;
-    for (std::size_t t = 0; t < tags.size(); ++t)
-        headerOffsets.push_back(m_file->allocateRun(kCdxHeaderSize / kCdxPageSize));
-    auto roots = loader.writeTrees(*m_file);
-    Status status = roots ? Status(success()) : Status(roots.error());
     CdxTree directory(*m_file, 0, CdxFile::kDirectoryKeyLength, ' ');
     for (std::size_t t = 0; status && t < tags.size(); ++t) {
-        headers[t].root = (*roots)[t];
+        headerOffsets.push_back((*placed)[t].reserved);
+        headers[t].root = (*placed)[t].root;
         std::uint8_t bytes[kCdxHeaderSize];
         headers[t].encode(bytes);
         status = m_file->writePages(headerOffsets[t], bytes, sizeof bytes);
@@ -371,14 +371,14 @@ Status CdxIndex::rebuildTrees()
     CdxTagLoader loader(*m_records, tags);
     if (Status s = sortKeys(loader, tags); !s)
         return s;
-    auto roots = loader.writeTrees(*m_file);
-    if (!roots)
-        return roots.error();
+    auto placed = loader.writeTrees(*m_file, 0);
+    if (!placed)
+        return placed.error();
     for (std::size_t t = 0; t < tags.size(); ++t) {
         auto header = m_file->header(tags[t]->headerOffset());
         if (!header)
             return header.error();
-        (*header)->root = (*roots)[t];
+        (*header)->root = (*placed)[t].root;
         m_file->markHeaderDirty(tags[t]->headerOffset());
     }
     std::vector<std::uint32_t> free;

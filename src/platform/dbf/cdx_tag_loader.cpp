@@ -88,17 +88,19 @@ Status CdxTagLoader::sortKeys()
     return success();
 }
 
-Result<std::vector<std::uint32_t>> CdxTagLoader::writeTrees(CdxFile& file)
+Result<std::vector<CdxTagLoader::Placed>> CdxTagLoader::writeTrees(CdxFile& file, std::uint32_t reservePages)
 {
     std::vector<std::optional<CdxTreeBuilder>> builders(m_tags.size());
     runEach(m_tags.size(), [&](std::size_t t) { builders[t].emplace(m_tags[t].tag->tree().codec(), m_tags[t].sorter); });
+    std::vector<Placed> placed(m_tags.size());
     std::vector<std::uint32_t> bases;
-    for (const auto& builder : builders)
-        bases.push_back(file.allocateRun(builder->pageCount()));
+    for (std::size_t t = 0; t < m_tags.size(); ++t) {
+        placed[t].reserved = reservePages ? file.allocateRun(reservePages) : 0;
+        bases.push_back(file.allocateRun(builders[t]->pageCount()));
+    }
     std::vector<LargeVector<std::uint8_t>> pages(m_tags.size());
-    std::vector<std::uint32_t> roots(m_tags.size());
     runEach(m_tags.size(), [&](std::size_t t) {
-        roots[t] = builders[t]->encode(bases[t], pages[t]);
+        placed[t].root = builders[t]->encode(bases[t], pages[t]);
         m_tags[t].sorter = CdxKeySorter(m_tags[t].tag->keyLength());  // its memory is no longer needed
     });
     for (std::size_t t = 0; t < m_tags.size(); ++t) {
@@ -106,7 +108,7 @@ Result<std::vector<std::uint32_t>> CdxTagLoader::writeTrees(CdxFile& file)
             return s.error();
         pages[t] = {};
     }
-    return roots;
+    return placed;
 }
 
 } // namespace platform::dbf

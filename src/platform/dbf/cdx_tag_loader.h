@@ -33,9 +33,14 @@ public:
     Status sortKeys();
     const std::optional<KeyFailure>& failure() const { return m_failure; }
 
+    // Where a tree went: the pages reserved before it (a new tag's header) and its root.
+    struct Placed {
+        std::uint32_t reserved = 0;
+        std::uint32_t root = 0;
+    };
     // Requires: sortKeys() done, file locked and writable. Writes every tree at the end of the
-    // file; returns their roots in the order of the tags.
-    Result<std::vector<std::uint32_t>> writeTrees(CdxFile& file);
+    // file, each after `reservePages` pages left for the caller; in the order of the tags.
+    Result<std::vector<Placed>> writeTrees(CdxFile& file, std::uint32_t reservePages);
 
 private:
     struct TagKeys {
