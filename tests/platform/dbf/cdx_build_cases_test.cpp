@@ -1,4 +1,4 @@
-// Tags built in one pass over the records (new tag, re-index) hold exactly the entries that
+// Tags built in one pass over the records (new tag, re-index, pack) hold exactly the entries that
 // inserting the records one by one gives, for the awkward key sets.
 #include "cdx_test_table.h"
 #include "platform/dbf/table_maintenance.h"
@@ -142,5 +142,16 @@ TEST(CdxBuildCases, OnePassBuildAndReindexGiveTheEntriesOfInsertingOneByOne)
         EXPECT_EQ(built.entries("NR").size(), rows.size());
         EXPECT_TRUE(built.check().ok()) << describe(built.check());
         expectSortedAndWalked(built, c.tag.name, expected, c.tag.descending);
+
+        // A pack builds from the kept records, read in runs around the deleted ones.
+        if (c.deleteEvery == 0)
+            continue;
+        ASSERT_TRUE(TableMaintenance::pack(*built.table).ok());
+        Entries packed;
+        for (const auto& [key, recno] : expected)
+            if (recno % c.deleteEvery != 0)
+                packed.emplace_back(key, recno - recno / c.deleteEvery);
+        EXPECT_EQ(built.entries(c.tag.name), packed);
+        EXPECT_TRUE(built.check().ok()) << describe(built.check());
     }
 }
