@@ -47,11 +47,12 @@ bool DunningLetter::print(QWidget* owner, const QString& mahnId)
     const bool preview = previewWanted();
     platform::report::KitReport report(owner, QString::fromStdString(*found), folder, sources(folder));
     report.SetSortOrder(QStringLiteral("mahnung.Mahn_ID M01"));
-    // The entry's number as a literal of the report's expressions: the report covers that entry only.
-    const QString key = QStringLiteral(" '") + mahnId + QStringLiteral("' ");
-    report.SeekExpression(key);
-    report.WhileExpression(QStringLiteral("(mahnung.Mahn_ID >= ") + key + QStringLiteral(" .and. mahnung.Mahn_ID <= ")
-                           + key + QStringLiteral(") "));
+    // The report covers that entry only. Its number goes in as a value of the "?" marks, never as
+    // expression text, so a stored number cannot change what the report reads.
+    const auto key = platform::runtime::Value::text(mahnId.leftJustified(9).toStdString());
+    report.SeekExpression(QStringLiteral(" ? "));
+    report.WhileExpression(QStringLiteral("(mahnung.Mahn_ID >= ? .and. mahnung.Mahn_ID <= ?) "));
+    report.SetSearchParameters({key, key});
     if (!report.IsValid())
         return false;
     bool printed = false;

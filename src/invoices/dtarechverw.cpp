@@ -88,6 +88,9 @@ DTARECHVERW::DTARECHVERW(WINSHELL* owner, std::unique_ptr<dbRURIVerw> invoices)
     : DTARECHVERW_VO(owner, std::move(invoices))
     , m_positions(std::make_unique<dbRuri_Art>())
     , m_grid(editPage().grid(), *m_positions, PositionKind::invoice())
+    , m_dunning(*this, this->invoices(), editPage(), [this] { return SAVEWIN(); })
+    , m_confirmations(*this, this->invoices(), editPage())
+    , m_addresses(*this, this->invoices(), [this] { return SAVEWIN(); }, m_confirmations, m_dunning)
 {
     addCommands<DTARECHVERW>({{"CHANGE_EDITWIN", &DTARECHVERW::CHANGE_EDITWIN},
                               {"PSHEDIT", &DTARECHVERW::PSHEDIT},
@@ -107,7 +110,18 @@ DTARECHVERW::DTARECHVERW(WINSHELL* owner, std::unique_ptr<dbRURIVerw> invoices)
                               {"PSHSTORNIEREN", &DTARECHVERW::PSHSTORNIEREN},
                               {"PSHSERIEN", &DTARECHVERW::PSHSERIEN},
                               {"PSHDRUCKEZEZEDAZO", &DTARECHVERW::PSHDRUCKEZEZEDAZO},
-                              {"PSHDRUCKELIEFERSCHEIN", &DTARECHVERW::PSHDRUCKELIEFERSCHEIN}});
+                              {"PSHDRUCKELIEFERSCHEIN", &DTARECHVERW::PSHDRUCKELIEFERSCHEIN},
+                              {"PSHDRUCKEBESTAETIGUNG", &DTARECHVERW::PSHDRUCKEBESTAETIGUNG},
+                              {"PSHM0", &DTARECHVERW::PSHM0},
+                              {"PSHM1", &DTARECHVERW::PSHM1},
+                              {"PSHM2", &DTARECHVERW::PSHM2},
+                              {"PSHM3", &DTARECHVERW::PSHM3},
+                              {"PSHIK", &DTARECHVERW::PSHIK},
+                              {"PSHMAHNBUCH", &DTARECHVERW::PSHMAHNBUCH},
+                              {"PSHBESTAETIGUNG", &DTARECHVERW::PSHBESTAETIGUNG},
+                              {"PSHZEZEDAZOSANSCHRIFT", &DTARECHVERW::PSHZEZEDAZOSANSCHRIFT},
+                              {"PSHLIEFERSCHEINANSCHRIFT", &DTARECHVERW::PSHLIEFERSCHEINANSCHRIFT},
+                              {"PSHBESTAETIGUNGSANSCHRIFT", &DTARECHVERW::PSHBESTAETIGUNGSANSCHRIFT}});
     this->invoices().GoTop();
     auto* combo = control<QComboBox>(QStringLiteral("CMBINDEX"));
     m_search = new OrderSearch(combo, control<FieldEdit>(QStringLiteral("SLESUCHE")), this->invoices(), searchOrders(),
@@ -127,6 +141,7 @@ DTARECHVERW::DTARECHVERW(WINSHELL* owner, std::unique_ptr<dbRURIVerw> invoices)
 
     INITGRID();
     m_druckVorlagen = dbSysDruck::PRUEFEDRUCKBUTTON();
+    m_startRechDat = this->invoices().EoF() ? Date() : this->invoices().I_RURI_DAT.value();
     this->invoices().server().attach(this);
     m_observing = true;
     connect(&pages(), &platform::gui::TabPages::selectedChanged, this, &DTARECHVERW::pageSelected);
@@ -191,10 +206,15 @@ void DTARECHVERW::serverNotified(platform::dataserver::DataServer&, Notification
 void DTARECHVERW::pageSelected(int index)
 {
     SET_MENUE_B0TTEN();
-    if (index == 0)
+    if (index == 0) {
         control<FieldEdit>(QStringLiteral("SLESUCHE"))->setFocus();
-    else
-        editPage().EXPOSE();
+        return;
+    }
+    editPage().EXPOSE();
+    MAHNBOTTENCHECK();
+    CHECK_BESTAETIGUNG();
+    LEERE_KUNDENNUMMERN();
+    ZEIGE_NAECHSTES_MAHNDATUM();
 }
 
 void DTARECHVERW::SET_MENUE_B0TTEN()
@@ -210,6 +230,10 @@ void DTARECHVERW::SET_MENUE_B0TTEN()
     };
     enable("PSHDRUCKEZEZEDAZO", withPositions && m_druckVorlagen.contains(QStringLiteral("ZUVUDIDO")));
     enable("PSHDRUCKELIEFERSCHEIN", withPositions && m_druckVorlagen.contains(QStringLiteral("LIEFERSCHEIN")));
+    enable("PSHDRUCKEBESTAETIGUNG", withPositions && m_druckVorlagen.contains(QStringLiteral("BESTAETIGUNG")));
+    // A printed invoice has a due date for its dunning from now on.
+    if (!invoices().EoF() && invoices().I_RURI_DAT.value() != m_startRechDat)
+        ZEIGE_NAECHSTES_MAHNDATUM();
     for (const char* button : {"PSHEDIT", "PSHART_LOESCHEN"})
         enable(button, withPositions);
 }
@@ -313,6 +337,18 @@ void DTARECHVERW::PSHDRUCKEN(const QString& kind)
     const int page = pages().selected();
     pages().select(page == 0 ? 1 : 0);
     pages().select(page);
+}
+
+void DTARECHVERW::PSHDRUCKEBESTAETIGUNG()
+{
+    if (m_confirmations.printable())
+        PSHDRUCKEN(QStringLiteral("BESTAETIGUNG"));
+}
+
+void DTARECHVERW::ANSCHRIFTAENDERUNG(const QString& kind)
+{
+    if (m_addresses.ANSCHRIFTAENDERUNG(kind))
+        setCaption();
 }
 
 void DTARECHVERW::LOESCHEN()

@@ -8,11 +8,15 @@
 // printing, the invoice's totals are recomputed (AUF_RURI with "R", "R").
 #pragma once
 
+#include "invoices/address_change.h"
+#include "invoices/confirmation_actions.h"
 #include "invoices/dtarechverw_vo.h"
+#include "invoices/dunning_actions.h"
 #include "db/documents/dbruri_art.h"
 #include "orders/position_grid.h"
 #include "orders/position_takeover.h"
 #include "platform/dataserver/serverobserver.h"
+#include "platform/runtime/date.h"
 #include "shell/order_search.h"
 
 #include <optional>
@@ -65,6 +69,28 @@ public:
     void PSHSTORNIEREN();
     void PSHSERIEN();
 
+    // Dunning: the letters of the levels the invoice has reached, its dunning fee, its next step.
+    bool MAHNBOTTENCHECK() { return m_dunning.MAHNBOTTENCHECK(); }
+    void M_DRUCKEN(const QString& level, const QString& nummer) { m_dunning.M_DRUCKEN(level, nummer); }
+    void PSHM0() { letterOf(QStringLiteral("M0")); }
+    void PSHM1() { letterOf(QStringLiteral("M1")); }
+    void PSHM2() { letterOf(QStringLiteral("M2")); }
+    void PSHM3() { letterOf(QStringLiteral("M3")); }
+    void PSHIK() { letterOf(QStringLiteral("IK")); }
+    void PSHMAHNBUCH() { m_dunning.PSHMAHNBUCH(); }
+    void ZEIGE_NAECHSTES_MAHNDATUM() { m_dunning.ZEIGE_NAECHSTES_MAHNDATUM(); }
+    DunningActions& dunning() { return m_dunning; }
+
+    // The order confirmation, the three addresses and the confirmation's print.
+    bool CHECK_BESTAETIGUNG() { return m_confirmations.CHECK_BESTAETIGUNG(); }
+    void PSHBESTAETIGUNG() { m_confirmations.PSHBESTAETIGUNG(); }
+    void ANSCHRIFTAENDERUNG(const QString& kind);
+    void PSHZEZEDAZOSANSCHRIFT() { ANSCHRIFTAENDERUNG(QStringLiteral("R")); }
+    void PSHLIEFERSCHEINANSCHRIFT() { ANSCHRIFTAENDERUNG(QStringLiteral("L")); }
+    void PSHBESTAETIGUNGSANSCHRIFT() { ANSCHRIFTAENDERUNG(QStringLiteral("B")); }
+    void LEERE_KUNDENNUMMERN() { m_addresses.LEERE_KUNDENNUMMERN(); }
+    void PSHDRUCKEBESTAETIGUNG();
+
     // Narrows the positions to the current invoice's.
     void AUFTRAGSCOPE();
     // Menu items and edit-page buttons by page and whether the invoice has positions.
@@ -94,11 +120,16 @@ private:
     // shortage box.
     void bookStock(std::uint32_t artId, const QString& artNr, double anzahl, bool checkOnly = false);
     bool writeInvoice(const QString& field, const platform::dataserver::FieldValue& value);
+    void letterOf(const QString& level) { M_DRUCKEN(level, invoices().EoF() ? QString() : invoices().I_RECHNUM.value()); }
 
     std::unique_ptr<dbRuri_Art> m_positions;
     PositionGrid m_grid;
     OrderSearch* m_search = nullptr;
     std::optional<TakenArticle> m_dataNorm;  // ARTIKELDATEN: a DATANORM article waiting to become a position
     QStringList m_druckVorlagen;
+    platform::runtime::Date m_startRechDat;  // the invoice date of the invoice current at opening
+    DunningActions m_dunning;
+    ConfirmationActions m_confirmations;
+    AddressChange m_addresses;
     bool m_observing = false;
 };

@@ -42,13 +42,17 @@ void removeAllOf(const char* tag, const char* field, const QString& key)
 
 } // namespace
 
+QString InvoiceRegister::kunName(const QString& name, const QString& vorname)
+{
+    return (name.trimmed() + QLatin1Char(' ') + vorname.trimmed()).leftJustified(kNameWidth, QLatin1Char(' '), true);
+}
+
 std::optional<QString> InvoiceRegister::appendByHand(DBGRUNDSERVER& invoices, const Customer& customer)
 {
     const std::optional<QString> number = SettingsCounters::invoiceNumber();
     if (!number)
         return std::nullopt;
-    const QString name = (customer.name.trimmed() + QLatin1Char(' ') + customer.vorname.trimmed())
-                             .leftJustified(kNameWidth, QLatin1Char(' '), true);
+    const QString name = kunName(customer.name, customer.vorname);
     bool made = invoices.append();
     if (made) {
         const std::pair<const char*, FieldValue> values[] = {

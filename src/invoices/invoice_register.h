@@ -16,6 +16,11 @@ public:
         QString vorname;
     };
 
+    // The register's name of a customer (I_KUNNAME, searched by I02): the last name with its
+    // extension as the customer picker gives it, a blank and the first name, each trimmed, padded
+    // or cut to 40 characters.
+    static QString kunName(const QString& name, const QString& vorname);
+
     // Draws the next invoice number from the settings record (under its lock; a number that is
     // already in the register is refused there with a box) and appends the invoice to `invoices`,
     // which stands on it afterwards. When the record cannot be appended the number is given back;

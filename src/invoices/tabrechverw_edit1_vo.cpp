@@ -8,8 +8,6 @@ namespace {
 
 const FontSpec kBold{"MS Sans Serif", 8, true};
 const FontSpec kRegular{"MS Sans Serif", 8};
-// Buttons of the dunning, confirmation and address commands, which this window does not carry yet.
-constexpr unsigned kOff = kNoCommand;
 
 } // namespace
 
@@ -24,12 +22,12 @@ const FormSpec& TABRECHVERW_EDIT1_VO::spec()
         {104, "PSHBUCHEN_DEL", Ctl::Button, "Total löschen", {106, 81}, {58, 12}, "Alle Buchungen löschen "},
         {105, "PSHSTORNIEREN", Ctl::Button, "STORNIEREN", {264, 82}, {61, 12}, "Zezedazo strornieren"},
         {106, "PSHMAHNBUCH", Ctl::Button, "Mahngebühr BUCHEN", {362, 66}, {100, 12}, "hier evtl. die Mahngebür BUCHEN.",
-         kOff, kBold},
-        {107, "PSHM0", Ctl::Button, "M0", {468, 66}, {20, 12}, "Erinnerung ansehen/drucken", kOff},
-        {108, "PSHM1", Ctl::Button, "M1", {492, 66}, {20, 12}, "1 Mahnung ansehen/drucken", kOff},
-        {109, "PSHM2", Ctl::Button, "M2", {516, 66}, {20, 12}, "2 Mahnung ansehen/drucken", kOff},
-        {110, "PSHM3", Ctl::Button, "M3", {540, 66}, {20, 12}, "3 Mahnung ansehen/drucken", kOff},
-        {111, "PSHIK", Ctl::Button, "IK", {563, 66}, {21, 12}, "Inkassozettel ansehen/drucken", kOff},
+         kStyleNone, kBold},
+        {107, "PSHM0", Ctl::Button, "M0", {468, 66}, {20, 12}, "Erinnerung ansehen/drucken"},
+        {108, "PSHM1", Ctl::Button, "M1", {492, 66}, {20, 12}, "1 Mahnung ansehen/drucken"},
+        {109, "PSHM2", Ctl::Button, "M2", {516, 66}, {20, 12}, "2 Mahnung ansehen/drucken"},
+        {110, "PSHM3", Ctl::Button, "M3", {540, 66}, {20, 12}, "3 Mahnung ansehen/drucken"},
+        {111, "PSHIK", Ctl::Button, "IK", {563, 66}, {21, 12}, "Inkassozettel ansehen/drucken"},
         {112, "PSHEDIT", Ctl::Button, "Edit -Pos.", {37, 234}, {36, 12}, "Artikel bearbeiten"},
         {113, "PSHARTPOS", Ctl::Button, "Neuer Artikel -Pos.", {78, 234}, {70, 12}, "Artikel  aus Artikeldatenbank kopieren"},
         {114, "PSHARTPOS1", Ctl::Button, "&N-A-POS.", {78, 234}, {35, 12}, "Aurtikel aus Artikeldatenbank anfügen."},
@@ -49,7 +47,7 @@ const FormSpec& TABRECHVERW_EDIT1_VO::spec()
         {127, "I_LEER5", Ctl::Edit, "", {155, 7}, {43, 12}, "Ihre eigene Zezedazosnummer."},
         {128, "I_RURI_DAT", Ctl::Edit, "", {242, 7}, {43, 12}, "Datum der Zezedazo."},
         {129, "PSHBESTAETIGUNG", Ctl::Button, "Text bearbeiten", {462, 37}, {58, 12},
-         "Zezedazosbestätigung  | JA = Bestätigung schon vorhanden", kOff},
+         "Zezedazosbestätigung  | JA = Bestätigung schon vorhanden"},
         {130, "I_LIEF_NR", Ctl::Edit, "", {391, 7}, {40, 12}, "Lieferscheinnummer, siehe Grundeinstellung.", kReadOnly},
         {131, "PSHARTDATA", Ctl::Button, "&N-DATA-P.", {114, 234}, {35, 12}, "Aurtikel aus Datanormdatei anfügen."},
         {132, "I_LEER2", Ctl::Edit, "", {158, 40}, {60, 12}},
@@ -91,20 +89,20 @@ const FormSpec& TABRECHVERW_EDIT1_VO::spec()
         {166, "GROUPBOX9", Ctl::GroupBox, "Mahngebührbuchung / Mahnabfrage:", {358, 55}, {232, 42}},
         {167, "GRIDBROWSER", Ctl::Custom, "", {11, 99}, {345, 132}, {}, kBorder, {}, makeControl<GridBrowser>},
         {168, "PSHZEZEDAZOSANSCHRIFT", Ctl::Button, "Rechn.-Anschrift", {288, 7}, {63, 12},
-         "Zezedazosanschrift anzeigen oder ändern. ", kOff},
+         "Zezedazosanschrift anzeigen oder ändern. "},
         {169, "PSHLIEFERSCHEINANSCHRIFT", Ctl::Button, "Liefer.-Anschrift", {523, 7}, {63, 12},
-         "Lieferscheinanschrift anzeigen oder ändern. ", kOff},
+         "Lieferscheinanschrift anzeigen oder ändern. "},
         {170, "SLEBESTAETIGSDATUM", Ctl::Edit, "", {413, 37}, {48, 12}, {}, kReadOnly},
         {171, "FIXEDTEXT17", Ctl::FixedText, "Bestätig.-Dat.:", {362, 37}, {50, 12}},
         {172, "PSHBESTAETIGUNGSANSCHRIFT", Ctl::Button, "Bestätg.-Anschrift", {522, 37}, {64, 12},
-         "Bestätigungsanschriftanschrift anzeigen oder ändern. ", kOff},
+         "Bestätigungsanschriftanschrift anzeigen oder ändern. "},
         {173, "GROUPBOX11", Ctl::GroupBox, "Drucke:", {358, 99}, {234, 29}},
         {174, "PSHDRUCKEZEZEDAZO", Ctl::Button, "&Zezedazo", {363, 110}, {69, 13}, "Zezedazo mit Vorgabedruck erstellen ",
          kStyleNone, kRegular},
         {175, "PSHDRUCKELIEFERSCHEIN", Ctl::Button, "&Lieferschein", {441, 110}, {69, 13},
          "Lieferschein mit Vorgabedruck erstellen ", kStyleNone, kRegular},
         {176, "PSHDRUCKEBESTAETIGUNG", Ctl::Button, "&Bestätigung", {520, 110}, {69, 13},
-         "Bestätigung mit Vorgabedruck erstellen ", kOff, kRegular},
+         "Bestätigung mit Vorgabedruck erstellen ", kStyleNone, kRegular},
         {177, "I_KURZINFO", Ctl::MultiLineEdit, "", {362, 160}, {211, 25},
          "Geänderte Zahlungsbedingung eingeben. Vorlage siehe Kopf- Fußzeile. "},
         {178, "TXTMAHNSTATUS", Ctl::FixedText, "", {364, 81}, {218, 11}},

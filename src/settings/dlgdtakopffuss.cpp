@@ -13,7 +13,8 @@ DLGDTAKOPFFUSS::DLGDTAKOPFFUSS(WINSHELL* owner)
                                  {"PSHR_F_LOGO", &DLGDTAKOPFFUSS::PSHR_F_LOGO},
                                  {"PSHL_F_LOGO", &DLGDTAKOPFFUSS::PSHL_F_LOGO},
                                  {"PSHM_G_LOGO", &DLGDTAKOPFFUSS::PSHM_G_LOGO},
-                                 {"PSHM_F_LOGO", &DLGDTAKOPFFUSS::PSHM_F_LOGO}});
+                                 {"PSHM_F_LOGO", &DLGDTAKOPFFUSS::PSHM_F_LOGO},
+                                 {"PSHBESTAETIGUNG", &DLGDTAKOPFFUSS::PSHBESTAETIGUNG}});
     setHelpTopic(QStringLiteral("Druckeinstellung"));
     PSHNEU();
 }

@@ -4,6 +4,7 @@
 // menu's "&Kopf/Fuß bei Angebot, Zezedazo u. Mahnung", beside the main window, as its registered child.
 #pragma once
 
+#include "invoices/dtadlgbestaetigung.h"
 #include "settings/dlgdtakopffuss_vo.h"
 
 class DLGDTAKOPFFUSS : public DLGDTAKOPFFUSS_VO {
@@ -21,4 +22,6 @@ public:
     void PSHL_F_LOGO();
     void PSHM_G_LOGO();
     void PSHM_F_LOGO();
+    // The order-confirmation template in its editor.
+    void PSHBESTAETIGUNG() { DTADLGBESTAETIGUNG::editTemplate(this); }
 };

@@ -46,7 +46,8 @@ DLGDTASYSDBF::DLGDTASYSDBF(WINSHELL* owner)
                                {"PSHPDFANGEBOTSPFAD", &DLGDTASYSDBF::PSHPDFANGEBOTSPFAD},
                                {"PSHPDFBESTAETIGUNGSPFAD", &DLGDTASYSDBF::PSHPDFBESTAETIGUNGSPFAD},
                                {"PSHPDFLIEFERSCHEINPFAD", &DLGDTASYSDBF::PSHPDFLIEFERSCHEINPFAD},
-                               {"PSHPDFZEZEDAZOSPFAD", &DLGDTASYSDBF::PSHPDFZEZEDAZOSPFAD}});
+                               {"PSHPDFZEZEDAZOSPFAD", &DLGDTASYSDBF::PSHPDFZEZEDAZOSPFAD},
+                               {"PSHBESTAETIGUNG", &DLGDTASYSDBF::PSHBESTAETIGUNG}});
     setHelpTopic(QStringLiteral("SystemGrundwerte"));
     PSHNEU();
     grunddaten().EXPOSE();

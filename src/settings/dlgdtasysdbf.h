@@ -4,6 +4,7 @@
 // Opened by the main menu's "&System Grundwerte", beside the main window, as its registered child.
 #pragma once
 
+#include "invoices/dtadlgbestaetigung.h"
 #include "settings/dlgdtasysdbf_vo.h"
 
 class DLGDTASYSDBF : public DLGDTASYSDBF_VO {
@@ -23,6 +24,8 @@ public:
     void PSHWARNUNG();
     // Writes what was typed, then runs the dunning run at once, whatever the automatic switch says.
     void PSHMAHNSTART();
+    // The order-confirmation template in its editor.
+    void PSHBESTAETIGUNG() { DTADLGBESTAETIGUNG::editTemplate(this); }
     // The folder choice of each document kind's PDF files.
     void PSHPDFANGEBOTSPFAD() { DATEIPFAD(QStringLiteral("S_PDFAPFAD")); }
     void PSHPDFBESTAETIGUNGSPFAD() { DATEIPFAD(QStringLiteral("S_PDFBPFAD")); }

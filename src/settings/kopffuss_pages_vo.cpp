@@ -51,9 +51,8 @@ const FormSpec& TABZEZEDAZO_VO::spec()
         {120, "GROUPBOX3", Ctl::GroupBox, " Zezedazos-Satz:  ", {8, 118}, {404, 46}},
         {121, "RF_13", Ctl::MultiLineEdit, "", {14, 128}, {298, 32}, {}, kStyleNone, k10},
         {122, "PSHR_F_LOGO", Ctl::Button, "Fußtel - LOGO ", {318, 128}, {88, 14}, kFootLogo},
-        // The confirmation-text editor is not part of the program yet: its button is shown disabled.
         {123, "PSHBESTAETIGUNG", Ctl::Button, "Bestätigungstext", {318, 144}, {88, 14},
-         "Bestätigungstext für Auftragsbestätigung bearbeiten.", kNoCommand},
+         "Bestätigungstext für Auftragsbestätigung bearbeiten."},
         {130, "GROUPBOX4", Ctl::GroupBox, " Fußzeile:  ", {8, 166}, {404, 28}},
         {131, "RF_11", Ctl::Edit, "", {14, 178}, {150, 12}, {}, kStyleNone, k8},
         {132, "RF_05", Ctl::Edit, "", {168, 178}, {80, 12}, {}, kStyleNone, k8},

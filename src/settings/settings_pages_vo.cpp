@@ -113,9 +113,8 @@ const FormSpec& TABSYSZEZEDAZOSTEXT_VO::spec()
         {100, "GROUPBOX1", Ctl::GroupBox, " Normaler Zezedazostext:  ", {4, 2}, {250, 120}},
         {101, "S_SLANG2", Ctl::MultiLineEdit, "", {10, 16}, {238, 100}},
         {102, "GROUPBOX2", Ctl::GroupBox, "", {260, 2}, {136, 40}},
-        // The confirmation-text editor is not part of the program yet: its button is shown disabled.
         {103, "PSHBESTAETIGUNG", Ctl::Button, "Bestätigungstext beareiten", {266, 16}, {124, 14},
-         "Bestätigungstext für Auftragsbestätigung bearbeiten.", kNoCommand},
+         "Bestätigungstext für Auftragsbestätigung bearbeiten."},
     }};
     return s;
 }

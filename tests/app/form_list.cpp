@@ -35,11 +35,13 @@
 #include "exchange/dlgexport_vo.h"
 #include "exchange/dlgimport_vo.h"
 #include "invoices/dlgdtarechbem_vo.h"
+#include "invoices/dlgmahngebuehrbuchen_vo.h"
 #include "invoices/dlgrechstorno_vo.h"
 #include "invoices/dtadlgrechart_edit_vo.h"
 #include "invoices/dtadlgserie_vo.h"
 #include "invoices/dtarechverw_vo.h"
 #include "invoices/re_dlgrevonbis_vo.h"
+#include "invoices/re_dtadlgbestaetigung_vo.h"
 #include "invoices/tabrechverw_browse_vo.h"
 #include "invoices/tabrechverw_edit1_vo.h"
 #include "orders/dlgblitzpos_vo.h"
@@ -154,6 +156,9 @@ const std::vector<FormEntry>& allForms()
         {"dlgExport_VO", build<&DLGEXPORT_VO::spec>},
         {"dlgImport_VO", build<&DLGIMPORT_VO::spec>},
         {"dlgRuriStorno_VO", build<&DLGRECHSTORNO_VO::spec>},
+        {"dlgMahngebuehrBuchen__VO", build<&DLGMAHNGEBUEHRBUCHEN__VO::spec>},
+        {"RE_dtadlgBestaetigung_VO", build<&RE_DTADLGBESTAETIGUNG_VO::spec>},
+        {"TABBESTAETIGUNG", build<&RE_DTADLGBESTAETIGUNG_VO::pageSpec>},
         {"dtadlgRuriArt_Edit_VO", build<&DTADLGRECHART_EDIT_VO::spec>},
         {"dtadlgSerie_VO", build<&DTADLGSERIE_VO::spec>},
         {"dtaRuriVerw_VO", build<&DTARECHVERW_VO::spec>},

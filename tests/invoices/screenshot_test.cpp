@@ -1,9 +1,13 @@
 // Screenshots of the invoice register for the reviewer (TELV_TEST_ARTIFACTS): the list page, the
-// edit page with positions, the position editor, the cancellation and the serial-number dialogs.
+// edit page with positions, the position editor, the cancellation and the serial-number dialogs,
+// the dunning-fee booking and the order-confirmation editor.
 // The test that runs them at 125 % adds "_125" to the names (TELV_SCREENSHOT_SUFFIX).
 #include "invoice_fixture.h"
 
+#include "db/documents/dbbestaeti.h"
+#include "invoices/dlgmahngebuehrbuchen.h"
 #include "invoices/dlgrechstorno.h"
+#include "invoices/dtadlgbestaetigung.h"
 #include "invoices/dtadlgrechart_edit.h"
 #include "invoices/dtadlgserie.h"
 #include "platform/gui/caption_fit.h"
@@ -79,4 +83,24 @@ TEST_F(Screenshots, InvoiceDialogs)
     serials.PSHNEU();
     serials.show();
     save(serials, QStringLiteral("seriennummern"));
+}
+
+TEST_F(Screenshots, DunningFeeAndConfirmationDialogs)
+{
+    DLGMAHNGEBUEHRBUCHEN fee(nullptr, {QStringLiteral("Mahnung 2"), QStringLiteral("   7.50"), QStringLiteral("EUR"),
+                                       QStringLiteral("12.50"), QStringLiteral("15.03.2025")});
+    fee.show();
+    save(fee, QStringLiteral("mahngebuehr_buchen"));
+
+    const std::uint32_t recno = [] {
+        dbBestaeti confirmations;
+        const bool found = confirmations.GoToTemplate();
+        const std::uint32_t number = found ? confirmations.RECNO() : 0;
+        confirmations.Close();
+        return number;
+    }();
+    ASSERT_NE(recno, 0u);
+    DTADLGBESTAETIGUNG editor(nullptr, invoiceNumber(41), recno);
+    editor.show();
+    save(editor, QStringLiteral("bestaetigung"));
 }

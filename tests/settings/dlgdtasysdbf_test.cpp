@@ -5,10 +5,12 @@
 #include "settings_dialogs.h"
 
 #include "db/base/table_file.h"
+#include "db/documents/dbbestaeti.h"
 #include "db/master/dbeinheit.h"
 #include "db/master/dbmwst.h"
 #include "platform/gui/field_edit.h"
 #include "platform/gui/multi_line_edit.h"
+#include "invoices/dtadlgbestaetigung.h"
 #include "print/pdf_name_editors.h"
 #include "settings/dlgberechne_warnung.h"
 #include "settings/dlgdtasysdbf.h"
@@ -338,3 +340,22 @@ TEST_F(SettingsDialog, AnEmptySettingsTableGetsTheRecordThatEveryPageEdits)
 }
 
 } // namespace
+
+TEST_F(SettingsDialog, TheConfirmationButtonEditsTheTemplate)
+{
+    DLGDTASYSDBF& dialog = open();
+    messages.expectDialog<DTADLGBESTAETIGUNG>(QStringLiteral("RE_dtadlgBestaetigung_VO"), [](DTADLGBESTAETIGUNG& editor) {
+        EXPECT_EQ(editor.windowTitle(), "Bestätigungsvorlage");
+        editor.PSHOK();
+    });
+    auto* button = qobject_cast<QPushButton*>(control(dialog, "TABSYSZEZEDAZOSTEXT", "PSHBESTAETIGUNG"));
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->isEnabled());
+    button->click();
+    messages.verify();
+    dbBestaeti confirmations;
+    EXPECT_TRUE(confirmations.GoToTemplate());
+    EXPECT_EQ(confirmations.I_TITEL.value().toText().trimmed(), "Auftragsbestätigung");
+    confirmations.Close();
+    close(dialog);
+}

@@ -3,6 +3,7 @@
 #include "platform/runtime/comparison.h"
 #include "platform/xbase/lexer.h"
 
+#include <QLocale>
 #include <algorithm>
 
 namespace platform::report {
@@ -114,14 +115,24 @@ Status CompiledReport::compileExpressions(const RunSettings& settings)
         if (Status s = compileText(m_model.variables[i].expression, m_variables[i].expression); !s)
             return s;
     }
-    for (std::size_t i = 0; i < m_model.sums.size(); ++i)
+    // The layout evaluates these on every row: an empty text is refused here, never read there.
+    const auto missing = [](const QString& what) {
+        return makeError(ErrorCode::InvalidArgument, QStringLiteral("%1 hat keinen Ausdruck.").arg(what).toStdString());
+    };
+    for (std::size_t i = 0; i < m_model.sums.size(); ++i) {
         if (Status s = compileText(m_model.sums[i].expression, m_sums[i].value); !s)
             return s;
+        if (!m_sums[i].count && !m_sums[i].value)
+            return missing(QStringLiteral("Die Summe »%1«").arg(m_model.sums[i].name));
+    }
     const auto& roles = m_sources.roles();
     for (std::size_t t = 0; t < roles.size(); ++t)
-        if (roles[t].follows >= 0)
+        if (roles[t].follows >= 0) {
             if (Status s = compileText(roles[t].key, m_followers.emplace_back(Follower{int(t), {}}).key); !s)
                 return s;
+            if (!m_followers.back().key)
+                return missing(QStringLiteral("Der Schlüssel der Datenquelle »%1«").arg(roles[t].table->alias()));
+        }
     for (const auto& [text, parameters] : {std::pair{&m_model.filter, std::span<const runtime::Value>()},
                                            std::pair{&settings.filter, std::span(settings.parameters)}}) {
         std::optional<xbase::Expression> filter;
@@ -139,6 +150,8 @@ Status CompiledReport::compileExpressions(const RunSettings& settings)
         group.spec = &spec;
         if (Status s = compileText(spec.expression, group.key); !s)
             return s;
+        if (!group.key)
+            return missing(QStringLiteral("Die Gruppe »%1«").arg(spec.name));
         for (const auto& [specs, out] :
              {std::pair{&spec.headers, &group.headers}, std::pair{&spec.footers, &group.footers}})
             for (const BandSpec& bandSpec : *specs)
@@ -164,6 +177,13 @@ Status CompiledReport::compileBand(const BandSpec& spec, CompiledBand& band)
                               || element.kind == ElementKind::Bar;
         if (Status s = compileText(hasValue ? element.expression : QString(), compiled.value); !s)
             return s;
+        // The layout reads the value of these elements on every row.
+        if (hasValue && !compiled.value)
+            return makeError(ErrorCode::InvalidArgument,
+                             QStringLiteral("Ein Feld, Bild oder Balken bei %1 mm, %2 mm hat keinen Ausdruck.")
+                                 .arg(QLocale(QLocale::German).toString(element.x),
+                                      QLocale(QLocale::German).toString(element.y))
+                                 .toStdString());
         if (Status s = compileText(element.printWhen, compiled.printWhen); !s)
             return s;
         if (element.font.isEmpty())

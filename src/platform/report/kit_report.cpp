@@ -36,6 +36,17 @@ bool askPrinter(QPrinter& printer, QWidget* owner)
 
 } // namespace
 
+bool printAfterAsking(const Document& document, QPrinter& printer, const QString& jobName, QWidget* owner)
+{
+    if (!askPrinter(printer, owner))
+        return false;
+    if (Status printed = printDocument(document, printer, jobName); !printed) {
+        gui::infoBox(QStringLiteral("ACHTUNG!"), QString::fromStdString(printed.error().message));
+        return false;
+    }
+    return true;
+}
+
 PtrDevice::PtrDevice() : m_printer(std::make_shared<QPrinter>(QPrinter::HighResolution)) {}
 
 PtrDevice::~PtrDevice() = default;
@@ -243,13 +254,7 @@ bool KitReport::PrintPreview(const QString& jobName, const QString&, const QStri
         shownZoom = Zoom(*zoom);
     // The preview may outlive this object: it shares the printer and the pages, nothing else.
     auto print = [printer = m_device.shared(), document, jobName, owner = m_owner]() {
-        if (!askPrinter(*printer, owner))
-            return false;
-        if (Status printed = printDocument(*document, *printer, jobName); !printed) {
-            gui::infoBox(QStringLiteral("ACHTUNG!"), QString::fromStdString(printed.error().message));
-            return false;
-        }
-        return true;
+        return printAfterAsking(*document, *printer, jobName, owner);
     };
     if (!modal) {
         showPreview(document, print, caption, m_owner, state, shownZoom);

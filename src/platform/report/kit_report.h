@@ -27,6 +27,10 @@ namespace platform::report {
 
 enum class ExportType { RP_PDF };
 
+// Asks for the printer (through the message service, so that tests can answer) and prints the
+// pages there; a printing fault is named in a box. True when the pages were printed.
+bool printAfterAsking(const Document& document, QPrinter& printer, const QString& jobName, QWidget* owner);
+
 // The report's printer; margins in inches as the printer reports its unprintable edges (0 for PDF).
 class PtrDevice {
 public:
