@@ -165,7 +165,8 @@ TEST_F(PicturePage, ALargerPictureIsImportedAfterTheQuestionAndWarnedAbout)
 
 TEST_F(PicturePage, ANameLongerThanTheFieldIsRefusedBeforeTheCopy)
 {
-    const std::string name = std::string(47, 'z') + ".png";
+    std::string name(47, 'z');
+    name += ".png";
     messages.expectChooser(sourceFile(name, 10, 10))
         .expectBox(QStringLiteral("Hinweis!"), QStringLiteral("Der Name des Bildes ist zu lang: höchstens 50 Zeichen."));
     page().PSHIMPORTBMP();

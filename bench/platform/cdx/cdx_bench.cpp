@@ -4,6 +4,7 @@
 //   platform_cdx_bench [RECORDS] [FOLDER]     (default 1000000 records in a temporary folder)
 #include "platform/dbf/cdx_index.h"
 #include "platform/dbf/key_compiler.h"
+#include "platform/dbf/lock_scheme.h"
 #include "platform/dbf/table.h"
 #include "platform/runtime/codepage.h"
 
@@ -13,7 +14,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <fcntl.h>
 #include <malloc.h>
+#include <sys/resource.h>
 #include <random>
 #include <string>
 #include <unistd.h>
@@ -29,6 +32,16 @@ using Clock = std::chrono::steady_clock;
 double seconds(Clock::time_point since)
 {
     return std::chrono::duration<double>(Clock::now() - since).count();
+}
+
+// Processor time of the process (all threads, user and system): on a busy machine the wall time
+// also holds the waits for a free core.
+double cpuSeconds()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 [[noreturn]] void die(const std::string& what, const Error& e)
@@ -128,6 +141,36 @@ void writeTable(const std::string& path, std::uint32_t count, std::mt19937& rand
     out << block << '\x1A';
 }
 
+// What the multi-station rules cost alone, with bare system calls: per step the index lock, the
+// read of the change counter, the unlock, and (for a skip) the read of the record.
+double lockFloorMicros(const std::string& cdx, const std::string& dbf, std::size_t recordLength, bool readRecord)
+{
+    const int index = ::open(cdx.c_str(), O_RDWR);
+    const int table = ::open(dbf.c_str(), O_RDONLY);
+    const LockRange range = LockScheme::index();
+    struct flock lock {};
+    lock.l_whence = SEEK_SET;
+    lock.l_start = off_t(range.start);
+    lock.l_len = off_t(range.length);
+    std::vector<char> buffer(std::max<std::size_t>(recordLength, 32));
+    const int rounds = 200000;
+    const auto start = Clock::now();
+    for (int i = 0; i < rounds; ++i) {
+        lock.l_type = F_WRLCK;
+        ::fcntl(index, F_OFD_SETLK, &lock);
+        if (::pread(index, buffer.data(), 28, 0) != 28)
+            std::exit(1);
+        lock.l_type = F_UNLCK;
+        ::fcntl(index, F_OFD_SETLK, &lock);
+        if (readRecord && ::pread(table, buffer.data(), recordLength, off_t(4096 + (i % 1000) * recordLength)) < 0)
+            std::exit(1);
+    }
+    const double took = seconds(start);
+    ::close(index);
+    ::close(table);
+    return took * 1e6 / rounds;
+}
+
 struct TagSpec {
     const char* name;
     const char* key;
@@ -175,31 +218,82 @@ int main(int argc, char** argv)
                     tag.name, took, unsigned(index->findTag(tag.name)->keyLength()), keyBytes / 1e6, peak / 1e6,
                     double(peak) / double(keyBytes));
     }
-    // Baseline per tag (after the build): read the same keys (the same compiled expression) and std::sort them.
-    double baselineTotal = 0;
-    std::size_t keyBytesTotal = 0;
-    for (const TagSpec& tag : kTags) {
-        auto source = must(KeyCompiler::compile(tag.key, table->header()), "compile");
-        t0 = Clock::now();
-        std::vector<std::string> keys;
-        keys.reserve(count);
-        for (std::uint32_t recno = 1; recno <= count; ++recno) {
-            RecordBuffer record = must(records.readRecord(recno), "read");
-            runtime::Value v = must(source.evaluate(record), "evaluate");
-            keys.push_back(v.type() == runtime::ValueType::Text ? v.asText() : KeyEncoder::numberKey(v.asNumber()));
-        }
-        std::sort(keys.begin(), keys.end());
-        const double took = seconds(t0);
-        baselineTotal += took;
-        keyBytesTotal += std::size_t(count) * keys.front().size();
-        std::printf("baseline %-6s read keys + std::sort: %.2f s\n", tag.name, took);
-    }
-
-    std::printf("build all tags: %.2f s; baseline %.2f s; ratio build/baseline %.2f\n", buildTotal, baselineTotal,
-                buildTotal / baselineTotal);
-    std::printf("index file: %.1f MB\n", std::filesystem::file_size(cdx) / 1e6);
-    (void)keyBytesTotal;
     index.reset();
+
+    // The re-index: every tag of the file built anew in one pass, as the table check and a pack do it.
+    std::vector<TagDefinition> definitions;
+    for (const TagSpec& tag : kTags)
+        definitions.push_back({tag.name, tag.key, "", false, false});
+    ::malloc_trim(0);
+    const std::size_t beforeReindex = currentRss();
+    resetPeakRss();
+    t0 = Clock::now();
+    double cpu0 = cpuSeconds();
+    must(CdxIndex::replace(table->env(), cdx, records, definitions), "re-index");
+    const double reindexTook = seconds(t0);
+    const double reindexCpu = cpuSeconds() - cpu0;
+    const std::size_t reindexPeak = peakRss() > beforeReindex ? peakRss() - beforeReindex : 0;
+
+    // Baseline: the file read sequentially in large blocks, the same keys from the same compiled
+    // expressions, and each tag's keys sorted with std::sort on an 8-byte prefix, ties by memcmp.
+    t0 = Clock::now();
+    cpu0 = cpuSeconds();
+    std::vector<CompiledKey> keyPrograms;
+    for (const TagSpec& tag : kTags)
+        keyPrograms.push_back(must(KeyCompiler::compile(tag.key, table->header()), "compile"));
+    std::vector<std::vector<std::string>> keys(std::size(kTags));
+    for (auto& k : keys)
+        k.reserve(count);
+    {
+        const std::size_t length = table->header().recordLength();
+        std::ifstream in(dbf, std::ios::binary);
+        in.seekg(std::streamoff(table->header().length()));
+        std::string block(length * 16384, '\0');
+        std::string text;
+        for (std::uint32_t done = 0; done < count;) {
+            const std::uint32_t n = std::min<std::uint32_t>(16384, count - done);
+            in.read(block.data(), std::streamsize(n * length));
+            for (std::uint32_t i = 0; i < n; ++i)
+                for (std::size_t t = 0; t < keyPrograms.size(); ++t) {
+                    const char* bytes = block.data() + i * length;
+                    if (keyPrograms[t].givesText()) {
+                        must(keyPrograms[t].evaluateText(bytes, text), "evaluate");
+                        keys[t].push_back(text);
+                    } else {
+                        keys[t].push_back(KeyEncoder::numberKey(must(keyPrograms[t].evaluate(bytes), "evaluate").asNumber()));
+                    }
+                }
+            done += n;
+        }
+    }
+    for (auto& k : keys) {
+        struct Item {
+            std::uint64_t prefix;
+            std::uint32_t slot;
+        };
+        std::vector<Item> items(k.size());
+        for (std::size_t i = 0; i < k.size(); ++i) {
+            std::uint64_t p = 0;
+            for (std::size_t b = 0; b < 8; ++b)
+                p = (p << 8) | (b < k[i].size() ? static_cast<unsigned char>(k[i][b]) : 0u);
+            items[i] = {p, std::uint32_t(i)};
+        }
+        std::sort(items.begin(), items.end(), [&k](const Item& a, const Item& b) {
+            if (a.prefix != b.prefix)
+                return a.prefix < b.prefix;
+            const int c = k[a.slot].compare(k[b.slot]);
+            return c < 0 || (c == 0 && a.slot < b.slot);
+        });
+        if (items.front().slot == 0xFFFFFFFF)
+            std::puts("");
+    }
+    const double baselineTook = seconds(t0);
+    const double baselineCpu = cpuSeconds() - cpu0;
+    std::printf("build tags one by one: %.2f s (peak memory %.1f MB)\n", buildTotal, peakTotal / 1e6);
+    std::printf("re-index all 3 tags: %.2f s (cpu %.2f s), peak memory %.1f MB; baseline (sequential read, keys, "
+                "std::sort per tag, one thread) %.2f s (cpu %.2f s); ratio re-index/baseline %.2f\n",
+                reindexTook, reindexCpu, reindexPeak / 1e6, baselineTook, baselineCpu, reindexTook / baselineTook);
+    std::printf("index file: %.1f MB\n", std::filesystem::file_size(cdx) / 1e6);
     table.reset();
 
     // Shared open as the program has it: every walk and change under the index lock.
@@ -219,8 +313,27 @@ int main(int argc, char** argv)
         must(table->unlockAll(), "unlock");
     }
     const double appendTook = seconds(t0);
-    std::printf("append %u records with 3 tags maintained: %.2f s (%.0f records/s)\n", appends, appendTook,
-                appends / appendTook);
+    // Baseline: the same appends in shared mode to a table without index.
+    const std::string plain = (folder / "OHNE.dbf").string();
+    std::filesystem::remove(plain);
+    must(Table::create(plain, kCustomer), "create");
+    double plainTook = 0;
+    {
+        auto alone = must(Table::open(plain), "open");
+        t0 = Clock::now();
+        for (std::uint32_t i = 0; i < appends; ++i) {
+            must(alone->append(), "append");
+            must(alone->putText("K_NACHNAME", randomName(random)), "put");
+            must(alone->putDate("K_DATUM", "20240229"), "put");
+            must(alone->putNumber("K_UMSATZ", double(random() % 100000) / 100.0), "put");
+            must(alone->commit(), "commit");
+            must(alone->unlockAll(), "unlock");
+        }
+        plainTook = seconds(t0);
+    }
+    std::printf("append %u records with 3 tags maintained (shared): %.2f s (%.0f records/s); baseline without "
+                "index: %.0f records/s\n",
+                appends, appendTook, appends / appendTook, appends / plainTook);
 
     // Exact seeks of names that exist (upper-cased as the key is).
     const std::uint32_t total = must(table->recordCount(), "count");
@@ -241,6 +354,9 @@ int main(int argc, char** argv)
                     took * 1e6 / seeks, hits);
     };
     seekRun(byName, "shared open: index lock and change counter per seek");
+    const std::size_t recordLength = table->header().recordLength();
+    std::printf("  floor of a shared seek, bare system calls (index lock, counter read, unlock): %.2f us\n",
+                lockFloorMicros(cdx, dbf, recordLength, false));
     table->setOrder(&byName);
     std::uint64_t visited = 0;
     t0 = Clock::now();
@@ -249,8 +365,11 @@ int main(int argc, char** argv)
         ++visited;
     must(moved, "skip");
     const double skipTook = seconds(t0);
-    std::printf("full skip through tag NAME: %llu records in %.2f s (%.2f us per record)\n",
+    std::printf("full skip through tag NAME (shared): %llu records in %.2f s (%.2f us per record)\n",
                 static_cast<unsigned long long>(visited), skipTook, skipTook * 1e6 / double(visited));
+    std::printf("  floor of a shared skip, bare system calls (index lock, counter read, unlock, record read): "
+                "%.2f us\n",
+                lockFloorMicros(cdx, dbf, recordLength, true));
 
     table.reset();
     {

@@ -138,6 +138,8 @@ Status CdxFile::readFileHeader()
 
 void CdxFile::trimCache()
 {
+    ++m_generation;
+    m_recent.fill({});
     for (auto it = m_nodes.begin(); it != m_nodes.end();)
         it = it->second.leaf ? m_nodes.erase(it) : std::next(it);
     if (m_nodes.size() > kMaxCachedNodes / 2)
@@ -172,6 +174,8 @@ void CdxFile::discard()
 
 void CdxFile::dropCache()
 {
+    ++m_generation;
+    m_recent.fill({});
     m_nodes.clear();
     m_headers.clear();
     m_dirtyNodes.clear();
@@ -206,10 +210,23 @@ Result<CdxTagHeader*> CdxFile::header(std::uint32_t offset)
     return &m_headers.emplace(offset, std::move(decoded.value())).first->second;
 }
 
+void CdxFile::forgetNode(std::uint32_t offset)
+{
+    m_nodes.erase(offset);
+    RecentNode& recent = m_recent[(offset / kCdxPageSize) % kRecentNodes];
+    if (recent.offset == offset)
+        recent = {};
+}
+
 Result<CdxNode*> CdxFile::node(std::uint32_t offset, const CdxNodeCodec& codec)
 {
-    if (auto it = m_nodes.find(offset); it != m_nodes.end())
+    RecentNode& recent = m_recent[(offset / kCdxPageSize) % kRecentNodes];
+    if (recent.offset == offset)
+        return recent.node;
+    if (auto it = m_nodes.find(offset); it != m_nodes.end()) {
+        recent = {offset, &it->second};
         return &it->second;
+    }
     if (!validNodeOffset(offset) || m_freedPages.count(offset))
         return makeError(ErrorCode::Corruption, "index page pointer out of range",
                          path() + " at byte " + std::to_string(offset));
@@ -219,24 +236,26 @@ Result<CdxNode*> CdxFile::node(std::uint32_t offset, const CdxNodeCodec& codec)
     auto decoded = codec.decode(bytes, offset);
     if (!decoded)
         return Error{decoded.error().code, decoded.error().message, path() + ", " + decoded.error().context};
-    return &m_nodes.emplace(offset, std::move(decoded.value())).first->second;
+    CdxNode* stored = &m_nodes.emplace(offset, std::move(decoded.value())).first->second;
+    recent = {offset, stored};
+    return stored;
 }
 
 void CdxFile::markHeaderDirty(std::uint32_t offset)
 {
     m_dirtyHeaders.insert(offset);
-    m_changed = true;
+    changed();
 }
 
 void CdxFile::markDirty(const CdxNode& node, const CdxNodeCodec& codec)
 {
     m_dirtyNodes.insert_or_assign(node.offset, codec);
-    m_changed = true;
+    changed();
 }
 
 Result<std::uint32_t> CdxFile::allocatePage()
 {
-    m_changed = true;
+    changed();
     if (m_freeHead == 0)
         return allocateRun(1);
     const std::uint32_t page = m_freeHead;
@@ -258,13 +277,13 @@ Result<std::uint32_t> CdxFile::allocatePage()
         m_diskFreeHead = emptyList(next) ? 0 : next;
     }
     m_freeHead = emptyList(bytes::le32(bytes)) ? 0 : bytes::le32(bytes);
-    m_nodes.erase(page);
+    forgetNode(page);
     return page;
 }
 
 std::uint32_t CdxFile::allocateRun(std::uint32_t count)
 {
-    m_changed = true;
+    changed();
     const std::uint64_t aligned = (m_fileSize + kCdxPageSize - 1) / kCdxPageSize * kCdxPageSize;
     m_fileSize = aligned + std::uint64_t(count) * kCdxPageSize;
     return static_cast<std::uint32_t>(aligned);
@@ -276,15 +295,15 @@ void CdxFile::freePage(std::uint32_t offset)
     bytes::putLe32(bytes.data(), m_freeHead);
     m_freedPages[offset] = bytes;
     m_freeHead = offset;
-    m_nodes.erase(offset);
+    forgetNode(offset);
     m_dirtyNodes.erase(offset);
-    m_changed = true;
+    changed();
 }
 
 Status CdxFile::replaceFreeList(const std::vector<std::uint32_t>& pages)
 {
     m_freedPages.clear();
-    m_changed = true;
+    changed();
     std::vector<std::uint8_t> run;
     std::uint32_t runStart = 0;
     for (std::size_t i = 0; i < pages.size(); ++i) {
@@ -297,7 +316,7 @@ Status CdxFile::replaceFreeList(const std::vector<std::uint32_t>& pages)
             runStart = pages[i];
         run.resize(run.size() + kCdxPageSize, 0);
         bytes::putLe32(run.data() + run.size() - kCdxPageSize, i + 1 < pages.size() ? pages[i + 1] : 0);
-        m_nodes.erase(pages[i]);
+        forgetNode(pages[i]);
         m_dirtyNodes.erase(pages[i]);
     }
     if (!run.empty())
@@ -311,7 +330,7 @@ Status CdxFile::replaceFreeList(const std::vector<std::uint32_t>& pages)
 CdxNode* CdxFile::adopt(CdxNode node, const CdxNodeCodec& codec)
 {
     const std::uint32_t offset = node.offset;
-    m_nodes.erase(offset);
+    forgetNode(offset);
     CdxNode* stored = &m_nodes.emplace(offset, std::move(node)).first->second;
     markDirty(*stored, codec);
     return stored;
@@ -319,7 +338,7 @@ CdxNode* CdxFile::adopt(CdxNode node, const CdxNodeCodec& codec)
 
 Status CdxFile::writePages(std::uint32_t offset, const std::uint8_t* data, std::size_t size)
 {
-    m_changed = true;
+    changed();
     return m_file.writeAt(offset, data, size);
 }
 
@@ -348,16 +367,38 @@ Status CdxFile::flush()
     state.repairMark = true;
     if (Status s = writeState(state); !s)
         return s;
-    std::uint8_t page[kCdxPageSize];
-    for (const auto& [offset, codec] : m_dirtyNodes) {
-        codec.encode(m_nodes.at(offset), page);
-        if (Status s = m_file.writeAt(offset, page, sizeof page); !s)
-            return s;
+    // Changed and freed pages in file order, pages that lie together in one write.
+    std::vector<std::uint8_t> run;
+    std::uint32_t runStart = 0;
+    Status written = success();
+    const auto addPage = [&](std::uint32_t offset) {
+        if (!run.empty() && offset != runStart + run.size()) {
+            written = m_file.writeAt(runStart, run.data(), run.size());
+            run.clear();
+        }
+        if (run.empty())
+            runStart = offset;
+        run.resize(run.size() + kCdxPageSize);
+        return run.data() + run.size() - kCdxPageSize;
+    };
+    auto freed = m_freedPages.begin();
+    for (auto dirty = m_dirtyNodes.begin(); dirty != m_dirtyNodes.end() || freed != m_freedPages.end();) {
+        const bool nodeFirst =
+            freed == m_freedPages.end() || (dirty != m_dirtyNodes.end() && dirty->first < freed->first);
+        std::uint8_t* page = addPage(nodeFirst ? dirty->first : freed->first);
+        if (!written)
+            return written;
+        if (nodeFirst) {
+            dirty->second.encode(m_nodes.at(dirty->first), page);
+            ++dirty;
+        } else {
+            std::memcpy(page, freed->second.data(), kCdxPageSize);
+            ++freed;
+        }
     }
-    for (const auto& [offset, bytes] : m_freedPages) {
-        if (Status s = m_file.writeAt(offset, bytes.data(), bytes.size()); !s)
+    if (!run.empty())
+        if (Status s = m_file.writeAt(runStart, run.data(), run.size()); !s)
             return s;
-    }
     std::uint8_t headerBytes[kCdxHeaderSize];
     for (std::uint32_t offset : m_dirtyHeaders) {
         CdxTagHeader& h = m_headers.at(offset);
@@ -376,8 +417,6 @@ Status CdxFile::flush()
     m_repairNeeded = false;
     if (auto it = m_headers.find(0); it != m_headers.end())
         it->second.state = state;
-    if (auto size = m_file.size())
-        m_fileSize = *size;
     m_dirtyNodes.clear();
     m_dirtyHeaders.clear();
     m_freedPages.clear();

@@ -16,7 +16,9 @@
 //   3. While the repair mark is set, lock() refuses (repairNeeded() tells why) and only
 //      lockForRepair() gives access, to rebuild the trees (cdx_index.h).
 //   4. discard() forgets every change of the current lock: nothing of a failed operation is written.
-//   5. Node pointers are valid until the outermost unlock() or discard().
+//   5. Node pointers are valid until the outermost unlock() or discard(); a pointer kept longer
+//      is valid again under a later lock while generation() is the same as when it was taken
+//      (every change and every page dropped from the cache moves it).
 #pragma once
 
 #include "platform/dbf/cdx_node.h"
@@ -62,6 +64,8 @@ public:
     Status unlock();
     void discard();
     bool locked() const { return m_lockDepth > 0; }
+    // Moves whenever a cached page may have changed or left the cache (rule 5).
+    std::uint64_t generation() const { return m_generation; }
     // Whether the last lock() found the repair mark set.
     bool repairNeeded() const { return m_repairNeeded; }
     Status sync() { return m_file.sync(); }
@@ -102,6 +106,20 @@ private:
     void dropCache();
     // Forgets the cached leaves (and all nodes when interior nodes alone are too many).
     void trimCache();
+    void changed()
+    {
+        m_changed = true;
+        ++m_generation;
+    }
+    // A page forgotten by the cache.
+    void forgetNode(std::uint32_t offset);
+
+    // The last node looked up at each of a few slots: most walks meet the same pages again.
+    struct RecentNode {
+        std::uint32_t offset = kCdxNoPage;
+        CdxNode* node = nullptr;
+    };
+    static constexpr std::size_t kRecentNodes = 256;
 
     File m_file;
     bool m_readOnly = false;
@@ -116,6 +134,8 @@ private:
     std::uint32_t m_diskFreeHead = 0;      // head of what is left of the list on disk
     std::uint64_t m_fileSize = 0;
     bool m_changed = false;
+    std::uint64_t m_generation = 0;
+    std::array<RecentNode, kRecentNodes> m_recent{};
     std::unordered_map<std::uint32_t, CdxNode> m_nodes;
     std::unordered_map<std::uint32_t, CdxTagHeader> m_headers;
     std::map<std::uint32_t, CdxNodeCodec> m_dirtyNodes;

@@ -1,8 +1,7 @@
 // The compound index of a table.
 #include "platform/dbf/cdx_index.h"
 
-#include "platform/dbf/cdx_key_sorter.h"
-#include "platform/dbf/cdx_tree_builder.h"
+#include "platform/dbf/cdx_tag_loader.h"
 
 #include <algorithm>
 #include <cctype>
@@ -57,10 +56,7 @@ Status CdxIndex::build(Env& env, const std::string& path, TableRecords& records,
     if (!file)
         return file.error();
     std::unique_ptr<CdxIndex> index(new CdxIndex(std::move(file.value()), records, CdxFileOptions{false, false, 0}));
-    Status built = success();
-    for (const TagDefinition& tag : tags)
-        if (built)
-            built = index->createTag(tag);
+    Status built = index->createTags(tags);
     if (built)
         built = index->m_file->sync();
     index.reset();
@@ -265,62 +261,65 @@ Result<CdxTagHeader> CdxIndex::headerFor(const TagDefinition& definition)
     return header;
 }
 
-// Every record's key of the tag, sorted. Requires: the records stay as they are meanwhile.
-Status CdxIndex::sortKeys(CdxTag& tag, CdxKeySorter& sorter)
+// The sorted keys of the loader's `tags`; a key that cannot be made is reported with its record and tag.
+Status CdxIndex::sortKeys(CdxTagLoader& loader, const std::vector<CdxTag*>& tags)
 {
-    auto count = m_records->recordCount();
-    if (!count)
-        return count.error();
-    sorter.reserve(*count);
-    for (std::uint32_t recno = 1; recno <= *count; ++recno) {
-        auto record = m_records->readRecord(recno);
-        if (!record)
-            return record.error();
-        auto key = tag.keyOf(*record);
-        if (!key)
-            return keyError(tag, recno, key.error());
-        if (*key)
-            sorter.add(**key, recno);
-    }
-    sorter.sort(tag.unique());
-    return success();
+    Status sorted = loader.sortKeys();
+    if (const auto& failed = loader.failure())
+        return keyError(*tags[failed->tag], failed->recno, failed->error);
+    return sorted;
 }
 
 Status CdxIndex::createTag(const TagDefinition& definition)
 {
+    return createTags({definition});
+}
+
+Status CdxIndex::createTags(const std::vector<TagDefinition>& definitions)
+{
     if (Status s = usable(); !s)
         return s;
-    const std::string name = upperAscii(definition.name);
-    if (name.empty() || name.size() > kMaxTagName || name.find(' ') != std::string::npos)
-        return makeError(ErrorCode::InvalidArgument, "tag name must have 1 to 10 characters", name);
-    if (findTag(name))
-        return makeError(ErrorCode::InvalidArgument, "tag exists already", name);
-    if (definition.key.size() + definition.forExpr.size() + 2 > 512)
-        return makeError(ErrorCode::InvalidArgument, "key and FOR expressions too long", name);
-    auto header = headerFor(definition);
-    if (!header)
-        return header.error();
-    auto probe = makeTag(name, 0, *header);
-    if (!probe)
-        return probe.error();
-    CdxKeySorter sorter(header->keyLength);
-    if (Status s = sortKeys(**probe, sorter); !s)
+    std::vector<CdxTagHeader> headers;
+    std::vector<std::unique_ptr<CdxTag>> probes;
+    std::vector<CdxTag*> tags;
+    for (const TagDefinition& definition : definitions) {
+        const std::string name = upperAscii(definition.name);
+        if (name.empty() || name.size() > kMaxTagName || name.find(' ') != std::string::npos)
+            return makeError(ErrorCode::InvalidArgument, "tag name must have 1 to 10 characters", name);
+        if (findTag(name) || std::any_of(probes.begin(), probes.end(), [&](const auto& p) { return p->name() == name; }))
+            return makeError(ErrorCode::InvalidArgument, "tag exists already", name);
+        if (definition.key.size() + definition.forExpr.size() + 2 > 512)
+            return makeError(ErrorCode::InvalidArgument, "key and FOR expressions too long", name);
+        auto header = headerFor(definition);
+        if (!header)
+            return header.error();
+        auto probe = makeTag(name, 0, *header);
+        if (!probe)
+            return probe.error();
+        headers.push_back(std::move(header.value()));
+        tags.push_back(probe->get());
+        probes.push_back(std::move(probe.value()));
+    }
+    CdxTagLoader loader(*m_records, tags);
+    if (Status s = sortKeys(loader, tags); !s)
         return s;
 
     if (Status s = noteDamage(lock()); !s)
         return s;
-    const std::uint32_t headerOffset = m_file->allocateRun(kCdxHeaderSize / kCdxPageSize);
-    auto root = CdxTreeBuilder::build(*m_file, (*probe)->tree().codec(), sorter);
-    Status status = root ? Status(success()) : Status(root.error());
-    if (status) {
-        header->root = *root;
+    // Each tag's header right before its tree.
+    auto placed = loader.writeTrees(*m_file, kCdxHeaderSize / kCdxPageSize);
+    Status status = placed ? Status(success()) : Status(placed.error());
+    std::vector<std::uint32_t> headerOffsets;
+    CdxTree directory(*m_file, 0, CdxFile::kDirectoryKeyLength, ' ');
+    for (std::size_t t = 0; status && t < tags.size(); ++t) {
+        headerOffsets.push_back((*placed)[t].reserved);
+        headers[t].root = (*placed)[t].root;
         std::uint8_t bytes[kCdxHeaderSize];
-        header->encode(bytes);
-        status = m_file->writePages(headerOffset, bytes, sizeof bytes);
-    }
-    if (status) {
-        CdxTree directory(*m_file, 0, CdxFile::kDirectoryKeyLength, ' ');
-        status = directory.insert(KeyEncoder::characterKey(name, CdxFile::kDirectoryKeyLength), headerOffset);
+        headers[t].encode(bytes);
+        status = m_file->writePages(headerOffsets[t], bytes, sizeof bytes);
+        if (status)
+            status = directory.insert(KeyEncoder::characterKey(tags[t]->name(), CdxFile::kDirectoryKeyLength),
+                                      headerOffsets[t]);
     }
     if (!status) {
         m_file->discard();
@@ -328,10 +327,12 @@ Status CdxIndex::createTag(const TagDefinition& definition)
     }
     if (Status s = noteDamage(m_file->unlock()); !s)
         return s;
-    auto tag = makeTag(name, headerOffset, *header);
-    if (!tag)
-        return tag.error();
-    m_tags.push_back(std::move(tag.value()));
+    for (std::size_t t = 0; t < tags.size(); ++t) {
+        auto tag = makeTag(tags[t]->name(), headerOffsets[t], headers[t]);
+        if (!tag)
+            return tag.error();
+        m_tags.push_back(std::move(tag.value()));
+    }
     return success();
 }
 
@@ -364,18 +365,21 @@ Status CdxIndex::rebuildTrees()
         keep.insert(tag->headerOffset());
         keep.insert(tag->headerOffset() + kCdxPageSize);
     }
-    for (const auto& tag : m_tags) {
-        CdxKeySorter sorter(tag->keyLength());
-        if (Status s = sortKeys(*tag, sorter); !s)
-            return s;
-        auto root = CdxTreeBuilder::build(*m_file, tag->tree().codec(), sorter);
-        if (!root)
-            return root.error();
-        auto header = m_file->header(tag->headerOffset());
+    std::vector<CdxTag*> tags;
+    for (const auto& tag : m_tags)
+        tags.push_back(tag.get());
+    CdxTagLoader loader(*m_records, tags);
+    if (Status s = sortKeys(loader, tags); !s)
+        return s;
+    auto placed = loader.writeTrees(*m_file, 0);
+    if (!placed)
+        return placed.error();
+    for (std::size_t t = 0; t < tags.size(); ++t) {
+        auto header = m_file->header(tags[t]->headerOffset());
         if (!header)
             return header.error();
-        (*header)->root = *root;
-        m_file->markHeaderDirty(tag->headerOffset());
+        (*header)->root = (*placed)[t].root;
+        m_file->markHeaderDirty(tags[t]->headerOffset());
     }
     std::vector<std::uint32_t> free;
     for (std::uint64_t page = kCdxHeaderSize; page + kCdxPageSize <= oldEnd; page += kCdxPageSize)

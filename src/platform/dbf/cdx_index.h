@@ -25,7 +25,7 @@
 
 namespace platform::dbf {
 
-class CdxKeySorter;
+class CdxTagLoader;
 
 class CdxIndex : public TableIndex {
 public:
@@ -58,6 +58,8 @@ public:
     // Builds a tag by reading every record and sorting the keys. Requires: no other program uses
     // the index file meanwhile (a new file, or an exclusive table).
     Status createTag(const TagDefinition& definition);
+    // createTag() for several tags from one pass over the records.
+    Status createTags(const std::vector<TagDefinition>& definitions);
     // Takes the index lock, first repairing a file marked for it when this object may write.
     Status lock();
     // Invariant 3; nothing when the file is not marked (any more).
@@ -85,7 +87,7 @@ private:
     Result<std::unique_ptr<CdxTag>> makeTag(const std::string& name, std::uint32_t headerOffset,
                                             const CdxTagHeader& header);
     Result<CdxTagHeader> headerFor(const TagDefinition& definition);
-    Status sortKeys(CdxTag& tag, CdxKeySorter& sorter);
+    Status sortKeys(CdxTagLoader& loader, const std::vector<CdxTag*>& tags);
     Status insertKey(CdxTag& tag, const std::string& key, std::uint32_t recno);
     Status writeKeys(std::uint32_t recno, const RecordBuffer* before, const RecordBuffer& after, bool ensure);
     Status rebuildTrees();

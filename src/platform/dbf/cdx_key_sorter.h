@@ -1,11 +1,12 @@
 // Collects the keys of a tag build and sorts them in memory.
-// Memory: key bytes plus 8 bytes per key (record number and sort slot).
+// Memory: key bytes plus 8 bytes per key (record number and sort slot), and 32 bytes per key
+// while sort() runs.
 #pragma once
 
+#include "platform/dbf/large_buffer.h"
+
 #include <cstdint>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace platform::dbf {
 
@@ -13,6 +14,7 @@ class CdxKeySorter {
 public:
     explicit CdxKeySorter(std::uint16_t keyLength) : m_keyLength(keyLength) {}
 
+    std::uint16_t keyLength() const { return m_keyLength; }
     void reserve(std::size_t count);
     // Keys must be added in ascending record-number order.
     void add(std::string_view key, std::uint32_t recno);
@@ -22,16 +24,16 @@ public:
     std::size_t size() const { return m_order.size(); }
     std::string_view key(std::size_t i) const
     {
-        return std::string_view(m_keys).substr(std::size_t(m_order[i]) * m_keyLength, m_keyLength);
+        return std::string_view(m_keys.data() + std::size_t(m_order[i]) * m_keyLength, m_keyLength);
     }
     std::uint32_t recno(std::size_t i) const { return m_recnos[m_order[i]]; }
     std::size_t memoryBytes() const;
 
 private:
     std::uint16_t m_keyLength;
-    std::string m_keys;
-    std::vector<std::uint32_t> m_recnos;
-    std::vector<std::uint32_t> m_order;
+    LargeVector<char> m_keys;
+    LargeVector<std::uint32_t> m_recnos;
+    LargeVector<std::uint32_t> m_order;
 };
 
 } // namespace platform::dbf

@@ -28,18 +28,19 @@ CdxOrder::CdxOrder(CdxTag& tag, CdxIndex& index) : m_tag(&tag), m_index(&index)
 void CdxOrder::forget(std::uint32_t recno)
 {
     if (m_hint.recno == recno)
-        m_hint = CdxPosition{};
+        forget();
 }
 
 void CdxOrder::forget()
 {
     m_hint = CdxPosition{};
+    m_leaf = nullptr;
 }
 
 void CdxOrder::rebind(CdxTag* tag)
 {
     m_tag = tag;
-    m_hint = CdxPosition{};
+    forget();
 }
 
 void CdxOrder::setScope(Scope which, std::optional<std::string> key)
@@ -64,13 +65,43 @@ Result<T> CdxOrder::locked(F&& body)
     return result;
 }
 
-int CdxOrder::side(const CdxPosition& p) const
+int CdxOrder::side(std::string_view key) const
 {
-    if (low() && comparePrefix(p.key, *low()) < 0)
+    if (low() && comparePrefix(key, *low()) < 0)
         return -1;
-    if (high() && comparePrefix(p.key, *high()) > 0)
+    if (high() && comparePrefix(key, *high()) > 0)
         return 1;
     return 0;
+}
+
+void CdxOrder::reach(const CdxPosition& p)
+{
+    m_hint = p;
+    m_leaf = nullptr;
+    CdxFile& file = m_index->file();
+    if (auto leaf = file.node(p.leaf, m_tag->tree().codec()); leaf && (*leaf)->leaf) {
+        m_leaf = *leaf;
+        m_leafFile = &file;
+        m_leafGeneration = file.generation();
+    }
+}
+
+std::optional<std::uint32_t> CdxOrder::stepInLeaf(bool ascending)
+{
+    const CdxFile& file = m_index->file();
+    if (!m_leaf || m_leafFile != &file || m_leafGeneration != file.generation() || m_leaf->offset != m_hint.leaf)
+        return std::nullopt;
+    const std::size_t at = m_hint.index;
+    if (at >= m_leaf->count() || m_leaf->recnos[at] != m_hint.recno || (ascending ? at + 1 >= m_leaf->count() : at == 0))
+        return std::nullopt;
+    const std::size_t i = ascending ? at + 1 : at - 1;
+    const std::string_view key = m_leaf->key(i);
+    if (side(key) != 0)
+        return std::uint32_t(0);
+    m_hint.key.assign(key);
+    m_hint.recno = m_leaf->recnos[i];
+    m_hint.index = i;
+    return m_hint.recno;
 }
 
 Result<CdxPosition> CdxOrder::physicalFirst()
@@ -99,7 +130,7 @@ Result<std::uint32_t> CdxOrder::accept(Result<CdxPosition> p)
         return p.error();
     if (p->atEnd() || side(*p) != 0)
         return std::uint32_t(0);
-    m_hint = *p;
+    reach(*p);
     return p->recno;
 }
 
@@ -123,6 +154,8 @@ Result<std::uint32_t> CdxOrder::step(std::uint32_t recno, const RecordBuffer& re
         // station changed the record and its keys) from the record's current key.
         CdxPosition from;
         if (m_hint.recno == recno && !m_hint.atEnd()) {
+            if (auto inLeaf = stepInLeaf(towardsEnd != m_tag->descending()))
+                return *inLeaf;
             from = m_hint;
         } else {
             auto key = m_tag->rawKeyOf(record);
@@ -175,24 +208,24 @@ Result<CdxOrder::SeekResult> CdxOrder::seekLocked(std::string_view key, bool sof
     CdxPosition candidate;
     CdxPosition following;  // the next entry in this order when nothing matches
     if (fromBelow) {
-        candidate = *atOrAfter;
         if (m_tag->descending()) {
             auto before = atOrAfter->atEnd() ? tree.last() : tree.previous(*atOrAfter);
             if (!before)
                 return before.error();
-            following = *before;
-        } else {
-            following = *atOrAfter;
+            following = std::move(before.value());
+        } else if (soft) {
+            following = *atOrAfter;  // wanted only by a soft seek
         }
+        candidate = std::move(atOrAfter.value());
     } else {
         auto before = atOrAfter->atEnd() ? tree.last() : tree.previous(*atOrAfter);
         if (!before)
             return before.error();
-        candidate = *before;
-        following = m_tag->descending() ? *before : *atOrAfter;
+        following = m_tag->descending() ? *before : std::move(atOrAfter.value());
+        candidate = std::move(before.value());
     }
     if (!candidate.atEnd() && startsWith(candidate.key, key) && side(candidate) == 0) {
-        m_hint = candidate;
+        reach(candidate);
         return SeekResult{candidate.recno, true};
     }
     if (!soft || following.atEnd())
@@ -208,7 +241,7 @@ Result<CdxOrder::SeekResult> CdxOrder::seekLocked(std::string_view key, bool sof
     }
     if (where != 0)
         return SeekResult{};
-    m_hint = following;
+    reach(following);
     return SeekResult{following.recno, false};
 }
 

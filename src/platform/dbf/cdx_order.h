@@ -51,7 +51,13 @@ private:
     const std::optional<std::string>& low() const { return m_tag->descending() ? m_bottom : m_top; }
     const std::optional<std::string>& high() const { return m_tag->descending() ? m_top : m_bottom; }
     // -1 below the low bound, 0 inside, 1 above the high bound.
-    int side(const CdxPosition& p) const;
+    int side(std::string_view key) const;
+    int side(const CdxPosition& p) const { return side(p.key); }
+    // Makes `p` the entry this order last reached, keeping its leaf for the next step.
+    void reach(const CdxPosition& p);
+    // The next step from the entry last reached when it stays in that entry's leaf and nothing
+    // changed since the leaf was read: no page lookup and no key comparison. nullopt otherwise.
+    std::optional<std::uint32_t> stepInLeaf(bool ascending);
     Result<CdxPosition> physicalFirst();
     Result<CdxPosition> physicalLast();
     Result<CdxPosition> forward(const CdxPosition& from, bool ascending);
@@ -66,6 +72,10 @@ private:
     std::optional<std::string> m_top;
     std::optional<std::string> m_bottom;
     CdxPosition m_hint;
+    // The leaf of m_hint as cached by the file, valid while the file's generation stays.
+    const CdxNode* m_leaf = nullptr;
+    const CdxFile* m_leafFile = nullptr;
+    std::uint64_t m_leafGeneration = 0;
 };
 
 } // namespace platform::dbf

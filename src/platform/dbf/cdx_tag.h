@@ -32,8 +32,13 @@ public:
     Result<std::optional<std::string>> keyOf(const RecordBuffer& record);
     // The record's key bytes whatever the FOR condition says.
     Result<std::string> rawKeyOf(const RecordBuffer& record);
+    // keyOf() for the raw bytes of a record, into `key` (its capacity reused): false when the
+    // FOR condition leaves the record out.
+    Result<bool> keyInto(const char* record, std::string& key);
 
 private:
+    Status rawKeyInto(const char* record, std::string& key);
+
     std::string m_name;
     std::string m_keyExpression;
     std::string m_forExpression;

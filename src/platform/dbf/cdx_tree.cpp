@@ -120,18 +120,16 @@ Result<CdxPosition> CdxTree::lowerBound(std::string_view key, std::uint64_t recn
 {
     if (key.size() > m_codec.keyLength())
         key = key.substr(0, m_codec.keyLength());
-    std::vector<Step> path;
-    auto leaf = descend(key, recno, path);
+    auto leaf = descend(key, recno, m_searchPath);
     if (!leaf)
         return leaf.error();
-    return positionAt(*leaf, path.back().index);
+    return positionAt(*leaf, m_searchPath.back().index);
 }
 
 Result<CdxPosition> CdxTree::edge(bool wantLast)
 {
-    std::vector<Step> path;
     const std::string beyond(m_codec.keyLength(), '\xFF');
-    auto leaf = wantLast ? descend(beyond, kAfterAll, path) : descend({}, 0, path);
+    auto leaf = wantLast ? descend(beyond, kAfterAll, m_searchPath) : descend({}, 0, m_searchPath);
     if (!leaf)
         return leaf.error();
     CdxNode* n = *leaf;

@@ -76,6 +76,7 @@ private:
     CdxFile& m_file;
     std::uint32_t m_headerOffset;
     CdxNodeCodec m_codec;
+    std::vector<Step> m_searchPath;  // of the last search, kept for its capacity
 };
 
 } // namespace platform::dbf

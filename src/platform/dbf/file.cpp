@@ -47,13 +47,13 @@ Result<std::size_t> File::readAt(std::uint64_t offset, void* data, std::size_t s
     return m_env->read(m_fd, offset, data, size, m_path);
 }
 
-Status File::readExact(std::uint64_t offset, void* data, std::size_t size, const std::string& what) const
+Status File::readExact(std::uint64_t offset, void* data, std::size_t size, std::string_view what) const
 {
     auto n = readAt(offset, data, size);
     if (!n)
         return n.error();
     if (*n != size)
-        return makeError(ErrorCode::Corruption, "file ends inside " + what,
+        return makeError(ErrorCode::Corruption, "file ends inside " + std::string(what),
                          m_path + " at byte " + std::to_string(offset));
     return success();
 }

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace platform::dbf {
 
@@ -32,7 +33,7 @@ public:
     // Reads up to `size` bytes at `offset`; fewer only at the end of the file.
     Result<std::size_t> readAt(std::uint64_t offset, void* data, std::size_t size) const;
     // Reads exactly `size` bytes; Corruption when the file ends before.
-    Status readExact(std::uint64_t offset, void* data, std::size_t size, const std::string& what) const;
+    Status readExact(std::uint64_t offset, void* data, std::size_t size, std::string_view what) const;
     Status writeAt(std::uint64_t offset, const void* data, std::size_t size);
     Result<std::uint64_t> size() const;
     Status truncate(std::uint64_t size);

@@ -7,14 +7,26 @@ namespace platform::dbf {
 
 Result<runtime::Value> CompiledKey::evaluate(const RecordBuffer& record)
 {
-    xbase::RawRecord raw;
-    raw.set(record.bytes().data(), 0);
-    if (m_expression.type() == runtime::ValueType::Text) {
-        if (Status s = m_expression.evaluateText(raw, m_text); !s)
+    return evaluate(record.bytes().data());
+}
+
+Result<runtime::Value> CompiledKey::evaluate(const char* record)
+{
+    if (givesText()) {
+        if (Status s = evaluateText(record, m_text); !s)
             return s.error();
         return runtime::Value::text(m_text);
     }
+    xbase::RawRecord raw;
+    raw.set(record, 0);
     return m_expression.evaluate(raw);
+}
+
+Status CompiledKey::evaluateText(const char* record, std::string& out) const
+{
+    xbase::RawRecord raw;
+    raw.set(record, 0);
+    return m_expression.evaluateText(raw, out);
 }
 
 xbase::RecordLayout KeyCompiler::layoutOf(const DbfHeader& header)

@@ -19,6 +19,11 @@ public:
     explicit CompiledKey(xbase::Expression expression) : m_expression(std::move(expression)) {}
     // The expression's value for one record.
     Result<runtime::Value> evaluate(const RecordBuffer& record);
+    // The same for the raw bytes of one record (deletion flag first).
+    Result<runtime::Value> evaluate(const char* record);
+    bool givesText() const { return m_expression.type() == runtime::ValueType::Text; }
+    // Requires givesText(): the text into `out`, with no value in between.
+    Status evaluateText(const char* record, std::string& out) const;
 
 private:
     xbase::Expression m_expression;

@@ -195,6 +195,21 @@ Result<RecordBuffer> TableFiles::readRecord(std::uint32_t recno)
     return record;
 }
 
+Status TableFiles::readRecords(std::uint32_t first, std::uint32_t count, char* bytes)
+{
+    const std::uint64_t last = std::uint64_t(first) + count - 1;
+    if (last > m_count && !m_options.exclusive)
+        if (auto refreshed = refreshCount(); !refreshed)
+            return refreshed.error();
+    if (first == 0 || count == 0 || last > m_count)
+        return makeError(ErrorCode::NotFound, "no such record", recordContext(static_cast<std::uint32_t>(
+                                                                     std::min<std::uint64_t>(last, 0xFFFFFFFFu))));
+    const std::size_t length = m_header.recordLength();
+    const std::uint64_t offset = m_header.length() + std::uint64_t(first - 1) * length;
+    return m_file.readExact(offset, bytes, std::size_t(count) * length,
+                            "records " + std::to_string(first) + " to " + std::to_string(last));
+}
+
 Result<std::string> TableFiles::readMemo(const RecordBuffer& record, std::size_t field)
 {
     auto block = record.memoBlock(field);

@@ -87,6 +87,8 @@ public:
     Status checkCount();
     // Reads record `recno` from disk without moving the cursor.
     Result<RecordBuffer> readRecord(std::uint32_t recno);
+    // Records first .. first + count - 1 in one read (TableRecords::readRecords).
+    Status readRecords(std::uint32_t first, std::uint32_t count, char* bytes);
     // Reads the memo of `field` in `record`.
     Result<std::string> readMemo(const RecordBuffer& record, std::size_t field);
     // The records as an index sees them.
@@ -145,6 +147,10 @@ private:
         const DbfHeader& layout() const override { return m_files.header(); }
         Result<std::uint32_t> recordCount() override;
         Result<RecordBuffer> readRecord(std::uint32_t recno) override { return m_files.readRecord(recno); }
+        Status readRecords(std::uint32_t first, std::uint32_t count, char* bytes) override
+        {
+            return m_files.readRecords(first, count, bytes);
+        }
         std::string recordContext(std::uint32_t recno) const override { return m_files.recordContext(recno); }
 
     private:

@@ -19,6 +19,7 @@
 #include "platform/dbf/record_buffer.h"
 #include "platform/runtime/result.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -36,6 +37,18 @@ public:
     virtual Result<std::uint32_t> recordCount() = 0;
     // Record `recno` (1-based) as it is on disk.
     virtual Result<RecordBuffer> readRecord(std::uint32_t recno) = 0;
+    // Records first .. first + count - 1 back to back into `bytes`, which has room for them; tag
+    // builds read the records in large blocks through it.
+    virtual Status readRecords(std::uint32_t first, std::uint32_t count, char* bytes)
+    {
+        for (std::uint32_t recno = first; recno < first + count; ++recno) {
+            auto record = readRecord(recno);
+            if (!record)
+                return record.error();
+            bytes = std::copy(record->bytes().begin(), record->bytes().end(), bytes);
+        }
+        return success();
+    }
     // Where the record is, for messages ("T.DBF record 5").
     virtual std::string recordContext(std::uint32_t recno) const = 0;
 };

@@ -33,6 +33,26 @@ public:
             return m_table.readRecord(m_kept[recno - 1]);
         return m_extra.at(recno - 1 - m_kept.size()).record;
     }
+    // Runs of kept records that lie together are read in one piece.
+    Status readRecords(std::uint32_t first, std::uint32_t count, char* bytes) override
+    {
+        const std::size_t length = layout().recordLength();
+        for (std::uint32_t recno = first; recno < first + count;) {
+            std::uint32_t run = 1;
+            if (recno <= m_kept.size()) {
+                while (recno + run < first + count && recno + run <= m_kept.size() &&
+                       m_kept[recno + run - 1] == m_kept[recno - 1] + run)
+                    ++run;
+                if (Status ok = m_table.records().readRecords(m_kept[recno - 1], run, bytes); !ok)
+                    return ok;
+            } else if (Status ok = TableRecords::readRecords(recno, 1, bytes); !ok) {
+                return ok;
+            }
+            bytes += std::size_t(run) * length;
+            recno += run;
+        }
+        return success();
+    }
     std::string recordContext(std::uint32_t recno) const override
     {
         if (recno <= m_kept.size())

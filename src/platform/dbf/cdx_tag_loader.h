@@ -1,0 +1,59 @@
+// Builds the trees of several tags from one pass over the records: the records are read in large
+// blocks while every tag takes its keys from the block before in a thread of its own; then each
+// tag sorts its keys and encodes its pages in its own thread, and the pages are written at the end
+// of the file, one write per tag.
+#pragma once
+
+#include "platform/dbf/cdx_file.h"
+#include "platform/dbf/cdx_key_sorter.h"
+#include "platform/dbf/cdx_tag.h"
+#include "platform/dbf/table_index.h"
+#include "platform/runtime/result.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace platform::dbf {
+
+class CdxTagLoader {
+public:
+    // A key that could not be made: the tag's place in the list, the record and why.
+    struct KeyFailure {
+        std::size_t tag = 0;
+        std::uint32_t recno = 0;
+        Error error;
+    };
+
+    CdxTagLoader(TableRecords& records, std::vector<CdxTag*> tags);
+
+    // Reads every record once and sorts every tag's keys. Requires: the records stay as they are
+    // meanwhile. On a key that cannot be made (the one of the lowest record number), failure()
+    // tells which and the error is returned.
+    Status sortKeys();
+    const std::optional<KeyFailure>& failure() const { return m_failure; }
+
+    // Where a tree went: the pages reserved before it (a new tag's header) and its root.
+    struct Placed {
+        std::uint32_t reserved = 0;
+        std::uint32_t root = 0;
+    };
+    // Requires: sortKeys() done, file locked and writable. Writes every tree at the end of the
+    // file, each after `reservePages` pages left for the caller; in the order of the tags.
+    Result<std::vector<Placed>> writeTrees(CdxFile& file, std::uint32_t reservePages);
+
+private:
+    struct TagKeys {
+        CdxTag* tag;
+        CdxKeySorter sorter;
+        std::string key;  // scratch of the key being made
+        std::optional<KeyFailure> failure;
+    };
+    void takeKeys(TagKeys& keys, const char* block, std::uint32_t first, std::uint32_t count);
+
+    TableRecords& m_records;
+    std::vector<TagKeys> m_tags;
+    std::optional<KeyFailure> m_failure;
+};
+
+} // namespace platform::dbf
