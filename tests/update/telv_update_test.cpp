@@ -278,13 +278,14 @@ TEST_F(TakeoverFixture, AKillAtAnyStepLeavesSetAsideFilesThatPutTheFolderBack)
         TELV_UPDATE update(owner, commands(), oldFolder(), "04.03.02", "", currentFolder());
         return takeOverOldData(update, exclusions(), tableList());
     };
+    // Kills up to the table check after the swap: copy, commands, rebuilds and the swap itself.
     int steps = 0;
     {
-        FaultEnv counter;
+        PhaseCounter counter;
         counter.inject(FaultEnv::Step::Change, 0, FaultEnv::Action::Fail);
         m_messages.expectBox(QStringLiteral("Hinweis"), kSuccess);
         ASSERT_TRUE(run(counter));
-        steps = counter.count(FaultEnv::Step::Change);
+        steps = counter.untilCheck;
     }
     restore(current(), before);
     restore(old(), oldBefore);
