@@ -7,6 +7,8 @@
 #include "platform/dbf/table_maintenance.h"
 
 #include <QString>
+#include <algorithm>
+#include <limits>
 
 namespace update {
 
@@ -21,7 +23,10 @@ const char kWhatever[] = "<egal was drin ist>";
 std::uint32_t recordAt(const Value& entry, std::size_t position)
 {
     const Value& item = itemAt(entry, position);
-    return item.type() == ValueType::Number && item.asNumber() > 0 ? std::uint32_t(item.asNumber()) : 0;
+    if (item.type() != ValueType::Number || !(item.asNumber() > 0))
+        return 0;
+    // A number beyond every record number names no record (and must not overflow the conversion).
+    return std::uint32_t(std::min(item.asNumber(), double(std::numeric_limits<std::uint32_t>::max())));
 }
 
 // Opens a table of the folder after noting its files in the journal; nullptr when it fails.

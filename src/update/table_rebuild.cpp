@@ -46,7 +46,8 @@ FieldDef definitionOf(const Value& entry)
     FieldDef def;
     def.name = textAt(entry, 1);
     def.type = textAt(entry, 2).empty() ? ' ' : textAt(entry, 2).front();
-    def.length = static_cast<std::uint32_t>(std::max(0.0, numberAt(entry, 3)));
+    // Clamped before the conversion: a hostile length beyond the widest record is refused by the driver.
+    def.length = static_cast<std::uint32_t>(std::clamp(numberAt(entry, 3), 0.0, 65536.0));
     def.decimals = static_cast<std::uint8_t>(std::clamp(numberAt(entry, 4), 0.0, 255.0));
     return def;
 }

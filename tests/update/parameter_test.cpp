@@ -34,6 +34,21 @@ TEST(ParameterLiteral, RefusesAnythingButLiterals)
                                 "{1 2}", R"({"open)", "{{1}", "{1}}", "K_NAME", "{.X.}", "{1}x", "{-}",
                                 "{{{{{{{{{{{{{{{{{{1}}}}}}}}}}}}}}}}}}"})
         EXPECT_FALSE(ParameterLiteral::read(hostile).has_value()) << hostile;
+    // Enormous, deep or broken texts: refused at once, without exhausting stack or number range.
+    const std::string deep = std::string(100000, '{') + std::string(100000, '}');
+    const std::string huge = "{1" + std::string(400, '0') + "}";
+    const std::string withNul("{\"a\0b\"}", 7);
+    for (const std::string& hostile : {deep, huge, std::string("{1e5}"), std::string("{'a\"}"), std::string("{.}"),
+                                       std::string("{\"a\"\0}", 6), std::string(1, '\0')})
+        EXPECT_FALSE(ParameterLiteral::read(hostile).has_value()) << hostile.substr(0, 20);
+    std::string wide = "{";
+    for (int i = 0; i < 100000; ++i)
+        wide += "\"x\",";
+    wide.back() = '}';
+    EXPECT_EQ(literal(wide.c_str()).asArray()->size(), 100000u);
+    const auto nul = ParameterLiteral::read(withNul);
+    ASSERT_TRUE(nul.has_value());
+    EXPECT_FALSE(update::isBareName(update::textAt(*nul, 1))) << "a name with a control character is no bare name";
 }
 
 TEST(UpdateNames, BareNamesOnly)

@@ -49,7 +49,9 @@ TEST(DateOfText, FormsCenturyRuleAndImpossibleDates)
     for (const Case& c : std::initializer_list<Case>{
              {"010203", "20030201"}, {"01.02.81", "19810201"}, {"01.02.80", "20800201"}, {"01.02.2003", "20030201"},
              {"01/02/2003", "20030201"}, {" 1.2.2003", "20030201"}, {"  ", ""}, {"", ""},
-             {"01.02.3", std::nullopt}, {"31.02.2003", std::nullopt}, {"00.01.2003", std::nullopt},
+             {"01.02.3", std::nullopt}, {"31.02.2003", std::nullopt},
+             {"29.02.1900", std::nullopt}, {"29.02.2000", "20000229"}, {"29.02.00", "20000229"}, {"00.00.0000", std::nullopt},
+             {"01.02.0000", std::nullopt}, {"-1.02.2003", std::nullopt}, {"01.02.+003", std::nullopt}, {"00.01.2003", std::nullopt},
              {"01.13.03", std::nullopt}, {"01.02/03", std::nullopt}, {"0102033", std::nullopt}, {"ab.cd.ef", std::nullopt}})
         EXPECT_EQ(update::dateOfText(c.text), c.date) << c.text;
     EXPECT_EQ(update::numberOfText(" 12"), 12);
@@ -80,6 +82,50 @@ TEST_F(TableCommands, AddDeleteAndRenameKeepTheValuesAndDropDeletedRecords)
         EXPECT_EQ(entry.path().filename().string().find("~te"), std::string::npos) << entry.path();
     EXPECT_TRUE(update::CHANGESTRUCT(m_folder.context(), "ADD_FLD", "fehlt.dbf", literal(R"({{"A","C",1,0}})")));
     EXPECT_FALSE(std::filesystem::exists(m_folder.file("fehlt.dbf")));
+}
+
+TEST_F(TableCommands, StructuresTheTableCannotHoldAreRefusedAndLeaveTheTable)
+{
+    const auto before = readRows(m_folder.file("alt_kunden.dbf"), true);
+    const auto fieldsBefore = structureOf(m_folder.file("alt_kunden.dbf")).size();
+    struct Case { const char* command; const char* entries; };
+    for (const Case& c : std::initializer_list<Case>{
+             {"REN_FLD", R"({{"K_NR","K_NAME"}})"}, {"REN_FLD", R"({{"K_NR","k_name"}})"}, {"REN_FLD", R"({{"K_NR",""}})"},
+             {"REN_FLD", R"({{"K_NR","../X"}})"}, {"DEL_FLD", R"({{"K_NR"},{"K_NAME"},{"K_DATUM"},{"K_BETRAG"},{"K_NOTIZ"}})"},
+             {"ADD_FLD", R"({{"K_NR","C",5,0}})"}, {"ADD_FLD", R"({{"X","C",100000000000000000000,0}})"},
+             {"ADD_FLD", R"({{"X","C",4294967297,0}})"}, {"ADD_FLD", R"({{"X","C",-5,0}})"},
+             {"ADD_FLD", R"({{"X","N",5,300}})"}, {"ADD_FLD", R"({{"X","Q",5,0}})"}, {"ADD_FLD", R"({{"X","D",9,0}})"},
+             {"ADD_FLD", R"({{"ZUSEHRLANGERNAME","C",5,0}})"}, {"ADD_FLD", R"({{"X*","C",5,0}})"},
+             {"ADD_FLD", R"({{"X","",5,0}})"}, {"ADD_FLD", R"({{"X","C",70000,0}})"}}) {
+        EXPECT_FALSE(rebuild(c.command, c.entries)) << c.command << c.entries;
+        EXPECT_EQ(readRows(m_folder.file("alt_kunden.dbf"), true), before) << c.command << c.entries;
+        EXPECT_EQ(structureOf(m_folder.file("alt_kunden.dbf")).size(), fieldsBefore) << c.command << c.entries;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder.path()))
+        EXPECT_EQ(entry.path().filename().string().find("~te"), std::string::npos) << entry.path();
+}
+
+TEST_F(TableCommands, ConversionsAtTheirEdges)
+{
+    makeTable(m_folder.file("rand.dbf"), {{"N", 'N', 8, 2}, {"C", 'C', 10, 0}, {"D", 'D', 8, 0}},
+              {{{"N", "-12.5"}, {"C", "29.02.2000"}, {"D", "20000229"}}, {{"N", "0"}, {"C", "  "}, {"D", ""}}});
+    const auto change = [&](const char* entries) {
+        return update::CHANGESTRUCT(m_folder.context(), "CHG_STRUCT", "rand.dbf", literal(entries));
+    };
+    ASSERT_TRUE(change(R"({{"N","C",6,0},{"C","D",8,0},{"D","C",10,0}})"));
+    auto r = readRows(m_folder.file("rand.dbf"));
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].at("N"), "-12.50");
+    EXPECT_EQ(r[0].at("C"), "20000229");
+    EXPECT_EQ(r[0].at("D"), "29.02.2000");
+    EXPECT_EQ(r[1].at("C"), "") << "blanks become the empty date";
+    EXPECT_EQ(r[1].at("D"), "") << "the empty date becomes blanks";
+    ASSERT_TRUE(change(R"({{"N","N",8,2}})"));
+    EXPECT_EQ(readRows(m_folder.file("rand.dbf"))[0].at("N"), "-12.50");
+    m_messages.expectBoxBeginning(kHinweis, QStringLiteral("#1:In dieser Version können noch nicht alle Strukturänderungen "
+                                                           "durchgeführt werden!\r\n\r\nTabelle: rand.dbf\r\nFeld: N\r\nDatensatz: 1"));
+    EXPECT_FALSE(change(R"({{"N","C",5,0}})")) << "-12.50 does not fit five places";
+    EXPECT_EQ(readRows(m_folder.file("rand.dbf"))[0].at("N"), "-12.50");
 }
 
 TEST_F(TableCommands, TextBecomesDateAndNumberAndWidenedFieldsKeepTheirValues)
@@ -158,6 +204,9 @@ TEST_F(TableCommands, DeleteContentZapsMarksOneRecordAndLeavesMemos)
     EXPECT_EQ(all[0].at("K_NOTIZ"), "erste Notiz");
     EXPECT_EQ(all[1].at("K_NAME"), "Beck") << "a deleted record is not visited";
     EXPECT_EQ(all[2].count("*"), 1u);
+    EXPECT_TRUE(update::DEL_CONTENT(m_folder.context(), "alt_kunden.dbf", literal(R"({{10000000000,"*"}})")))
+        << "a record number beyond every record names none";
+    EXPECT_EQ(readRows(m_folder.file("alt_kunden.dbf"), true), all);
     EXPECT_TRUE(update::DEL_CONTENT(m_folder.context(), "alt_kunden.dbf", literal(R"({{0,"*"}})")));
     EXPECT_TRUE(readRows(m_folder.file("alt_kunden.dbf"), true).empty());
 }

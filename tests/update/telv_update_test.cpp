@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace telv::test;
 using platform::runtime::Value;
@@ -263,4 +265,62 @@ TEST_F(TakeoverFixture, AFailureAtAnyStepLeavesTheNewFolderAsItWas)
         ASSERT_EQ(snapshotOf(old()), oldBefore) << n;
     }
     EXPECT_GT(failed, tried * 3 / 4) << "of " << tried;
+}
+
+TEST_F(TakeoverFixture, AKillAtAnyStepLeavesSetAsideFilesThatPutTheFolderBack)
+{
+    writeCommands(structureCommands());
+    const Snapshot before = snapshotOf(current());
+    const Snapshot oldBefore = snapshotOf(old());
+    const auto run = [&](FaultEnv& env) {
+        platform::dbf::DefaultEnvScope inPlace(env);
+        UpdateOwner owner;
+        TELV_UPDATE update(owner, commands(), oldFolder(), "04.03.02", "", currentFolder());
+        return takeOverOldData(update, exclusions(), tableList());
+    };
+    // Kills up to the table check after the swap: copy, commands, rebuilds and the swap itself.
+    int steps = 0;
+    {
+        PhaseCounter counter;
+        counter.inject(FaultEnv::Step::Change, 0, FaultEnv::Action::Fail);
+        m_messages.expectBox(QStringLiteral("Hinweis"), kSuccess);
+        ASSERT_TRUE(run(counter));
+        steps = counter.untilCheck;
+    }
+    restore(current(), before);
+    restore(old(), oldBefore);
+    ASSERT_GT(steps, 50);
+    const int stride = std::max(1, steps / 60);
+    int killed = 0;
+    for (int n = 1; n <= steps; n += (n < 10 || n > steps - 10 ? 1 : stride)) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            FaultEnv env;
+            env.inject(FaultEnv::Step::Change, n, FaultEnv::Action::Kill);
+            run(env);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        if (!WIFSIGNALED(status))
+            continue;
+        ++killed;
+        // By hand, as the README says: every set-aside file back under its name.
+        const std::string prefix = ".vor-uebernahme.";
+        for (const auto& entry : std::filesystem::directory_iterator(current())) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with(prefix))
+                std::filesystem::rename(entry.path(), current() / name.substr(prefix.size()));
+        }
+        const Snapshot after = snapshotOf(current());
+        for (const auto& [name, content] : before) {
+            const auto found = after.find(name);
+            ASSERT_TRUE(found != after.end()) << name << " is gone after a kill at change " << n << " of " << steps;
+            ASSERT_TRUE(found->second == content) << name << " differs after a kill at change " << n << " of " << steps;
+        }
+        restore(current(), before);
+        restore(old(), oldBefore);
+    }
+    EXPECT_GT(killed, 20);
 }
