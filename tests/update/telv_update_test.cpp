@@ -296,6 +296,9 @@ TEST_F(TakeoverFixture, AKillAtAnyStepLeavesSetAsideFilesThatPutTheFolderBack)
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            // A child that hangs ends by the alarm instead: that is one more kill at some change,
+            // after which the set-aside files must put the folder back just the same.
+            alarm(120);
             FaultEnv env;
             env.inject(FaultEnv::Step::Change, n, FaultEnv::Action::Kill);
             run(env);
