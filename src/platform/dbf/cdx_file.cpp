@@ -221,7 +221,8 @@ void CdxFile::forgetNode(std::uint32_t offset)
 Result<CdxNode*> CdxFile::node(std::uint32_t offset, const CdxNodeCodec& codec)
 {
     RecentNode& recent = m_recent[(offset / kCdxPageSize) % kRecentNodes];
-    if (recent.offset == offset)
+    // An empty slot holds the no-page offset, which a damaged page may name as a child.
+    if (recent.offset == offset && recent.node)
         return recent.node;
     if (auto it = m_nodes.find(offset); it != m_nodes.end()) {
         recent = {offset, &it->second};
