@@ -31,6 +31,8 @@ Result<std::unique_ptr<CdxFile>> CdxFile::open(Env& env, const std::string& path
     if (!opened)
         return opened.error();
     std::unique_ptr<CdxFile> file(new CdxFile(std::move(opened.value()), options));
+    if (options.shared)
+        file->mapState();
     if (Status s = file->lockForRepair(); !s)
         return s.error();
     Status headerOk = success();
@@ -82,12 +84,62 @@ Status CdxFile::takeLock()
     return success();
 }
 
+void CdxFile::mapState()
+{
+    auto local = m_file.onLocalFileSystem();
+    if (!local || !*local)
+        return;
+    if (auto view = m_file.mapShared(CdxTagHeader::State::kSize))
+        m_stateView = std::move(view.value());
+}
+
+std::uint32_t CdxFile::mappedCounter() const
+{
+    // One aligned 4-byte load: another process may be writing the header right now.
+    const std::uint32_t raw =
+        __atomic_load_n(reinterpret_cast<const std::uint32_t*>(m_stateView.data() + 8), __ATOMIC_ACQUIRE);
+    return bytes::be32(reinterpret_cast<const std::uint8_t*>(&raw));
+}
+
+Status CdxFile::lockForWalk()
+{
+    if (m_lockDepth > 0 || !counterMapped() || m_fileSize == 0 || m_repairNeeded ||
+        mappedCounter() != m_state.counter)
+        return lock();
+    if (m_nodes.size() > kMaxCachedNodes)
+        trimCache();
+    m_lockDepth = 1;
+    m_unlockedWalk = true;
+    return success();
+}
+
+Status CdxFile::confirmWalk()
+{
+    if (Status s = takeLock(); !s)
+        return s;
+    m_unlockedWalk = false;
+    std::array<std::uint8_t, CdxTagHeader::State::kSize> bytes{};
+    if (Status s = m_file.readExact(0, bytes.data(), bytes.size(), "the index file header"); !s)
+        return s;
+    if (CdxTagHeader::State::decode(bytes.data()).counter == m_state.counter)
+        return success();
+    m_walkOutdated = true;
+    return makeError(ErrorCode::Locked, "index changed by another user during the walk", path());
+}
+
+Status CdxFile::nest()
+{
+    if (m_unlockedWalk)
+        if (Status s = confirmWalk(); !s)
+            return s;
+    ++m_lockDepth;
+    return success();
+}
+
 Status CdxFile::lock()
 {
-    if (m_lockDepth > 0) {
-        ++m_lockDepth;
-        return success();
-    }
+    if (m_lockDepth > 0)
+        return nest();
     if (Status s = lockForRepair(); !s)
         return s;
     if (m_repairNeeded) {
@@ -99,8 +151,10 @@ Status CdxFile::lock()
 
 Status CdxFile::lockForRepair()
 {
-    if (m_lockDepth++ > 0)
-        return success();
+    if (m_lockDepth > 0)
+        return nest();
+    ++m_lockDepth;
+    m_walkOutdated = false;
     if (Status s = takeLock(); !s) {
         m_lockDepth = 0;
         return s;
@@ -152,6 +206,7 @@ Status CdxFile::unlock()
         return success();
     if (--m_lockDepth > 0)
         return success();
+    m_unlockedWalk = false;
     Status flushed = flush();
     if (!flushed) {
         dropCache();
@@ -168,6 +223,8 @@ void CdxFile::discard()
     dropCache();
     m_changed = false;
     m_lockDepth = 0;
+    m_unlockedWalk = false;
+    m_walkOutdated = false;
     (void)m_indexLock.release();
     m_fileSize = 0;  // re-read at the next lock
 }
@@ -198,6 +255,9 @@ Result<CdxTagHeader*> CdxFile::header(std::uint32_t offset)
 {
     if (auto it = m_headers.find(offset); it != m_headers.end())
         return &it->second;
+    if (m_unlockedWalk)
+        if (Status s = confirmWalk(); !s)
+            return s.error();
     if (offset % kCdxPageSize != 0 || std::uint64_t(offset) + kCdxHeaderSize > m_fileSize)
         return makeError(ErrorCode::Corruption, "index tag header offset out of range",
                          path() + " at byte " + std::to_string(offset));
@@ -228,6 +288,9 @@ Result<CdxNode*> CdxFile::node(std::uint32_t offset, const CdxNodeCodec& codec)
         recent = {offset, &it->second};
         return &it->second;
     }
+    if (m_unlockedWalk)
+        if (Status s = confirmWalk(); !s)
+            return s.error();
     if (!validNodeOffset(offset) || m_freedPages.count(offset))
         return makeError(ErrorCode::Corruption, "index page pointer out of range",
                          path() + " at byte " + std::to_string(offset));

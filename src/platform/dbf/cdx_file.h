@@ -19,6 +19,13 @@
 //   5. Node pointers are valid until the outermost unlock() or discard(); a pointer kept longer
 //      is valid again under a later lock while generation() is the same as when it was taken
 //      (every change and every page dropped from the cache moves it).
+//   6. A walk that only reads may begin with lockForWalk() instead of lock(). On a shared file on
+//      a local file system the change counter is read from a shared mapping of the file header,
+//      without a system call; while it equals the counter the cache was read with, the walk runs
+//      on cached pages without the index lock. The first page it must read from disk takes the
+//      lock; when the counter has moved by then, the lookup fails and walkOutdated() tells the
+//      caller to discard() and walk again under lock(). A writer moves the counter before it
+//      writes any page, so an unchanged counter means the cache holds the last committed state.
 #pragma once
 
 #include "platform/dbf/cdx_node.h"
@@ -61,6 +68,12 @@ public:
 
     Status lock();
     Status lockForRepair();
+    // Rule 6; lock() when the counter is not mapped, has moved or the cache was dropped.
+    Status lockForWalk();
+    // Whether the walk begun by lockForWalk() met another station's change (rule 6).
+    bool walkOutdated() const { return m_walkOutdated; }
+    // Whether walks may go without the index lock (rule 6): shared, local, mapped.
+    bool counterMapped() const { return m_stateView.data() != nullptr; }
     Status unlock();
     void discard();
     bool locked() const { return m_lockDepth > 0; }
@@ -100,6 +113,14 @@ public:
 private:
     CdxFile(File file, const CdxFileOptions& options);
     Status takeLock();
+    // On a local file system only: network clients cache pages each on their own (and may not
+    // map at all), so there every walk takes the lock, which makes the client re-read.
+    void mapState();
+    std::uint32_t mappedCounter() const;
+    // A nested lock(): a walk without the index lock takes it first (rule 6).
+    Status nest();
+    // Requires: a walk without the index lock. Takes the lock; fails when the counter has moved.
+    Status confirmWalk();
     Status readFileHeader();
     Status writeState(const CdxTagHeader::State& state);
     Status flush();
@@ -127,6 +148,9 @@ private:
     int m_lockTimeoutMs = 30000;
     int m_lockDepth = 0;
     ScopedLock m_indexLock;
+    FileView m_stateView;                  // the file header's bookkeeping, when mapped (rule 6)
+    bool m_unlockedWalk = false;           // inside lockForWalk() without the index lock
+    bool m_walkOutdated = false;
     bool m_repairNeeded = false;
     std::array<std::uint8_t, CdxTagHeader::State::kSize> m_stateBytes{};
     CdxTagHeader::State m_state;           // as read at lock time

@@ -215,7 +215,11 @@ Error CdxIndex::keyError(const CdxTag& tag, std::uint32_t recno, const Error& er
 
 Status CdxIndex::lock()
 {
-    Status locked = m_file->lock();
+    return repairedIfNeeded(m_file->lock());
+}
+
+Status CdxIndex::repairedIfNeeded(Status locked)
+{
     if (locked || !m_file->repairNeeded() || m_file->readOnly())
         return locked;
     if (Status repaired = repair(); !repaired)

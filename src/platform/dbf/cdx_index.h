@@ -62,6 +62,11 @@ public:
     Status createTags(const std::vector<TagDefinition>& definitions);
     // Takes the index lock, first repairing a file marked for it when this object may write.
     Status lock();
+    // Runs `body`, a walk that only reads and returns a Result<T>, begun by
+    // CdxFile::lockForWalk() and run again under lock() when another station's change outdated
+    // it. A failure discards the lock's pages and notes damage.
+    template <typename T, typename Body>
+    Result<T> walk(Body&& body);
     // Invariant 3; nothing when the file is not marked (any more).
     Status repair();
     // The first damage found, if any.
@@ -91,6 +96,8 @@ private:
     Status insertKey(CdxTag& tag, const std::string& key, std::uint32_t recno);
     Status writeKeys(std::uint32_t recno, const RecordBuffer* before, const RecordBuffer& after, bool ensure);
     Status rebuildTrees();
+    // `locked`, the result of taking the index lock, after repairing a file marked for it.
+    Status repairedIfNeeded(Status locked);
     Status usable() const;
 
     std::string m_path;
@@ -101,5 +108,26 @@ private:
     std::vector<std::unique_ptr<CdxOrder>> m_orders;
     std::optional<Error> m_damage;
 };
+
+template <typename T, typename Body>
+Result<T> CdxIndex::walk(Body&& body)
+{
+    if (Status s = noteDamage(repairedIfNeeded(m_file->lockForWalk())); !s)
+        return s.error();
+    Result<T> result = body();
+    if (m_file->walkOutdated()) {
+        m_file->discard();
+        if (Status s = noteDamage(lock()); !s)
+            return s.error();
+        result = body();
+    }
+    if (!result) {
+        m_file->discard();
+        return noteDamage(Status(result.error())).error();
+    }
+    if (Status s = noteDamage(m_file->unlock()); !s)
+        return s.error();
+    return result;
+}
 
 } // namespace platform::dbf

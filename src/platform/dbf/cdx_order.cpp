@@ -53,16 +53,7 @@ Result<T> CdxOrder::locked(F&& body)
 {
     if (!m_tag)
         return makeError(ErrorCode::NotFound, "the order's tag is gone");
-    if (Status s = m_index->noteDamage(m_index->lock()); !s)
-        return s.error();
-    Result<T> result = body();
-    if (!result) {
-        m_index->file().discard();
-        return m_index->noteDamage(Status(result.error())).error();
-    }
-    if (Status s = m_index->noteDamage(m_index->file().unlock()); !s)
-        return s.error();
-    return result;
+    return m_index->walk<T>(std::forward<F>(body));
 }
 
 int CdxOrder::side(std::string_view key) const

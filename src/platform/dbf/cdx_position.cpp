@@ -133,22 +133,13 @@ Result<ScopePlaces> scopePlaces(CdxOrder& order, CdxIndex& index, CdxTag& tag, P
     return ScopePlaces{*low, std::max(*low, *high), false};
 }
 
-// Runs `body` under the index lock; a failure discards the lock's pages and notes damage.
+// Runs `body` on the order's tag as a walk of the index (CdxIndex::walk).
 template <typename T, typename Body>
 Result<T> underIndexLock(CdxIndex& index, CdxOrder& order, Body&& body)
 {
     if (!order.tag())
         return makeError(ErrorCode::NotFound, "the order's tag is gone");
-    if (Status s = index.noteDamage(index.lock()); !s)
-        return s.error();
-    Result<T> result = body(*order.tag());
-    if (!result) {
-        index.file().discard();
-        return index.noteDamage(Status(result.error())).error();
-    }
-    if (Status s = index.noteDamage(index.file().unlock()); !s)
-        return s.error();
-    return result;
+    return index.walk<T>([&] { return body(*order.tag()); });
 }
 
 } // namespace
@@ -182,12 +173,13 @@ Result<std::uint32_t> cdxRecordAt(CdxOrder& order, CdxIndex& index, double fract
             return places.error();
         if (places->empty)
             return std::uint32_t(0);
-        fraction = std::clamp(tag.descending() ? 1.0 - fraction : fraction, 0.0, 1.0);
-        if (fraction <= 0.0)
+        // A walk may run twice (CdxIndex::walk): the arguments stay as they are.
+        const double ascending = std::clamp(tag.descending() ? 1.0 - fraction : fraction, 0.0, 1.0);
+        if (ascending <= 0.0)
             return scope.low.recno;
-        if (fraction >= 1.0)
+        if (ascending >= 1.0)
             return scope.high.recno;
-        double target = places->low + fraction * (places->high - places->low);
+        double target = places->low + ascending * (places->high - places->low);
         std::string key;
         std::uint32_t recno = 0;
         Status walked = descend(index, tag, [&](const CdxNode& node) {

@@ -1,5 +1,6 @@
 #include "platform/dbf/env.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/sysmacros.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -63,7 +65,28 @@ bool flockIsByteRange(int fd)
     return type == kNfsMagic || type == kSmbMagic || type == kCifsMagic || type == kSmb2Magic;
 }
 
+// Local file systems: every process reads and writes the same page cache.
+constexpr std::uint64_t kLocalFileSystems[] = {
+    0xEF53,      // ext2, ext3, ext4
+    0x58465342,  // xfs
+    0x9123683E,  // btrfs
+    0x01021994,  // tmpfs
+    0x858458F6,  // ramfs
+    0xF2F52010,  // f2fs
+    0x2FC12FC1,  // zfs
+    0x794C7630,  // overlayfs
+    0x3153464A,  // jfs
+    0x52654973,  // reiserfs
+    0xCA451A4E,  // bcachefs
+};
+
 } // namespace
+
+bool sharesPageCache(std::uint64_t fileSystemType)
+{
+    return std::find(std::begin(kLocalFileSystems), std::end(kLocalFileSystems), fileSystemType) !=
+           std::end(kLocalFileSystems);
+}
 
 Error systemError(const std::string& what, const std::string& path, int error)
 {
@@ -257,6 +280,28 @@ Result<bool> Env::wholeFileLockedElsewhere(int fd, const std::string& path)
             return true;
     }
     return false;
+}
+
+Result<const std::uint8_t*> Env::mapShared(int fd, std::size_t size, const std::string& path)
+{
+    void* data = ::mmap(nullptr, size, PROT_READ, MAP_SHARED, fd, 0);
+    if (data == MAP_FAILED)
+        return systemError("cannot map file", path, errno);
+    return static_cast<const std::uint8_t*>(data);
+}
+
+void Env::unmap(const std::uint8_t* data, std::size_t size)
+{
+    ::munmap(const_cast<std::uint8_t*>(data), size);
+}
+
+Result<std::uint64_t> Env::fileSystemType(int fd, const std::string& path)
+{
+    struct statfs fs {};
+    if (retryEintr([&] { return ::fstatfs(fd, &fs); }) != 0)
+        return systemError("cannot query the file system", path, errno);
+    // f_type is signed on some ABIs; the magic numbers are 32-bit patterns.
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(fs.f_type));
 }
 
 } // namespace platform::dbf

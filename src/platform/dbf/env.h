@@ -50,7 +50,20 @@ public:
     virtual Status tryLockWholeFile(int fd, LockKind kind, const std::string& path);
     // Whether any descriptor other than `fd` holds a flock() on the file (from /proc/locks).
     virtual Result<bool> wholeFileLockedElsewhere(int fd, const std::string& path);
+
+    // The first `size` bytes of the file mapped read-only and shared: other processes' writes show
+    // in it as they happen. An error where the file cannot be mapped.
+    virtual Result<const std::uint8_t*> mapShared(int fd, std::size_t size, const std::string& path);
+    virtual void unmap(const std::uint8_t* data, std::size_t size);
+    // Type of the file system holding the file (statfs f_type).
+    virtual Result<std::uint64_t> fileSystemType(int fd, const std::string& path);
 };
+
+// Whether every process using a file on a file system of this type reads and writes one page cache
+// of this machine. Not so on network and cluster file systems (NFS, SMB, FUSE, ...), whose clients
+// cache pages each on their own and re-read only when a lock tells them to; unknown types count
+// as not local.
+bool sharesPageCache(std::uint64_t fileSystemType);
 
 // Makes `env` the process default for its lifetime: for tests whose tables are opened deep inside
 // the program's classes. Not for concurrent use.

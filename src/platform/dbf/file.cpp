@@ -179,6 +179,51 @@ Status ScopedLock::release()
     return file->unlock(m_range);
 }
 
+Result<bool> File::onLocalFileSystem() const
+{
+    auto type = m_env->fileSystemType(m_fd, m_path);
+    if (!type)
+        return type.error();
+    return sharesPageCache(*type);
+}
+
+Result<FileView> File::mapShared(std::size_t size) const
+{
+    auto data = m_env->mapShared(m_fd, size, m_path);
+    if (!data)
+        return data.error();
+    return FileView(*m_env, *data, size);
+}
+
+FileView::~FileView()
+{
+    reset();
+}
+
+FileView::FileView(FileView&& other) noexcept : m_env(other.m_env), m_data(other.m_data), m_size(other.m_size)
+{
+    other.m_data = nullptr;
+}
+
+FileView& FileView::operator=(FileView&& other) noexcept
+{
+    if (this != &other) {
+        reset();
+        m_env = other.m_env;
+        m_data = other.m_data;
+        m_size = other.m_size;
+        other.m_data = nullptr;
+    }
+    return *this;
+}
+
+void FileView::reset()
+{
+    if (m_data)
+        m_env->unmap(m_data, m_size);
+    m_data = nullptr;
+}
+
 bool fileExists(const std::string& path)
 {
     struct stat st {};

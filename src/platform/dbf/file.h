@@ -13,6 +13,27 @@
 
 namespace platform::dbf {
 
+// Read-only shared mapping of the first bytes of a file (Env::mapShared); unmapped when it ends.
+class FileView {
+public:
+    FileView() = default;
+    FileView(Env& env, const std::uint8_t* data, std::size_t size) : m_env(&env), m_data(data), m_size(size) {}
+    ~FileView();
+    FileView(FileView&& other) noexcept;
+    FileView& operator=(FileView&& other) noexcept;
+    FileView(const FileView&) = delete;
+    FileView& operator=(const FileView&) = delete;
+
+    const std::uint8_t* data() const { return m_data; }
+
+private:
+    void reset();
+
+    Env* m_env = nullptr;
+    const std::uint8_t* m_data = nullptr;
+    std::size_t m_size = 0;
+};
+
 class File {
 public:
     using Mode = Env::OpenMode;
@@ -53,6 +74,9 @@ public:
     Result<bool> wholeFileLockedElsewhere();
     // Whether `path` names this open file (same device and inode).
     Result<bool> isAt(const std::string& path) const;
+    // Whether the file lies on a file system whose page cache all processes share (sharesPageCache).
+    Result<bool> onLocalFileSystem() const;
+    Result<FileView> mapShared(std::size_t size) const;
 
 private:
     Env* m_env = nullptr;
