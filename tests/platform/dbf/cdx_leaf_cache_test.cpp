@@ -1,8 +1,11 @@
-// Steps and seeks from a leaf read under an earlier lock: another station's committed change
-// between two steps is never missed.
+// Steps and seeks from a leaf read under an earlier lock, and walks without the index lock while
+// the mapped change counter stands: another station's committed change between two steps is never
+// missed.
 #include "cdx_test_table.h"
+#include "fault_env.h"
 
 #include <functional>
+#include <sys/vfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,6 +38,59 @@ bool changeNr(Table& t, std::uint32_t recno, double nr)
 {
     return t.goTo(recno) && t.lockRecord() && t.putNumber("NR", nr) && t.commit() && t.unlockAll();
 }
+
+bool deleteRecord(Table& t, std::uint32_t recno)
+{
+    return t.goTo(recno) && t.lockRecord() && t.deleteRecord() && t.commit() && t.unlockAll();
+}
+
+double nr(Table& t)
+{
+    return t.getNumber("NR")->value_or(-1);
+}
+
+// NR 10, 20, .. in one leaf of the tag NR, or in several for more records.
+std::string makeNrTable(const telv::test::TempDataFolder& folder, std::uint32_t records = kRecords)
+{
+    IndexedTable t(folder);
+    t.tag("NR", "NR");
+    for (std::uint32_t i = 1; i <= records; ++i)
+        t.append({"N", 0, "", std::nullopt, double(10 * i)});
+    return t.dbfPath;
+}
+
+CdxFile& indexFile(Table& t)
+{
+    return static_cast<CdxIndex*>(t.index())->file();
+}
+
+bool onLocalFileSystem(const std::string& path)
+{
+    struct statfs fs {};
+    return ::statfs(path.c_str(), &fs) == 0 && sharesPageCache(std::uint32_t(fs.f_type));
+}
+
+// A station whose file system maps no file: its walks take the index lock every time.
+class MapRefusingEnv : public telv::test::FaultEnv {
+public:
+    Result<const std::uint8_t*> mapShared(int, std::size_t, const std::string& path) override
+    {
+        return makeError(ErrorCode::IoError, "cannot map file", path);
+    }
+};
+
+// Runs `between` once, right before this station's next lock.
+class LockHookEnv : public telv::test::FaultEnv {
+public:
+    std::function<void()> between;
+
+    Status tryLock(int fd, LockRange range, LockKind kind, const std::string& path) override
+    {
+        if (auto run = std::exchange(between, nullptr))
+            run();
+        return FaultEnv::tryLock(fd, range, kind, path);
+    }
+};
 
 struct Case {
     const char* what;
@@ -131,4 +187,121 @@ TEST(CdxLeafCache, SeekAndFullWalkAfterAnotherStationsAppendsFindEveryRecord)
         ASSERT_TRUE(moved.ok()) << describe(moved);
         EXPECT_EQ(walked, expected) << "round " << round;
     }
+}
+
+TEST(CdxLeafCache, LocalFileSystemsAreTheOnesWhoseProcessesShareOnePageCache)
+{
+    const struct {
+        std::uint64_t type;
+        const char* name;
+        bool local;
+    } cases[] = {
+        {0xEF53, "ext4", true},           {0x58465342, "xfs", true},    {0x9123683E, "btrfs", true},
+        {0x01021994, "tmpfs", true},      {0xF2F52010, "f2fs", true},   {0x2FC12FC1, "zfs", true},
+        {0x794C7630, "overlayfs", true},  {0x6969, "nfs", false},       {0x517B, "smb", false},
+        {0xFF534D42, "cifs", false},      {0xFE534D42, "smb2", false},  {0x65735546, "fuse", false},
+        {0x01021997, "9p", false},        {0x00C36400, "ceph", false},  {0x01161970, "gfs2", false},
+        {0x7461636F, "ocfs2", false},     {0, "unknown", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(sharesPageCache(c.type), c.local) << c.name;
+}
+
+TEST(CdxLeafCache, WithoutTheIndexLockTheNextStepAndSeekSeeAnotherStationsChange)
+{
+    const struct {
+        const char* what;
+        std::function<bool(Table&)> change;  // committed by the other station while this one is at NR 50
+        double afterStep;                    // NR the next step reaches
+        double sought;                       // a seek of this NR ...
+        bool found;                          // ... finds it, else lands on the next visible record
+    } cases[] = {
+        {"a record appended in the leaf", [](Table& t) { return appendNr(t, 55); }, 55, 55, true},
+        {"a key moved inside the leaf", [](Table& t) { return changeNr(t, 2, 57); }, 57, 57, true},
+        {"the next key moved away", [](Table& t) { return changeNr(t, 6, 505); }, 70, 60, false},
+        {"the next record deleted", [](Table& t) { return deleteRecord(t, 6); }, 70, 60, false},
+    };
+    for (const bool mapping : {true, false}) {
+        for (const auto& c : cases) {
+            for (const bool seek : {false, true}) {
+                SCOPED_TRACE(std::string(c.what) + (seek ? ", seek" : ", step") +
+                             (mapping ? "" : ", mapping refused"));
+                telv::test::TempDataFolder folder;
+                const std::string dbf = makeNrTable(folder);
+                telv::test::FaultEnv mapped;
+                MapRefusingEnv refusing;
+                telv::test::FaultEnv& env = mapping ? mapped : refusing;
+                auto opened = Table::open(dbf, OpenOptions{.deletedHidden = true, .env = &env});
+                ASSERT_TRUE(opened.ok()) << describe(opened);
+                Table& t = **opened;
+                const bool unlocked = mapping && onLocalFileSystem(dbf);
+                EXPECT_EQ(indexFile(t).counterMapped(), unlocked);
+                auto order = t.index()->order("NR");
+                ASSERT_TRUE(order.ok());
+                t.setOrder(*order);
+                ASSERT_TRUE(t.goTop().ok());
+                while (!t.eof() && nr(t) < 50)
+                    ASSERT_TRUE(t.skip().ok());
+                ASSERT_EQ(nr(t), 50);
+                // Steps inside the cached leaf: without any lock while nothing changed.
+                env.clear();
+                ASSERT_TRUE(t.skip(1).ok());
+                ASSERT_TRUE(t.skip(-1).ok());
+                ASSERT_EQ(nr(t), 50);
+                EXPECT_EQ(env.count(telv::test::FaultEnv::Step::Lock) == 0, unlocked);
+
+                inOtherProcess(dbf, c.change);
+                if (seek) {
+                    auto found = t.seek(**order, KeyEncoder::numberKey(c.sought), false, false);
+                    ASSERT_TRUE(found.ok()) << describe(found);
+                    EXPECT_EQ(*found, c.found);
+                    EXPECT_TRUE(!c.found || nr(t) == c.sought) << "NR " << nr(t);
+                } else {
+                    Status moved = t.skip();
+                    ASSERT_TRUE(moved.ok()) << describe(moved);
+                    EXPECT_EQ(nr(t), c.afterStep);
+                }
+            }
+        }
+    }
+}
+
+TEST(CdxLeafCache, AWalkThatMeetsAnotherStationsChangeOnItsWayRunsAgainUnderTheLock)
+{
+    telv::test::TempDataFolder folder;
+    const std::string dbf = makeNrTable(folder, 600);  // NR 10 .. 6000 in several leaves under one root
+    LockHookEnv env;
+    auto opened = Table::open(dbf, OpenOptions{.env = &env});
+    ASSERT_TRUE(opened.ok()) << describe(opened);
+    Table& t = **opened;
+    if (!indexFile(t).counterMapped())
+        GTEST_SKIP() << "the test folder is not on a local file system";
+    auto order = t.index()->order("NR");
+    ASSERT_TRUE(order.ok());
+    t.setOrder(*order);
+    ASSERT_TRUE(t.goTop().ok());  // the root and the first leaf are cached now
+    // The seek starts without the lock on the cached root; the leaf it leads to must come from
+    // disk, and right before that lock the other station empties the leaves there (their pages go
+    // onto the free list) by moving NR 3000 .. 4500 to the front.
+    env.between = [&] {
+        inOtherProcess(dbf, [](Table& other) {
+            for (std::uint32_t recno = 300; recno <= 450; ++recno)
+                if (!changeNr(other, recno, recno - 299))
+                    return false;
+            return true;
+        });
+    };
+    env.clear();
+    auto found = (*order)->seek(KeyEncoder::numberKey(4000), false, false);
+    ASSERT_TRUE(found.ok()) << describe(found);
+    EXPECT_FALSE(found->found);
+    EXPECT_EQ(env.count(telv::test::FaultEnv::Step::Lock), 2) << "the lock that met the change, then the walk again";
+    EXPECT_FALSE(indexFile(t).walkOutdated());
+    std::vector<double> walked;
+    Status moved = t.goTop();
+    for (; moved.ok() && !t.eof(); moved = t.skip())
+        walked.push_back(nr(t));
+    ASSERT_TRUE(moved.ok()) << describe(moved);
+    EXPECT_EQ(walked.size(), 600u);
+    EXPECT_TRUE(std::is_sorted(walked.begin(), walked.end()));
 }
