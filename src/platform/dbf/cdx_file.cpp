@@ -31,8 +31,6 @@ Result<std::unique_ptr<CdxFile>> CdxFile::open(Env& env, const std::string& path
     if (!opened)
         return opened.error();
     std::unique_ptr<CdxFile> file(new CdxFile(std::move(opened.value()), options));
-    if (options.shared)
-        file->mapState();
     if (Status s = file->lockForRepair(); !s)
         return s.error();
     Status headerOk = success();
@@ -46,6 +44,9 @@ Result<std::unique_ptr<CdxFile>> CdxFile::open(Env& env, const std::string& path
         return s.error();
     if (!headerOk)
         return headerOk.error();
+    // Only now: a file too short for the mapped bytes would fault at the first look.
+    if (options.shared)
+        file->mapState();
     return file;
 }
 
@@ -119,7 +120,7 @@ Status CdxFile::confirmWalk()
         return s;
     m_unlockedWalk = false;
     std::array<std::uint8_t, CdxTagHeader::State::kSize> bytes{};
-    if (Status s = m_file.readExact(0, bytes.data(), bytes.size(), "the index file header"); !s)
+    if (Status s = readState(bytes); !s)
         return s;
     if (CdxTagHeader::State::decode(bytes.data()).counter == m_state.counter)
         return success();
@@ -166,10 +167,19 @@ Status CdxFile::lockForRepair()
     return success();
 }
 
+Status CdxFile::readState(std::array<std::uint8_t, CdxTagHeader::State::kSize>& bytes) const
+{
+    if (!counterMapped())
+        return m_file.readExact(0, bytes.data(), bytes.size(), "the index file header");
+    // Under the index lock no writer is busy: the mapping shows what a read would.
+    std::memcpy(bytes.data(), m_stateView.data(), bytes.size());
+    return success();
+}
+
 Status CdxFile::readFileHeader()
 {
     std::array<std::uint8_t, CdxTagHeader::State::kSize> bytes{};
-    if (Status s = m_file.readExact(0, bytes.data(), bytes.size(), "the index file header"); !s)
+    if (Status s = readState(bytes); !s)
         return s;
     const CdxTagHeader::State state = CdxTagHeader::State::decode(bytes.data());
     // Every writer bumps the counter, so an unchanged counter means unchanged pages and size.

@@ -122,6 +122,8 @@ private:
     // Requires: a walk without the index lock. Takes the lock; fails when the counter has moved.
     Status confirmWalk();
     Status readFileHeader();
+    // Requires: locked. The bookkeeping bytes of the file header.
+    Status readState(std::array<std::uint8_t, CdxTagHeader::State::kSize>& bytes) const;
     Status writeState(const CdxTagHeader::State& state);
     Status flush();
     void dropCache();
