@@ -2,9 +2,10 @@
 // and the change counter, and takes the index lock.
 //
 // Locking and caching (every caller follows these):
-//   1. Every tree walk and every change runs between lock() and unlock(). lock() takes the index
-//      lock (lock_scheme.h) and re-reads the file's bookkeeping (cdx_tag_header.h); when another
-//      writer changed the counter, every cached page is dropped.
+//   1. Every tree walk and every change runs between lock() (a walk: or lockForWalk(), rule 6)
+//      and unlock(). lock() takes the index lock (lock_scheme.h) and re-reads the file's
+//      bookkeeping (cdx_tag_header.h); when another writer changed the counter, every cached
+//      page is dropped.
 //   2. Changes stay in the cache until the outermost unlock() writes them, in this order:
 //        a. the bookkeeping with the repair mark set, the counter increased by one and the pages
 //           this change takes off the free list already taken off;
@@ -24,8 +25,9 @@
 //      without a system call; while it equals the counter the cache was read with, the walk runs
 //      on cached pages without the index lock. The first page it must read from disk takes the
 //      lock; when the counter has moved by then, the lookup fails and walkOutdated() tells the
-//      caller to discard() and walk again under lock(). A writer moves the counter before it
-//      writes any page, so an unchanged counter means the cache holds the last committed state.
+//      caller to discard() and walk again under lock(). Every writer moves the counter before it
+//      unlocks, and such a walk reads no page without the lock: an unchanged counter means the
+//      cache holds the last committed state.
 #pragma once
 
 #include "platform/dbf/cdx_node.h"

@@ -1,5 +1,6 @@
 // Navigation in the order of one CDX tag: first, last, neighbours, seek, and top/bottom scopes.
-// A descending tag reads its ascending tree backwards. Every call takes the index lock for its walk.
+// A descending tag reads its ascending tree backwards. Every call walks as CdxIndex::walk() does:
+// under the index lock, or without it while no other station changed the file.
 #pragma once
 
 #include "platform/dbf/cdx_tag.h"

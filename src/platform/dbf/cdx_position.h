@@ -15,11 +15,11 @@ class CdxOrder;
 class RecordBuffer;
 
 // 0 at the order's first record, 1 at its last (a descending order counts from its own first);
-// 0 in an empty scope. Takes the index lock.
+// 0 in an empty scope. A walk of the index (CdxIndex::walk).
 Result<double> cdxRelativePosition(CdxOrder& order, CdxIndex& index, std::uint32_t recno, const RecordBuffer& record);
 
 // The record number at relative place `fraction` (0 to 1) of the order; 0 in an empty scope. The
-// record may be hidden (deleted, filtered): the caller settles on a visible one. Takes the index lock.
+// record may be hidden (deleted, filtered): the caller settles on a visible one. A walk of the index.
 Result<std::uint32_t> cdxRecordAt(CdxOrder& order, CdxIndex& index, double fraction);
 
 } // namespace platform::dbf
