@@ -142,8 +142,10 @@ void writeTable(const std::string& path, std::uint32_t count, std::mt19937& rand
 }
 
 // What the multi-station rules cost alone, with bare system calls: per step the index lock, the
-// read of the change counter, the unlock, and (for a skip) the read of the record.
-double lockFloorMicros(const std::string& cdx, const std::string& dbf, std::size_t recordLength, bool readRecord)
+// read of the change counter, the unlock (unless `lockIndex` is false: a walk on cached pages
+// while the mapped counter stands), and (for a skip) the read of the record.
+double lockFloorMicros(const std::string& cdx, const std::string& dbf, std::size_t recordLength, bool readRecord,
+                       bool lockIndex = true)
 {
     const int index = ::open(cdx.c_str(), O_RDWR);
     const int table = ::open(dbf.c_str(), O_RDONLY);
@@ -156,12 +158,14 @@ double lockFloorMicros(const std::string& cdx, const std::string& dbf, std::size
     const int rounds = 200000;
     const auto start = Clock::now();
     for (int i = 0; i < rounds; ++i) {
-        lock.l_type = F_WRLCK;
-        ::fcntl(index, F_OFD_SETLK, &lock);
-        if (::pread(index, buffer.data(), 28, 0) != 28)
-            std::exit(1);
-        lock.l_type = F_UNLCK;
-        ::fcntl(index, F_OFD_SETLK, &lock);
+        if (lockIndex) {
+            lock.l_type = F_WRLCK;
+            ::fcntl(index, F_OFD_SETLK, &lock);
+            if (::pread(index, buffer.data(), 28, 0) != 28)
+                std::exit(1);
+            lock.l_type = F_UNLCK;
+            ::fcntl(index, F_OFD_SETLK, &lock);
+        }
         if (readRecord && ::pread(table, buffer.data(), recordLength, off_t(4096 + (i % 1000) * recordLength)) < 0)
             std::exit(1);
     }
@@ -353,7 +357,7 @@ int main(int argc, char** argv)
         std::printf("%u random exact seeks (%s): %.2f s, %.2f us per seek (%u found)\n", seeks, how, took,
                     took * 1e6 / seeks, hits);
     };
-    seekRun(byName, "shared open: index lock and change counter per seek");
+    seekRun(byName, "shared open: change counter per seek, the index lock for pages not cached");
     const std::size_t recordLength = table->header().recordLength();
     std::printf("  floor of a shared seek, bare system calls (index lock, counter read, unlock): %.2f us\n",
                 lockFloorMicros(cdx, dbf, recordLength, false));
@@ -370,6 +374,8 @@ int main(int argc, char** argv)
     std::printf("  floor of a shared skip, bare system calls (index lock, counter read, unlock, record read): "
                 "%.2f us\n",
                 lockFloorMicros(cdx, dbf, recordLength, true));
+    std::printf("  the record read alone (a step on cached pages while the mapped change counter stands): %.2f us\n",
+                lockFloorMicros(cdx, dbf, recordLength, true, false));
 
     table.reset();
     {
