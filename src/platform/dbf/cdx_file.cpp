@@ -87,7 +87,7 @@ Status CdxFile::takeLock()
 
 void CdxFile::mapState()
 {
-    auto local = m_file.onLocalFileSystem();
+    auto local = m_file.mappingSeesAllWrites(!m_readOnly);
     if (!local || !*local)
         return;
     if (auto view = m_file.mapShared(CdxTagHeader::State::kSize))

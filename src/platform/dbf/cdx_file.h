@@ -115,8 +115,9 @@ public:
 private:
     CdxFile(File file, const CdxFileOptions& options);
     Status takeLock();
-    // On a local file system only: network clients cache pages each on their own (and may not
-    // map at all), so there every walk takes the lock, which makes the client re-read.
+    // Where the mapping shows every process's writes only (mappingSeesAllWrites): network
+    // clients cache pages each on their own (and may not map at all), so there every walk takes
+    // the lock, which makes the client re-read.
     void mapState();
     std::uint32_t mappedCounter() const;
     // A nested lock(): a walk without the index lock takes it first (rule 6).

@@ -65,6 +65,8 @@ bool flockIsByteRange(int fd)
     return type == kNfsMagic || type == kSmbMagic || type == kCifsMagic || type == kSmb2Magic;
 }
 
+constexpr std::uint64_t kOverlayMagic = 0x794C7630;
+
 // Local file systems: every process reads and writes the same page cache.
 constexpr std::uint64_t kLocalFileSystems[] = {
     0xEF53,      // ext2, ext3, ext4
@@ -74,7 +76,7 @@ constexpr std::uint64_t kLocalFileSystems[] = {
     0x858458F6,  // ramfs
     0xF2F52010,  // f2fs
     0x2FC12FC1,  // zfs
-    0x794C7630,  // overlayfs
+    kOverlayMagic,
     0x3153464A,  // jfs
     0x52654973,  // reiserfs
     0xCA451A4E,  // bcachefs
@@ -82,8 +84,10 @@ constexpr std::uint64_t kLocalFileSystems[] = {
 
 } // namespace
 
-bool sharesPageCache(std::uint64_t fileSystemType)
+bool mappingSeesAllWrites(std::uint64_t fileSystemType, bool openedForWriting)
 {
+    if (fileSystemType == kOverlayMagic && !openedForWriting)
+        return false;
     return std::find(std::begin(kLocalFileSystems), std::end(kLocalFileSystems), fileSystemType) !=
            std::end(kLocalFileSystems);
 }

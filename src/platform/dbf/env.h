@@ -59,11 +59,13 @@ public:
     virtual Result<std::uint64_t> fileSystemType(int fd, const std::string& path);
 };
 
-// Whether every process using a file on a file system of this type reads and writes one page cache
-// of this machine. Not so on network and cluster file systems (NFS, SMB, FUSE, ...), whose clients
-// cache pages each on their own and re-read only when a lock tells them to; unknown types count
-// as not local.
-bool sharesPageCache(std::uint64_t fileSystemType);
+// Whether a shared mapping of a file on a file system of this type shows every process's writes
+// at once: on local file systems, whose processes share the page cache of this machine. Not so on
+// network and cluster file systems (NFS, SMB, FUSE, ...), whose clients cache pages each on their
+// own and re-read only when a lock tells them to, nor on overlayfs for a file opened read-only
+// (its mapping stays on the lower layer when a writer copies the file up). Unknown types count as
+// not local.
+bool mappingSeesAllWrites(std::uint64_t fileSystemType, bool openedForWriting);
 
 // Makes `env` the process default for its lifetime: for tests whose tables are opened deep inside
 // the program's classes. Not for concurrent use.

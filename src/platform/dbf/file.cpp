@@ -179,12 +179,12 @@ Status ScopedLock::release()
     return file->unlock(m_range);
 }
 
-Result<bool> File::onLocalFileSystem() const
+Result<bool> File::mappingSeesAllWrites(bool openedForWriting) const
 {
     auto type = m_env->fileSystemType(m_fd, m_path);
     if (!type)
         return type.error();
-    return sharesPageCache(*type);
+    return platform::dbf::mappingSeesAllWrites(*type, openedForWriting);
 }
 
 Result<FileView> File::mapShared(std::size_t size) const

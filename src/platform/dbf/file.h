@@ -74,8 +74,8 @@ public:
     Result<bool> wholeFileLockedElsewhere();
     // Whether `path` names this open file (same device and inode).
     Result<bool> isAt(const std::string& path) const;
-    // Whether the file lies on a file system whose page cache all processes share (sharesPageCache).
-    Result<bool> onLocalFileSystem() const;
+    // mappingSeesAllWrites() for this file; `openedForWriting` as it was opened.
+    Result<bool> mappingSeesAllWrites(bool openedForWriting) const;
     Result<FileView> mapShared(std::size_t size) const;
 
 private:

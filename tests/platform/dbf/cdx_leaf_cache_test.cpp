@@ -67,7 +67,7 @@ CdxFile& indexFile(Table& t)
 bool onLocalFileSystem(const std::string& path)
 {
     struct statfs fs {};
-    return ::statfs(path.c_str(), &fs) == 0 && sharesPageCache(std::uint32_t(fs.f_type));
+    return ::statfs(path.c_str(), &fs) == 0 && mappingSeesAllWrites(std::uint32_t(fs.f_type), true);
 }
 
 // A station whose file system maps no file: its walks take the index lock every time.
@@ -189,22 +189,28 @@ TEST(CdxLeafCache, SeekAndFullWalkAfterAnotherStationsAppendsFindEveryRecord)
     }
 }
 
-TEST(CdxLeafCache, LocalFileSystemsAreTheOnesWhoseProcessesShareOnePageCache)
+TEST(CdxLeafCache, OnlyLocalFileSystemsGiveAMappingThatSeesEveryWrite)
 {
     const struct {
         std::uint64_t type;
         const char* name;
-        bool local;
+        bool forWriting;  // the mapping's file when opened for writing ...
+        bool forReading;  // ... and when opened read-only
     } cases[] = {
-        {0xEF53, "ext4", true},           {0x58465342, "xfs", true},    {0x9123683E, "btrfs", true},
-        {0x01021994, "tmpfs", true},      {0xF2F52010, "f2fs", true},   {0x2FC12FC1, "zfs", true},
-        {0x794C7630, "overlayfs", true},  {0x6969, "nfs", false},       {0x517B, "smb", false},
-        {0xFF534D42, "cifs", false},      {0xFE534D42, "smb2", false},  {0x65735546, "fuse", false},
-        {0x01021997, "9p", false},        {0x00C36400, "ceph", false},  {0x01161970, "gfs2", false},
-        {0x7461636F, "ocfs2", false},     {0, "unknown", false},
+        {0xEF53, "ext4", true, true},           {0x58465342, "xfs", true, true},
+        {0x9123683E, "btrfs", true, true},      {0x01021994, "tmpfs", true, true},
+        {0xF2F52010, "f2fs", true, true},       {0x2FC12FC1, "zfs", true, true},
+        {0x794C7630, "overlayfs", true, false}, {0x6969, "nfs", false, false},
+        {0x517B, "smb", false, false},          {0xFF534D42, "cifs", false, false},
+        {0xFE534D42, "smb2", false, false},     {0x65735546, "fuse", false, false},
+        {0x01021997, "9p", false, false},       {0x00C36400, "ceph", false, false},
+        {0x01161970, "gfs2", false, false},     {0x7461636F, "ocfs2", false, false},
+        {0, "unknown", false, false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(sharesPageCache(c.type), c.local) << c.name;
+    for (const auto& c : cases) {
+        EXPECT_EQ(mappingSeesAllWrites(c.type, true), c.forWriting) << c.name;
+        EXPECT_EQ(mappingSeesAllWrites(c.type, false), c.forReading) << c.name << ", read-only";
+    }
 }
 
 TEST(CdxLeafCache, WithoutTheIndexLockTheNextStepAndSeekSeeAnotherStationsChange)
