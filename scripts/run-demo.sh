@@ -4,8 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
+source scripts/normal-build.sh
 build=build/release
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ -DTELV_BENCH=OFF >/dev/null
+cmake -S . -B "$build" -G Ninja "${normal_build[@]}" -DTELV_BENCH=OFF >/dev/null
 # Only the two programs the demo needs; scripts/test.sh builds the rest.
 cmake --build "$build" --parallel "$(nproc)" --target telv-zezedazo telv-install
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is needed, then builds and tests twice:
-# - the normal build (g++, RelWithDebInfo): shows g++'s errors and warnings on every source, builds the
-#   programs and benchmarks, and runs the tests once with full stress sizes (a few seconds);
-# - the AddressSanitizer + UndefinedBehaviorSanitizer build (clang, Debug): runs every test again,
-#   stress and kill loops at sizes the sanitizers finish in seconds, and each fuzz target for 30 s.
+# Installs what is needed, then builds twice:
+# - the normal build (g++, optimised): shows g++'s errors and warnings on every source, builds the
+#   programs and benchmarks, and runs the tests labelled "stress" (those sized by stress_size.h) at
+#   their full sizes;
+# - the AddressSanitizer + UndefinedBehaviorSanitizer build (clang, Debug with line tables): runs every
+#   test, stress and kill loops at sizes the sanitizers finish in seconds, and each fuzz target for 30 s.
 # Both builds use ccache when it is installed, so a second run compiles only what changed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,10 +24,11 @@ build() {
   return "$rc"
 }
 
+# run_suite DIR "CTEST-SELECTION" CMAKE-ARGUMENTS...
 # A test that fails is run once more on its own: one that passes then is named as unsteady at the end,
 # one that fails again fails the command. Both lists come last, where a shortened log still shows them.
 run_suite() {
-  local dir=$1; shift
+  local dir=$1 selection=$2; shift 2
   cmake -S . -B "$dir" -G Ninja -DCMAKE_UNITY_BUILD=ON -DTELV_UNITY_OFF= "$@" >/dev/null
   if ! build "$dir"; then
     # Sources that compile alone can clash in a unity batch (two file-local helpers of one name):
@@ -42,7 +44,8 @@ run_suite() {
     build "$dir" || exit 1
   fi
   echo "== tests in $dir"
-  if ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" --timeout 900; then
+  # shellcheck disable=SC2086 # the selection is zero or more ctest arguments
+  if ctest --test-dir "$dir" $selection --output-on-failure --parallel "$jobs" --timeout 900; then
     return
   fi
   local failed
@@ -56,10 +59,11 @@ run_suite() {
   fi
 }
 
-run_suite build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++
+source scripts/normal-build.sh
+run_suite build/release "-L stress" "${normal_build[@]}"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-    -DTELV_SANITIZE=ON -DTELV_FUZZ=ON -DTELV_BENCH=OFF
+  run_suite build/asan "" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only \
+    -DCMAKE_CXX_COMPILER=clang++ -DTELV_SANITIZE=ON -DTELV_FUZZ=ON -DTELV_BENCH=OFF
 
 for line in "${summary[@]}"; do echo "== $line"; done
 exit $status

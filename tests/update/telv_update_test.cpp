@@ -3,6 +3,7 @@
 #include "takeover_fixture.h"
 
 #include "fault_env.h"
+#include "stress_size.h"
 
 #include "update/telv_update.h"
 
@@ -237,10 +238,11 @@ TEST_F(TakeoverFixture, AFailureAtAnyStepLeavesTheNewFolderAsItWas)
     restore(current(), before);
     restore(old(), oldBefore);
     ASSERT_GT(steps, 50);
-    const int stride = std::max(1, steps / 250);
+    const int stride = std::max(1, steps / telv::test::stressSize(250, 50));
+    const int edge = telv::test::stressSize(30, 10);
     int failed = 0;
     int tried = 0;
-    for (int n = 1; n <= steps; n += (n < 30 || n > steps - 30 ? 1 : stride)) {
+    for (int n = 1; n <= steps; n += (n < edge || n > steps - edge ? 1 : stride)) {
         bool done = false;
         {
             FaultEnv env;
@@ -290,9 +292,10 @@ TEST_F(TakeoverFixture, AKillAtAnyStepLeavesSetAsideFilesThatPutTheFolderBack)
     restore(current(), before);
     restore(old(), oldBefore);
     ASSERT_GT(steps, 50);
-    const int stride = std::max(1, steps / 60);
+    const int stride = std::max(1, steps / telv::test::stressSize(60, 20));
+    const int edge = telv::test::stressSize(10, 5);
     int killed = 0;
-    for (int n = 1; n <= steps; n += (n < 10 || n > steps - 10 ? 1 : stride)) {
+    for (int n = 1; n <= steps; n += (n < edge || n > steps - edge ? 1 : stride)) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -325,5 +328,5 @@ TEST_F(TakeoverFixture, AKillAtAnyStepLeavesSetAsideFilesThatPutTheFolderBack)
         restore(current(), before);
         restore(old(), oldBefore);
     }
-    EXPECT_GT(killed, 20);
+    EXPECT_GT(killed, telv::test::stressSize(20, 8));
 }
