@@ -311,3 +311,59 @@ TEST(CdxLeafCache, AWalkThatMeetsAnotherStationsChangeOnItsWayRunsAgainUnderTheL
     EXPECT_EQ(walked.size(), 600u);
     EXPECT_TRUE(std::is_sorted(walked.begin(), walked.end()));
 }
+
+TEST(CdxLeafCache, AStationWalkingWithoutTheLockSeesEveryChangeHoweverOpenedAndWhereverTheCounterStands)
+{
+    const struct {
+        const char* what;
+        std::uint32_t counter;  // the file's change counter to begin with
+        bool readOnly;          // how the walking station opens the table
+        bool sameProcess;       // the changes come from a second table object of this process
+    } cases[] = {
+        {"another process", 7, false, false},
+        {"the counter wrapping around", 0xFFFFFFFE, false, false},
+        {"a walking station opened read-only", 0xFFFFFFFF, true, false},
+        {"a second table of this process", 0xFFFFFFFE, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        telv::test::TempDataFolder folder;
+        const std::string dbf = makeNrTable(folder);
+        {
+            std::fstream cdx(folder.file("KUNDEN.cdx"), std::ios::in | std::ios::out | std::ios::binary);
+            const char counter[4] = {char(c.counter >> 24), char(c.counter >> 16), char(c.counter >> 8), char(c.counter)};
+            cdx.seekp(8).write(counter, 4);
+            ASSERT_TRUE(cdx.good());
+        }
+        auto opened = Table::open(dbf, OpenOptions{.readOnly = c.readOnly});
+        ASSERT_TRUE(opened.ok()) << describe(opened);
+        Table& t = **opened;
+        EXPECT_EQ(indexFile(t).counterMapped(), onLocalFileSystem(dbf));
+        std::unique_ptr<Table> second;
+        if (c.sameProcess) {
+            auto other = Table::open(dbf);
+            ASSERT_TRUE(other.ok()) << describe(other);
+            second = std::move(other.value());
+        }
+        auto order = t.index()->order("NR");
+        ASSERT_TRUE(order.ok());
+        for (int round = 1; round <= 4; ++round) {
+            SCOPED_TRACE(round);
+            t.setOrder(*order);
+            ASSERT_TRUE(t.goTop().ok());
+            while (!t.eof() && nr(t) < 10.0 * round)
+                ASSERT_TRUE(t.skip().ok());
+            const double added = 10.0 * round + 5;
+            if (second)
+                ASSERT_TRUE(appendNr(*second, added));
+            else
+                inOtherProcess(dbf, [&](Table& other) { return appendNr(other, added); });
+            ASSERT_TRUE(t.skip().ok());
+            EXPECT_EQ(nr(t), added);
+            ASSERT_TRUE(t.skip(-1).ok());
+            auto found = t.seek(**order, KeyEncoder::numberKey(added), false, true);
+            ASSERT_TRUE(found.ok()) << describe(found);
+            EXPECT_TRUE(*found);
+        }
+    }
+}
