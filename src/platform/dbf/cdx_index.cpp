@@ -351,8 +351,8 @@ Status CdxIndex::repair()
         m_file->discard();
         return rebuilt;
     }
-    for (const auto& order : m_orders)
-        order->forget();
+    // Orders keep the entry they last reached: a walk goes on from there in the new trees, not
+    // from the key its record has now (another station may have changed it, then died).
     return m_file->unlock();
 }
 

@@ -25,7 +25,7 @@ public:
     const CdxTag* tag() const { return m_tag; }
     // This station has changed the record's keys: the next step starts from its current key.
     void forget(std::uint32_t recno);
-    // The trees were rebuilt: every step starts from the record's key.
+    // Every step starts from the record's key (the index file was replaced).
     void forget();
     // After the index file was replaced: the same order over the tag of its name, or (nullptr)
     // none; its scopes stay.

@@ -175,6 +175,9 @@ void checkSeeks(Table& t, CdxOrder& order, CdxIndex& index, std::mt19937& random
                 return fail(board, who + ": the last committed append, record " + std::to_string(*last) +
                                        ", not found: " + describe(latest));
         }
+        auto place = cdxRelativePosition(order, index, t.recno(), t.record());
+        if (!place.ok() && !waitsForRepair(t))
+            return fail(board, who + ": place estimate failed: " + describe(place));
         auto at = cdxRecordAt(order, index, double(random() % 1000) / 1000.0);
         if (!at.ok() && !waitsForRepair(t))
             return fail(board, who + ": estimate failed: " + describe(at));
