@@ -4,6 +4,7 @@
 #include "cdx_test_table.h"
 #include "fault_env.h"
 
+#include <csignal>
 #include <functional>
 #include <sys/vfs.h>
 #include <sys/wait.h>
@@ -365,5 +366,72 @@ TEST(CdxLeafCache, AStationWalkingWithoutTheLockSeesEveryChangeHoweverOpenedAndW
             ASSERT_TRUE(found.ok()) << describe(found);
             EXPECT_TRUE(*found);
         }
+    }
+}
+
+// Dies (like kill -9) at its second write to the index file: after the bookkeeping with the repair
+// mark, before the first page.
+class DieInIndexFlushEnv : public telv::test::FaultEnv {
+public:
+    Status write(int fd, std::uint64_t offset, const void* data, std::size_t size, const std::string& path) override
+    {
+        if (path.ends_with(".cdx") && ++m_indexWrites == 2)
+            ::raise(SIGKILL);
+        return FaultEnv::write(fd, offset, data, size, path);
+    }
+
+private:
+    int m_indexWrites = 0;
+};
+
+TEST(CdxLeafCache, AStepAfterARepairGoesOnFromTheEntryReachedNotFromTheRecordsNewKey)
+{
+    for (const bool mapping : {true, false}) {
+        SCOPED_TRACE(mapping ? "mapped" : "mapping refused");
+        telv::test::TempDataFolder folder;
+        const std::string dbf = makeNrTable(folder);
+        telv::test::FaultEnv mapped;
+        MapRefusingEnv refusing;
+        telv::test::FaultEnv& env = mapping ? mapped : refusing;
+        auto opened = Table::open(dbf, OpenOptions{.env = &env});
+        ASSERT_TRUE(opened.ok()) << describe(opened);
+        Table& t = **opened;
+        auto order = t.index()->order("NR");
+        ASSERT_TRUE(order.ok());
+        t.setOrder(*order);
+        ASSERT_TRUE(t.goTop().ok());
+        while (!t.eof() && nr(t) < 40)
+            ASSERT_TRUE(t.skip().ok());
+        // Another station has written record 5's new key to the table, not yet to the index, when
+        // this one reaches the record by its old key.
+        const pid_t writer = ::fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            auto other = Table::openWithoutIndex(dbf);
+            ::_exit(other && changeNr(**other, 5, 155) ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        ASSERT_TRUE(t.skip().ok());
+        ASSERT_EQ(t.recno(), 5u);
+        ASSERT_EQ(nr(t), 155);
+        // A station dies in the middle of its index flush: the file is marked for repair.
+        const pid_t dying = ::fork();
+        ASSERT_GE(dying, 0);
+        if (dying == 0) {
+            DieInIndexFlushEnv env;
+            auto other = Table::open(dbf, OpenOptions{.env = &env});
+            ::_exit(other && changeNr(**other, 10, 105) ? 0 : 1);
+        }
+        ASSERT_EQ(::waitpid(dying, &status, 0), dying);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        ASSERT_TRUE(readAll(folder.file("KUNDEN.cdx").string())[24] != 0) << "no repair mark";
+        // This station repairs the index at its next step and goes on after NR 50.
+        Status moved = t.skip();
+        ASSERT_TRUE(moved.ok()) << describe(moved);
+        EXPECT_EQ(nr(t), 60);
+        ASSERT_TRUE(t.skip(-1).ok());
+        EXPECT_EQ(nr(t), 40);
     }
 }
