@@ -3,6 +3,7 @@
 // missed.
 #include "cdx_test_table.h"
 #include "fault_env.h"
+#include "platform/dbf/byte_order.h"
 
 #include <csignal>
 #include <functional>
@@ -332,8 +333,9 @@ TEST(CdxLeafCache, AStationWalkingWithoutTheLockSeesEveryChangeHoweverOpenedAndW
         const std::string dbf = makeNrTable(folder);
         {
             std::fstream cdx(folder.file("KUNDEN.cdx"), std::ios::in | std::ios::out | std::ios::binary);
-            const char counter[4] = {char(c.counter >> 24), char(c.counter >> 16), char(c.counter >> 8), char(c.counter)};
-            cdx.seekp(8).write(counter, 4);
+            std::uint8_t counter[4];
+            bytes::putBe32(counter, c.counter);
+            cdx.seekp(8).write(reinterpret_cast<const char*>(counter), 4);
             ASSERT_TRUE(cdx.good());
         }
         auto opened = Table::open(dbf, OpenOptions{.readOnly = c.readOnly});
@@ -366,6 +368,9 @@ TEST(CdxLeafCache, AStationWalkingWithoutTheLockSeesEveryChangeHoweverOpenedAndW
             ASSERT_TRUE(found.ok()) << describe(found);
             EXPECT_TRUE(*found);
         }
+        const std::string cdx = readAll(folder.file("KUNDEN.cdx").string());
+        EXPECT_LT(bytes::be32(reinterpret_cast<const std::uint8_t*>(cdx.data() + 8)) - c.counter, 100u)
+            << "the counter moved on from where it began";
     }
 }
 
