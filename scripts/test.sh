@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, then builds twice:
-# - the normal build (g++, optimised): shows g++'s errors and warnings on every source, builds the
-#   programs and benchmarks, and runs the tests labelled "stress" (those sized by stress_size.h) at
-#   their full sizes;
+# - the normal build (clang, optimised): builds the programs and benchmarks with every warning shown,
+#   and runs the tests labelled "stress" (those sized by stress_size.h) at their full sizes;
 # - the AddressSanitizer + UndefinedBehaviorSanitizer build (clang, Debug with line tables): runs every
 #   test, stress and kill loops at sizes the sanitizers finish in seconds, and each fuzz target for 30 s.
 # Both builds use ccache when it is installed, so a second run compiles only what changed.
