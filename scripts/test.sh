@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, then builds twice:
-# - the normal build (g++, optimised): shows g++'s errors and warnings on every source, builds the
-#   programs and benchmarks, and runs the tests labelled "stress" (those sized by stress_size.h) at
-#   their full sizes;
+# - the normal build (clang, optimised): builds the programs and benchmarks with every warning shown,
+#   and builds and runs only the tests labelled "stress" (those sized by stress_size.h), at their full
+#   sizes;
 # - the AddressSanitizer + UndefinedBehaviorSanitizer build (clang, Debug with line tables): runs every
 #   test, stress and kill loops at sizes the sanitizers finish in seconds, and each fuzz target for 30 s.
 # Both builds use ccache when it is installed, so a second run compiles only what changed.
@@ -60,7 +60,7 @@ run_suite() {
 }
 
 source scripts/normal-build.sh
-run_suite build/release "-L stress" "${normal_build[@]}"
+run_suite build/release "-L stress" "${normal_build[@]}" -DTELV_ONLY_STRESS_TESTS=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite build/asan "" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only \
     -DCMAKE_CXX_COMPILER=clang++ -DTELV_SANITIZE=ON -DTELV_FUZZ=ON -DTELV_BENCH=OFF
