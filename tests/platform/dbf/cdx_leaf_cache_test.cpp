@@ -440,3 +440,46 @@ TEST(CdxLeafCache, AStepAfterARepairGoesOnFromTheEntryReachedNotFromTheRecordsNe
         EXPECT_EQ(nr(t), 40);
     }
 }
+
+TEST(CdxLeafCache, AStepRunAgainUnderTheLockGoesOnFromTheEntryReachedBefore)
+{
+    telv::test::TempDataFolder folder;
+    const std::string dbf = makeNrTable(folder);
+    LockHookEnv env;
+    auto opened = Table::open(dbf, OpenOptions{.env = &env});
+    ASSERT_TRUE(opened.ok()) << describe(opened);
+    Table& t = **opened;
+    if (!indexFile(t).counterMapped())
+        GTEST_SKIP() << "the test folder is not on a local file system";
+    auto order = t.index()->order("NR");
+    ASSERT_TRUE(order.ok());
+    t.setOrder(*order);
+    ASSERT_TRUE(t.goTop().ok());
+    while (!t.eof() && nr(t) < 40)
+        ASSERT_TRUE(t.skip().ok());
+    // Another station has written record 5's new key to the table, not yet to the index, when
+    // this one reaches the record by its old key.
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        auto other = Table::openWithoutIndex(dbf);
+        ::_exit(other && changeNr(**other, 5, 155) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(t.skip().ok());
+    ASSERT_EQ(nr(t), 155);
+    // The leaf of that entry leaves the cache (as a trimmed cache's leaves do), and another
+    // station's change meets the next step at the lock it takes to read the leaf again.
+    CdxFile& file = indexFile(t);
+    file.discard();
+    ASSERT_TRUE(file.lock().ok());
+    ASSERT_TRUE(file.unlock().ok());
+    env.between = [&] { inOtherProcess(dbf, [](Table& other) { return changeNr(other, 20, 205); }); };
+    env.clear();
+    Status moved = t.skip();
+    ASSERT_TRUE(moved.ok()) << describe(moved);
+    EXPECT_EQ(env.count(telv::test::FaultEnv::Step::Lock), 2) << "the lock that met the change, then the step again";
+    EXPECT_EQ(nr(t), 60);
+}
