@@ -67,6 +67,9 @@ int CdxOrder::side(std::string_view key) const
 
 void CdxOrder::reach(const CdxPosition& p)
 {
+    // An outdated walk runs again (CdxIndex::walk), from the entry reached before it.
+    if (m_index->file().walkOutdated())
+        return;
     m_hint = p;
     m_leaf = nullptr;
     CdxFile& file = m_index->file();
@@ -139,17 +142,15 @@ Result<std::uint32_t> CdxOrder::last()
 
 Result<std::uint32_t> CdxOrder::step(std::uint32_t recno, const RecordBuffer& record, bool towardsEnd)
 {
-    // A walk may run twice (CdxIndex::walk): both times from the entry reached before it.
-    const CdxPosition reached = m_hint;
     return locked<std::uint32_t>([&]() -> Result<std::uint32_t> {
         // From the entry this order last reached: when another station has changed the record
         // since, the walk goes on from where it was. Otherwise (after goTo, or after this
         // station changed the record and its keys) from the record's current key.
         CdxPosition from;
-        if (reached.recno == recno && !reached.atEnd()) {
+        if (m_hint.recno == recno && !m_hint.atEnd()) {
             if (auto inLeaf = stepInLeaf(towardsEnd != m_tag->descending()))
                 return *inLeaf;
-            from = reached;
+            from = m_hint;
         } else {
             auto key = m_tag->rawKeyOf(record);
             if (!key)
