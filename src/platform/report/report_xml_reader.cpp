@@ -39,13 +39,14 @@ public:
         double format = 0;
         if (!number("format", format))
             return false;
-        model.format = static_cast<int>(format);
-        if (model.format != format || model.format < 1)
+        if (format != std::trunc(format) || format < 1)
             return fail(QStringLiteral("unbekanntes Format »%1«").arg(text("format")));
-        if (model.format > ReportModel::kFormat)
+        // Compared as a number first: a huge one does not fit an int.
+        if (format > ReportModel::kFormat)
             return fail(QStringLiteral("das Format %1 ist neuer als dieses Programm (bis Format %2)")
-                            .arg(model.format)
+                            .arg(text("format"))
                             .arg(ReportModel::kFormat));
+        model.format = static_cast<int>(format);
         model.title = text("title");
         while (m_xml.readNextStartElement()) {
             if (!readChild(model))

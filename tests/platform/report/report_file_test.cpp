@@ -176,6 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"OtherRoot", "<bericht format=\"1\"/>", "<report> erwartet"},
         Damage{"NoFormat", "<report/>", "die Angabe »format« fehlt"},
         Damage{"NewerFormat", "<report format=\"2\"/>", "das Format 2 ist neuer als dieses Programm"},
+        Damage{"HugeFormat", "<report format=\"8e23\"/>", "das Format 8e23 ist neuer als dieses Programm"},
+        Damage{"FractionalFormat", "<report format=\"1.5\"/>", "unbekanntes Format »1.5«"},
         Damage{"UnknownElement", "<report format=\"1\"><tabelle/></report>", "unbekanntes Element <tabelle>"},
         Damage{"UnknownAttribute", "<report format=\"1\"><page farbe=\"rot\"/></report>", "unbekannte Angabe »farbe«"},
         Damage{"NoNumber", "<report format=\"1\"><page left=\"zwei\"/></report>", "»zwei« ist keine Zahl"},
