@@ -389,6 +389,34 @@ private:
     int m_indexWrites = 0;
 };
 
+namespace {
+
+// Walks the NR order to NR 40 and one step on, to record 5, whose key another station has meanwhile
+// written to the table (155) but not yet to the index: the step reaches it by its old key.
+void reachARecordByItsOldKey(Table& t, const std::string& dbf)
+{
+    auto order = t.index()->order("NR");
+    ASSERT_TRUE(order.ok());
+    t.setOrder(*order);
+    ASSERT_TRUE(t.goTop().ok());
+    while (!t.eof() && nr(t) < 40)
+        ASSERT_TRUE(t.skip().ok());
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        auto other = Table::openWithoutIndex(dbf);
+        ::_exit(other && changeNr(**other, 5, 155) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(t.skip().ok());
+    ASSERT_EQ(t.recno(), 5u);
+    ASSERT_EQ(nr(t), 155);
+}
+
+} // namespace
+
 TEST(CdxLeafCache, AStepAfterARepairGoesOnFromTheEntryReachedNotFromTheRecordsNewKey)
 {
     for (const bool mapping : {true, false}) {
@@ -401,26 +429,8 @@ TEST(CdxLeafCache, AStepAfterARepairGoesOnFromTheEntryReachedNotFromTheRecordsNe
         auto opened = Table::open(dbf, OpenOptions{.env = &env});
         ASSERT_TRUE(opened.ok()) << describe(opened);
         Table& t = **opened;
-        auto order = t.index()->order("NR");
-        ASSERT_TRUE(order.ok());
-        t.setOrder(*order);
-        ASSERT_TRUE(t.goTop().ok());
-        while (!t.eof() && nr(t) < 40)
-            ASSERT_TRUE(t.skip().ok());
-        // Another station has written record 5's new key to the table, not yet to the index, when
-        // this one reaches the record by its old key.
-        const pid_t writer = ::fork();
-        ASSERT_GE(writer, 0);
-        if (writer == 0) {
-            auto other = Table::openWithoutIndex(dbf);
-            ::_exit(other && changeNr(**other, 5, 155) ? 0 : 1);
-        }
+        ASSERT_NO_FATAL_FAILURE(reachARecordByItsOldKey(t, dbf));
         int status = 0;
-        ASSERT_EQ(::waitpid(writer, &status, 0), writer);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        ASSERT_TRUE(t.skip().ok());
-        ASSERT_EQ(t.recno(), 5u);
-        ASSERT_EQ(nr(t), 155);
         // A station dies in the middle of its index flush: the file is marked for repair.
         const pid_t dying = ::fork();
         ASSERT_GE(dying, 0);
@@ -451,25 +461,7 @@ TEST(CdxLeafCache, AStepRunAgainUnderTheLockGoesOnFromTheEntryReachedBefore)
     Table& t = **opened;
     if (!indexFile(t).counterMapped())
         GTEST_SKIP() << "the test folder is not on a local file system";
-    auto order = t.index()->order("NR");
-    ASSERT_TRUE(order.ok());
-    t.setOrder(*order);
-    ASSERT_TRUE(t.goTop().ok());
-    while (!t.eof() && nr(t) < 40)
-        ASSERT_TRUE(t.skip().ok());
-    // Another station has written record 5's new key to the table, not yet to the index, when
-    // this one reaches the record by its old key.
-    const pid_t writer = ::fork();
-    ASSERT_GE(writer, 0);
-    if (writer == 0) {
-        auto other = Table::openWithoutIndex(dbf);
-        ::_exit(other && changeNr(**other, 5, 155) ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    ASSERT_TRUE(t.skip().ok());
-    ASSERT_EQ(nr(t), 155);
+    ASSERT_NO_FATAL_FAILURE(reachARecordByItsOldKey(t, dbf));
     // The leaf of that entry leaves the cache (as a trimmed cache's leaves do), and another
     // station's change meets the next step at the lock it takes to read the leaf again.
     CdxFile& file = indexFile(t);
