@@ -196,19 +196,15 @@ bool SET_FLD(const UpdateContext& context, const std::string& table, const Value
     // Applies the entries to the current record; false when a write fails.
     const auto apply = [&]() -> bool {
         for (const Value& entry : entries) {
-            if (mode == 3) {
-                const auto field = fieldOf(*t, textAt(entry, 1));
-                const std::string& expected = textAt(entry, 3);
-                if (field && (expected == kWhatever || contentOf(*t, *field) == expected)
-                    && !writeNew(*t, *field, itemAt(entry, 2)))
-                    return false;
-            } else if (mode == 4) {
-                if (!positionOn(*t, recordAt(entry, 1)))
+            if (mode == 3 || mode == 4) {
+                // Four items: the record number first, then the three of a three-item entry.
+                const std::size_t at = mode == 4 ? 2 : 1;
+                if (mode == 4 && !positionOn(*t, recordAt(entry, 1)))
                     continue;
-                const auto field = fieldOf(*t, textAt(entry, 2));
-                const std::string& expected = textAt(entry, 4);
+                const auto field = fieldOf(*t, textAt(entry, at));
+                const std::string& expected = textAt(entry, at + 2);
                 if (field && (expected == kWhatever || contentOf(*t, *field) == expected)
-                    && !writeNew(*t, *field, itemAt(entry, 3)))
+                    && !writeNew(*t, *field, itemAt(entry, at + 1)))
                     return false;
             } else {
                 const auto condition = fieldOf(*t, textAt(entry, 4));
