@@ -116,14 +116,7 @@ TEST(CdxLeafCache, StepAfterAnotherStationsChangeInTheSameLeafSeesIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         telv::test::TempDataFolder folder;
-        std::string dbf;
-        {
-            IndexedTable t(folder);
-            t.tag("NR", "NR");
-            for (std::uint32_t i = 1; i <= kRecords; ++i)
-                t.append({"N", 0, "", std::nullopt, double(10 * i)});
-            dbf = t.dbfPath;
-        }
+        const std::string dbf = makeNrTable(folder);
         auto opened = Table::open(dbf);
         ASSERT_TRUE(opened.ok()) << describe(opened);
         Table& t = **opened;
@@ -146,14 +139,7 @@ TEST(CdxLeafCache, StepAfterAnotherStationsChangeInTheSameLeafSeesIt)
 TEST(CdxLeafCache, SeekAndFullWalkAfterAnotherStationsAppendsFindEveryRecord)
 {
     telv::test::TempDataFolder folder;
-    std::string dbf;
-    {
-        IndexedTable t(folder);
-        t.tag("NR", "NR");
-        for (std::uint32_t i = 1; i <= kRecords; ++i)
-            t.append({"N", 0, "", std::nullopt, double(10 * i)});
-        dbf = t.dbfPath;
-    }
+    const std::string dbf = makeNrTable(folder);
     auto opened = Table::open(dbf);
     ASSERT_TRUE(opened.ok()) << describe(opened);
     Table& t = **opened;
