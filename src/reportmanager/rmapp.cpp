@@ -8,7 +8,6 @@
 #include "shell/telv_ini.h"
 #include "util/global_store.h"
 
-#include <QEventLoop>
 #include <QLocale>
 
 using platform::runtime::Value;
@@ -26,9 +25,7 @@ void APP::START()
 {
     db::RoutineScope routine("APP:START");
     if (prepare()) {
-        QEventLoop loop;
-        QObject::connect(m_shell.get(), &::WINSHELL::closed, &loop, &QEventLoop::quit);
-        loop.exec();
+        m_shell->runUntilClosed();
     }
     finish();
 }

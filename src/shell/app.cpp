@@ -19,7 +19,6 @@
 #include "util/global_store.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QLocale>
 #include <filesystem>
 
@@ -102,9 +101,7 @@ void APP::START()
 {
     db::RoutineScope routine("APP:START");
     if (prepare()) {
-        QEventLoop loop;
-        QObject::connect(m_shell.get(), &WINSHELL::closed, &loop, &QEventLoop::quit);
-        loop.exec();
+        m_shell->runUntilClosed();
     }
     finish();
 }

@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -481,4 +482,11 @@ void WINSHELL::FENSTERNEBENEINANDER()
 void WINSHELL::FENSTERUNTEREINANDER()
 {
     m_background->arrangeOneBelowOther();
+}
+
+void WINSHELL::runUntilClosed()
+{
+    QEventLoop loop;
+    connect(this, &WINSHELL::closed, &loop, &QEventLoop::quit);
+    loop.exec();
 }

@@ -78,6 +78,9 @@ public:
     void FENSTERNEBENEINANDER();
     void FENSTERUNTEREINANDER();
 
+    // The program's message loop: returns when this window has closed.
+    void runUntilClosed();
+
 signals:
     // The main window has closed: the message loop may end.
     void closed();
