@@ -1,5 +1,6 @@
 #include "invoices/dtadlgrechteil.h"
 
+#include "invoices/invoice_searches.h"
 #include "shell/print_request.h"
 #include "shell/shell_child_window.h"
 #include "shell/winshell.h"
@@ -59,9 +60,7 @@ void DTADLGRECHTEIL::PSHDRUCKEN()
     const QString scope = QStringLiteral("1_PAUSCHAL1");
     const platform::runtime::Value title = GETGLOBAL("LANGTITEL");
     PrintRequest request({scope, QStringLiteral("Drucke - ") + scope.mid(2),
-                          QStringList{QStringLiteral(" RECHVERW.I_RECHNUM = ? "), QStringLiteral(" ? "),
-                                      QStringLiteral(" (RECHVERW.I_RECHNUM = ?)"), QStringLiteral("ALLES"),
-                                      QStringLiteral(" RECHVERW.I_RECHNUM = ? ")},
+                          invoiceNumberSearches(),
                           QStringList{PrintRequest::variable("cName", QStringLiteral("TEST")),
                                       PrintRequest::variable("cHallo", QStringLiteral("Hallo Welt")),
                                       PrintRequest::variable("cLEER", QStringLiteral("Hallo Welt")),

@@ -9,6 +9,7 @@
 #include "invoices/dtadlgrechart_edit.h"
 #include "invoices/dtadlgserie.h"
 #include "invoices/invoice_register.h"
+#include "invoices/invoice_searches.h"
 #include "invoices/ruri_del_mehr.h"
 #include "orders/auf_ruri.h"
 #include "orders/dlgblitzpos.h"
@@ -328,9 +329,7 @@ void DTARECHVERW::PSHDRUCKEN(const QString& kind)
     recalculate();
     const QString scope = QStringLiteral("3_RURI_PAU_1");
     PrintRequest request({scope, QStringLiteral("Drucke - ") + scope.mid(2),
-                          QStringList{QStringLiteral(" RECHVERW.I_RECHNUM = ? "), QStringLiteral(" ? "),
-                                      QStringLiteral(" (RECHVERW.I_RECHNUM = ?)"), QStringLiteral("ALLES"),
-                                      QStringLiteral(" RECHVERW.I_RECHNUM = ? ")},
+                          invoiceNumberSearches(),
                           QStringList{PrintRequest::variable("Bilder_Pfad", globalText("BILDER")),
                                       PrintRequest::variable("cHallo", QStringLiteral("Hallo Welt")),
                                       PrintRequest::variable("cLEER", QStringLiteral("Hallo Welt")),
