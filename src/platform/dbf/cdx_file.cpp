@@ -46,7 +46,7 @@ Result<std::unique_ptr<CdxFile>> CdxFile::open(Env& env, const std::string& path
         return headerOk.error();
     // Only now: a file too short for the mapped bytes would fault at the first look.
     if (options.shared)
-        file->mapState();
+        file->mapFile();
     return file;
 }
 
@@ -69,8 +69,7 @@ Result<std::unique_ptr<CdxFile>> CdxFile::create(Env& env, const std::string& pa
     CdxNodeCodec(kDirectoryKeyLength, ' ').encode(root, bytes + kCdxHeaderSize);
     if (Status s = file->m_file.writeAt(0, bytes, sizeof bytes); !s)
         return s.error();
-    file->m_fileSize = sizeof bytes;
-    return file;
+    return file;  // the first lock reads the bookkeeping
 }
 
 Status CdxFile::takeLock()
@@ -85,20 +84,18 @@ Status CdxFile::takeLock()
     return success();
 }
 
-void CdxFile::mapState()
+void CdxFile::mapFile()
 {
     auto local = m_file.mappingSeesAllWrites(!m_readOnly);
-    if (!local || !*local)
-        return;
-    if (auto view = m_file.mapShared(CdxTagHeader::State::kSize))
-        m_stateView = std::move(view.value());
+    if (local && *local)
+        (void)m_file.map(!m_readOnly);  // unmapped, every step takes the lock
 }
 
 std::uint32_t CdxFile::mappedCounter() const
 {
     // One aligned 4-byte load: another process may be writing the header right now.
     const std::uint32_t raw =
-        __atomic_load_n(reinterpret_cast<const std::uint32_t*>(m_stateView.data() + 8), __ATOMIC_ACQUIRE);
+        __atomic_load_n(reinterpret_cast<const std::uint32_t*>(m_file.mapped() + 8), __ATOMIC_ACQUIRE);
     return bytes::be32(reinterpret_cast<const std::uint8_t*>(&raw));
 }
 
@@ -160,6 +157,12 @@ Status CdxFile::lockForRepair()
         m_lockDepth = 0;
         return s;
     }
+    // Used alone, the file changes only through this object: its bookkeeping stays as flushed.
+    if (!m_shared && m_fileSize != 0) {
+        if (m_nodes.size() > kMaxCachedNodes)
+            trimCache();
+        return success();
+    }
     if (Status s = readFileHeader(); !s) {
         discard();
         return s;
@@ -172,7 +175,7 @@ Status CdxFile::readState(std::array<std::uint8_t, CdxTagHeader::State::kSize>& 
     if (!counterMapped())
         return m_file.readExact(0, bytes.data(), bytes.size(), "the index file header");
     // Under the index lock no writer is busy: the mapping shows what a read would.
-    std::memcpy(bytes.data(), m_stateView.data(), bytes.size());
+    std::memcpy(bytes.data(), m_file.mapped(), bytes.size());
     return success();
 }
 
@@ -420,10 +423,20 @@ Status CdxFile::writeState(const CdxTagHeader::State& state)
 {
     std::array<std::uint8_t, CdxTagHeader::State::kSize> bytes = m_stateBytes;
     state.encodeInto(bytes.data());
-    if (Status s = m_file.writeAt(4, bytes.data() + 4, bytes.size() - 4); !s)
-        return s;
-    m_stateBytes = bytes;
-    return success();
+    Status written = success();
+    if (!m_file.mapped()) {
+        written = m_file.writeAt(4, bytes.data() + 4, bytes.size() - 4);
+    } else {
+        // A copy into the mapping may stop anywhere when the writer is killed, unlike a write
+        // call: the repair mark goes in last. Stopped before it, no page has been written yet.
+        constexpr std::size_t mark = CdxTagHeader::State::kRepairMarkAt;
+        written = m_file.writeAt(4, bytes.data() + 4, mark - 4);
+        if (written)
+            written = m_file.writeAt(mark, bytes.data() + mark, 4);
+    }
+    if (written)
+        m_stateBytes = bytes;
+    return written;
 }
 
 Status CdxFile::flush()

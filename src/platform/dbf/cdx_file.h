@@ -75,7 +75,7 @@ public:
     // Whether the walk begun by lockForWalk() met another station's change (rule 6).
     bool walkOutdated() const { return m_walkOutdated; }
     // Whether walks may go without the index lock (rule 6): shared, local, mapped.
-    bool counterMapped() const { return m_stateView.data() != nullptr; }
+    bool counterMapped() const { return m_file.mapped() != nullptr; }
     Status unlock();
     void discard();
     bool locked() const { return m_lockDepth > 0; }
@@ -115,10 +115,11 @@ public:
 private:
     CdxFile(File file, const CdxFileOptions& options);
     Status takeLock();
-    // Where the mapping shows every process's writes only (mappingSeesAllWrites): network
-    // clients cache pages each on their own (and may not map at all), so there every walk takes
-    // the lock, which makes the client re-read.
-    void mapState();
+    // Maps the file where the mapping shows every process's writes (mappingSeesAllWrites):
+    // pages and bookkeeping are then read and written without system calls. Network clients cache
+    // pages each on their own (and may not map at all), so there every walk takes the lock, which
+    // makes the client re-read. A shared CDX only ever grows.
+    void mapFile();
     std::uint32_t mappedCounter() const;
     // A nested lock(): a walk without the index lock takes it first (rule 6).
     Status nest();
@@ -153,7 +154,6 @@ private:
     int m_lockTimeoutMs = 30000;
     int m_lockDepth = 0;
     ScopedLock m_indexLock;
-    FileView m_stateView;                  // the file header's bookkeeping, when mapped (rule 6)
     bool m_unlockedWalk = false;           // inside lockForWalk() without the index lock
     bool m_walkOutdated = false;
     bool m_repairNeeded = false;

@@ -17,7 +17,7 @@ CdxTagHeader::State CdxTagHeader::State::decode(const std::uint8_t* b)
     State s;
     s.freeList = bytes::le32(b + 4);
     s.counter = bytes::be32(b + 8);
-    s.repairMark = bytes::le32(b + 24) == kRepairMark;
+    s.repairMark = bytes::le32(b + kRepairMarkAt) == kRepairMark;
     return s;
 }
 
@@ -25,7 +25,7 @@ void CdxTagHeader::State::encodeInto(std::uint8_t* b) const
 {
     bytes::putLe32(b + 4, freeList);
     bytes::putBe32(b + 8, counter);
-    bytes::putLe32(b + 24, repairMark ? kRepairMark : 0);
+    bytes::putLe32(b + kRepairMarkAt, repairMark ? kRepairMark : 0);
 }
 
 Result<CdxTagHeader> CdxTagHeader::decode(const std::uint8_t* b, std::uint32_t offset)

@@ -32,6 +32,7 @@ struct CdxTagHeader {
     // The file's bookkeeping in the first bytes of the file header, re-read at every index lock.
     struct State {
         static constexpr std::size_t kSize = 28;
+        static constexpr std::size_t kRepairMarkAt = 24;  // the mark's 4 bytes end the bookkeeping
         std::uint32_t freeList = 0;  // 0 or 0xFFFFFFFF = empty
         std::uint32_t counter = 0;
         bool repairMark = false;

@@ -286,17 +286,31 @@ Result<bool> Env::wholeFileLockedElsewhere(int fd, const std::string& path)
     return false;
 }
 
-Result<const std::uint8_t*> Env::mapShared(int fd, std::size_t size, const std::string& path)
+Result<std::uint8_t*> Env::mapShared(int fd, std::size_t size, bool writable, const std::string& path)
 {
-    void* data = ::mmap(nullptr, size, PROT_READ, MAP_SHARED, fd, 0);
+    void* data = ::mmap(nullptr, size, writable ? PROT_READ | PROT_WRITE : PROT_READ, MAP_SHARED, fd, 0);
     if (data == MAP_FAILED)
         return systemError("cannot map file", path, errno);
-    return static_cast<const std::uint8_t*>(data);
+    return static_cast<std::uint8_t*>(data);
 }
 
-void Env::unmap(const std::uint8_t* data, std::size_t size)
+void Env::unmap(std::uint8_t* data, std::size_t size)
 {
-    ::munmap(const_cast<std::uint8_t*>(data), size);
+    ::munmap(data, size);
+}
+
+Status Env::readMapped(const std::uint8_t* from, void* to, std::size_t size, const std::string&)
+{
+    std::memcpy(to, from, size);
+    return success();
+}
+
+Status Env::writeMapped(std::uint8_t* to, const void* from, std::size_t size, const std::string&)
+{
+    std::memcpy(to, from, size);
+    // Other processes see the stores of one write before those of the next.
+    std::atomic_thread_fence(std::memory_order_release);
+    return success();
 }
 
 Result<std::uint64_t> Env::fileSystemType(int fd, const std::string& path)

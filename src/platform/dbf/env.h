@@ -51,10 +51,13 @@ public:
     // Whether any descriptor other than `fd` holds a flock() on the file (from /proc/locks).
     virtual Result<bool> wholeFileLockedElsewhere(int fd, const std::string& path);
 
-    // The first `size` bytes of the file mapped read-only and shared: other processes' writes show
-    // in it as they happen. An error where the file cannot be mapped.
-    virtual Result<const std::uint8_t*> mapShared(int fd, std::size_t size, const std::string& path);
-    virtual void unmap(const std::uint8_t* data, std::size_t size);
+    // The first `size` bytes of the file mapped shared, for writing too when `writable`: other
+    // processes' writes show in it as they happen. An error where the file cannot be mapped.
+    virtual Result<std::uint8_t*> mapShared(int fd, std::size_t size, bool writable, const std::string& path);
+    virtual void unmap(std::uint8_t* data, std::size_t size);
+    // Reads and writes of a mapped file (File::map): copies out of and into its mapping.
+    virtual Status readMapped(const std::uint8_t* from, void* to, std::size_t size, const std::string& path);
+    virtual Status writeMapped(std::uint8_t* to, const void* from, std::size_t size, const std::string& path);
     // Type of the file system holding the file (statfs f_type).
     virtual Result<std::uint64_t> fileSystemType(int fd, const std::string& path);
 };

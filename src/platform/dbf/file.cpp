@@ -5,17 +5,30 @@
 #include <chrono>
 #include <sys/stat.h>
 #include <thread>
+#include <utility>
 
 namespace platform::dbf {
+namespace {
+
+// Room to grow: a new mapping is made only when the file has doubled.
+std::size_t mappingLength(std::uint64_t fileSize)
+{
+    constexpr std::uint64_t kStep = 1 << 20;
+    return std::size_t((std::max(fileSize * 2, kStep) + kStep - 1) / kStep * kStep);
+}
+
+} // namespace
 
 File::~File()
 {
     close();
 }
 
-File::File(File&& other) noexcept : m_env(other.m_env), m_fd(other.m_fd), m_path(std::move(other.m_path))
+File::File(File&& other) noexcept
+    : m_env(other.m_env), m_fd(std::exchange(other.m_fd, -1)), m_path(std::move(other.m_path)),
+      m_map(std::exchange(other.m_map, nullptr)), m_mapSize(other.m_mapSize), m_knownEnd(other.m_knownEnd),
+      m_mapWritable(other.m_mapWritable)
 {
-    other.m_fd = -1;
 }
 
 File& File::operator=(File&& other) noexcept
@@ -23,9 +36,12 @@ File& File::operator=(File&& other) noexcept
     if (this != &other) {
         close();
         m_env = other.m_env;
-        m_fd = other.m_fd;
+        m_fd = std::exchange(other.m_fd, -1);
         m_path = std::move(other.m_path);
-        other.m_fd = -1;
+        m_map = std::exchange(other.m_map, nullptr);
+        m_mapSize = other.m_mapSize;
+        m_knownEnd = other.m_knownEnd;
+        m_mapWritable = other.m_mapWritable;
     }
     return *this;
 }
@@ -44,7 +60,15 @@ Result<File> File::open(Env& env, const std::string& path, Mode mode)
 
 Result<std::size_t> File::readAt(std::uint64_t offset, void* data, std::size_t size) const
 {
-    return m_env->read(m_fd, offset, data, size, m_path);
+    if (inMapping(offset, size)) {
+        if (Status s = m_env->readMapped(m_map + offset, data, size, m_path); !s)
+            return s.error();
+        return size;
+    }
+    auto read = m_env->read(m_fd, offset, data, size, m_path);
+    if (read)
+        noteEnd(offset + *read);
+    return read;
 }
 
 Status File::readExact(std::uint64_t offset, void* data, std::size_t size, std::string_view what) const
@@ -60,7 +84,12 @@ Status File::readExact(std::uint64_t offset, void* data, std::size_t size, std::
 
 Status File::writeAt(std::uint64_t offset, const void* data, std::size_t size)
 {
-    return m_env->write(m_fd, offset, data, size, m_path);
+    if (m_mapWritable && inMapping(offset, size))
+        return m_env->writeMapped(m_map + offset, data, size, m_path);
+    Status written = m_env->write(m_fd, offset, data, size, m_path);
+    if (written)
+        noteEnd(offset + size);
+    return written;
 }
 
 Result<std::uint64_t> File::size() const
@@ -68,12 +97,17 @@ Result<std::uint64_t> File::size() const
     struct stat st {};
     if (::fstat(m_fd, &st) != 0)
         return systemError("cannot stat file", m_path, errno);
+    if (m_map)
+        m_knownEnd = static_cast<std::uint64_t>(st.st_size);
     return static_cast<std::uint64_t>(st.st_size);
 }
 
 Status File::truncate(std::uint64_t size)
 {
-    return m_env->truncate(m_fd, size, m_path);
+    Status cut = m_env->truncate(m_fd, size, m_path);
+    // Failed or not, the file may now end at `size`.
+    m_knownEnd = std::min(m_knownEnd, size);
+    return cut;
 }
 
 Status File::sync()
@@ -83,6 +117,7 @@ Status File::sync()
 
 void File::close()
 {
+    unmap();
     if (m_fd >= 0)
         m_env->close(m_fd);
     m_fd = -1;
@@ -187,41 +222,52 @@ Result<bool> File::mappingSeesAllWrites(bool openedForWriting) const
     return platform::dbf::mappingSeesAllWrites(*type, openedForWriting);
 }
 
-Result<FileView> File::mapShared(std::size_t size) const
+Status File::map(bool writable)
 {
-    auto data = m_env->mapShared(m_fd, size, m_path);
+    auto size = this->size();
+    if (!size)
+        return size.error();
+    const std::size_t length = mappingLength(*size);
+    auto data = m_env->mapShared(m_fd, length, writable, m_path);
     if (!data)
         return data.error();
-    return FileView(*m_env, *data, size);
+    unmap();
+    m_map = *data;
+    m_mapSize = length;
+    m_knownEnd = *size;
+    m_mapWritable = writable;
+    return success();
 }
 
-FileView::~FileView()
+void File::unmap() const
 {
-    reset();
+    if (m_map)
+        m_env->unmap(m_map, m_mapSize);
+    m_map = nullptr;
+    m_mapSize = 0;
 }
 
-FileView::FileView(FileView&& other) noexcept : m_env(other.m_env), m_data(other.m_data), m_size(other.m_size)
+void File::noteEnd(std::uint64_t end) const
 {
-    other.m_data = nullptr;
+    if (m_map)
+        m_knownEnd = std::max(m_knownEnd, end);
 }
 
-FileView& FileView::operator=(FileView&& other) noexcept
+bool File::inMapping(std::uint64_t offset, std::size_t size) const
 {
-    if (this != &other) {
-        reset();
-        m_env = other.m_env;
-        m_data = other.m_data;
-        m_size = other.m_size;
-        other.m_data = nullptr;
+    const std::uint64_t end = offset + size;
+    if (!m_map || end > m_knownEnd)
+        return false;
+    if (end > m_mapSize) {
+        const std::size_t length = mappingLength(end);
+        auto data = m_env->mapShared(m_fd, length, m_mapWritable, m_path);
+        if (!data)
+            return false;
+        m_env->unmap(m_map, m_mapSize);
+        m_map = *data;
+        m_mapSize = length;
     }
-    return *this;
-}
-
-void FileView::reset()
-{
-    if (m_data)
-        m_env->unmap(m_data, m_size);
-    m_data = nullptr;
+    return true;
 }
 
 bool fileExists(const std::string& path)

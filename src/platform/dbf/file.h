@@ -13,27 +13,6 @@
 
 namespace platform::dbf {
 
-// Read-only shared mapping of the first bytes of a file (Env::mapShared); unmapped when it ends.
-class FileView {
-public:
-    FileView() = default;
-    FileView(Env& env, const std::uint8_t* data, std::size_t size) : m_env(&env), m_data(data), m_size(size) {}
-    ~FileView();
-    FileView(FileView&& other) noexcept;
-    FileView& operator=(FileView&& other) noexcept;
-    FileView(const FileView&) = delete;
-    FileView& operator=(const FileView&) = delete;
-
-    const std::uint8_t* data() const { return m_data; }
-
-private:
-    void reset();
-
-    Env* m_env = nullptr;
-    const std::uint8_t* m_data = nullptr;
-    std::size_t m_size = 0;
-};
-
 class File {
 public:
     using Mode = Env::OpenMode;
@@ -76,12 +55,30 @@ public:
     Result<bool> isAt(const std::string& path) const;
     // mappingSeesAllWrites() for this file; `openedForWriting` as it was opened.
     Result<bool> mappingSeesAllWrites(bool openedForWriting) const;
-    Result<FileView> mapShared(std::size_t size) const;
+    // Maps the file shared, for writing too when `writable`. From then on the reads and writes
+    // that lie inside the bytes known to be in the file copy through the mapping instead of making
+    // system calls; the others (growing the file, past its known end) still make them. Only where
+    // mappingSeesAllWrites() holds, and only for files that no process shortens while they are
+    // mapped: a touched page past the end ends the process with SIGBUS.
+    Status map(bool writable);
+    // The mapping from byte 0, or null.
+    const std::uint8_t* mapped() const { return m_map; }
 
 private:
+    // Whether [offset, offset + size) may be copied through the mapping; grows it to the known end.
+    bool inMapping(std::uint64_t offset, std::size_t size) const;
+    void noteEnd(std::uint64_t end) const;
+    void unmap() const;
+
     Env* m_env = nullptr;
     int m_fd = -1;
     std::string m_path;
+    // The mapping: its length, and how much of it is known to lie inside the file. Mutable, as
+    // reads learn where the file ends.
+    mutable std::uint8_t* m_map = nullptr;
+    mutable std::size_t m_mapSize = 0;
+    mutable std::uint64_t m_knownEnd = 0;
+    bool m_mapWritable = false;
 };
 
 // A held byte-range lock, released when the object ends.

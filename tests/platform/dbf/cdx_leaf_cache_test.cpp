@@ -75,7 +75,7 @@ bool onLocalFileSystem(const std::string& path)
 // A station whose file system maps no file: its walks take the index lock every time.
 class MapRefusingEnv : public telv::test::FaultEnv {
 public:
-    Result<const std::uint8_t*> mapShared(int, std::size_t, const std::string& path) override
+    Result<std::uint8_t*> mapShared(int, std::size_t, bool, const std::string& path) override
     {
         return makeError(ErrorCode::IoError, "cannot map file", path);
     }
@@ -360,19 +360,27 @@ TEST(CdxLeafCache, AStationWalkingWithoutTheLockSeesEveryChangeHoweverOpenedAndW
     }
 }
 
-// Dies (like kill -9) at its second write to the index file: after the bookkeeping with the repair
-// mark, before the first page.
+// Dies (like kill -9) at its first write to the index file once the repair mark is on disk: after
+// the bookkeeping, before the first page.
 class DieInIndexFlushEnv : public telv::test::FaultEnv {
 public:
     Status write(int fd, std::uint64_t offset, const void* data, std::size_t size, const std::string& path) override
     {
-        if (path.ends_with(".cdx") && ++m_indexWrites == 2)
-            ::raise(SIGKILL);
+        dieOnceMarked(path);
         return FaultEnv::write(fd, offset, data, size, path);
+    }
+    Status writeMapped(std::uint8_t* to, const void* from, std::size_t size, const std::string& path) override
+    {
+        dieOnceMarked(path);
+        return FaultEnv::writeMapped(to, from, size, path);
     }
 
 private:
-    int m_indexWrites = 0;
+    static void dieOnceMarked(const std::string& path)
+    {
+        if (path.ends_with(".cdx") && readAll(path)[24] != 0)
+            ::raise(SIGKILL);
+    }
 };
 
 namespace {

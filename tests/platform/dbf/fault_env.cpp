@@ -62,6 +62,20 @@ Status FaultEnv::write(int fd, std::uint64_t offset, const void* data, std::size
     return Env::write(fd, offset, data, size, path);
 }
 
+Status FaultEnv::readMapped(const std::uint8_t* from, void* to, std::size_t size, const std::string& path)
+{
+    if (!pass(Step::Read))
+        return injected(path);
+    return Env::readMapped(from, to, size, path);
+}
+
+Status FaultEnv::writeMapped(std::uint8_t* to, const void* from, std::size_t size, const std::string& path)
+{
+    if (!pass(Step::Write))
+        return injected(path);
+    return Env::writeMapped(to, from, size, path);
+}
+
 Status FaultEnv::truncate(int fd, std::uint64_t size, const std::string& path)
 {
     if (!pass(Step::Write))

@@ -34,6 +34,10 @@ public:
                                        const std::string& path) override;
     platform::Status write(int fd, std::uint64_t offset, const void* data, std::size_t size,
                            const std::string& path) override;
+    platform::Status readMapped(const std::uint8_t* from, void* to, std::size_t size,
+                                const std::string& path) override;
+    platform::Status writeMapped(std::uint8_t* to, const void* from, std::size_t size,
+                                 const std::string& path) override;
     platform::Status truncate(int fd, std::uint64_t size, const std::string& path) override;
     platform::Status sync(int fd, const std::string& path) override;
     platform::Status rename(const std::string& from, const std::string& to) override;

@@ -165,10 +165,12 @@ TEST_F(TableFailureTest, FlushThatStopsHalfWayIsNeverReadAsCurrent)
         return recnos;
     };
     // The writer makes its journal, notes, writes the record and sets the index's mark (writes 1
-    // to 4); then the pages and the final bookkeeping fail.
-    for (int write : {5, 6}) {
-        SCOPED_TRACE("failing write " + std::to_string(write));
+    // to 4; a mapped index file takes its bookkeeping in two writes, the mark last); then the
+    // pages and the final bookkeeping fail.
+    for (int afterMark : {1, 2}) {
         auto reader = open();
+        const int write = afterMark + (static_cast<CdxIndex*>(reader->index())->file().counterMapped() ? 5 : 4);
+        SCOPED_TRACE("failing write " + std::to_string(write));
         const std::vector<std::uint32_t> cached = walk(*reader);
         ASSERT_EQ(cached.size(), 5u);
         {
