@@ -27,6 +27,29 @@ bool inOrder(const CdxNode& node)
     return true;
 }
 
+// Eight key bytes as one word, and how many of its first (lowSameBytes) or last (highSameBytes)
+// bytes in memory are zero in a difference of two such words.
+std::uint64_t word(const char* bytes)
+{
+    std::uint64_t w;
+    std::memcpy(&w, bytes, sizeof w);
+    return w;
+}
+int lowSameBytes(std::uint64_t diff)
+{
+    if constexpr (std::endian::native == std::endian::little)
+        return std::countr_zero(diff) / 8;
+    else
+        return std::countl_zero(diff) / 8;
+}
+int highSameBytes(std::uint64_t diff)
+{
+    if constexpr (std::endian::native == std::endian::little)
+        return std::countl_zero(diff) / 8;
+    else
+        return std::countr_zero(diff) / 8;
+}
+
 } // namespace
 
 CdxNodeCodec::CdxNodeCodec(std::uint16_t keyLength, char padByte)
@@ -36,10 +59,16 @@ CdxNodeCodec::CdxNodeCodec(std::uint16_t keyLength, char padByte)
 
 std::size_t CdxNodeCodec::trailOf(std::string_view key) const
 {
-    std::size_t trail = 0;
-    while (trail < key.size() && key[key.size() - 1 - trail] == m_pad)
-        ++trail;
-    return trail;
+    // Eight bytes at a time: keys are mostly blanks at the end.
+    const std::uint64_t pads = 0x0101010101010101ull * static_cast<unsigned char>(m_pad);
+    std::size_t end = key.size();
+    for (; end >= 8; end -= 8) {
+        if (const std::uint64_t diff = word(key.data() + end - 8) ^ pads)
+            return key.size() - end + std::size_t(highSameBytes(diff));
+    }
+    while (end > 0 && key[end - 1] == m_pad)
+        --end;
+    return key.size() - end;
 }
 
 std::size_t CdxNodeCodec::dupOf(std::string_view previous, std::size_t previousTrail, std::string_view key,
@@ -47,6 +76,10 @@ std::size_t CdxNodeCodec::dupOf(std::string_view previous, std::size_t previousT
 {
     const std::size_t limit = std::min(key.size() - trail, previous.size() - previousTrail);
     std::size_t dup = 0;
+    for (; dup + 8 <= limit; dup += 8) {
+        if (const std::uint64_t diff = word(previous.data() + dup) ^ word(key.data() + dup))
+            return dup + std::size_t(lowSameBytes(diff));
+    }
     while (dup < limit && previous[dup] == key[dup])
         ++dup;
     return dup;

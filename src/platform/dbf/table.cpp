@@ -195,7 +195,8 @@ Status Table::append()
     return success();
 }
 
-// Cuts count and file back to `count` records (with the end-of-file byte) after a failed append.
+// Cuts count and (used alone) file back to `count` records with the end-of-file byte after a failed
+// append.
 Status Table::takeBack(std::uint32_t count, bool countWritten)
 {
     if (countWritten)
@@ -206,6 +207,11 @@ Status Table::takeBack(std::uint32_t count, bool countWritten)
     const char eof = DbfHeader::kEndOfFile;
     if (Status ok = m_file.writeAt(end, &eof, 1); !ok)
         return ok;
+    // Shared, the slot stays: other stations may read the file through a mapping, which a shorter
+    // file would end with SIGBUS. It is the one record of slack the count check allows, and the
+    // next append takes it.
+    if (!m_options.exclusive)
+        return success();
     return m_file.truncate(end + 1);
 }
 

@@ -50,6 +50,11 @@ Status TableFiles::openFiles(const std::string& path, const OpenOptions& options
         else if (attempt == 3)
             return makeError(ErrorCode::Locked, "table is being replaced", path);
     }
+    // Shared on a local file system, records are read through a mapping: a shared table file never
+    // gets shorter (Table::takeBack).
+    if (!m_options.exclusive)
+        if (auto local = m_file.mappingSeesAllWrites(writable); local && *local)
+            (void)m_file.map(false);  // unmapped, every read is a system call
     return reopenFiles(std::move(m_file));
 }
 

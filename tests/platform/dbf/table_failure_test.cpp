@@ -129,7 +129,9 @@ TEST_F(TableFailureTest, AppendThatFailsInItsIndexLeavesNoRecordAndNoLock)
         env.inject(FaultEnv::Step::Write, write, FaultEnv::Action::Fail);
         EXPECT_FALSE(t->append().ok());
         EXPECT_EQ(*t->recordCount(), 5u);
-        EXPECT_EQ(std::filesystem::file_size(dbf), size);
+        // Shared, the file never gets shorter: a written slot stays as the next append's.
+        const auto grown = std::filesystem::file_size(dbf) - size;
+        EXPECT_TRUE(grown == 0 || grown == t->header().recordLength()) << grown;
         expectSound();
         // No record 6 is left locked: another station appends it, then this one appends record 7.
         auto other = open();
