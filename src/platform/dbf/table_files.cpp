@@ -32,8 +32,7 @@ Status TableFiles::openFiles(const std::string& path, const OpenOptions& options
     m_options = options;
     m_env = &Env::chosen(options.env);
     m_path = path;
-    // An exclusive open takes the probe byte exclusively, which needs a writable descriptor.
-    const bool writable = !m_options.readOnly || m_options.exclusive;
+    const bool writable = writesDescriptor();
     const LockKind kind = m_options.exclusive ? LockKind::Exclusive : LockKind::Shared;
     for (int attempt = 0; !m_file.isOpen(); ++attempt) {
         auto file = File::open(*m_env, path, writable ? File::Mode::ReadWrite : File::Mode::ReadOnly);
@@ -50,11 +49,6 @@ Status TableFiles::openFiles(const std::string& path, const OpenOptions& options
         else if (attempt == 3)
             return makeError(ErrorCode::Locked, "table is being replaced", path);
     }
-    // Shared on a local file system, records are read through a mapping: a shared table file never
-    // gets shorter (Table::takeBack).
-    if (!m_options.exclusive)
-        if (auto local = m_file.mappingSeesAllWrites(writable); local && *local)
-            (void)m_file.map(false);  // unmapped, every read is a system call
     return reopenFiles(std::move(m_file));
 }
 
@@ -62,6 +56,10 @@ Status TableFiles::reopenFiles(File file)
 {
     m_memo.reset();
     m_file = std::move(file);
+    // On a local file system records are read through a mapping: only this object shortens the
+    // file used alone, and a shared table file never gets shorter (Table::takeBack).
+    if (auto local = m_file.mappingSeesAllWrites(writesDescriptor()); local && *local)
+        (void)m_file.map(false);  // unmapped, every read is a system call
     if (Status ok = readHeader(); !ok)
         return ok;
     m_locks = LockScheme(m_header.hasStructuralIndex(), m_header.length(), m_header.recordLength());

@@ -115,6 +115,9 @@ protected:
     // Invariant 3. Sets the new memos' blocks in `after`.
     Status writeChange(std::uint32_t recno, const RecordBuffer& before, RecordBuffer& after,
                        const std::map<std::size_t, std::string>& memos);
+    // Whether the table file is opened for writing: an exclusive open takes the probe byte
+    // exclusively, which needs a writable descriptor.
+    bool writesDescriptor() const { return !m_options.readOnly || m_options.exclusive; }
     bool mayWrite(std::uint32_t recno) const
     {
         return m_options.exclusive || m_fileLocked || m_recordLocks.count(recno) != 0;

@@ -183,8 +183,9 @@ protected:
         return folder.file("T.DBF").string();
     }
 
-    // Kills the process before every change in turn, until the operations get through.
-    void killLoop(const Scenario& scenario, int first)
+    // Kills the process before (or, `tear`, in the middle of) every change in turn, until the
+    // operations get through.
+    void killLoop(const Scenario& scenario, int first, FaultEnv::Action kill = FaultEnv::Action::Kill)
     {
         const std::vector<State> states = statesOf(scenario);
         for (int n = first;; n += kStride) {
@@ -196,7 +197,7 @@ protected:
             if (child == 0) {
                 close(report[0]);
                 FaultEnv env;
-                Runner(scenario, path).run(env, FaultEnv::Step::Change, n, FaultEnv::Action::Kill, [&](int done) {
+                Runner(scenario, path).run(env, FaultEnv::Step::Change, n, kill, [&](int done) {
                     (void)!write(report[1], &done, sizeof done);
                 });
                 _exit(0);
@@ -208,7 +209,7 @@ protected:
             close(report[0]);
             int status = 0;
             ASSERT_EQ(waitpid(child, &status, 0), child);
-            expectSound(path, states, done, "killed before change " + std::to_string(n));
+            expectSound(path, states, done, "killed at change " + std::to_string(n));
             if (HasFailure())
                 return;
             if (WIFEXITED(status) && done == int(scenario.operations.size()))
@@ -248,6 +249,10 @@ protected:
         {
             SCOPED_TRACE("killed");
             killLoop(scenario, 1);
+        }
+        {
+            SCOPED_TRACE("killed in the middle of a copy into a mapped file");
+            killLoop(scenario, 1 + 3 % kStride, FaultEnv::Action::Tear);
         }
         {
             SCOPED_TRACE("one step fails");

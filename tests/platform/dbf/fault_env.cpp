@@ -34,8 +34,13 @@ bool FaultEnv::pass(Step step)
     if (m_at <= 0 || !(m_step == step || (m_step == Step::Change && change)))
         return true;
     const int reached = m_step == Step::Change ? changes : n;
-    if (m_action == Action::Kill && reached == m_at)
+    if ((m_action == Action::Kill || m_action == Action::Tear) && reached == m_at) {
+        if (m_action == Action::Tear && m_copying) {
+            m_tear = true;
+            return true;
+        }
         std::raise(SIGKILL);
+    }
     if (m_action == Action::Fail)
         return reached != m_at;
     return m_action != Action::FailOnwards || reached < m_at;
@@ -71,8 +76,15 @@ Status FaultEnv::readMapped(const std::uint8_t* from, void* to, std::size_t size
 
 Status FaultEnv::writeMapped(std::uint8_t* to, const void* from, std::size_t size, const std::string& path)
 {
-    if (!pass(Step::Write))
+    m_copying = true;
+    const bool passed = pass(Step::Write);
+    m_copying = false;
+    if (!passed)
         return injected(path);
+    if (m_tear) {
+        (void)Env::writeMapped(to, from, size / 2, path);
+        std::raise(SIGKILL);
+    }
     return Env::writeMapped(to, from, size, path);
 }
 

@@ -1,5 +1,5 @@
 // A file system for crash and failure tests: the n-th write, flush, rename, read or lock from now
-// fails, or the process kills itself (SIGKILL) right before it. Flushes are counted but reach no
+// fails, or the process kills itself (SIGKILL) right before it or, in a copy into a mapping, half-way. Flushes are counted but reach no
 // disk: the tests kill processes, not machines.
 //   FaultEnv env;
 //   env.inject(FaultEnv::Step::Change, 7, FaultEnv::Action::Kill);  // dies before the 7th change
@@ -21,6 +21,8 @@ public:
         Fail,        // that step fails with IoError
         FailOnwards, // that step and every later one of its kind fail
         Kill,        // the process dies before that step
+        Tear,        // a copy into a mapping stops half-way and the process dies (as a kill can stop
+                     // such a copy anywhere); any other step: as Kill
     };
 
     // Counting starts anew; n counts from 1.
@@ -52,6 +54,8 @@ private:
     bool pass(Step step);
 
     std::array<int, 6> m_counts{};
+    bool m_copying = false;  // inside writeMapped(): a Tear tears
+    bool m_tear = false;
     Step m_step = Step::Change;
     int m_at = 0;
     Action m_action = Action::Fail;
