@@ -2,7 +2,9 @@
 // record and child pointers, the CDX change counter and numeric keys are big-endian.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace platform::dbf::bytes {
 
@@ -48,6 +50,17 @@ inline void putLe32(void* at, std::uint32_t value)
     auto* p = static_cast<std::uint8_t*>(at);
     for (int i = 0; i < 4; ++i)
         p[i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+inline void putLe64(void* at, std::uint64_t value)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(at, &value, sizeof value);
+    } else {
+        auto* p = static_cast<std::uint8_t*>(at);
+        for (int i = 0; i < 8; ++i)
+            p[i] = static_cast<std::uint8_t>(value >> (8 * i));
+    }
 }
 
 inline void putBe16(void* at, std::uint32_t value)

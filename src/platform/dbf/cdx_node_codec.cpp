@@ -57,7 +57,7 @@ CdxNodeCodec::CdxNodeCodec(std::uint16_t keyLength, char padByte)
 {
 }
 
-std::size_t CdxNodeCodec::trailOf(std::string_view key) const
+inline std::size_t CdxNodeCodec::trailOf(std::string_view key) const
 {
     // Eight bytes at a time: keys are mostly blanks at the end.
     const std::uint64_t pads = 0x0101010101010101ull * static_cast<unsigned char>(m_pad);
@@ -71,7 +71,7 @@ std::size_t CdxNodeCodec::trailOf(std::string_view key) const
     return key.size() - end;
 }
 
-std::size_t CdxNodeCodec::dupOf(std::string_view previous, std::size_t previousTrail, std::string_view key,
+inline std::size_t CdxNodeCodec::dupOf(std::string_view previous, std::size_t previousTrail, std::string_view key,
                                 std::size_t trail) const
 {
     const std::size_t limit = std::min(key.size() - trail, previous.size() - previousTrail);
@@ -176,8 +176,14 @@ void CdxNodeCodec::encode(const CdxNode& node, std::uint8_t* page) const
         std::memcpy(page + pos, k.data() + dup, n);
         std::uint64_t v = node.recnos[i] | (std::uint64_t(dup) << recBits) |
                           (std::uint64_t(trail) << (recBits + m_countBits));
-        for (std::size_t b = 0; b < nb; ++b, v >>= 8)
-            page[24 + i * nb + b] = static_cast<std::uint8_t>(v & 0xFF);
+        std::uint8_t* entry = page + 24 + i * nb;
+        // Eight bytes at once where they cannot reach a key written before: those past the
+        // entry are zero, and the next entry or key overwrites them.
+        if (entry + 8 <= page + pos)
+            bytes::putLe64(entry, v);
+        else
+            for (std::size_t b = 0; b < nb; ++b, v >>= 8)
+                entry[b] = static_cast<std::uint8_t>(v & 0xFF);
     });
     const std::size_t used = node.count() * nb + (kCdxPageSize - pos);
     bytes::putLe16(page + 12, static_cast<std::uint32_t>(kLeafSpace - used));
