@@ -8,6 +8,10 @@ namespace platform::dbf {
 void CdxNode::insert(std::size_t i, std::string_view k, std::uint32_t recno, std::uint32_t child)
 {
     assert(k.size() == keyLength && i <= count());
+    // The new key packs into at most keyLength bytes, and so does the key after it against its
+    // new neighbour.
+    if (packedKeysBound != kUnknownSize)
+        packedKeysBound += 2 * std::size_t(keyLength);
     keys.insert(i * keyLength, k);
     recnos.insert(recnos.begin() + static_cast<std::ptrdiff_t>(i), recno);
     if (!leaf)
@@ -17,6 +21,8 @@ void CdxNode::insert(std::size_t i, std::string_view k, std::uint32_t recno, std
 void CdxNode::erase(std::size_t i)
 {
     assert(i < count());
+    if (packedKeysBound != kUnknownSize)
+        packedKeysBound += keyLength;  // the key after it, against its new neighbour
     keys.erase(i * keyLength, keyLength);
     recnos.erase(recnos.begin() + static_cast<std::ptrdiff_t>(i));
     if (!leaf)
@@ -26,6 +32,8 @@ void CdxNode::erase(std::size_t i)
 void CdxNode::moveTail(std::size_t from, CdxNode& tail)
 {
     assert(from <= count() && tail.count() == 0);
+    packedKeysBound = kUnknownSize;
+    tail.packedKeysBound = kUnknownSize;
     const auto at = static_cast<std::ptrdiff_t>(from);
     tail.keys.assign(keys, from * keyLength);
     keys.resize(from * keyLength);

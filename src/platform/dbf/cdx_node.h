@@ -23,6 +23,11 @@ struct CdxNode {
     std::string keys;                    // count() keys of keyLength bytes, back to back
     std::vector<std::uint32_t> recnos;
     std::vector<std::uint32_t> children; // interior nodes only
+    // A leaf's keys and record numbers change only through insert(), erase() and moveTail(), which
+    // keep this an upper bound of the bytes its keys take packed on the page (CdxNodeCodec::fits);
+    // the codec sets it exactly whenever it packs them.
+    static constexpr std::size_t kUnknownSize = std::size_t(-1);
+    mutable std::size_t packedKeysBound = kUnknownSize;
 
     std::size_t count() const { return recnos.size(); }
     std::string_view key(std::size_t i) const

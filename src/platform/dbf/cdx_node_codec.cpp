@@ -27,6 +27,14 @@ bool inOrder(const CdxNode& node)
     return true;
 }
 
+std::uint32_t maxRecnoOf(const CdxNode& node)
+{
+    std::uint32_t most = 0;
+    for (std::uint32_t r : node.recnos)
+        most = std::max(most, r);
+    return most;
+}
+
 // Eight key bytes as one word, and how many of its first (lowSameBytes) or last (highSameBytes)
 // bytes in memory are zero in a difference of two such words.
 std::uint64_t word(const char* bytes)
@@ -131,25 +139,29 @@ void CdxNodeCodec::forEachPacked(const CdxNode& node, F&& f) const
 
 std::size_t CdxNodeCodec::leafBytes(const CdxNode& node) const
 {
-    std::uint32_t maxRecno = 0;
     std::size_t keyBytes = 0;
-    forEachPacked(node, [&](std::size_t i, std::string_view k, std::size_t dup, std::size_t trail) {
+    forEachPacked(node, [&](std::size_t, std::string_view k, std::size_t dup, std::size_t trail) {
         keyBytes += k.size() - dup - trail;
-        maxRecno = std::max(maxRecno, node.recnos[i]);
     });
-    return node.count() * entrySize(maxRecno) + keyBytes;
+    node.packedKeysBound = keyBytes;
+    return node.count() * entrySize(maxRecnoOf(node)) + keyBytes;
 }
 
 bool CdxNodeCodec::fits(const CdxNode& node) const
 {
     if (!node.leaf)
         return node.count() <= interiorCapacity();
+    // Most changes add a key or two to a leaf with room to spare: the bound answers without
+    // packing every key again.
+    if (node.packedKeysBound != CdxNode::kUnknownSize &&
+        node.count() * entrySize(maxRecnoOf(node)) + node.packedKeysBound <= kLeafSpace)
+        return true;
     return leafBytes(node) <= kLeafSpace;
 }
 
 void CdxNodeCodec::encode(const CdxNode& node, std::uint8_t* page) const
 {
-    assert(fits(node));
+    assert(node.leaf ? leafBytes(node) <= kLeafSpace : fits(node));  // exactly, not by the bound
     std::memset(page, 0, kCdxPageSize);
     bytes::putLe16(page, (node.leaf ? 2u : 0u) | (node.root ? 1u : 0u));
     bytes::putLe16(page + 2, static_cast<std::uint32_t>(node.count()));
@@ -164,10 +176,7 @@ void CdxNodeCodec::encode(const CdxNode& node, std::uint8_t* page) const
         }
         return;
     }
-    std::uint32_t maxRecno = 0;
-    for (std::uint32_t r : node.recnos)
-        maxRecno = std::max(maxRecno, r);
-    const std::size_t nb = entrySize(maxRecno);
+    const std::size_t nb = entrySize(maxRecnoOf(node));
     const int recBits = int(8 * nb) - 2 * m_countBits;
     std::size_t pos = kCdxPageSize;
     forEachPacked(node, [&](std::size_t i, std::string_view k, std::size_t dup, std::size_t trail) {
@@ -185,6 +194,7 @@ void CdxNodeCodec::encode(const CdxNode& node, std::uint8_t* page) const
             for (std::size_t b = 0; b < nb; ++b, v >>= 8)
                 entry[b] = static_cast<std::uint8_t>(v & 0xFF);
     });
+    node.packedKeysBound = kCdxPageSize - pos;
     const std::size_t used = node.count() * nb + (kCdxPageSize - pos);
     bytes::putLe16(page + 12, static_cast<std::uint32_t>(kLeafSpace - used));
     bytes::putLe32(page + 14, recBits >= 32 ? 0xFFFFFFFFu : (1u << recBits) - 1);

@@ -102,6 +102,42 @@ TEST(CdxNodeCodec, LeavesRoundTripForKeyLengthsAndRecordNumbers)
     }
 }
 
+// fits() answers most changes from a bound kept by the node's edits; it must give the exact answer
+// whatever the keys do to their neighbours' packing.
+TEST(CdxNodeCodec, FitsGivesTheExactAnswerThroughInsertsErasesAndEncodes)
+{
+    for (const char pad : {' ', '\0'}) {
+        CdxNodeCodec codec(12, pad);
+        std::mt19937 random(11);
+        CdxNode node;
+        node.offset = 0x400;
+        node.keyLength = 12;
+        std::uint8_t page[512];
+        std::uint32_t recno = 1;
+        for (int step = 0; step < 20000; ++step) {
+            std::size_t i = 0;
+            if (node.count() > 0 && random() % 3 == 0) {
+                node.erase(random() % node.count());
+            } else {
+                std::string key(12, pad);
+                for (std::size_t j = 0, used = random() % 13; j < used; ++j)
+                    key[j] = static_cast<char>('A' + random() % 2);
+                while (i < node.count() && node.key(i) <= key)
+                    ++i;
+                node.insert(i, key, recno++ * 977);
+            }
+            CdxNode exact = node;
+            exact.packedKeysBound = CdxNode::kUnknownSize;
+            const bool fits = codec.leafBytes(exact) <= CdxNodeCodec::kLeafSpace;
+            ASSERT_EQ(codec.fits(node), fits) << "step " << step;
+            if (!fits)
+                node.erase(i);
+            if (random() % 4 == 0)
+                codec.encode(node, page);
+        }
+    }
+}
+
 TEST(CdxNodeCodec, InteriorEntriesAreBigEndian)
 {
     CdxNodeCodec codec(20, ' ');
