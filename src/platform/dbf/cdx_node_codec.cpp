@@ -102,24 +102,20 @@ std::size_t CdxNodeCodec::entrySize(std::uint32_t maxRecno) const
     return 8;
 }
 
-std::size_t CdxNodeCodec::LeafSizer::bytesWith(std::string_view previous, std::string_view key,
-                                               std::uint32_t recno) const
+bool CdxNodeCodec::LeafSizer::tryAdd(std::string_view key, std::uint32_t recno)
 {
     const std::size_t trail = m_codec.trailOf(key);
-    const std::size_t dup =
-        m_count == 0 ? 0 : m_codec.dupOf(previous, m_codec.trailOf(previous), key, trail);
+    const std::size_t dup = m_count == 0 ? 0 : m_codec.dupOf(m_previous, m_previousTrail, key, trail);
     const std::size_t keyBytes = m_keyBytes + (key.size() - dup - trail);
-    return (m_count + 1) * m_codec.entrySize(std::max(recno, m_maxRecno)) + keyBytes;
-}
-
-void CdxNodeCodec::LeafSizer::add(std::string_view previous, std::string_view key, std::uint32_t recno)
-{
-    const std::size_t trail = m_codec.trailOf(key);
-    const std::size_t dup =
-        m_count == 0 ? 0 : m_codec.dupOf(previous, m_codec.trailOf(previous), key, trail);
-    m_keyBytes += key.size() - dup - trail;
-    m_maxRecno = std::max(recno, m_maxRecno);
+    const std::uint32_t maxRecno = std::max(recno, m_maxRecno);
+    if (m_count > 0 && (m_count + 1) * m_codec.entrySize(maxRecno) + keyBytes > kLeafSpace)
+        return false;
     ++m_count;
+    m_keyBytes = keyBytes;
+    m_maxRecno = maxRecno;
+    m_previous = key;
+    m_previousTrail = trail;
+    return true;
 }
 
 template <typename F>

@@ -45,17 +45,18 @@ public:
     class LeafSizer {
     public:
         explicit LeafSizer(const CdxNodeCodec& codec) : m_codec(codec) {}
-        // Bytes the leaf would need with one more key after `previous` (empty for the first).
-        std::size_t bytesWith(std::string_view previous, std::string_view key, std::uint32_t recno) const;
-        void add(std::string_view previous, std::string_view key, std::uint32_t recno);
+        // Adds the key after the ones added so far when the leaf still fits; an empty leaf always
+        // takes it. `key` must stay valid until the next call.
+        bool tryAdd(std::string_view key, std::uint32_t recno);
         void clear() { m_count = 0; m_keyBytes = 0; m_maxRecno = 0; }
-        std::size_t count() const { return m_count; }
 
     private:
         const CdxNodeCodec& m_codec;
         std::size_t m_count = 0;
         std::size_t m_keyBytes = 0;
         std::uint32_t m_maxRecno = 0;
+        std::string_view m_previous;
+        std::size_t m_previousTrail = 0;
     };
 
     static constexpr std::size_t kLeafSpace = 488;

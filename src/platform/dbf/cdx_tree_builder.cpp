@@ -16,12 +16,11 @@ CdxTreeBuilder::CdxTreeBuilder(const CdxNodeCodec& codec, const CdxKeySorter& ke
 {
     CdxNodeCodec::LeafSizer sizer(m_codec);
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        const std::string_view previous = sizer.count() ? keys.key(i - 1) : std::string_view();
-        if (sizer.count() && sizer.bytesWith(previous, keys.key(i), keys.recno(i)) > CdxNodeCodec::kLeafSpace) {
+        if (!sizer.tryAdd(keys.key(i), keys.recno(i))) {
             m_leafStarts.push_back(i);
             sizer.clear();
+            (void)sizer.tryAdd(keys.key(i), keys.recno(i));  // an empty leaf takes any key
         }
-        sizer.add(sizer.count() ? keys.key(i - 1) : std::string_view(), keys.key(i), keys.recno(i));
     }
     std::size_t pages = m_leafStarts.size();
     const std::size_t capacity = m_codec.interiorCapacity();
