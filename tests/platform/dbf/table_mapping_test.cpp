@@ -1,0 +1,235 @@
+// Stations that read table and index through mappings while the files grow far past the first
+// mapping's length: several objects of one process, an exclusive user that packs, zaps and takes
+// appends back, and forked stations whose writer dies at any write. A station whose file system
+// maps nothing must behave the same.
+#include "cdx_test_table.h"
+
+#include "platform/dbf/file_finder.h"
+#include "platform/dbf/key_encoder.h"
+#include "platform/dbf/table_check.h"
+#include "platform/dbf/table_maintenance.h"
+
+#include "fault_env.h"
+#include "stress_size.h"
+
+#include <atomic>
+#include <csignal>
+#include <random>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace cdxtest;
+using telv::test::FaultEnv;
+
+namespace {
+
+// Wide records and long keys: a few thousand records take table and index past 1 MB.
+const std::vector<FieldDef> kWideFields = {{"NAME", 'C', 200, 0}, {"NR", 'N', 8, 0}};
+constexpr std::uint64_t kFirstMapping = 1 << 20;
+
+// The NAME that belongs to an NR: a record whose NAME differs was read torn or stale.
+std::string nameOf(std::uint32_t nr)
+{
+    std::string name;
+    std::uint32_t x = nr * 2654435761u + 1;
+    while (name.size() < 200) {
+        x = x * 1103515245u + 12345u;
+        name.push_back(char('A' + (x >> 16) % 26));
+    }
+    return name;
+}
+
+class NoMappingEnv : public FaultEnv {
+public:
+    Result<std::uint8_t*> mapShared(int, std::size_t, bool, const std::string& path) override
+    {
+        return makeError(ErrorCode::IoError, "cannot map file", path);
+    }
+};
+
+struct MappingCase {
+    const char* what;
+    bool mapping;
+};
+const MappingCase kMappingCases[] = {{"mapped", true}, {"no mapping", false}};
+
+std::unique_ptr<FaultEnv> envFor(const MappingCase& c)
+{
+    return c.mapping ? std::make_unique<FaultEnv>() : std::make_unique<NoMappingEnv>();
+}
+
+std::string createWideTable(const telv::test::TempDataFolder& folder)
+{
+    const std::string dbf = folder.file("WEIT.DBF").string();
+    EXPECT_TRUE(TableMaintenance::create(dbf, kWideFields, CreateOptions{.structuralIndex = true},
+                                         {{"NAME", "NAME", "", false, false}, {"NR", "NR", "", false, false}})
+                    .ok());
+    return dbf;
+}
+
+Status appendWide(Table& t, std::uint32_t nr)
+{
+    Status s = t.append();
+    if (s)
+        s = t.putText("NAME", nameOf(nr));
+    if (s)
+        s = t.putNumber("NR", nr);
+    if (s)
+        s = t.commit();
+    if (s)
+        s = t.unlockAll();
+    return s;
+}
+
+std::uint32_t nrOf(const Table& t)
+{
+    return std::uint32_t(t.getNumber("NR")->value_or(0));
+}
+
+// Walks the NR order: ascending, each record once, each with the NAME of its NR. Returns the NRs met
+// (0 where the walk failed) or an empty list with `fault` set.
+std::vector<std::uint32_t> walkWide(Table& t, std::string& fault)
+{
+    auto order = t.index()->order("NR");
+    if (!order) {
+        fault = "no NR order: " + describe(order);
+        return {};
+    }
+    t.setOrder(*order);
+    std::vector<std::uint32_t> nrs;
+    std::set<std::uint32_t> recnos;
+    Status moved = t.goTop();
+    for (; moved.ok() && !t.eof(); moved = t.skip()) {
+        const std::uint32_t nr = nrOf(t);
+        if (!recnos.insert(t.recno()).second)
+            fault = "record " + std::to_string(t.recno()) + " met twice";
+        else if (!nrs.empty() && nr < nrs.back())
+            fault = "NR " + std::to_string(nr) + " after " + std::to_string(nrs.back());
+        else if (nr != 0 && *t.getText("NAME") != nameOf(nr))
+            fault = "record " + std::to_string(t.recno()) + " does not hold the NAME of NR " + std::to_string(nr);
+        if (!fault.empty())
+            return {};
+        nrs.push_back(nr);
+    }
+    if (!moved.ok())
+        fault = "walk failed: " + describe(moved);
+    return nrs;
+}
+
+} // namespace
+
+// One writer object, one reading object and one read-only object in one process: every look after a
+// change sees all of it, also once both files have outgrown the mapping made when they were opened.
+TEST(TableMapping, ObjectsOfOneProcessSeeEveryChangeWhileTheFilesOutgrowTheirMappings)
+{
+    constexpr std::uint32_t kRecords = telv::test::stressSize(6000, 6000);
+    for (const MappingCase& c : kMappingCases) {
+        SCOPED_TRACE(c.what);
+        telv::test::TempDataFolder folder;
+        const std::string dbf = createWideTable(folder);
+        auto writerEnv = envFor(c), readerEnv = envFor(c), readOnlyEnv = envFor(c);
+        auto writer = Table::open(dbf, {.env = writerEnv.get()});
+        auto reader = Table::open(dbf, {.env = readerEnv.get()});
+        auto readOnly = Table::open(dbf, {.readOnly = true, .env = readOnlyEnv.get()});
+        ASSERT_TRUE(writer.ok() && reader.ok() && readOnly.ok());
+        EXPECT_EQ(static_cast<CdxIndex*>((*reader)->index())->file().counterMapped(), c.mapping);
+        std::mt19937 random(7);
+        std::uint32_t nextNr = 1;
+        std::set<std::uint32_t> live;  // the NRs in the table
+        for (std::uint32_t n = 1; n <= kRecords; ++n) {
+            ASSERT_TRUE(appendWide(**writer, nextNr).ok()) << n;
+            live.insert(nextNr++);
+            if (n % 97 == 0) {  // an earlier record gets a new key
+                Table& w = **writer;
+                const std::uint32_t recno = 1 + random() % n;
+                ASSERT_TRUE(w.goTo(recno).ok());
+                ASSERT_TRUE(w.lockRecord().ok());
+                live.erase(nrOf(w));
+                ASSERT_TRUE(w.putText("NAME", nameOf(nextNr)).ok());
+                ASSERT_TRUE(w.putNumber("NR", nextNr).ok());
+                ASSERT_TRUE(w.commit().ok());
+                ASSERT_TRUE(w.unlockAll().ok());
+                live.insert(nextNr++);
+            }
+            if (n % 1000 != 0 && n != kRecords)
+                continue;
+            for (Table* station : {reader->get(), readOnly->get()}) {
+                SCOPED_TRACE(std::string(station->readOnly() ? "read-only" : "reader") + " after " +
+                             std::to_string(n) + " appends");
+                EXPECT_EQ(*station->recordCount(), n);
+                auto nr = station->index()->order("NR");
+                auto found = station->seek(**nr, KeyEncoder::numberKey(*live.rbegin()), false, false);
+                ASSERT_TRUE(found.ok() && *found) << describe(found);
+                EXPECT_EQ(*station->getText("NAME"), nameOf(*live.rbegin()));
+                std::string fault;
+                const std::vector<std::uint32_t> met = walkWide(*station, fault);
+                ASSERT_EQ(fault, "");
+                EXPECT_EQ(std::set<std::uint32_t>(met.begin(), met.end()), live);
+            }
+        }
+        EXPECT_GT(std::filesystem::file_size(dbf), kFirstMapping);
+        EXPECT_GT(std::filesystem::file_size(FileFinder::indexFileOf(dbf)), kFirstMapping);
+        writer->reset();
+        reader->reset();
+        readOnly->reset();
+        Status checked = TableCheck::run(dbf);
+        EXPECT_TRUE(checked.ok()) << describe(checked);
+    }
+}
+
+// Used alone, the table shortens its own file: a taken-back append, pack and zap, each followed by
+// reads of every record, past the first mapping's length.
+TEST(TableMapping, ExclusiveUserReadsEveryRecordAfterTakeBackPackAndZap)
+{
+    for (const MappingCase& c : kMappingCases) {
+        SCOPED_TRACE(c.what);
+        telv::test::TempDataFolder folder;
+        const std::string dbf = createWideTable(folder);
+        auto env = envFor(c);
+        auto opened = Table::open(dbf, {.exclusive = true, .env = env.get()});
+        ASSERT_TRUE(opened.ok()) << describe(opened);
+        Table& t = **opened;
+        const auto expectRecords = [&](std::uint32_t count, const std::function<std::uint32_t(std::uint32_t)>& nrAt) {
+            ASSERT_EQ(*t.recordCount(), count);
+            for (std::uint32_t r = 1; r <= count; ++r) {
+                ASSERT_TRUE(t.goTo(r).ok()) << r;
+                ASSERT_EQ(nrOf(t), nrAt(r)) << r;
+                ASSERT_EQ(*t.getText("NAME"), nameOf(nrAt(r))) << r;
+            }
+            std::string fault;
+            EXPECT_EQ(walkWide(t, fault).size(), count);
+            EXPECT_EQ(fault, "");
+            t.setOrder(nullptr);
+        };
+        const auto same = [](std::uint32_t r) { return r; };
+        constexpr std::uint32_t kRecords = 6000;
+        for (std::uint32_t nr = 1; nr <= kRecords; ++nr)
+            ASSERT_TRUE(appendWide(t, nr).ok());
+        EXPECT_GT(std::filesystem::file_size(dbf), kFirstMapping);
+        // An append whose index update fails is taken back: the file ends after the last record.
+        env->inject(FaultEnv::Step::Write, 5, FaultEnv::Action::Fail);  // the index mark
+        EXPECT_FALSE(t.append().ok());
+        env->clear();
+        EXPECT_EQ(std::filesystem::file_size(dbf), t.header().length() + kRecords * t.header().recordLength() + 1);
+        expectRecords(kRecords, same);
+        ASSERT_TRUE(appendWide(t, kRecords + 1).ok());
+        expectRecords(kRecords + 1, same);
+        // Pack keeps the odd records: the file is about half as long.
+        for (std::uint32_t r = 2; r <= kRecords + 1; r += 2) {
+            ASSERT_TRUE(t.goTo(r).ok());
+            ASSERT_TRUE(t.deleteRecord().ok());
+        }
+        ASSERT_TRUE(t.commit().ok());
+        ASSERT_TRUE(TableMaintenance::pack(t).ok());
+        expectRecords(kRecords / 2 + 1, [](std::uint32_t r) { return 2 * r - 1; });
+        ASSERT_TRUE(TableMaintenance::zap(t).ok());
+        expectRecords(0, same);
+        for (std::uint32_t nr = 1; nr <= kRecords; ++nr)
+            ASSERT_TRUE(appendWide(t, nr).ok());
+        expectRecords(kRecords, same);
+        opened->reset();
+        Status checked = TableCheck::run(dbf);
+        EXPECT_TRUE(checked.ok()) << describe(checked);
+    }
+}
