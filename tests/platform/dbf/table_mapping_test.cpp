@@ -87,9 +87,11 @@ std::uint32_t nrOf(const Table& t)
     return std::uint32_t(t.getNumber("NR")->value_or(0));
 }
 
-// Walks the NR order: ascending, each record once, each with the NAME of its NR. Returns the NRs met
-// (0 where the walk failed) or an empty list with `fault` set.
-std::vector<std::uint32_t> walkWide(Table& t, std::string& fault)
+// Walks the NR order: the records with a `settled` NR (one that no station is changing right now)
+// once each, in ascending order, each with the NAME of its NR. Returns the NRs met, or an empty list
+// with `fault` set.
+std::vector<std::uint32_t> walkWide(Table& t, std::string& fault,
+                                    const std::function<bool(std::uint32_t)>& settled = [](std::uint32_t) { return true; })
 {
     auto order = t.index()->order("NR");
     if (!order) {
@@ -99,17 +101,21 @@ std::vector<std::uint32_t> walkWide(Table& t, std::string& fault)
     t.setOrder(*order);
     std::vector<std::uint32_t> nrs;
     std::set<std::uint32_t> recnos;
+    std::uint32_t lastSettled = 0;
     Status moved = t.goTop();
     for (; moved.ok() && !t.eof(); moved = t.skip()) {
         const std::uint32_t nr = nrOf(t);
-        if (!recnos.insert(t.recno()).second)
+        if (settled(nr) && !recnos.insert(t.recno()).second)
             fault = "record " + std::to_string(t.recno()) + " met twice";
-        else if (!nrs.empty() && nr < nrs.back())
-            fault = "NR " + std::to_string(nr) + " after " + std::to_string(nrs.back());
-        else if (nr != 0 && *t.getText("NAME") != nameOf(nr))
+        else if (settled(nr) && nr < lastSettled)
+            fault = "NR " + std::to_string(nr) + " (record " + std::to_string(t.recno()) + ") after " +
+                    std::to_string(lastSettled) + ", " + std::to_string(nrs.size()) + " met";
+        else if (settled(nr) && *t.getText("NAME") != nameOf(nr))
             fault = "record " + std::to_string(t.recno()) + " does not hold the NAME of NR " + std::to_string(nr);
         if (!fault.empty())
             return {};
+        if (settled(nr))
+            lastSettled = nr;
         nrs.push_back(nr);
     }
     if (!moved.ok())
@@ -232,4 +238,174 @@ TEST(TableMapping, ExclusiveUserReadsEveryRecordAfterTakeBackPackAndZap)
         Status checked = TableCheck::run(dbf);
         EXPECT_TRUE(checked.ok()) << describe(checked);
     }
+}
+
+namespace {
+
+constexpr std::uint32_t kStayingWide = 40;                // records 1..40: NR = recno, never moved
+constexpr std::uint32_t kAppendedNr = 1000;               // the n-th append's NR is kAppendedNr + n
+constexpr std::uint32_t kWideAppends = 6000;              // past the first mapping of table and index
+constexpr int kWideReaders = 2;                           // the second opens read-only
+
+struct GrowBoard {
+    std::atomic<bool> stop{false};
+    std::atomic<int> failures{0};
+    std::atomic<int> walks{0};
+    std::atomic<std::uint32_t> appendsTaken{0};
+    std::atomic<std::uint32_t> committedRecno[kWideAppends]{};  // 0 until committed
+    char firstFailure[512]{};
+};
+
+void growFail(GrowBoard* board, const std::string& what)
+{
+    if (board->failures.fetch_add(1) == 0)
+        std::snprintf(board->firstFailure, sizeof board->firstFailure, "%s", what.c_str());
+}
+
+// Appends (and marks staying records deleted or not) until the fault kills it at write `dieAt`.
+int growWriter(const std::string& dbf, unsigned seed, GrowBoard* board)
+{
+    FaultEnv env;
+    auto opened = Table::open(dbf, {.env = &env});
+    if (!opened || (*opened)->indexError())
+        return 2;
+    Table& t = **opened;
+    std::mt19937 random(seed);
+    env.inject(FaultEnv::Step::Write, 1 + int(random() % 2000),
+               seed % 2 ? FaultEnv::Action::Tear : FaultEnv::Action::Kill);
+    for (;;) {
+        Status s = success();
+        if (random() % 5 == 0) {
+            s = t.goTo(1 + random() % kStayingWide);
+            if (s)
+                s = t.lockRecord();
+            if (s)
+                s = random() % 2 ? t.deleteRecord() : t.recall();
+            if (s)
+                s = t.commit();
+            if (s)
+                s = t.unlockAll();
+        } else {
+            const std::uint32_t n = board->appendsTaken.fetch_add(1);
+            if (n >= kWideAppends)
+                return 0;
+            s = appendWide(t, kAppendedNr + n);
+            if (s)
+                board->committedRecno[n].store(t.recno());
+        }
+        if (!s)
+            return 4;
+    }
+}
+
+// Walks must meet every staying record and every append committed before the walk began, once each,
+// in order, each with its own NAME.
+int growReader(const std::string& dbf, int number, GrowBoard* board)
+{
+    const bool readOnly = number == kWideReaders - 1;
+    const std::string who = "station " + std::to_string(number) + (readOnly ? " (read-only)" : "");
+    auto opened = Table::open(dbf, {.readOnly = readOnly});
+    if (!opened || (*opened)->indexError()) {
+        growFail(board, who + ": open failed");
+        return 1;
+    }
+    Table& t = **opened;
+    CdxFile& file = static_cast<CdxIndex*>(t.index())->file();
+    while (!board->stop.load() && board->failures.load() == 0) {
+        std::vector<std::uint32_t> committed(std::min(board->appendsTaken.load(), kWideAppends));
+        for (std::size_t n = 0; n < committed.size(); ++n)
+            committed[n] = board->committedRecno[n].load();
+        const auto settled = [&](std::uint32_t nr) {
+            return (nr >= 1 && nr <= kStayingWide) ||
+                   (nr >= kAppendedNr && nr - kAppendedNr < committed.size() && committed[nr - kAppendedNr] != 0);
+        };
+        std::string fault;
+        const std::vector<std::uint32_t> met = walkWide(t, fault, settled);
+        if (!fault.empty()) {
+            if (readOnly && file.repairNeeded()) {  // it waits for a station that may repair
+                file.discard();
+                ::usleep(1000);
+                continue;
+            }
+            growFail(board, who + ": " + fault);
+            break;
+        }
+        std::uint32_t staying = 0, appends = 0;
+        for (std::uint32_t nr : met) {
+            staying += nr >= 1 && nr <= kStayingWide;
+            appends += nr >= kAppendedNr && settled(nr);
+        }
+        const auto due = std::uint32_t(committed.size() - std::count(committed.begin(), committed.end(), 0u));
+        if (staying != kStayingWide || appends < due) {
+            growFail(board, who + ": met " + std::to_string(staying) + " staying records and " +
+                                std::to_string(appends) + " of " + std::to_string(due) + " committed appends");
+            break;
+        }
+        board->walks.fetch_add(1);
+    }
+    return 0;
+}
+
+} // namespace
+
+// Writer after writer appends until it is killed at a random write, in a third of the cases in the
+// middle of a copy into the mapped index file, while the files grow to several times the first
+// mapping's length; two stations walk the whole time.
+TEST(TableMapping, WalksMeetEveryCommittedRecordWhileKilledWritersGrowTheFilesPastTheirMappings)
+{
+    telv::test::TempDataFolder folder;
+    const std::string dbf = createWideTable(folder);
+    {
+        auto t = Table::open(dbf);
+        ASSERT_TRUE(t.ok());
+        for (std::uint32_t nr = 1; nr <= kStayingWide; ++nr)
+            ASSERT_TRUE(appendWide(**t, nr).ok());
+    }
+    auto* board = static_cast<GrowBoard*>(
+        ::mmap(nullptr, sizeof(GrowBoard), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(board, MAP_FAILED);
+    new (board) GrowBoard;
+    std::vector<pid_t> readers;
+    for (int r = 0; r < kWideReaders; ++r) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0)
+            ::_exit(growReader(dbf, r, board));
+        readers.push_back(pid);
+    }
+    int killed = 0;
+    for (unsigned w = 0; board->appendsTaken.load() < kWideAppends && board->failures.load() == 0; ++w) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0)
+            ::_exit(growWriter(dbf, 500 + w, board));
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            ++killed;
+        else
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "writer " << w << ": " << status;
+    }
+    board->stop.store(true);
+    for (pid_t pid : readers) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "reader status " << status;
+    }
+    EXPECT_EQ(board->failures.load(), 0) << board->firstFailure;
+    EXPECT_GT(killed, 3);
+    EXPECT_GE(board->walks.load(), kWideReaders);
+    EXPECT_GT(std::filesystem::file_size(dbf), kFirstMapping);
+    EXPECT_GT(std::filesystem::file_size(FileFinder::indexFileOf(dbf)), kFirstMapping);
+    // A station that may write repairs what the last writer left; then all is sound.
+    {
+        auto t = Table::open(dbf);
+        ASSERT_TRUE(t.ok()) << describe(t);
+        std::string fault;  // appends of killed writers stay blank
+        walkWide(**t, fault, [](std::uint32_t nr) { return nr != 0; });
+        EXPECT_EQ(fault, "");
+    }
+    Status checked = TableCheck::run(dbf);
+    EXPECT_TRUE(checked.ok()) << describe(checked);
+    ::munmap(board, sizeof(GrowBoard));
 }
