@@ -213,12 +213,17 @@ TEST(TableMapping, ExclusiveUserReadsEveryRecordAfterTakeBackPackAndZap)
         for (std::uint32_t nr = 1; nr <= kRecords; ++nr)
             ASSERT_TRUE(appendWide(t, nr).ok());
         EXPECT_GT(std::filesystem::file_size(dbf), kFirstMapping);
-        // An append whose index update fails is taken back: the file ends after the last record.
-        env->inject(FaultEnv::Step::Write, 5, FaultEnv::Action::Fail);  // the index mark
-        EXPECT_FALSE(t.append().ok());
-        env->clear();
-        EXPECT_EQ(std::filesystem::file_size(dbf), t.header().length() + kRecords * t.header().recordLength() + 1);
-        expectRecords(kRecords, same);
+        // An append whose index update fails (at the mark, a page, the final bookkeeping) is taken
+        // back: the file ends after the last record, and the next lock repairs a marked index.
+        for (int write : {5, 6, 7}) {
+            SCOPED_TRACE("failing write " + std::to_string(write));
+            env->inject(FaultEnv::Step::Write, write, FaultEnv::Action::Fail);
+            EXPECT_FALSE(t.append().ok());
+            env->clear();
+            EXPECT_EQ(std::filesystem::file_size(dbf),
+                      t.header().length() + kRecords * t.header().recordLength() + 1);
+            expectRecords(kRecords, same);
+        }
         ASSERT_TRUE(appendWide(t, kRecords + 1).ok());
         expectRecords(kRecords + 1, same);
         // Pack keeps the odd records: the file is about half as long.
@@ -408,4 +413,65 @@ TEST(TableMapping, WalksMeetEveryCommittedRecordWhileKilledWritersGrowTheFilesPa
     Status checked = TableCheck::run(dbf);
     EXPECT_TRUE(checked.ok()) << describe(checked);
     ::munmap(board, sizeof(GrowBoard));
+}
+
+// A shared append that fails leaves its slot in the file (other stations map it); whoever appends
+// next takes the slot, also after failures of two stations in a row, and the file stays sound.
+TEST(TableMapping, SlotsOfFailedSharedAppendsAreTakenByTheNextAppendOfAnyStation)
+{
+    struct FailureCase {
+        const char* what;
+        bool indexLockHeld;  // else a write fault in the index update
+    };
+    for (const FailureCase& c : {FailureCase{"index lock held elsewhere", true}, FailureCase{"index write fails", false}}) {
+        SCOPED_TRACE(c.what);
+        telv::test::TempDataFolder folder;
+        const std::string dbf = createWideTable(folder);
+        FaultEnv envA, envB;
+        auto a = Table::open(dbf, {.indexLockTimeoutMs = 50, .env = &envA});
+        auto b = Table::open(dbf, {.indexLockTimeoutMs = 50, .env = &envB});
+        auto holder = Table::open(dbf);
+        ASSERT_TRUE(a.ok() && b.ok() && holder.ok());
+        for (std::uint32_t nr = 1; nr <= 10; ++nr)
+            ASSERT_TRUE(appendWide(**a, nr).ok());
+        CdxFile& held = static_cast<CdxIndex*>((*holder)->index())->file();
+        const auto failAppend = [&](Table& t, FaultEnv& env) {
+            if (c.indexLockHeld) {
+                ASSERT_TRUE(held.lock().ok());
+            } else {
+                env.inject(FaultEnv::Step::Write, 6, FaultEnv::Action::Fail);  // an index page
+            }
+            EXPECT_FALSE(t.append().ok());
+            env.clear();
+            if (c.indexLockHeld)
+                ASSERT_TRUE(held.unlock().ok());
+        };
+        const auto fileHolds = [&](std::uint32_t records) {
+            const auto& h = (*a)->header();
+            const auto size = std::filesystem::file_size(dbf);
+            EXPECT_GE(size, h.length() + records * h.recordLength() + 1);
+            EXPECT_LE(size, h.length() + (records + 1) * h.recordLength() + 1);
+        };
+        failAppend(**a, envA);
+        fileHolds(10);
+        failAppend(**b, envB);
+        fileHolds(10);
+        ASSERT_TRUE(appendWide(**b, 11).ok());
+        EXPECT_EQ((*b)->recno(), 11u);
+        fileHolds(11);
+        failAppend(**b, envB);
+        ASSERT_TRUE(appendWide(**a, 12).ok());
+        EXPECT_EQ((*a)->recno(), 12u);
+        ASSERT_TRUE(appendWide(**holder, 13).ok());
+        EXPECT_EQ((*holder)->recno(), 13u);
+        EXPECT_EQ(std::filesystem::file_size(dbf), (*a)->header().length() + 13u * (*a)->header().recordLength() + 1);
+        for (Table* station : {a->get(), b->get(), holder->get()}) {
+            std::string fault;
+            const std::vector<std::uint32_t> met = walkWide(*station, fault);
+            EXPECT_EQ(fault, "");
+            EXPECT_EQ(met.size(), 13u);
+        }
+        Status checked = TableCheck::run(dbf);
+        EXPECT_TRUE(checked.ok()) << describe(checked);
+    }
 }
