@@ -443,8 +443,9 @@ TEST(TableMapping, SlotsOfFailedSharedAppendsAreTakenByTheNextAppendOfAnyStation
             }
             EXPECT_FALSE(t.append().ok());
             env.clear();
-            if (c.indexLockHeld)
+            if (c.indexLockHeld) {
                 ASSERT_TRUE(held.unlock().ok());
+            }
         };
         const auto fileHolds = [&](std::uint32_t records) {
             const auto& h = (*a)->header();
