@@ -48,15 +48,36 @@ public:
     }
 };
 
+// Maps each file once: a file that outgrows that mapping is read and written by system calls.
+class FirstMappingOnlyEnv : public FaultEnv {
+public:
+    Result<std::uint8_t*> mapShared(int fd, std::size_t size, bool writable, const std::string& path) override
+    {
+        if (!m_mapped.insert(path).second)
+            return makeError(ErrorCode::IoError, "cannot map file", path);
+        return FaultEnv::mapShared(fd, size, writable, path);
+    }
+
+private:
+    std::set<std::string> m_mapped;
+};
+
+enum class Mapping { Grown, FirstOnly, None };
 struct MappingCase {
     const char* what;
-    bool mapping;
+    Mapping mapping;
 };
-const MappingCase kMappingCases[] = {{"mapped", true}, {"no mapping", false}};
+const MappingCase kMappingCases[] = {
+    {"mapped", Mapping::Grown}, {"first mapping only", Mapping::FirstOnly}, {"no mapping", Mapping::None}};
 
 std::unique_ptr<FaultEnv> envFor(const MappingCase& c)
 {
-    return c.mapping ? std::make_unique<FaultEnv>() : std::make_unique<NoMappingEnv>();
+    switch (c.mapping) {
+    case Mapping::Grown: return std::make_unique<FaultEnv>();
+    case Mapping::FirstOnly: return std::make_unique<FirstMappingOnlyEnv>();
+    case Mapping::None: break;
+    }
+    return std::make_unique<NoMappingEnv>();
 }
 
 std::string createWideTable(const telv::test::TempDataFolder& folder)
@@ -139,7 +160,7 @@ TEST(TableMapping, ObjectsOfOneProcessSeeEveryChangeWhileTheFilesOutgrowTheirMap
         auto reader = Table::open(dbf, {.env = readerEnv.get()});
         auto readOnly = Table::open(dbf, {.readOnly = true, .env = readOnlyEnv.get()});
         ASSERT_TRUE(writer.ok() && reader.ok() && readOnly.ok());
-        EXPECT_EQ(static_cast<CdxIndex*>((*reader)->index())->file().counterMapped(), c.mapping);
+        EXPECT_EQ(static_cast<CdxIndex*>((*reader)->index())->file().counterMapped(), c.mapping != Mapping::None);
         std::mt19937 random(7);
         std::uint32_t nextNr = 1;
         std::set<std::uint32_t> live;  // the NRs in the table
