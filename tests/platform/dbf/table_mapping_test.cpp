@@ -160,6 +160,8 @@ TEST(TableMapping, ObjectsOfOneProcessSeeEveryChangeWhileTheFilesOutgrowTheirMap
         auto reader = Table::open(dbf, {.env = readerEnv.get()});
         auto readOnly = Table::open(dbf, {.readOnly = true, .env = readOnlyEnv.get()});
         ASSERT_TRUE(writer.ok() && reader.ok() && readOnly.ok());
+        // Used alone, a table shortens its file: not while other objects of this process map it.
+        EXPECT_FALSE(Table::open(dbf, {.exclusive = true}).ok());
         EXPECT_EQ(static_cast<CdxIndex*>((*reader)->index())->file().counterMapped(), c.mapping != Mapping::None);
         std::mt19937 random(7);
         std::uint32_t nextNr = 1;
@@ -495,5 +497,91 @@ TEST(TableMapping, SlotsOfFailedSharedAppendsAreTakenByTheNextAppendOfAnyStation
         }
         Status checked = TableCheck::run(dbf);
         EXPECT_TRUE(checked.ok()) << describe(checked);
+    }
+}
+
+// Three handles of one file (mapped for writing, mapped for reading, not mapped) write and read at
+// random places while the file grows to several times its first mapping; then one handle alone
+// also shortens it. Every read returns what a plain file holds.
+TEST(MappedFile, HandlesReadWhatTheFileHoldsWhileItGrowsPastAndShrinksBelowTheMapping)
+{
+    telv::test::TempDataFolder folder;
+    const std::string path = folder.file("DATEN.BIN").string();
+    Env& env = Env::standard();
+    ASSERT_TRUE(File::open(env, path, File::Mode::CreateNew).ok());
+    std::vector<File> handles;
+    for (int h = 0; h < 3; ++h)
+        handles.push_back(std::move(File::open(env, path, File::Mode::ReadWrite).value()));
+    ASSERT_TRUE(handles[0].map(true).ok());
+    ASSERT_TRUE(handles[1].map(false).ok());
+    std::string model;  // what the file holds
+    std::mt19937 random(11);
+    const auto step = [&](File& file, bool mayShorten) {
+        const std::uint64_t offset = random() % (model.size() + 70000);
+        const std::size_t length = 1 + random() % 9000;
+        switch (random() % (mayShorten ? 4 : 3)) {
+        case 0: {
+            std::string bytes(length, '\0');
+            for (char& b : bytes)
+                b = char('a' + random() % 26);
+            ASSERT_TRUE(file.writeAt(offset, bytes.data(), length).ok());
+            if (model.size() < offset + length)
+                model.resize(offset + length, '\0');
+            model.replace(offset, length, bytes);
+            break;
+        }
+        case 1: {
+            std::string bytes(length, '\0');
+            auto read = file.readAt(offset, bytes.data(), length);
+            ASSERT_TRUE(read.ok());
+            const std::size_t held = offset < model.size() ? std::min<std::size_t>(length, model.size() - offset) : 0;
+            ASSERT_EQ(*read, held) << "at " << offset;
+            ASSERT_EQ(bytes.substr(0, held), model.substr(std::min<std::size_t>(offset, model.size()), held))
+                << "at " << offset;
+            break;
+        }
+        case 2: ASSERT_EQ(*file.size(), model.size()); break;
+        default: {
+            const std::uint64_t size = random() % (model.size() + 1);
+            ASSERT_TRUE(file.truncate(size).ok());
+            model.resize(size);
+        }
+        }
+    };
+    while (model.size() < 3 * kFirstMapping) {
+        step(handles[random() % 3], false);
+        if (testing::Test::HasFatalFailure())
+            return;
+    }
+    // Used alone, a handle may shorten the file below what it learned before.
+    handles.resize(1);
+    for (int i = 0; i < 3000 && !testing::Test::HasFatalFailure(); ++i)
+        step(handles[0], true);
+}
+
+// A read from past the end of a mapped file finds nothing and proves nothing: a write after it at
+// or past the end still makes the file longer, in the file's last page (where a copy into the mapping
+// would vanish) and beyond it (where it would end the process with SIGBUS).
+TEST(MappedFile, AReadFromPastTheEndLetsLaterWritesThereGrowTheFile)
+{
+    telv::test::TempDataFolder folder;
+    for (const std::uint64_t writeAt : {std::uint64_t(200), std::uint64_t(9000)}) {
+        SCOPED_TRACE("write at " + std::to_string(writeAt));
+        const std::string path = folder.file("ENDE" + std::to_string(writeAt) + ".BIN").string();
+        EXPECT_EXIT(
+            {
+                auto file = File::open(Env::standard(), path, File::Mode::CreateNew);
+                const std::string start(100, 's');
+                bool sound = file && file->writeAt(0, start.data(), start.size()) && file->map(true);
+                char past[16];
+                auto read = file->readAt(20000, past, sizeof past);
+                sound = sound && read && *read == 0;
+                sound = sound && file->writeAt(writeAt, "abc", 3);
+                char back[3] = {};
+                sound = sound && *file->size() == writeAt + 3 && file->readExact(writeAt, back, 3, "bytes") &&
+                        std::string(back, 3) == "abc";
+                std::_Exit(sound ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "");
     }
 }
