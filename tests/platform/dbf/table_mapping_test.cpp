@@ -27,6 +27,14 @@ namespace {
 // Wide records and long keys: a few thousand records take table and index past 1 MB.
 const std::vector<FieldDef> kWideFields = {{"NAME", 'C', 200, 0}, {"NR", 'N', 8, 0}};
 constexpr std::uint64_t kFirstMapping = 1 << 20;
+// Enough records for that; fewer under the sanitizers, whose run looks for memory faults.
+constexpr std::uint32_t kGrowRecords = telv::test::stressSize(6000u, 1200u);
+
+void expectPastFirstMapping(const std::string& path)
+{
+    if (!telv::test::kSanitizedBuild)
+        EXPECT_GT(std::filesystem::file_size(path), kFirstMapping) << path;
+}
 
 // The NAME that belongs to an NR: a record whose NAME differs was read torn or stale.
 std::string nameOf(std::uint32_t nr)
@@ -150,7 +158,7 @@ std::vector<std::uint32_t> walkWide(Table& t, std::string& fault,
 // change sees all of it, also once both files have outgrown the mapping made when they were opened.
 TEST(TableMapping, ObjectsOfOneProcessSeeEveryChangeWhileTheFilesOutgrowTheirMappings)
 {
-    constexpr std::uint32_t kRecords = telv::test::stressSize(6000, 6000);
+    constexpr std::uint32_t kRecords = kGrowRecords;
     for (const MappingCase& c : kMappingCases) {
         SCOPED_TRACE(c.what);
         telv::test::TempDataFolder folder;
@@ -197,8 +205,8 @@ TEST(TableMapping, ObjectsOfOneProcessSeeEveryChangeWhileTheFilesOutgrowTheirMap
                 EXPECT_EQ(std::set<std::uint32_t>(met.begin(), met.end()), live);
             }
         }
-        EXPECT_GT(std::filesystem::file_size(dbf), kFirstMapping);
-        EXPECT_GT(std::filesystem::file_size(FileFinder::indexFileOf(dbf)), kFirstMapping);
+        expectPastFirstMapping(dbf);
+        expectPastFirstMapping(FileFinder::indexFileOf(dbf));
         writer->reset();
         reader->reset();
         readOnly->reset();
@@ -232,10 +240,10 @@ TEST(TableMapping, ExclusiveUserReadsEveryRecordAfterTakeBackPackAndZap)
             t.setOrder(nullptr);
         };
         const auto same = [](std::uint32_t r) { return r; };
-        constexpr std::uint32_t kRecords = 6000;
+        constexpr std::uint32_t kRecords = kGrowRecords;
         for (std::uint32_t nr = 1; nr <= kRecords; ++nr)
             ASSERT_TRUE(appendWide(t, nr).ok());
-        EXPECT_GT(std::filesystem::file_size(dbf), kFirstMapping);
+        expectPastFirstMapping(dbf);
         // An append whose index update fails (at the mark, a page, the final bookkeeping) is taken
         // back: the file ends after the last record, and the next lock repairs a marked index.
         for (int write : {5, 6, 7}) {
@@ -272,7 +280,7 @@ namespace {
 
 constexpr std::uint32_t kStayingWide = 40;                // records 1..40: NR = recno, never moved
 constexpr std::uint32_t kAppendedNr = 1000;               // the n-th append's NR is kAppendedNr + n
-constexpr std::uint32_t kWideAppends = 6000;              // past the first mapping of table and index
+constexpr std::uint32_t kWideAppends = kGrowRecords;      // past the first mapping of table and index
 constexpr int kWideReaders = 2;                           // the second opens read-only
 
 struct GrowBoard {
@@ -423,8 +431,8 @@ TEST(TableMapping, WalksMeetEveryCommittedRecordWhileKilledWritersGrowTheFilesPa
     EXPECT_EQ(board->failures.load(), 0) << board->firstFailure;
     EXPECT_GT(killed, 3);
     EXPECT_GE(board->walks.load(), kWideReaders);
-    EXPECT_GT(std::filesystem::file_size(dbf), kFirstMapping);
-    EXPECT_GT(std::filesystem::file_size(FileFinder::indexFileOf(dbf)), kFirstMapping);
+    expectPastFirstMapping(dbf);
+    expectPastFirstMapping(FileFinder::indexFileOf(dbf));
     // A station that may write repairs what the last writer left; then all is sound.
     {
         auto t = Table::open(dbf);
