@@ -32,8 +32,9 @@ constexpr std::uint32_t kGrowRecords = telv::test::stressSize(6000u, 1200u);
 
 void expectPastFirstMapping(const std::string& path)
 {
-    if (!telv::test::kSanitizedBuild)
+    if (!telv::test::kSanitizedBuild) {
         EXPECT_GT(std::filesystem::file_size(path), kFirstMapping) << path;
+    }
 }
 
 // The NAME that belongs to an NR: a record whose NAME differs was read torn or stale.
