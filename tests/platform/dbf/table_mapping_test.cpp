@@ -10,13 +10,12 @@
 #include "platform/dbf/table_maintenance.h"
 
 #include "fault_env.h"
+#include "station_processes.h"
 #include "stress_size.h"
 
 #include <atomic>
-#include <csignal>
 #include <random>
 #include <sys/mman.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace cdxtest;
@@ -402,33 +401,13 @@ TEST(TableMapping, WalksMeetEveryCommittedRecordWhileKilledWritersGrowTheFilesPa
         ::mmap(nullptr, sizeof(GrowBoard), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
     ASSERT_NE(board, MAP_FAILED);
     new (board) GrowBoard;
-    std::vector<pid_t> readers;
-    for (int r = 0; r < kWideReaders; ++r) {
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0)
-            ::_exit(growReader(dbf, r, board));
-        readers.push_back(pid);
-    }
-    int killed = 0;
-    for (unsigned w = 0; board->appendsTaken.load() < kWideAppends && board->failures.load() == 0; ++w) {
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0)
-            ::_exit(growWriter(dbf, 500 + w, board));
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-            ++killed;
-        else
-            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "writer " << w << ": " << status;
-    }
+    const std::vector<pid_t> readers =
+        telv::test::startStations(kWideReaders, [&](int number) { return growReader(dbf, number, board); });
+    const int killed = telv::test::runWriters(
+        [&](int) { return board->appendsTaken.load() < kWideAppends && board->failures.load() == 0; },
+        [&](int number) { return growWriter(dbf, 500 + unsigned(number), board); });
     board->stop.store(true);
-    for (pid_t pid : readers) {
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "reader status " << status;
-    }
+    telv::test::expectStationsDone(readers);
     EXPECT_EQ(board->failures.load(), 0) << board->firstFailure;
     EXPECT_GT(killed, 3);
     EXPECT_GE(board->walks.load(), kWideReaders);
