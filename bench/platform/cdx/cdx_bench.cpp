@@ -141,9 +141,9 @@ void writeTable(const std::string& path, std::uint32_t count, std::mt19937& rand
     out << block << '\x1A';
 }
 
-// What the multi-station rules cost alone, with bare system calls: per step the index lock, the
-// read of the change counter, the unlock (unless `lockIndex` is false: a walk on cached pages
-// while the mapped counter stands), and (for a skip) the read of the record.
+// What the multi-station rules cost with bare system calls, as a station that maps no file pays
+// them: per step the index lock, the read of the change counter, the unlock (unless `lockIndex` is
+// false), and (for a skip) the read of the record.
 double lockFloorMicros(const std::string& cdx, const std::string& dbf, std::size_t recordLength, bool readRecord,
                        bool lockIndex = true)
 {
@@ -374,7 +374,7 @@ int main(int argc, char** argv)
     std::printf("  floor of a shared skip, bare system calls (index lock, counter read, unlock, record read): "
                 "%.2f us\n",
                 lockFloorMicros(cdx, dbf, recordLength, true));
-    std::printf("  the record read alone (a step on cached pages while the mapped change counter stands): %.2f us\n",
+    std::printf("  one pread() of the record alone (the driver reads it through the table's mapping): %.2f us\n",
                 lockFloorMicros(cdx, dbf, recordLength, true, false));
 
     table.reset();

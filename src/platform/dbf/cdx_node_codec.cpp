@@ -203,8 +203,9 @@ Result<CdxNode> CdxNodeCodec::decode(const std::uint8_t* page, std::uint32_t off
     const std::size_t count = bytes::le16(page + 2);
     node.left = bytes::le32(page + 4);
     node.right = bytes::le32(page + 8);
-    node.keys.reserve(count * m_keyLength);
-    node.recnos.reserve(count);
+    // Room for a few more entries: a change mostly inserts one into the node it has just read.
+    node.keys.reserve((count + 4) * m_keyLength);
+    node.recnos.reserve(count + 4);
     if (!node.leaf) {
         if (count > interiorCapacity())
             return corrupt(offset, "too many keys in an interior node");
