@@ -298,7 +298,7 @@ void growFail(GrowBoard* board, const std::string& what)
         std::snprintf(board->firstFailure, sizeof board->firstFailure, "%s", what.c_str());
 }
 
-// Appends (and marks staying records deleted or not) until the fault kills it at write `dieAt`.
+// Appends (and marks staying records deleted or not) until the fault kills it at a random write.
 int growWriter(const std::string& dbf, unsigned seed, GrowBoard* board)
 {
     FaultEnv env;
@@ -384,9 +384,9 @@ int growReader(const std::string& dbf, int number, GrowBoard* board)
 
 } // namespace
 
-// Writer after writer appends until it is killed at a random write, in a third of the cases in the
-// middle of a copy into the mapped index file, while the files grow to several times the first
-// mapping's length; two stations walk the whole time.
+// Writer after writer appends until it is killed at a random write, every second one also in the
+// middle of a copy into the mapped index file, while table and index grow past the first mapping's
+// length; two stations walk the whole time.
 TEST(TableMapping, WalksMeetEveryCommittedRecordWhileKilledWritersGrowTheFilesPastTheirMappings)
 {
     telv::test::TempDataFolder folder;
