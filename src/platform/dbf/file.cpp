@@ -66,7 +66,8 @@ Result<std::size_t> File::readAt(std::uint64_t offset, void* data, std::size_t s
         return size;
     }
     auto read = m_env->read(m_fd, offset, data, size, m_path);
-    if (read)
+    // Only bytes read prove the file that long: a read from past its end returns none.
+    if (read && *read > 0)
         noteEnd(offset + *read);
     return read;
 }

@@ -7,6 +7,7 @@
 #include "fault_env.h"
 #include "platform/dbf/cdx_position.h"
 #include "platform/dbf/table_maintenance.h"
+#include "station_processes.h"
 #include "stress_size.h"
 
 #include <algorithm>
@@ -14,7 +15,6 @@
 #include <cstdio>
 #include <random>
 #include <sys/mman.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace cdxtest;
@@ -235,33 +235,13 @@ TEST(CdxKilledWriterWalk, StationsWalkingWithoutTheLockMeetEveryStayingRecordWhi
         static_cast<Board*>(::mmap(nullptr, sizeof(Board), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
     ASSERT_NE(board, MAP_FAILED);
     new (board) Board;
-    std::vector<pid_t> readers;
-    for (int r = 0; r < kReaders; ++r) {
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0)
-            ::_exit(reader(dbf, r, board));
-        readers.push_back(pid);
-    }
-    int killed = 0;
-    for (int w = 0; w < kWriters && board->failures.load() == 0; ++w) {
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0)
-            ::_exit(writer(dbf, 1000 + w, board));
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-            ++killed;
-        else
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "writer " << w << ": " << status;
-    }
+    const std::vector<pid_t> readers =
+        telv::test::startStations(kReaders, [&](int number) { return reader(dbf, number, board); });
+    const int killed = telv::test::runWriters(
+        [&](int number) { return number < kWriters && board->failures.load() == 0; },
+        [&](int number) { return writer(dbf, 1000 + unsigned(number), board); });
     board->stop.store(true);
-    for (pid_t pid : readers) {
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "reader status " << status;
-    }
+    telv::test::expectStationsDone(readers);
     EXPECT_EQ(board->failures.load(), 0) << board->firstFailure;
     EXPECT_GT(killed, kWriters / 2);
     EXPECT_GE(board->walks.load(), kReaders);
