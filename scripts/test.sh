@@ -61,7 +61,10 @@ run_suite() {
 
 source scripts/normal-build.sh
 run_suite build/release "-L stress" "${normal_build[@]}" -DTELV_ONLY_STRESS_TESTS=ON
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+# The leak checker of Debian 12's clang 14 can trip over the dynamic thread-local blocks it
+# tracked through __tls_get_addr ("Tracer caught signal 11", depending only on where memory lies);
+# without that interception it still scans static thread-local storage, stacks and the heap.
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite build/asan "" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only \
     -DCMAKE_CXX_COMPILER=clang++ -DTELV_SANITIZE=ON -DTELV_FUZZ=ON -DTELV_BENCH=OFF
 
