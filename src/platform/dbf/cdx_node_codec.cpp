@@ -79,8 +79,8 @@ inline std::size_t CdxNodeCodec::trailOf(std::string_view key) const
     return key.size() - end;
 }
 
-inline std::size_t CdxNodeCodec::dupOf(std::string_view previous, std::size_t previousTrail, std::string_view key,
-                                std::size_t trail) const
+inline std::size_t CdxNodeCodec::dupOf(std::string_view previous, std::size_t previousTrail,
+                                       std::string_view key, std::size_t trail) const
 {
     const std::size_t limit = std::min(key.size() - trail, previous.size() - previousTrail);
     std::size_t dup = 0;
