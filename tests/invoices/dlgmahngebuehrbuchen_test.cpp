@@ -88,7 +88,8 @@ TEST(DunningFeeDialog, BooksDateAndFeeTogetherOrClearsBoth)
 }
 
 // What the keyboard can put into the fee: no sign, no letters, no thousands, two digits before
-// the point; whatever is typed, the fee booked is the one the field shows.
+// the point, which a decimal comma also types; whatever is typed, the fee booked is the one the
+// field shows.
 TEST(DunningFeeDialog, TypedFeesBookWhatTheFieldShows)
 {
     const struct {
@@ -98,6 +99,7 @@ TEST(DunningFeeDialog, TypedFeesBookWhatTheFieldShows)
     } cases[] = {
         {"12.50", "12.50", 12.5}, {"7.5", "07.5", 7.5},   {"-3.00", "03.00", 3.0},
         {"abc", "", 0},           {"99999", "99.99", 99.99}, {"0", "0", 0},
+        {"1,5", "01.5", 1.5},     {"12,50", "12.50", 12.5},
     };
     for (const auto& c : cases) {
         ScriptedMessageService messages;

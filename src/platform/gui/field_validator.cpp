@@ -73,8 +73,10 @@ QValidator::State FieldValidator::validatePicture(QString& input, int& pos) cons
 {
     QString out;
     int newPos = pos;
+    // A German keyboard's decimal comma stands for the point of a picture that has no comma.
+    const bool commaIsPoint = !m_picture.contains(u',');
     for (qsizetype i = 0; i < input.size(); ++i) {
-        const QChar c = input[i];
+        const QChar c = input[i] == u',' && commaIsPoint ? QChar(u'.') : input[i];
         while (out.size() < m_picture.size() && !isSlot(m_picture[out.size()]) && c != m_picture[out.size()]) {
             out += m_picture[out.size()];
             if (i < pos)
