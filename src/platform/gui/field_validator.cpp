@@ -73,10 +73,13 @@ QValidator::State FieldValidator::validatePicture(QString& input, int& pos) cons
 {
     QString out;
     int newPos = pos;
-    // A German keyboard's decimal comma stands for the point of a picture that has no comma.
-    const bool commaIsPoint = !m_picture.contains(u',');
+    // A German keyboard's decimal comma stands for the point of a number or date picture, where
+    // no text slot takes it as it is.
+    const bool commaIsPoint = m_picture.contains(u'.') && !m_picture.contains(u',');
     for (qsizetype i = 0; i < input.size(); ++i) {
-        const QChar c = input[i] == u',' && commaIsPoint ? QChar(u'.') : input[i];
+        const bool textSlot = out.size() < m_picture.size() && isSlot(m_picture[out.size()]) &&
+                              m_picture[out.size()] != u'9';
+        const QChar c = input[i] == u',' && commaIsPoint && !textSlot ? QChar(u'.') : input[i];
         while (out.size() < m_picture.size() && !isSlot(m_picture[out.size()]) && c != m_picture[out.size()]) {
             out += m_picture[out.size()];
             if (i < pos)

@@ -49,7 +49,11 @@ INSTANTIATE_TEST_SUITE_P(Pictures, FieldEditPicture, ::testing::Values(
     TypingCase{"999.999", "19", "19"},
     TypingCase{"99999.99", "    1.50", "    1.50"}, // blanks stand for unused digits
     TypingCase{"999.999", "019000", "019.000"},
-    TypingCase{"999.999", "7.5", "007.5"}),
+    TypingCase{"999.999", "7.5", "007.5"},
+    TypingCase{"99999.99", "12,5", "00012.5"},     // a decimal comma types the point
+    TypingCase{"99.99.9999", "1,2,2026", "01.02.2026"},
+    TypingCase{"XX.99", "a,1", "a,.1"},            // a text slot keeps the comma
+    TypingCase{"99999", "1,2", "12"}),             // no point to stand for
     [](const ::testing::TestParamInfo<TypingCase>& info) { return "Case" + std::to_string(info.index); });
 
 TEST(FieldEdit, InputLongerThanTheFieldIsRefused)
