@@ -51,6 +51,18 @@ double nr(Table& t)
     return t.getNumber("NR")->value_or(-1);
 }
 
+// Walks the NR order step by step from the top to the first NR of at least `target`, so that its
+// leaf is cached and the next steps come from it.
+void walkNrOrderTo(Table& t, double target)
+{
+    auto order = t.index()->order("NR");
+    ASSERT_TRUE(order.ok());
+    t.setOrder(*order);
+    ASSERT_TRUE(t.goTop().ok());
+    while (!t.eof() && nr(t) < target)
+        ASSERT_TRUE(t.skip().ok());
+}
+
 // NR 10, 20, .. in one leaf of the tag NR, or in several for more records.
 std::string makeNrTable(const telv::test::TempDataFolder& folder, std::uint32_t records = kRecords)
 {
@@ -120,13 +132,7 @@ TEST(CdxLeafCache, StepAfterAnotherStationsChangeInTheSameLeafSeesIt)
         auto opened = Table::open(dbf);
         ASSERT_TRUE(opened.ok()) << describe(opened);
         Table& t = **opened;
-        auto order = t.index()->order("NR");
-        ASSERT_TRUE(order.ok());
-        t.setOrder(*order);
-        // Walk to NR 50 step by step, so that the leaf is cached and the steps come from it.
-        ASSERT_TRUE(t.goTop().ok());
-        while (!t.eof() && t.getNumber("NR")->value_or(0) < 50)
-            ASSERT_TRUE(t.skip().ok());
+        ASSERT_NO_FATAL_FAILURE(walkNrOrderTo(t, 50));
         ASSERT_EQ(*t.getNumber("NR"), std::optional<double>(50));
 
         inOtherProcess(dbf, c.change);
@@ -230,12 +236,7 @@ TEST(CdxLeafCache, WithoutTheIndexLockTheNextStepAndSeekSeeAnotherStationsChange
                 Table& t = **opened;
                 const bool unlocked = mapping && onLocalFileSystem(dbf);
                 EXPECT_EQ(indexFile(t).counterMapped(), unlocked);
-                auto order = t.index()->order("NR");
-                ASSERT_TRUE(order.ok());
-                t.setOrder(*order);
-                ASSERT_TRUE(t.goTop().ok());
-                while (!t.eof() && nr(t) < 50)
-                    ASSERT_TRUE(t.skip().ok());
+                ASSERT_NO_FATAL_FAILURE(walkNrOrderTo(t, 50));
                 ASSERT_EQ(nr(t), 50);
                 // Steps inside the cached leaf: without any lock while nothing changed.
                 env.clear();
@@ -246,7 +247,7 @@ TEST(CdxLeafCache, WithoutTheIndexLockTheNextStepAndSeekSeeAnotherStationsChange
 
                 inOtherProcess(dbf, c.change);
                 if (seek) {
-                    auto found = t.seek(**order, KeyEncoder::numberKey(c.sought), false, false);
+                    auto found = t.seek(*t.order(), KeyEncoder::numberKey(c.sought), false, false);
                     ASSERT_TRUE(found.ok()) << describe(found);
                     EXPECT_EQ(*found, c.found);
                     EXPECT_TRUE(!c.found || nr(t) == c.sought) << "NR " << nr(t);
@@ -334,14 +335,9 @@ TEST(CdxLeafCache, AStationWalkingWithoutTheLockSeesEveryChangeHoweverOpenedAndW
             ASSERT_TRUE(other.ok()) << describe(other);
             second = std::move(other.value());
         }
-        auto order = t.index()->order("NR");
-        ASSERT_TRUE(order.ok());
         for (int round = 1; round <= 4; ++round) {
             SCOPED_TRACE(round);
-            t.setOrder(*order);
-            ASSERT_TRUE(t.goTop().ok());
-            while (!t.eof() && nr(t) < 10.0 * round)
-                ASSERT_TRUE(t.skip().ok());
+            ASSERT_NO_FATAL_FAILURE(walkNrOrderTo(t, 10.0 * round));
             const double added = 10.0 * round + 5;
             if (second)
                 ASSERT_TRUE(appendNr(*second, added));
@@ -350,7 +346,7 @@ TEST(CdxLeafCache, AStationWalkingWithoutTheLockSeesEveryChangeHoweverOpenedAndW
             ASSERT_TRUE(t.skip().ok());
             EXPECT_EQ(nr(t), added);
             ASSERT_TRUE(t.skip(-1).ok());
-            auto found = t.seek(**order, KeyEncoder::numberKey(added), false, true);
+            auto found = t.seek(*t.order(), KeyEncoder::numberKey(added), false, true);
             ASSERT_TRUE(found.ok()) << describe(found);
             EXPECT_TRUE(*found);
         }
@@ -389,12 +385,7 @@ namespace {
 // written to the table (155) but not yet to the index: the step reaches it by its old key.
 void reachARecordByItsOldKey(Table& t, const std::string& dbf)
 {
-    auto order = t.index()->order("NR");
-    ASSERT_TRUE(order.ok());
-    t.setOrder(*order);
-    ASSERT_TRUE(t.goTop().ok());
-    while (!t.eof() && nr(t) < 40)
-        ASSERT_TRUE(t.skip().ok());
+    ASSERT_NO_FATAL_FAILURE(walkNrOrderTo(t, 40));
     const pid_t writer = ::fork();
     ASSERT_GE(writer, 0);
     if (writer == 0) {
