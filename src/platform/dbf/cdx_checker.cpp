@@ -3,6 +3,8 @@
 
 #include "platform/dbf/byte_order.h"
 #include "platform/dbf/cdx_key_sorter.h"
+#include "platform/dbf/file_finder.h"
+#include "platform/dbf/index_journal.h"
 #include "platform/dbf/key_compiler.h"
 
 #include <cstring>
@@ -121,7 +123,10 @@ private:
     std::vector<std::uint32_t> m_recnos;
 };
 
-Status checkTag(CdxIndex& index, CdxTag& tag, std::uint32_t recordCount, std::set<std::uint32_t>& pages)
+// `changing`: records whose keys a live writer may be changing (IndexJournal::notedRecords); their
+// entries are not compared.
+Status checkTag(CdxIndex& index, CdxTag& tag, std::uint32_t recordCount, std::set<std::uint32_t>& pages,
+                const std::set<std::uint32_t>& changing)
 {
     TableRecords& records = index.records();
     CdxFile& file = index.file();
@@ -135,6 +140,8 @@ Status checkTag(CdxIndex& index, CdxTag& tag, std::uint32_t recordCount, std::se
     if (tag.unique())
         byRecord.resize(recordCount + 1);
     for (std::uint32_t recno = 1; recno <= recordCount; ++recno) {
+        if (changing.count(recno))
+            continue;
         auto record = records.readRecord(recno);
         if (!record)
             return record.error();
@@ -165,6 +172,8 @@ Status checkTag(CdxIndex& index, CdxTag& tag, std::uint32_t recordCount, std::se
     if (tag.unique()) {
         for (std::size_t i = 0; i < walk.entries(); ++i) {
             const std::uint32_t recno = walk.recno(i);
+            if (changing.count(recno))
+                continue;
             if (!byRecord[recno] || *byRecord[recno] != walk.key(i))
                 return fault("key of record " + std::to_string(recno) + " does not match the record");
             if (i > 0 && walk.key(i - 1) == walk.key(i))
@@ -172,13 +181,18 @@ Status checkTag(CdxIndex& index, CdxTag& tag, std::uint32_t recordCount, std::se
         }
         return success();
     }
-    for (std::size_t i = 0; i < std::min(walk.entries(), expected.size()); ++i) {
-        if (walk.recno(i) != expected.recno(i) || walk.key(i) != expected.key(i))
-            return fault("record " + std::to_string(expected.recno(i)) + " has no matching key (entry " +
-                         std::to_string(i + 1) + " is record " + std::to_string(walk.recno(i)) + ")");
+    std::size_t compared = 0;  // the entries of records not changing
+    for (std::size_t entry = 0; entry < walk.entries(); ++entry) {
+        if (changing.count(walk.recno(entry)))
+            continue;
+        if (compared < expected.size() &&
+            (walk.recno(entry) != expected.recno(compared) || walk.key(entry) != expected.key(compared)))
+            return fault("record " + std::to_string(expected.recno(compared)) + " has no matching key (entry " +
+                         std::to_string(entry + 1) + " is record " + std::to_string(walk.recno(entry)) + ")");
+        ++compared;
     }
-    if (walk.entries() != expected.size())
-        return fault("tag holds " + std::to_string(walk.entries()) + " keys, the records give " +
+    if (compared != expected.size())
+        return fault("tag holds " + std::to_string(compared) + " keys, the records give " +
                      std::to_string(expected.size()));
     return success();
 }
@@ -245,8 +259,10 @@ Status CdxChecker::check(CdxIndex& index)
     if (!count)
         return count.error();
     std::set<std::uint32_t> pages;
+    const std::set<std::uint32_t> changing =
+        IndexJournal::notedRecords(index.file().env(), FileFinder::withExtension(index.path(), ".dbf"));
     for (const auto& tag : index.tagList())
-        if (Status s = checkTag(index, *tag, *count, pages); !s)
+        if (Status s = checkTag(index, *tag, *count, pages, changing); !s)
             return index.noteDamage(s);
     if (Status s = index.lock(); !s)
         return index.noteDamage(s);

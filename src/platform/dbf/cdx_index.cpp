@@ -215,7 +215,25 @@ Error CdxIndex::keyError(const CdxTag& tag, std::uint32_t recno, const Error& er
 
 Status CdxIndex::lock()
 {
-    return repairedIfNeeded(m_file->lock());
+    if (Status s = repairedIfNeeded(m_file->lock()); !s)
+        return s;
+    if (!m_heldBack)
+        return success();
+    if (Status s = writeKeys(m_heldBack->recno, nullptr, m_heldBack->record, true); !s) {
+        m_file->discard();
+        return s;
+    }
+    m_heldBack.reset();
+    return success();
+}
+
+Status CdxIndex::writeHeldBack()
+{
+    if (!m_heldBack)
+        return success();
+    if (Status s = noteDamage(lock()); !s)
+        return s;
+    return noteDamage(m_file->unlock());
 }
 
 Status CdxIndex::repairedIfNeeded(Status locked)
@@ -438,19 +456,31 @@ Status CdxIndex::recordAppended(std::uint32_t recno, const RecordBuffer& record)
 {
     if (Status s = usable(); !s)
         return s;
-    if (Status s = noteDamage(lock()); !s)
+    if (Status s = writeHeldBack(); !s)
         return s;
-    if (Status s = writeKeys(recno, nullptr, record, true); !s) {
-        m_file->discard();
-        return noteDamage(s);
-    }
-    return noteDamage(m_file->unlock());
+    // A key that cannot be made refuses the append now, not at the record's first change.
+    for (const auto& tag : m_tags)
+        if (auto key = tag->keyOf(record); !key)
+            return keyError(*tag, recno, key.error());
+    m_heldBack.emplace(HeldBack{recno, record});
+    return success();
 }
 
 Status CdxIndex::recordChanged(std::uint32_t recno, const RecordBuffer& before, const RecordBuffer& after)
 {
     if (Status s = usable(); !s)
         return s;
+    if (m_heldBack && m_heldBack->recno == recno) {
+        if (Status s = noteDamage(repairedIfNeeded(m_file->lock())); !s)
+            return s;
+        // Ensured from the blank keys: a repair meanwhile may have indexed the blank record.
+        if (Status s = writeKeys(recno, &m_heldBack->record, after, true); !s) {
+            m_file->discard();
+            return noteDamage(s);
+        }
+        m_heldBack.reset();
+        return noteDamage(m_file->unlock());
+    }
     if (before.bytes() == after.bytes())
         return success();
     if (Status s = noteDamage(lock()); !s)

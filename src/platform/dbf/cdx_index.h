@@ -60,7 +60,8 @@ public:
     Status createTag(const TagDefinition& definition);
     // createTag() for several tags from one pass over the records.
     Status createTags(const std::vector<TagDefinition>& definitions);
-    // Takes the index lock, first repairing a file marked for it when this object may write.
+    // Takes the index lock, first repairing a file marked for it when this object may write, and
+    // writes the keys held back for an append.
     Status lock();
     // Runs `body`, a walk that only reads and returns a Result<T>, begun by
     // CdxFile::lockForWalk() and run again under lock() when another station's change outdated
@@ -79,6 +80,8 @@ public:
     // TableIndex
     Status recordAppended(std::uint32_t recno, const RecordBuffer& record) override;
     Status recordChanged(std::uint32_t recno, const RecordBuffer& before, const RecordBuffer& after) override;
+    std::uint32_t heldBack() const override { return m_heldBack ? m_heldBack->recno : 0; }
+    Status writeHeldBack() override;
     Status rekey(std::uint32_t recno, const std::optional<std::string>& before) override;
     // Orders handed out before go on over the tags of their names.
     Status reopen() override;
@@ -107,12 +110,20 @@ private:
     std::vector<std::unique_ptr<CdxTag>> m_tags;
     std::vector<std::unique_ptr<CdxOrder>> m_orders;
     std::optional<Error> m_damage;
+    // An appended record whose blank keys are not written yet (TableIndex call 1): a program that
+    // appends and then fills the record changes the index once, with the final keys.
+    struct HeldBack {
+        std::uint32_t recno;
+        RecordBuffer record;
+    };
+    std::optional<HeldBack> m_heldBack;
 };
 
 template <typename T, typename Body>
 Result<T> CdxIndex::walk(Body&& body)
 {
-    if (Status s = noteDamage(repairedIfNeeded(m_file->lockForWalk())); !s)
+    Status locked = m_heldBack ? lock() : repairedIfNeeded(m_file->lockForWalk());
+    if (Status s = noteDamage(std::move(locked)); !s)
         return s.error();
     Result<T> result = body();
     if (m_file->walkOutdated()) {

@@ -63,6 +63,12 @@ public:
     Status map(bool writable);
     // The mapping from byte 0, or null.
     const std::uint8_t* mapped() const { return m_map; }
+    // Whether writeAt() of these bytes copies through the mapping (a kill can stop such a copy
+    // half-way, a write call it cannot).
+    bool writesThroughMapping(std::uint64_t offset, std::size_t size) const
+    {
+        return m_mapWritable && inMapping(offset, size);
+    }
 
 private:
     // Whether [offset, offset + size) may be copied through the mapping; grows it to the known end.

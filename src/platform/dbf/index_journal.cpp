@@ -3,6 +3,7 @@
 #include "platform/dbf/byte_order.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstring>
 #include <filesystem>
@@ -36,6 +37,19 @@ bool isJournalOf(const std::string& name, const std::string& prefix)
            n.compare(n.size() - 4, 4, kSuffix) == 0;
 }
 
+// A note stopped while its magic was cleared or written (note()): each byte is the magic's or 0.
+// Its record was not written yet.
+bool stoppedNote(const std::uint8_t* head)
+{
+    bool whole = true;
+    for (std::size_t i = 0; i < sizeof kMagic; ++i) {
+        if (head[i] != 0 && head[i] != std::uint8_t(kMagic[i]))
+            return false;
+        whole = whole && head[i] != 0;
+    }
+    return !whole;
+}
+
 Result<IndexJournal::Entry> readEntry(const File& file)
 {
     std::uint8_t head[kEntryHeader];
@@ -45,6 +59,8 @@ Result<IndexJournal::Entry> readEntry(const File& file)
     IndexJournal::Entry entry;
     if (*n == 0)
         return entry;  // made, nothing noted yet
+    if (*n == sizeof head && stoppedNote(head))
+        return entry;
     if (*n != sizeof head || std::memcmp(head, kMagic, sizeof kMagic) != 0)
         return makeError(ErrorCode::Corruption, "index journal damaged", file.path());
     entry.recno = bytes::le32(head + 4);
@@ -79,6 +95,8 @@ Status IndexJournal::create(Env& env, const std::string& tablePath)
             return s;
         }
         m_file = std::move(*file);
+        if (auto local = m_file.mappingSeesAllWrites(true); local && *local)
+            (void)m_file.map(true);  // unmapped, every note is a write call
         return success();
     }
 }
@@ -97,7 +115,16 @@ Status IndexJournal::note(Env& env, const std::string& tablePath, std::uint32_t 
     if (before)
         std::memcpy(m_buffer.data() + kEntryHeader, before->bytes().data(), length);
     m_pending = true;
-    return m_file.writeAt(0, m_buffer.data(), m_buffer.size());
+    if (!m_file.writesThroughMapping(0, m_buffer.size()))
+        return m_file.writeAt(0, m_buffer.data(), m_buffer.size());
+    const std::uint32_t none = 0;
+    if (Status s = m_file.writeAt(0, &none, sizeof none); !s)
+        return s;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    if (Status s = m_file.writeAt(sizeof none, m_buffer.data() + sizeof none, m_buffer.size() - sizeof none); !s)
+        return s;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    return m_file.writeAt(0, kMagic, sizeof kMagic);
 }
 
 void IndexJournal::close()
@@ -127,6 +154,16 @@ static std::vector<std::string> journalsOf(const std::string& tablePath)
 bool IndexJournal::anyFor(const std::string& tablePath)
 {
     return !journalsOf(tablePath).empty();
+}
+
+std::set<std::uint32_t> IndexJournal::notedRecords(Env& env, const std::string& tablePath)
+{
+    std::set<std::uint32_t> records;
+    for (const std::string& path : journalsOf(tablePath))
+        if (auto file = File::open(env, path, File::Mode::ReadOnly))
+            if (auto entry = readEntry(*file); entry && entry->recno != 0)
+                records.insert(entry->recno);
+    return records;
 }
 
 Status IndexJournal::replayOrphans(Env& env, const std::string& tablePath, const Replay& replay)

@@ -10,7 +10,9 @@
 //   12  4    record length
 //   16  n    the record's bytes before the change
 // Protocol:
-//   1. note() before the record is written, in one write that replaces the entry.
+//   1. note() before the record is written, in one write that replaces the entry. On a local disk
+//      the file is mapped and the entry copied in with "TVJ1" cleared first and written last: a
+//      note stopped half-way reads as no entry, and its record was not written yet.
 //   2. done() after the index update has finished: in memory only, since replaying a finished
 //      update changes nothing.
 //   3. close() removes the file when the last update finished and leaves it otherwise.
@@ -25,6 +27,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace platform::dbf {
@@ -52,6 +55,9 @@ public:
     static Status replayOrphans(Env& env, const std::string& tablePath, const Replay& replay);
     // Whether any journal of the table lies next to it (its writer may live).
     static bool anyFor(const std::string& tablePath);
+    // The records the table's journals name: their keys may be changing (or held back after an
+    // append, table_index.h) while their writers live.
+    static std::set<std::uint32_t> notedRecords(Env& env, const std::string& tablePath);
 
 private:
     Status create(Env& env, const std::string& tablePath);

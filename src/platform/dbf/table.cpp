@@ -163,7 +163,7 @@ Status Table::append()
         if (Status ok = m_file.tryLock(m_locks.record(recno), LockKind::Exclusive); !ok)
             return makeError(ok.error().code, ok.error().message, recordContext(recno));
     if (m_index)
-        if (Status ok = m_journal.note(*m_env, m_path, recno, nullptr); !ok) {
+        if (Status ok = noteAppend(recno); !ok) {
             if (lockNew)
                 (void)m_file.unlock(m_locks.record(recno));
             return ok;
@@ -187,7 +187,8 @@ Status Table::append()
             (void)m_file.unlock(m_locks.record(recno));
         return written;
     }
-    m_journal.done();
+    if (m_index)
+        appendIndexed(recno);
     m_count = recno;
     if (lockNew)
         m_recordLocks.insert(recno);

@@ -5,7 +5,8 @@
 //
 // Invariants:
 //   1. Append: header lock -> re-read count -> try the new record's lock -> journal note -> blank
-//      record (+0x1A) -> count -> index update -> release the header lock. When a step after the
+//      record (+0x1A) -> count -> index update (which may hold the blank keys back until the
+//      record's first commit, table_index.h) -> release the header lock. When a step after the
 //      first write fails, count and file are cut back before the header lock is released: an
 //      append is all or nothing. A crash leaves at most the one unfinished record after the count.
 //   2. Record and file locks are this object's own (OFD locks): two tables of one process conflict

@@ -333,7 +333,7 @@ Status TableCursor::recall()
 Status TableCursor::commit()
 {
     if (!m_dirty)
-        return success();
+        return settleAppend();
     if (Status ok = writeChange(m_recno, m_original, m_record, m_pendingMemos); !ok)
         return ok;
     m_pendingMemos.clear();

@@ -66,6 +66,7 @@ Status TableFiles::reopenFiles(File file)
     if (Status ok = openMemo(); !ok)
         return ok;
     m_indexPath = FileFinder::sibling(m_path, ".cdx").value_or(std::string());
+    m_soundCount = kNoCount;
     auto count = refreshCount();
     if (!count)
         return count.error();
@@ -123,10 +124,17 @@ Result<std::uint32_t> TableFiles::refreshCount()
     char first[DbfHeader::kFixedSize];
     if (Status ok = m_file.readExact(0, first, sizeof first, "the table header"); !ok)
         return ok.error();
+    const std::uint64_t stored = DbfHeader::storedCount({first, sizeof first});
+    // A count found sound before needs no look at the size: no station shortens a table file.
+    if (stored == m_soundCount) {
+        m_countFault.reset();
+        m_count = static_cast<std::uint32_t>(stored);
+        m_header.setRecordCount(m_count);
+        return m_count;
+    }
     auto size = m_file.size();
     if (!size)
         return size.error();
-    const std::uint64_t stored = DbfHeader::storedCount({first, sizeof first});
     const std::uint64_t recordLength = m_header.recordLength();
     const std::uint64_t data = *size > m_header.length() ? *size - m_header.length() : 0;
     m_countFault.reset();
@@ -142,6 +150,7 @@ Result<std::uint32_t> TableFiles::refreshCount()
                                  m_path);
     m_count = static_cast<std::uint32_t>(std::min(stored, data / recordLength));
     m_header.setRecordCount(m_count);
+    m_soundCount = m_countFault ? kNoCount : m_count;
     return m_count;
 }
 
@@ -235,15 +244,50 @@ Status TableFiles::writeCount(std::uint32_t count)
 {
     m_header.setRecordCount(count);
     const std::string bytes = m_header.dateAndCount();
-    return m_file.writeAt(1, bytes.data(), bytes.size());
+    Status written = m_file.writeAt(1, bytes.data(), bytes.size());
+    // Written after the records it counts: the file holds them.
+    m_soundCount = written ? count : kNoCount;
+    return written;
+}
+
+Status TableFiles::noteAppend(std::uint32_t recno)
+{
+    if (Status ok = settleAppend(); !ok)
+        return ok;
+    return m_journal.note(*m_env, m_path, recno, nullptr);
+}
+
+void TableFiles::appendIndexed(std::uint32_t recno)
+{
+    if (m_index->heldBack() == recno)
+        m_appendNoted = recno;
+    else
+        m_journal.done();
+}
+
+Status TableFiles::settleAppend()
+{
+    if (!m_appendNoted)
+        return success();
+    if (Status ok = m_index->writeHeldBack(); !ok)
+        return ok;
+    m_appendNoted = 0;
+    m_journal.done();
+    return success();
 }
 
 Status TableFiles::writeChange(std::uint32_t recno, const RecordBuffer& before, RecordBuffer& after,
                                const std::map<std::size_t, std::string>& memos)
 {
-    if (m_index)
+    // The append's note ("new record, key it from disk") covers the first change of a record whose
+    // keys are held back; the index then writes its final keys only.
+    const bool fresh = m_appendNoted == recno && m_index->heldBack() == recno;
+    if (m_index && !fresh) {
+        if (Status ok = settleAppend(); !ok)
+            return ok;
         if (Status ok = m_journal.note(*m_env, m_path, recno, &before); !ok)
             return ok;
+    }
     for (const auto& [field, data] : memos) {
         if (!m_memo)
             return makeError(ErrorCode::Corruption, "memo field without memo file", m_path);
@@ -260,11 +304,12 @@ Status TableFiles::writeChange(std::uint32_t recno, const RecordBuffer& before, 
     Status indexed = m_index->recordChanged(recno, before, after);
     if (!indexed) {
         // The index has nothing of the change or is marked for repair: with the old bytes back,
-        // record and index agree again.
-        if (writeRecord(recno, before))
+        // record and index agree again (a fresh record's blank keys are still held back).
+        if (writeRecord(recno, before) && !fresh)
             m_journal.done();
         return indexed;
     }
+    m_appendNoted = 0;
     m_journal.done();
     return success();
 }

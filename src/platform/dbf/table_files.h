@@ -12,7 +12,9 @@
 //      (whole counted records only) and that appending, packing and indexing refuse.
 //   3. A changed record is written as: journal note (index_journal.h), its new memos (fpt_memo.h),
 //      the record, its index update. When the index update fails, the record's bytes before the
-//      change are written back and the error is returned.
+//      change are written back and the error is returned. The first change of a record whose
+//      append the index held back (table_index.h, call 1) keeps the append's note, which covers
+//      it; any other note first has the held-back keys written.
 #pragma once
 
 #include "platform/dbf/dbf_header.h"
@@ -115,6 +117,12 @@ protected:
     // Invariant 3. Sets the new memos' blocks in `after`.
     Status writeChange(std::uint32_t recno, const RecordBuffer& before, RecordBuffer& after,
                        const std::map<std::size_t, std::string>& memos);
+    // Notes an append in the journal before its first write.
+    Status noteAppend(std::uint32_t recno);
+    // After the appended record's blank keys went to the index or were held back by it.
+    void appendIndexed(std::uint32_t recno);
+    // Has the index write the keys it holds back for an append, ending the append's note.
+    Status settleAppend();
     // Whether the table file is opened for writing: an exclusive open takes the probe byte
     // exclusively, which needs a writable descriptor.
     bool writesDescriptor() const { return !m_options.readOnly || m_options.exclusive; }
@@ -144,6 +152,12 @@ protected:
     IndexJournal m_journal;
 
 private:
+    // The append whose journal note waits for the index to write its held-back keys, or 0.
+    std::uint32_t m_appendNoted = 0;
+    // The last count seen to agree with the file's size (or written after its records); kNoCount
+    // is above every count a header can hold.
+    static constexpr std::uint64_t kNoCount = ~std::uint64_t(0);
+    std::uint64_t m_soundCount = kNoCount;
     class Records : public TableRecords {
     public:
         explicit Records(TableFiles& files) : m_files(files) {}

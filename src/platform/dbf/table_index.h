@@ -5,7 +5,10 @@
 //
 // Calls the table makes, and what the index may rely on:
 //   1. recordAppended() after the blank record and the new count are on disk, while the appending
-//      table holds the header lock and the new record's lock.
+//      table holds the header lock and the new record's lock. The index may hold the blank
+//      record's keys back (heldBack()) until the record's first change, which then writes its final
+//      keys in one step, or until writeHeldBack(); every walk and every other change of the index
+//      writes them first. The table keeps its journal note of the append until then.
 //   2. recordChanged() after the changed record is on disk, while its lock is still held; `before`
 //      is the record as read from disk when it was locked or moved to.
 //   3. A hook that fails leaves nothing of its own change behind, or marks the index for repair
@@ -100,6 +103,9 @@ public:
     virtual const std::string& path() const = 0;
     virtual Status recordAppended(std::uint32_t recno, const RecordBuffer& record) = 0;
     virtual Status recordChanged(std::uint32_t recno, const RecordBuffer& before, const RecordBuffer& after) = 0;
+    // The appended record whose keys are held back (call 1), 0 for none.
+    virtual std::uint32_t heldBack() const { return 0; }
+    virtual Status writeHeldBack() { return success(); }
     // Makes the record's entries those of its bytes on disk, dropping the entries of `before`.
     virtual Status rekey(std::uint32_t recno, const std::optional<std::string>& before) = 0;
     virtual Status reopen() = 0;

@@ -1,5 +1,7 @@
 #include "fault_env.h"
 
+#include <algorithm>
+#include <cctype>
 #include <csignal>
 
 namespace telv::test {
@@ -16,18 +18,29 @@ platform::Error injected(const std::string& path)
     return makeError(ErrorCode::IoError, "injected fault", path);
 }
 
+bool endsWithIgnoringCase(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() &&
+           std::equal(end.begin(), end.end(), text.end() - std::ptrdiff_t(end.size()), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
 } // namespace
 
-void FaultEnv::inject(Step step, int n, Action action)
+void FaultEnv::inject(Step step, int n, Action action, std::string onlyFilesEndingIn)
 {
     m_counts = {};
     m_step = step;
     m_at = n;
     m_action = action;
+    m_only = std::move(onlyFilesEndingIn);
 }
 
-bool FaultEnv::pass(Step step)
+bool FaultEnv::pass(Step step, const std::string& path)
 {
+    if (!m_only.empty() && !endsWithIgnoringCase(path, m_only))
+        return true;
     const int n = ++m_counts[static_cast<std::size_t>(step)];
     const bool change = step == Step::Write || step == Step::Sync || step == Step::Rename;
     const int changes = change ? ++m_counts[static_cast<std::size_t>(Step::Change)] : 0;
@@ -48,28 +61,28 @@ bool FaultEnv::pass(Step step)
 
 Result<int> FaultEnv::open(const std::string& path, OpenMode mode)
 {
-    if (mode == OpenMode::CreateNew && !pass(Step::Write))
+    if (mode == OpenMode::CreateNew && !pass(Step::Write, path))
         return injected(path);
     return Env::open(path, mode);
 }
 
 Result<std::size_t> FaultEnv::read(int fd, std::uint64_t offset, void* data, std::size_t size, const std::string& path)
 {
-    if (!pass(Step::Read))
+    if (!pass(Step::Read, path))
         return injected(path);
     return Env::read(fd, offset, data, size, path);
 }
 
 Status FaultEnv::write(int fd, std::uint64_t offset, const void* data, std::size_t size, const std::string& path)
 {
-    if (!pass(Step::Write))
+    if (!pass(Step::Write, path))
         return injected(path);
     return Env::write(fd, offset, data, size, path);
 }
 
 Status FaultEnv::readMapped(const std::uint8_t* from, void* to, std::size_t size, const std::string& path)
 {
-    if (!pass(Step::Read))
+    if (!pass(Step::Read, path))
         return injected(path);
     return Env::readMapped(from, to, size, path);
 }
@@ -77,7 +90,7 @@ Status FaultEnv::readMapped(const std::uint8_t* from, void* to, std::size_t size
 Status FaultEnv::writeMapped(std::uint8_t* to, const void* from, std::size_t size, const std::string& path)
 {
     m_copying = true;
-    const bool passed = pass(Step::Write);
+    const bool passed = pass(Step::Write, path);
     m_copying = false;
     if (!passed)
         return injected(path);
@@ -90,7 +103,7 @@ Status FaultEnv::writeMapped(std::uint8_t* to, const void* from, std::size_t siz
 
 Status FaultEnv::truncate(int fd, std::uint64_t size, const std::string& path)
 {
-    if (!pass(Step::Write))
+    if (!pass(Step::Write, path))
         return injected(path);
     return Env::truncate(fd, size, path);
 }
@@ -99,42 +112,42 @@ Status FaultEnv::truncate(int fd, std::uint64_t size, const std::string& path)
 // after it, so a flush is counted and can fail, but reaches no disk (it would only cost time).
 Status FaultEnv::sync(int, const std::string& path)
 {
-    if (!pass(Step::Sync))
+    if (!pass(Step::Sync, path))
         return injected(path);
     return platform::success();
 }
 
 Status FaultEnv::rename(const std::string& from, const std::string& to)
 {
-    if (!pass(Step::Rename))
+    if (!pass(Step::Rename, from))
         return injected(from);
     return Env::rename(from, to);
 }
 
 Status FaultEnv::remove(const std::string& path)
 {
-    if (!pass(Step::Rename))
+    if (!pass(Step::Rename, path))
         return injected(path);
     return Env::remove(path);
 }
 
 Status FaultEnv::syncFolderOf(const std::string& path)
 {
-    if (!pass(Step::Sync))
+    if (!pass(Step::Sync, path))
         return injected(path);
     return platform::success();
 }
 
 Status FaultEnv::tryLock(int fd, platform::dbf::LockRange range, platform::dbf::LockKind kind, const std::string& path)
 {
-    if (!pass(Step::Lock))
+    if (!pass(Step::Lock, path))
         return injected(path);
     return Env::tryLock(fd, range, kind, path);
 }
 
 Status FaultEnv::tryLockWholeFile(int fd, platform::dbf::LockKind kind, const std::string& path)
 {
-    if (!pass(Step::Lock))
+    if (!pass(Step::Lock, path))
         return injected(path);
     return Env::tryLockWholeFile(fd, kind, path);
 }

@@ -9,6 +9,7 @@
 #include "platform/dbf/env.h"
 
 #include <array>
+#include <string>
 
 namespace telv::test {
 
@@ -25,8 +26,9 @@ public:
                      // such a copy anywhere); any other step: as Kill
     };
 
-    // Counting starts anew; n counts from 1.
-    void inject(Step step, int n, Action action);
+    // Counting starts anew; n counts from 1. With `onlyFilesEndingIn` (".dbf"), only the steps on
+    // files whose names end so (in any case) are counted and hit.
+    void inject(Step step, int n, Action action, std::string onlyFilesEndingIn = {});
     void clear() { inject(Step::Change, 0, Action::Fail); }
     // Steps of a kind since the last inject() or clear().
     int count(Step step) const { return m_counts[static_cast<std::size_t>(step)]; }
@@ -51,7 +53,7 @@ public:
 
 private:
     // False when the step is to fail (or never returns: killed).
-    bool pass(Step step);
+    bool pass(Step step, const std::string& path);
 
     std::array<int, 6> m_counts{};
     bool m_copying = false;  // inside writeMapped(): a Tear tears
@@ -59,6 +61,7 @@ private:
     Step m_step = Step::Change;
     int m_at = 0;
     Action m_action = Action::Fail;
+    std::string m_only;
 };
 
 // While it lives, every table opened without an Env of its own goes through a FaultEnv that only

@@ -117,16 +117,16 @@ TEST_F(TableFailureTest, IndexLockHeldElsewhereTakesTheRecordBack)
     expectSound();
 }
 
-TEST_F(TableFailureTest, AppendThatFailsInItsIndexLeavesNoRecordAndNoLock)
+TEST_F(TableFailureTest, AppendThatFailsLeavesNoRecordAndNoLock)
 {
     const auto size = std::filesystem::file_size(dbf);
-    // Append writes: the journal (made, 1; note, 2), blank record (3), count (4), then the index
-    // (mark 5, pages, clear).
-    for (int write : {3, 4, 5, 6, 7}) {
+    // An append writes to the table file the blank record (1), then the count (2); its keys wait
+    // for the record's first commit.
+    for (int write : {1, 2}) {
         SCOPED_TRACE("failing write " + std::to_string(write));
         FaultEnv env;
         auto t = open(OpenOptions{.env = &env});
-        env.inject(FaultEnv::Step::Write, write, FaultEnv::Action::Fail);
+        env.inject(FaultEnv::Step::Write, write, FaultEnv::Action::Fail, ".dbf");
         EXPECT_FALSE(t->append().ok());
         EXPECT_EQ(*t->recordCount(), 5u);
         // Shared, the file never gets shorter: a written slot stays as the next append's.
@@ -153,6 +153,86 @@ TEST_F(TableFailureTest, AppendThatFailsInItsIndexLeavesNoRecordAndNoLock)
         exclusive->setDeletedHidden(true);
         ASSERT_TRUE(TableMaintenance::pack(*exclusive).ok());
     }
+}
+
+// An appended record's keys go to the index with its first commit. When that index update fails,
+// the record stays blank and out of the index (its append's journal note covers it), and the retry
+// writes the final keys only.
+TEST_F(TableFailureTest, FirstCommitOfAnAppendThatFailsInItsIndexKeepsTheRecordBlankUntilTheRetry)
+{
+    // The first commit writes the record (1), then the index (mark 2, pages, clear); nothing else.
+    for (int write : {1, 2, 3, 4}) {
+        SCOPED_TRACE("failing write " + std::to_string(write));
+        FaultEnv env;
+        auto t = open(OpenOptions{.env = &env});
+        ASSERT_TRUE(t->append().ok());
+        ASSERT_EQ(t->recno(), 6u);
+        const std::string name = "Neu" + std::to_string(write);
+        ASSERT_TRUE(t->putText("NAME", name).ok());
+        ASSERT_TRUE(t->putNumber("NR", 6).ok());
+        env.inject(FaultEnv::Step::Write, write, FaultEnv::Action::Fail);
+        EXPECT_FALSE(t->commit().ok());
+        EXPECT_EQ(nameOnDisk(6), "");
+        EXPECT_EQ(seekName(name), 0u);
+        expectSound();  // record 6 is its writer's, named by its journal
+        env.clear();
+        ASSERT_TRUE(t->commit().ok());
+        ASSERT_TRUE(t->unlockAll().ok());
+        EXPECT_EQ(nameOnDisk(6), name);
+        EXPECT_EQ(seekName(name), 6u);
+        t.reset();
+        EXPECT_FALSE(IndexJournal::anyFor(dbf));
+        expectSound();  // now every record is compared: no blank key of record 6 is left
+        auto exclusive = open(OpenOptions{.exclusive = true});
+        ASSERT_TRUE(exclusive->goTo(6).ok());
+        ASSERT_TRUE(exclusive->deleteRecord().ok());
+        exclusive->setDeletedHidden(true);
+        ASSERT_TRUE(TableMaintenance::pack(*exclusive).ok());
+    }
+}
+
+// The appending station sees its new record in its own order before the first commit, another
+// station's repair meanwhile indexes the blank record, and the first commit leaves only the final
+// keys behind.
+TEST_F(TableFailureTest, AppendedRecordIsInItsOwnOrderAtOnceAndARepairBeforeItsCommitLeavesNoBlankKey)
+{
+    auto t = open();
+    ASSERT_TRUE(t->append().ok());
+    auto order = t->index()->order("NAME");
+    ASSERT_TRUE(order.ok());
+    t->setOrder(*order);
+    ASSERT_TRUE(t->goTop().ok());  // moving commits: the blank keys go to the index
+    EXPECT_EQ(t->recno(), 6u);     // a blank name sorts first
+    t->setOrder(nullptr);
+    ASSERT_TRUE(t->append().ok());
+    ASSERT_EQ(t->recno(), 7u);
+    // Another station's index update stops after the repair mark: the next writer rebuilds the
+    // trees from the records, blank record 7 included.
+    {
+        FaultEnv env;
+        auto other = open(OpenOptions{.env = &env});
+        ASSERT_TRUE(other->goTo(2).ok());
+        ASSERT_TRUE(other->lockRecord().ok());
+        ASSERT_TRUE(other->putText("NAME", "Anders").ok());
+        env.inject(FaultEnv::Step::Write, 3, FaultEnv::Action::Fail, ".cdx");  // the first page
+        EXPECT_FALSE(other->commit().ok());
+        std::ifstream file(cdx, std::ios::binary);
+        char mark[4] = {};
+        file.seekg(CdxTagHeader::State::kRepairMarkAt);
+        file.read(mark, sizeof mark);
+        EXPECT_NE(std::string(mark, sizeof mark), std::string(4, '\0')) << "the index is not marked for repair";
+        env.clear();
+        ASSERT_TRUE(other->commit().ok());  // repairs, then changes record 2
+        ASSERT_TRUE(other->unlockAll().ok());
+    }
+    ASSERT_TRUE(t->putText("NAME", "Sieben").ok());
+    ASSERT_TRUE(t->putNumber("NR", 7).ok());
+    ASSERT_TRUE(t->commit().ok());
+    ASSERT_TRUE(t->unlockAll().ok());
+    EXPECT_EQ(seekName("Sieben"), 7u);
+    EXPECT_EQ(seekName("Anders"), 2u);
+    t.reset();
+    expectSound();
 }
 
 // Another station keeps pages of the index in its cache: a writer that stops half-way through its

@@ -244,11 +244,11 @@ TEST(TableMapping, ExclusiveUserReadsEveryRecordAfterTakeBackPackAndZap)
         for (std::uint32_t nr = 1; nr <= kRecords; ++nr)
             ASSERT_TRUE(appendWide(t, nr).ok());
         expectPastFirstMapping(dbf);
-        // An append whose index update fails (at the mark, a page, the final bookkeeping) is taken
-        // back: the file ends after the last record, and the next lock repairs a marked index.
-        for (int write : {5, 6, 7}) {
+        // An append whose blank record or count cannot be written is taken back: the file ends
+        // after the last record.
+        for (int write : {1, 2}) {
             SCOPED_TRACE("failing write " + std::to_string(write));
-            env->inject(FaultEnv::Step::Write, write, FaultEnv::Action::Fail);
+            env->inject(FaultEnv::Step::Write, write, FaultEnv::Action::Fail, ".dbf");
             EXPECT_FALSE(t.append().ok());
             env->clear();
             EXPECT_EQ(std::filesystem::file_size(dbf),
@@ -430,33 +430,21 @@ TEST(TableMapping, WalksMeetEveryCommittedRecordWhileKilledWritersGrowTheFilesPa
 // next takes the slot, also after failures of two stations in a row, and the file stays sound.
 TEST(TableMapping, SlotsOfFailedSharedAppendsAreTakenByTheNextAppendOfAnyStation)
 {
-    struct FailureCase {
-        const char* what;
-        bool indexLockHeld;  // else a write fault in the index update
-    };
-    for (const FailureCase& c : {FailureCase{"index lock held elsewhere", true}, FailureCase{"index write fails", false}}) {
-        SCOPED_TRACE(c.what);
+    {
         telv::test::TempDataFolder folder;
         const std::string dbf = createWideTable(folder);
         FaultEnv envA, envB;
-        auto a = Table::open(dbf, {.indexLockTimeoutMs = 50, .env = &envA});
-        auto b = Table::open(dbf, {.indexLockTimeoutMs = 50, .env = &envB});
+        auto a = Table::open(dbf, {.env = &envA});
+        auto b = Table::open(dbf, {.env = &envB});
         auto holder = Table::open(dbf);
         ASSERT_TRUE(a.ok() && b.ok() && holder.ok());
         for (std::uint32_t nr = 1; nr <= 10; ++nr)
             ASSERT_TRUE(appendWide(**a, nr).ok());
-        CdxFile& held = static_cast<CdxIndex*>((*holder)->index())->file();
+        // The blank record is written, its count is not.
         const auto failAppend = [&](Table& t, FaultEnv& env) {
-            if (c.indexLockHeld) {
-                ASSERT_TRUE(held.lock().ok());
-            } else {
-                env.inject(FaultEnv::Step::Write, 6, FaultEnv::Action::Fail);  // an index page
-            }
+            env.inject(FaultEnv::Step::Write, 2, FaultEnv::Action::Fail, ".dbf");
             EXPECT_FALSE(t.append().ok());
             env.clear();
-            if (c.indexLockHeld) {
-                ASSERT_TRUE(held.unlock().ok());
-            }
         };
         const auto fileHolds = [&](std::uint32_t records) {
             const auto& h = (*a)->header();
