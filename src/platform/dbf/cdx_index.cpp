@@ -223,8 +223,11 @@ Status CdxIndex::lock()
         m_file->discard();
         return s;
     }
+    // Flushed on their own: they stay held back until they are on disk (a failed flush drops them).
+    if (Status s = m_file->unlock(); !s)
+        return s;
     m_heldBack.reset();
-    return success();
+    return repairedIfNeeded(m_file->lock());
 }
 
 Status CdxIndex::writeHeldBack()
@@ -478,8 +481,11 @@ Status CdxIndex::recordChanged(std::uint32_t recno, const RecordBuffer& before, 
             m_file->discard();
             return noteDamage(s);
         }
+        // Held back until the flush succeeded: the table writes the blank record back on failure.
+        if (Status s = noteDamage(m_file->unlock()); !s)
+            return s;
         m_heldBack.reset();
-        return noteDamage(m_file->unlock());
+        return success();
     }
     if (before.bytes() == after.bytes())
         return success();

@@ -95,22 +95,213 @@ protected:
 
 } // namespace
 
-// The writer dies during the first commit of its appended record after another station's repair
-// indexed the record blank: the next open keys the record from disk and drops its blank keys.
-TEST_F(HoldBackTest, KilledFirstCommitAfterARepairElsewhereLeavesNoBlankKey)
+namespace {
+
+// What a writer does after it opened the table; the kill loop stops it before (or in the middle of)
+// each of its changes in turn.
+struct KilledWriter {
+    const char* name;
+    std::function<void(Table&)> run;
+};
+
+} // namespace
+
+TEST_F(HoldBackTest, WriterKilledAnywhereAroundAHeldBackAppendLeavesTableAndIndexAgreeing)
 {
-    EXPECT_TRUE(killedIn([&] {
-        FaultEnv env;
-        auto t = open(OpenOptions{.env = &env});
-        ASSERT_TRUE(t->append().ok());
-        repairElsewhere("Anders");
-        ASSERT_TRUE(t->putText("NAME", "Sechs").ok());
-        ASSERT_TRUE(t->putNumber("NR", 6).ok());
-        env.inject(FaultEnv::Step::Write, 1, FaultEnv::Action::Kill, ".cdx");  // record written, index not
-        (void)t->commit();
-    }));
+    const auto fill = [](Table& t, const std::string& name, double nr) {
+        ASSERT_TRUE(t.putText("NAME", name).ok());
+        ASSERT_TRUE(t.putNumber("NR", nr).ok());
+    };
+    const std::vector<KilledWriter> writers = {
+        {"another record changed before the first commit",
+         [&](Table& t) {
+             ASSERT_TRUE(t.append().ok());
+             ASSERT_TRUE(t.goTo(3).ok());
+             ASSERT_TRUE(t.lockRecord().ok());
+             fill(t, "Drei", 33);
+             ASSERT_TRUE(t.commit().ok());
+             ASSERT_TRUE(t.goTo(6).ok());
+             fill(t, "Sechs", 6);
+             ASSERT_TRUE(t.unlockAll().ok());
+         }},
+        {"two appends in a row",
+         [&](Table& t) {
+             ASSERT_TRUE(t.append().ok());
+             ASSERT_TRUE(t.append().ok());
+             fill(t, "Sieben", 7);
+             ASSERT_TRUE(t.unlockAll().ok());
+         }},
+        {"a repair elsewhere before the first commit",
+         [&](Table& t) {
+             ASSERT_TRUE(t.append().ok());
+             repairElsewhere("Anders");
+             fill(t, "Sechs", 6);
+             ASSERT_TRUE(t.unlockAll().ok());
+         }},
+        {"a deletion as the first change",
+         [&](Table& t) {
+             ASSERT_TRUE(t.append().ok());
+             ASSERT_TRUE(t.deleteRecord().ok());
+             ASSERT_TRUE(t.close().ok());
+         }},
+    };
+    const std::string start = readAll(dbf), startIndex = readAll(folder.file("KUNDEN.cdx").string());
+    for (const KilledWriter& writer : writers)
+        for (FaultEnv::Action action : {FaultEnv::Action::Kill, FaultEnv::Action::Tear}) {
+            for (int n = 1;; ++n) {
+                SCOPED_TRACE(std::string(writer.name) + (action == FaultEnv::Action::Tear ? ", torn" : ", killed") +
+                             " at change " + std::to_string(n));
+                {
+                    std::ofstream(dbf, std::ios::binary | std::ios::trunc) << start;
+                    std::ofstream(folder.file("KUNDEN.cdx"), std::ios::binary | std::ios::trunc) << startIndex;
+                }
+                const bool killed = killedIn([&] {
+                    FaultEnv env;
+                    auto t = open(OpenOptions{.env = &env});
+                    env.inject(FaultEnv::Step::Change, n, action);
+                    writer.run(*t);
+                });
+                expectSound();
+                {
+                    auto t = open();
+                    EXPECT_EQ(byName(*t).size(), *t->recordCount());
+                }
+                EXPECT_FALSE(IndexJournal::anyFor(dbf));
+                if (HasFailure() || !killed || n > 300)
+                    break;
+            }
+            if (HasFailure())
+                return;
+        }
+}
+
+// Whatever the appending station does before the first commit writes or keeps the blank keys; the
+// record is in the index afterwards, once, and nothing of the append's note is left.
+TEST_F(HoldBackTest, AnyUseOfTheTableBeforeTheFirstCommitKeepsTheAppendedRecordIndexed)
+{
+    struct Use {
+        const char* name;
+        bool exclusive;
+        std::function<Status(Table&)> run;
+    };
+    const std::vector<Use> uses = {
+        {"goTo", false, [](Table& t) { return t.goTo(2); }},
+        {"skip", false, [](Table& t) { return t.skip(-1); }},
+        {"seek", false,
+         [](Table& t) { return Status(t.seek(**t.index()->order("NAME"), "N3", false, false).ok() ? success() : makeError(ErrorCode::IoError, "seek", "")); }},
+        {"unlockAll", false, [](Table& t) { return t.unlockAll(); }},
+        {"close", false, [](Table& t) { return t.close(); }},
+        {"lockFile", false, [](Table& t) { return t.lockFile(); }},
+        {"deleteRecord", false, [](Table& t) { return t.deleteRecord(); }},
+        {"recall", false, [](Table& t) { return t.recall(); }},
+        {"tags", false, [](Table& t) { return Status(t.index()->tags().ok() ? success() : makeError(ErrorCode::IoError, "tags", "")); }},
+        {"destroyed", false, [](Table&) { return success(); }},
+        {"pack", true, [](Table& t) { return TableMaintenance::pack(t); }},
+        {"zap", true, [](Table& t) { return TableMaintenance::zap(t); }},
+        {"reindex", true, [](Table& t) { return TableMaintenance::reindex(t); }},
+        {"exclusive close", true, [](Table& t) { return t.close(); }},
+    };
+    const std::string start = readAll(dbf), startIndex = readAll(folder.file("KUNDEN.cdx").string());
+    for (const Use& use : uses) {
+        SCOPED_TRACE(use.name);
+        {
+            std::ofstream(dbf, std::ios::binary | std::ios::trunc) << start;
+            std::ofstream(folder.file("KUNDEN.cdx"), std::ios::binary | std::ios::trunc) << startIndex;
+        }
+        {
+            auto t = open(OpenOptions{.exclusive = use.exclusive});
+            ASSERT_TRUE(t->append().ok());
+            Status used = use.run(*t);
+            EXPECT_TRUE(used.ok()) << describe(used);
+            if (t->isOpen()) {
+                // The record in its own station's NAME order now; then a change goes to it.
+                std::vector<std::uint32_t> seen = byName(*t);
+                const std::uint32_t count = *t->recordCount();
+                EXPECT_EQ(seen.size(), count);
+                if (count == 6) {
+                    ASSERT_TRUE(t->goTo(6).ok());
+                    ASSERT_TRUE(t->lockRecord().ok());
+                    ASSERT_TRUE(t->putText("NAME", "Sechs").ok());
+                    ASSERT_TRUE(t->unlockAll().ok());
+                }
+            }
+        }
+        EXPECT_FALSE(IndexJournal::anyFor(dbf));
+        expectSound();
+        auto t = open();
+        EXPECT_EQ(byName(*t).size(), *t->recordCount());
+    }
+}
+
+// Another station sees every committed record while the first holds an append back, and the
+// table check there leaves the held-back record alone.
+TEST_F(HoldBackTest, SecondStationSeesEveryCommittedRecordWhileAnAppendIsHeldBack)
+{
+    auto first = open();
+    auto second = open();
+    ASSERT_TRUE(first->append().ok());
+    EXPECT_EQ(byName(*second), (std::vector<std::uint32_t>{1, 2, 3, 4, 5}));
     expectSound();
-    EXPECT_EQ(seekName("Sechs"), 6u);
-    auto t = open();
-    EXPECT_EQ(byName(*t), (std::vector<std::uint32_t>{2, 1, 3, 4, 5, 6}));
+    ASSERT_TRUE(second->append().ok());
+    ASSERT_EQ(second->recno(), 7u);
+    ASSERT_TRUE(second->putText("NAME", "A7").ok());
+    ASSERT_TRUE(second->putNumber("NR", 7).ok());
+    ASSERT_TRUE(second->unlockAll().ok());
+    expectSound();
+    // The first station's own order finds the other's record and its own blank one.
+    EXPECT_EQ(byName(*first), (std::vector<std::uint32_t>{6, 7, 1, 2, 3, 4, 5}));
+    ASSERT_TRUE(first->goTo(6).ok());
+    ASSERT_TRUE(first->lockRecord().ok());
+    ASSERT_TRUE(first->putText("NAME", "Z6").ok());
+    ASSERT_TRUE(first->putNumber("NR", 6).ok());
+    ASSERT_TRUE(first->unlockAll().ok());
+    EXPECT_EQ(byName(*second), (std::vector<std::uint32_t>{7, 1, 2, 3, 4, 5, 6}));
+    first.reset();
+    second.reset();
+    expectSound();
+}
+
+// The first index write after an append fails (in the first commit, or in a move that writes the
+// blank keys), then the table is closed: while the index still fails, the record stays blank and
+// the next open keys it; once the index works again, the close writes it whole.
+TEST_F(HoldBackTest, FailedFirstIndexWriteAfterAnAppendThenCloseLosesNothing)
+{
+    struct FirstUse {
+        const char* name;
+        bool named;  // the record gets its name
+        std::function<Status(Table&)> run;
+    };
+    const std::vector<FirstUse> uses = {
+        {"commit", true,
+         [](Table& t) {
+             EXPECT_TRUE(t.putText("NAME", "Sechs").ok());  // the other tags keep their blank keys
+             return t.commit();
+         }},
+        {"move", false, [](Table& t) { return t.goTo(2); }},
+    };
+    const std::string start = readAll(dbf), startIndex = readAll(folder.file("KUNDEN.cdx").string());
+    for (const FirstUse& use : uses)
+        for (int write : {1, 2, 3})
+            for (bool healedBeforeClose : {false, true}) {
+                SCOPED_TRACE(std::string(use.name) + ", index write " + std::to_string(write) +
+                             (healedBeforeClose ? ", healed" : ", failing"));
+                {
+                    std::ofstream(dbf, std::ios::binary | std::ios::trunc) << start;
+                    std::ofstream(folder.file("KUNDEN.cdx"), std::ios::binary | std::ios::trunc) << startIndex;
+                }
+                {
+                    FaultEnv env;
+                    auto t = open(OpenOptions{.env = &env});
+                    ASSERT_TRUE(t->append().ok());
+                    env.inject(FaultEnv::Step::Write, write, FaultEnv::Action::FailOnwards, ".cdx");
+                    EXPECT_FALSE(use.run(*t).ok());
+                    if (healedBeforeClose)
+                        env.clear();
+                    EXPECT_EQ(t->close().ok(), healedBeforeClose);
+                }
+                expectSound();
+                EXPECT_EQ(seekName("Sechs"), healedBeforeClose && use.named ? 6u : 0u);
+                auto t = open();
+                EXPECT_EQ(byName(*t).size(), 6u);
+            }
 }
