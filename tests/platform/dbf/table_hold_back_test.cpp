@@ -3,6 +3,7 @@
 // agreeing afterwards, and no committed record goes missing from another station's view.
 #include "cdx_test_table.h"
 
+#include "platform/dbf/cdx_position.h"
 #include "platform/dbf/index_journal.h"
 #include "platform/dbf/table_check.h"
 #include "platform/dbf/table_maintenance.h"
@@ -196,6 +197,17 @@ TEST_F(HoldBackTest, AnyUseOfTheTableBeforeTheFirstCommitKeepsTheAppendedRecordI
         {"recall", false, [](Table& t) { return t.recall(); }},
         {"tags", false, [](Table& t) { return Status(t.index()->tags().ok() ? success() : makeError(ErrorCode::IoError, "tags", "")); }},
         {"destroyed", false, [](Table&) { return success(); }},
+        // A grid's scroll bar asks for the new record's place in its order (a blank name sorts first).
+        {"relative position", false,
+         [](Table& t) {
+             auto& index = dynamic_cast<CdxIndex&>(*t.index());
+             auto* order = dynamic_cast<CdxOrder*>(*index.order("NAME"));
+             auto place = cdxRelativePosition(*order, index, t.recno(), t.record());
+             EXPECT_TRUE(place.ok() && *place == 0.0);
+             auto first = cdxRecordAt(*order, index, 0.0);
+             EXPECT_TRUE(first.ok() && *first == 6u);
+             return success();
+         }},
         {"pack", true, [](Table& t) { return TableMaintenance::pack(t); }},
         {"zap", true, [](Table& t) { return TableMaintenance::zap(t); }},
         {"reindex", true, [](Table& t) { return TableMaintenance::reindex(t); }},
