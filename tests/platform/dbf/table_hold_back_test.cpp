@@ -10,6 +10,7 @@
 
 #include "fault_env.h"
 
+#include <fcntl.h>
 #include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -316,4 +317,49 @@ TEST_F(HoldBackTest, FailedFirstIndexWriteAfterAnAppendThenCloseLosesNothing)
                 auto t = open();
                 EXPECT_EQ(byName(*t).size(), 6u);
             }
+}
+
+// The table check run while another station appends and changes records finds no fault.
+TEST_F(HoldBackTest, CheckWhileAnotherStationWritesFindsNoFault)
+{
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        ::close(go[1]);
+        auto t = Table::open(dbf).value();
+        for (int i = 0;; ++i) {
+            char stop;
+            if (i % 16 == 0) {
+                ::fcntl(go[0], F_SETFL, O_NONBLOCK);
+                if (::read(go[0], &stop, 1) >= 0)
+                    break;
+            }
+            if (i % 4 == 0) {
+                if (!t->append().ok())
+                    ::_exit(2);
+            } else if (!t->goTo(1 + i % 5).ok() || !t->lockRecord().ok()) {
+                ::_exit(3);
+            }
+            if (!t->putText("NAME", "W" + std::to_string(i)).ok() || !t->putNumber("NR", 100 + i).ok() ||
+                !t->unlockAll().ok())
+                ::_exit(4);
+        }
+        ::_exit(0);
+    }
+    ::close(go[0]);
+    int faults = 0;
+    std::string first;
+    for (int round = 0; round < 200; ++round) {
+        Status checked = TableCheck::run(dbf);
+        if (!checked.ok() && faults++ == 0)
+            first = describe(checked);
+    }
+    (void)!::write(go[1], "x", 1);
+    ::close(go[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(faults, 0) << first;
+    expectSound();
 }
