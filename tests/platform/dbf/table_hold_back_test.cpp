@@ -254,6 +254,7 @@ TEST_F(HoldBackTest, SecondStationSeesEveryCommittedRecordWhileAnAppendIsHeldBac
     auto second = open();
     ASSERT_TRUE(first->append().ok());
     EXPECT_EQ(byName(*second), (std::vector<std::uint32_t>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(byName(*open(OpenOptions{.readOnly = true})), (std::vector<std::uint32_t>{1, 2, 3, 4, 5}));
     expectSound();
     ASSERT_TRUE(second->append().ok());
     ASSERT_EQ(second->recno(), 7u);
