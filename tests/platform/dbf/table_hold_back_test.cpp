@@ -31,6 +31,15 @@ protected:
         t.tag("NR", "NR", false, true);            // unique
         t.tag("POS", "NR", false, false, "NR > 2");  // FOR
         dbf = t.dbfPath;
+        t.table.reset();
+        startTable = readAll(dbf);
+        startIndex = readAll(t.cdxPath);
+    }
+    // Back to the five records of the start, for the next case.
+    void restart()
+    {
+        std::ofstream(dbf, std::ios::binary | std::ios::trunc) << startTable;
+        std::ofstream(folder.file("KUNDEN.cdx"), std::ios::binary | std::ios::trunc) << startIndex;
     }
     std::unique_ptr<Table> open(OpenOptions options = {})
     {
@@ -92,7 +101,7 @@ protected:
     }
 
     telv::test::TempDataFolder folder;
-    std::string dbf;
+    std::string dbf, startTable, startIndex;
 };
 
 } // namespace
@@ -147,16 +156,12 @@ TEST_F(HoldBackTest, WriterKilledAnywhereAroundAHeldBackAppendLeavesTableAndInde
              ASSERT_TRUE(t.close().ok());
          }},
     };
-    const std::string start = readAll(dbf), startIndex = readAll(folder.file("KUNDEN.cdx").string());
     for (const KilledWriter& writer : writers)
         for (FaultEnv::Action action : {FaultEnv::Action::Kill, FaultEnv::Action::Tear}) {
             for (int n = 1;; ++n) {
                 SCOPED_TRACE(std::string(writer.name) + (action == FaultEnv::Action::Tear ? ", torn" : ", killed") +
                              " at change " + std::to_string(n));
-                {
-                    std::ofstream(dbf, std::ios::binary | std::ios::trunc) << start;
-                    std::ofstream(folder.file("KUNDEN.cdx"), std::ios::binary | std::ios::trunc) << startIndex;
-                }
+                restart();
                 const bool killed = killedIn([&] {
                     FaultEnv env;
                     auto t = open(OpenOptions{.env = &env});
@@ -214,13 +219,9 @@ TEST_F(HoldBackTest, AnyUseOfTheTableBeforeTheFirstCommitKeepsTheAppendedRecordI
         {"reindex", true, [](Table& t) { return TableMaintenance::reindex(t); }},
         {"exclusive close", true, [](Table& t) { return t.close(); }},
     };
-    const std::string start = readAll(dbf), startIndex = readAll(folder.file("KUNDEN.cdx").string());
     for (const Use& use : uses) {
         SCOPED_TRACE(use.name);
-        {
-            std::ofstream(dbf, std::ios::binary | std::ios::trunc) << start;
-            std::ofstream(folder.file("KUNDEN.cdx"), std::ios::binary | std::ios::trunc) << startIndex;
-        }
+        restart();
         {
             auto t = open(OpenOptions{.exclusive = use.exclusive});
             ASSERT_TRUE(t->append().ok());
@@ -293,16 +294,12 @@ TEST_F(HoldBackTest, FailedFirstIndexWriteAfterAnAppendThenCloseLosesNothing)
          }},
         {"move", false, [](Table& t) { return t.goTo(2); }},
     };
-    const std::string start = readAll(dbf), startIndex = readAll(folder.file("KUNDEN.cdx").string());
     for (const FirstUse& use : uses)
         for (int write : {1, 2, 3})
             for (bool healedBeforeClose : {false, true}) {
                 SCOPED_TRACE(std::string(use.name) + ", index write " + std::to_string(write) +
                              (healedBeforeClose ? ", healed" : ", failing"));
-                {
-                    std::ofstream(dbf, std::ios::binary | std::ios::trunc) << start;
-                    std::ofstream(folder.file("KUNDEN.cdx"), std::ios::binary | std::ios::trunc) << startIndex;
-                }
+                restart();
                 {
                     FaultEnv env;
                     auto t = open(OpenOptions{.env = &env});
