@@ -215,25 +215,30 @@ Error CdxIndex::keyError(const CdxTag& tag, std::uint32_t recno, const Error& er
 
 Status CdxIndex::lock()
 {
-    if (Status s = repairedIfNeeded(m_file->lock()); !s)
+    if (Status s = writeHeldBack(); !s)
         return s;
-    if (!m_heldBack)
-        return success();
-    if (Status s = writeKeys(m_heldBack->recno, nullptr, m_heldBack->record, true); !s) {
-        m_file->discard();
-        return s;
-    }
-    m_heldBack.reset();
-    return success();
+    return repairedIfNeeded(m_file->lock());
 }
 
+// In a lock of its own: the keys are held back until they are on disk.
 Status CdxIndex::writeHeldBack()
 {
     if (!m_heldBack)
         return success();
-    if (Status s = noteDamage(lock()); !s)
+    if (m_damage) {
+        m_heldBack.reset();  // nothing more is written to a damaged file; a re-index builds it anew
+        return success();
+    }
+    if (Status s = noteDamage(repairedIfNeeded(m_file->lock())); !s)
         return s;
-    return noteDamage(m_file->unlock());
+    if (Status s = writeKeys(m_heldBack->recno, nullptr, m_heldBack->record, true); !s) {
+        m_file->discard();
+        return noteDamage(s);
+    }
+    if (Status s = noteDamage(m_file->unlock()); !s)
+        return s;
+    m_heldBack.reset();
+    return success();
 }
 
 Status CdxIndex::repairedIfNeeded(Status locked)
@@ -478,8 +483,10 @@ Status CdxIndex::recordChanged(std::uint32_t recno, const RecordBuffer& before, 
             m_file->discard();
             return noteDamage(s);
         }
+        if (Status s = noteDamage(m_file->unlock()); !s)
+            return s;
         m_heldBack.reset();
-        return noteDamage(m_file->unlock());
+        return success();
     }
     if (before.bytes() == after.bytes())
         return success();

@@ -122,8 +122,9 @@ private:
 template <typename T, typename Body>
 Result<T> CdxIndex::walk(Body&& body)
 {
-    Status locked = m_heldBack ? lock() : repairedIfNeeded(m_file->lockForWalk());
-    if (Status s = noteDamage(std::move(locked)); !s)
+    if (Status s = writeHeldBack(); !s)
+        return s.error();
+    if (Status s = noteDamage(repairedIfNeeded(m_file->lockForWalk())); !s)
         return s.error();
     Result<T> result = body();
     if (m_file->walkOutdated()) {
