@@ -220,7 +220,6 @@ Status CdxIndex::lock()
     return repairedIfNeeded(m_file->lock());
 }
 
-// In a lock of its own: the keys are held back until they are on disk.
 Status CdxIndex::writeHeldBack()
 {
     if (!m_heldBack)
@@ -229,9 +228,17 @@ Status CdxIndex::writeHeldBack()
         m_heldBack.reset();  // nothing more is written to a damaged file; a re-index builds it anew
         return success();
     }
+    return writeHeldBackAs(m_heldBack->record);
+}
+
+// The held-back record's entries for `contents`, in a lock of its own: held back until that lock's
+// flush succeeded. Ensured from the blank keys, as a repair meanwhile may have indexed the blank
+// record.
+Status CdxIndex::writeHeldBackAs(const RecordBuffer& contents)
+{
     if (Status s = noteDamage(repairedIfNeeded(m_file->lock())); !s)
         return s;
-    if (Status s = writeKeys(m_heldBack->recno, nullptr, m_heldBack->record, true); !s) {
+    if (Status s = writeKeys(m_heldBack->recno, &m_heldBack->record, contents, true); !s) {
         m_file->discard();
         return noteDamage(s);
     }
@@ -475,19 +482,8 @@ Status CdxIndex::recordChanged(std::uint32_t recno, const RecordBuffer& before, 
 {
     if (Status s = usable(); !s)
         return s;
-    if (m_heldBack && m_heldBack->recno == recno) {
-        if (Status s = noteDamage(repairedIfNeeded(m_file->lock())); !s)
-            return s;
-        // Ensured from the blank keys: a repair meanwhile may have indexed the blank record.
-        if (Status s = writeKeys(recno, &m_heldBack->record, after, true); !s) {
-            m_file->discard();
-            return noteDamage(s);
-        }
-        if (Status s = noteDamage(m_file->unlock()); !s)
-            return s;
-        m_heldBack.reset();
-        return success();
-    }
+    if (m_heldBack && m_heldBack->recno == recno)
+        return writeHeldBackAs(after);
     if (before.bytes() == after.bytes())
         return success();
     if (Status s = noteDamage(lock()); !s)

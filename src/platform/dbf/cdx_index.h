@@ -98,6 +98,7 @@ private:
     Status sortKeys(CdxTagLoader& loader, const std::vector<CdxTag*>& tags);
     Status insertKey(CdxTag& tag, const std::string& key, std::uint32_t recno);
     Status writeKeys(std::uint32_t recno, const RecordBuffer* before, const RecordBuffer& after, bool ensure);
+    Status writeHeldBackAs(const RecordBuffer& contents);
     Status rebuildTrees();
     // `locked`, the result of taking the index lock, after repairing a file marked for it.
     Status repairedIfNeeded(Status locked);
