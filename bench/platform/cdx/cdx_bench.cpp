@@ -175,6 +175,42 @@ double lockFloorMicros(const std::string& cdx, const std::string& dbf, std::size
     return took * 1e6 / rounds;
 }
 
+// The system calls one shared append with its commit cannot do without, made bare on a scratch
+// file: header lock, new record's lock, blank record, count, header unlock, the record's values,
+// index lock and unlock, record unlock.
+double appendFloorMicros(const std::string& path, std::size_t recordLength, std::uint32_t rounds)
+{
+    const int file = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
+    struct flock lock {};
+    lock.l_whence = SEEK_SET;
+    lock.l_len = 1;
+    const auto setLock = [&](off_t at, short type) {
+        lock.l_start = at;
+        lock.l_type = type;
+        ::fcntl(file, F_OFD_SETLK, &lock);
+    };
+    const std::vector<char> record(recordLength + 1, ' ');
+    const auto start = Clock::now();
+    for (std::uint32_t i = 0; i < rounds; ++i) {
+        const off_t at = off_t(4096 + std::uint64_t(i) * recordLength);
+        setLock(0x7FFFFFFE, F_WRLCK);
+        setLock(0x7FFFFFFE - 1 - off_t(i), F_WRLCK);
+        bool written = ::pwrite(file, record.data(), record.size(), at) == ssize_t(record.size());
+        written = written && ::pwrite(file, &i, 4, 4) == 4;
+        setLock(0x7FFFFFFE, F_UNLCK);
+        written = written && ::pwrite(file, record.data(), recordLength, at) == ssize_t(recordLength);
+        setLock(0x7FFFFFF0, F_WRLCK);
+        setLock(0x7FFFFFF0, F_UNLCK);
+        setLock(0x7FFFFFFE - 1 - off_t(i), F_UNLCK);
+        if (!written)
+            std::exit(1);
+    }
+    const double took = seconds(start);
+    ::close(file);
+    std::filesystem::remove(path);
+    return took * 1e6 / rounds;
+}
+
 struct TagSpec {
     const char* name;
     const char* key;
@@ -338,6 +374,10 @@ int main(int argc, char** argv)
     std::printf("append %u records with 3 tags maintained (shared): %.2f s (%.0f records/s); baseline without "
                 "index: %.0f records/s\n",
                 appends, appendTook, appends / appendTook, appends / plainTook);
+    const double floor = appendFloorMicros((folder / "FLOOR.BIN").string(), table->header().recordLength(), appends);
+    std::printf("  floor of a shared append with its commit, bare system calls (6 locks and unlocks, 3 writes): "
+                "%.2f us (%.0f records/s)\n",
+                floor, 1e6 / floor);
 
     // Exact seeks of names that exist (upper-cased as the key is).
     const std::uint32_t total = must(table->recordCount(), "count");

@@ -215,18 +215,8 @@ Error CdxIndex::keyError(const CdxTag& tag, std::uint32_t recno, const Error& er
 
 Status CdxIndex::lock()
 {
-    if (Status s = repairedIfNeeded(m_file->lock()); !s)
+    if (Status s = writeHeldBack(); !s)
         return s;
-    if (!m_heldBack)
-        return success();
-    if (Status s = writeKeys(m_heldBack->recno, nullptr, m_heldBack->record, true); !s) {
-        m_file->discard();
-        return s;
-    }
-    // Flushed on their own: they stay held back until they are on disk (a failed flush drops them).
-    if (Status s = m_file->unlock(); !s)
-        return s;
-    m_heldBack.reset();
     return repairedIfNeeded(m_file->lock());
 }
 
@@ -234,9 +224,28 @@ Status CdxIndex::writeHeldBack()
 {
     if (!m_heldBack)
         return success();
-    if (Status s = noteDamage(lock()); !s)
+    if (m_damage) {
+        m_heldBack.reset();  // nothing more is written to a damaged file; a re-index builds it anew
+        return success();
+    }
+    return writeHeldBackAs(m_heldBack->record);
+}
+
+// The held-back record's entries for `contents`, in a lock of its own: held back until that lock's
+// flush succeeded. Ensured from the blank keys, as a repair meanwhile may have indexed the blank
+// record.
+Status CdxIndex::writeHeldBackAs(const RecordBuffer& contents)
+{
+    if (Status s = noteDamage(repairedIfNeeded(m_file->lock())); !s)
         return s;
-    return noteDamage(m_file->unlock());
+    if (Status s = writeKeys(m_heldBack->recno, &m_heldBack->record, contents, true); !s) {
+        m_file->discard();
+        return noteDamage(s);
+    }
+    if (Status s = noteDamage(m_file->unlock()); !s)
+        return s;
+    m_heldBack.reset();
+    return success();
 }
 
 Status CdxIndex::repairedIfNeeded(Status locked)
@@ -473,20 +482,8 @@ Status CdxIndex::recordChanged(std::uint32_t recno, const RecordBuffer& before, 
 {
     if (Status s = usable(); !s)
         return s;
-    if (m_heldBack && m_heldBack->recno == recno) {
-        if (Status s = noteDamage(repairedIfNeeded(m_file->lock())); !s)
-            return s;
-        // Ensured from the blank keys: a repair meanwhile may have indexed the blank record.
-        if (Status s = writeKeys(recno, &m_heldBack->record, after, true); !s) {
-            m_file->discard();
-            return noteDamage(s);
-        }
-        // Held back until the flush succeeded: the table writes the blank record back on failure.
-        if (Status s = noteDamage(m_file->unlock()); !s)
-            return s;
-        m_heldBack.reset();
-        return success();
-    }
+    if (m_heldBack && m_heldBack->recno == recno)
+        return writeHeldBackAs(after);
     if (before.bytes() == after.bytes())
         return success();
     if (Status s = noteDamage(lock()); !s)

@@ -98,6 +98,7 @@ private:
     Status sortKeys(CdxTagLoader& loader, const std::vector<CdxTag*>& tags);
     Status insertKey(CdxTag& tag, const std::string& key, std::uint32_t recno);
     Status writeKeys(std::uint32_t recno, const RecordBuffer* before, const RecordBuffer& after, bool ensure);
+    Status writeHeldBackAs(const RecordBuffer& contents);
     Status rebuildTrees();
     // `locked`, the result of taking the index lock, after repairing a file marked for it.
     Status repairedIfNeeded(Status locked);
@@ -122,8 +123,9 @@ private:
 template <typename T, typename Body>
 Result<T> CdxIndex::walk(Body&& body)
 {
-    Status locked = m_heldBack ? lock() : repairedIfNeeded(m_file->lockForWalk());
-    if (Status s = noteDamage(std::move(locked)); !s)
+    if (Status s = writeHeldBack(); !s)
+        return s.error();
+    if (Status s = noteDamage(repairedIfNeeded(m_file->lockForWalk())); !s)
         return s.error();
     Result<T> result = body();
     if (m_file->walkOutdated()) {

@@ -160,8 +160,9 @@ TEST_F(TableFailureTest, AppendThatFailsLeavesNoRecordAndNoLock)
 // writes the final keys only.
 TEST_F(TableFailureTest, FirstCommitOfAnAppendThatFailsInItsIndexKeepsTheRecordBlankUntilTheRetry)
 {
-    // The first commit writes the record (1), then the index (mark 2, pages, clear); nothing else.
-    for (int write : {1, 2, 3, 4}) {
+    // The first commit writes the record (1), then the index (bookkeeping 2, mark 3, pages, mark
+    // cleared); nothing else. NR stays blank: its key is the one the blank record had.
+    for (int write : {1, 2, 3, 4, 5, 6}) {
         SCOPED_TRACE("failing write " + std::to_string(write));
         FaultEnv env;
         auto t = open(OpenOptions{.env = &env});
@@ -169,7 +170,6 @@ TEST_F(TableFailureTest, FirstCommitOfAnAppendThatFailsInItsIndexKeepsTheRecordB
         ASSERT_EQ(t->recno(), 6u);
         const std::string name = "Neu" + std::to_string(write);
         ASSERT_TRUE(t->putText("NAME", name).ok());
-        ASSERT_TRUE(t->putNumber("NR", 6).ok());
         env.inject(FaultEnv::Step::Write, write, FaultEnv::Action::Fail);
         EXPECT_FALSE(t->commit().ok());
         EXPECT_EQ(nameOnDisk(6), "");
