@@ -123,10 +123,10 @@ private:
     std::vector<std::uint32_t> m_recnos;
 };
 
-// `changing`: records whose keys a live writer may be changing (IndexJournal::notedRecords); their
-// entries are not compared.
-Status checkTag(CdxIndex& index, CdxTag& tag, std::uint32_t recordCount, std::set<std::uint32_t>& pages,
-                const std::set<std::uint32_t>& changing)
+// Requires: locked. The records a table journal names are left out: a writer may have written them
+// and wait for the index lock to change their keys. The journals are read after the records, as a
+// writer notes a record before it writes it.
+Status checkTag(CdxIndex& index, CdxTag& tag, std::uint32_t recordCount, std::set<std::uint32_t>& pages)
 {
     TableRecords& records = index.records();
     CdxFile& file = index.file();
@@ -140,8 +140,6 @@ Status checkTag(CdxIndex& index, CdxTag& tag, std::uint32_t recordCount, std::se
     if (tag.unique())
         byRecord.resize(recordCount + 1);
     for (std::uint32_t recno = 1; recno <= recordCount; ++recno) {
-        if (changing.count(recno))
-            continue;
         auto record = records.readRecord(recno);
         if (!record)
             return record.error();
@@ -155,19 +153,15 @@ Status checkTag(CdxIndex& index, CdxTag& tag, std::uint32_t recordCount, std::se
         else
             expected.add(**key, recno);
     }
+    const std::set<std::uint32_t> changing =
+        IndexJournal::notedRecords(file.env(), FileFinder::withExtension(index.path(), ".dbf"));
     expected.sort(false);
 
-    if (Status s = index.lock(); !s)
-        return s;
     auto header = file.header(tag.headerOffset());
-    if (!header) {
-        file.discard();
+    if (!header)
         return header.error();
-    }
     TreeWalk walk(file, tag, recordCount, pages);
-    Status walked = walk.run((*header)->root);
-    file.discard();
-    if (!walked)
+    if (Status walked = walk.run((*header)->root); !walked)
         return walked;
     if (tag.unique()) {
         for (std::size_t i = 0; i < walk.entries(); ++i) {
@@ -181,19 +175,24 @@ Status checkTag(CdxIndex& index, CdxTag& tag, std::uint32_t recordCount, std::se
         }
         return success();
     }
-    std::size_t compared = 0;  // the entries of records not changing
+    // Entries and expected keys, each without the records changing.
+    std::size_t held = 0, next = 0, wanted = 0;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        wanted += changing.count(expected.recno(i)) ? 0 : 1;
     for (std::size_t entry = 0; entry < walk.entries(); ++entry) {
         if (changing.count(walk.recno(entry)))
             continue;
-        if (compared < expected.size() &&
-            (walk.recno(entry) != expected.recno(compared) || walk.key(entry) != expected.key(compared)))
-            return fault("record " + std::to_string(expected.recno(compared)) + " has no matching key (entry " +
+        while (next < expected.size() && changing.count(expected.recno(next)))
+            ++next;
+        if (next < expected.size() &&
+            (walk.recno(entry) != expected.recno(next) || walk.key(entry) != expected.key(next)))
+            return fault("record " + std::to_string(expected.recno(next)) + " has no matching key (entry " +
                          std::to_string(entry + 1) + " is record " + std::to_string(walk.recno(entry)) + ")");
-        ++compared;
+        ++next;
+        ++held;
     }
-    if (compared != expected.size())
-        return fault("tag holds " + std::to_string(compared) + " keys, the records give " +
-                     std::to_string(expected.size()));
+    if (held != wanted)
+        return fault("tag holds " + std::to_string(held) + " keys, the records give " + std::to_string(wanted));
     return success();
 }
 
@@ -249,26 +248,33 @@ Status checkOtherPages(CdxIndex& index, std::set<std::uint32_t>& pages)
     return success();
 }
 
+// Requires: locked.
+Status checkLocked(CdxIndex& index)
+{
+    auto count = index.records().recordCount();
+    if (!count)
+        return count.error();
+    std::set<std::uint32_t> pages;
+    for (const auto& tag : index.tagList())
+        if (Status s = checkTag(index, *tag, *count, pages); !s)
+            return s;
+    return checkOtherPages(index, pages);
+}
+
 } // namespace
 
 Status CdxChecker::check(CdxIndex& index)
 {
     if (index.damage())
         return *index.damage();
-    auto count = index.records().recordCount();
-    if (!count)
-        return count.error();
-    std::set<std::uint32_t> pages;
-    const std::set<std::uint32_t> changing =
-        IndexJournal::notedRecords(index.file().env(), FileFinder::withExtension(index.path(), ".dbf"));
-    for (const auto& tag : index.tagList())
-        if (Status s = checkTag(index, *tag, *count, pages, changing); !s)
-            return index.noteDamage(s);
+    // One index lock over the whole check: no key changes between the records read and the trees
+    // walked, and no page moves from one tree to another (writers wait; appends go on, their keys
+    // wait for the lock).
     if (Status s = index.lock(); !s)
         return index.noteDamage(s);
-    Status others = checkOtherPages(index, pages);
+    Status checked = checkLocked(index);
     index.file().discard();
-    return index.noteDamage(others);
+    return index.noteDamage(checked);
 }
 
 } // namespace platform::dbf

@@ -162,13 +162,13 @@ Status Table::append()
     if (lockNew)
         if (Status ok = m_file.tryLock(m_locks.record(recno), LockKind::Exclusive); !ok)
             return makeError(ok.error().code, ok.error().message, recordContext(recno));
+    RecordBuffer blank(m_header);
     if (m_index)
-        if (Status ok = noteAppend(recno); !ok) {
+        if (Status ok = noteAppend(recno, blank); !ok) {
             if (lockNew)
                 (void)m_file.unlock(m_locks.record(recno));
             return ok;
         }
-    RecordBuffer blank(m_header);
     std::string bytes = blank.bytes();
     bytes.push_back(DbfHeader::kEndOfFile);
     const std::uint64_t offset = m_header.length() + std::uint64_t(count) * m_header.recordLength();

@@ -250,11 +250,13 @@ Status TableFiles::writeCount(std::uint32_t count)
     return written;
 }
 
-Status TableFiles::noteAppend(std::uint32_t recno)
+Status TableFiles::noteAppend(std::uint32_t recno, const RecordBuffer& blank)
 {
     if (Status ok = settleAppend(); !ok)
         return ok;
-    return m_journal.note(*m_env, m_path, recno, nullptr);
+    // Noted as a change from blank: the note also covers the record's first change, and a repair
+    // meanwhile may have indexed the blank record, whose keys a replay must then drop.
+    return m_journal.note(*m_env, m_path, recno, &blank);
 }
 
 void TableFiles::appendIndexed(std::uint32_t recno)

@@ -117,8 +117,8 @@ protected:
     // Invariant 3. Sets the new memos' blocks in `after`.
     Status writeChange(std::uint32_t recno, const RecordBuffer& before, RecordBuffer& after,
                        const std::map<std::size_t, std::string>& memos);
-    // Notes an append in the journal before its first write.
-    Status noteAppend(std::uint32_t recno);
+    // Notes an append of the blank record `blank` in the journal before its first write.
+    Status noteAppend(std::uint32_t recno, const RecordBuffer& blank);
     // After the appended record's blank keys went to the index or were held back by it.
     void appendIndexed(std::uint32_t recno);
     // Has the index write the keys it holds back for an append, ending the append's note.

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 using namespace platform;
 using namespace platform::dbf;
@@ -124,6 +125,47 @@ TEST_F(TableDamageTest, CountThatDisagreesWithTheFileBeyondOneUnfinishedAppendIs
         } else {
             expect(exclusive->append(), "append");
         }
+    }
+}
+
+// A shared table object that found its count sound once: another station's append is taken as
+// it comes, and a count another program writes that disagrees with the file is still refused.
+TEST_F(TableDamageTest, CountWrittenElsewhereAfterASoundOneIsCheckedAgain)
+{
+    struct Case {
+        const char* what;
+        std::uint32_t stated;
+        std::uint32_t read;  // records the open object sees
+        bool sound;
+    };
+    const Case cases[] = {
+        {"another station appended", 4, 4, true},
+        {"the header counts more than the file holds", 9, 4, false},
+        {"the header counts fewer than the file holds", 1, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string start = [&] {
+            std::ifstream in(path, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        }();
+        auto t = Table::open(path).value();
+        ASSERT_EQ(*t->recordCount(), 3u);
+        ASSERT_TRUE(t->goBottom().ok());
+        {
+            auto other = Table::open(path).value();
+            ASSERT_TRUE(other->append().ok());
+            ASSERT_TRUE(other->close().ok());
+        }
+        poke(4, std::string{char(c.stated), 0, 0, 0});
+        EXPECT_EQ(*t->recordCount(), c.read);
+        Status appended = t->append();
+        EXPECT_EQ(appended.ok(), c.sound) << (appended.ok() ? "" : appended.error().message);
+        if (!c.sound) {
+            EXPECT_EQ(appended.error().code, ErrorCode::Corruption);
+        }
+        t.reset();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << start;
     }
 }
 
