@@ -104,10 +104,6 @@ protected:
     std::string dbf, startTable, startIndex;
 };
 
-} // namespace
-
-namespace {
-
 // What a writer does after it opened the table; the kill loop stops it before (or in the middle of)
 // each of its changes in turn.
 struct KilledWriter {
