@@ -104,8 +104,8 @@ public:
     virtual Status recordAppended(std::uint32_t recno, const RecordBuffer& record) = 0;
     virtual Status recordChanged(std::uint32_t recno, const RecordBuffer& before, const RecordBuffer& after) = 0;
     // The appended record whose keys are held back (call 1), 0 for none.
-    virtual std::uint32_t heldBack() const { return 0; }
-    virtual Status writeHeldBack() { return success(); }
+    virtual std::uint32_t heldBack() const = 0;
+    virtual Status writeHeldBack() = 0;
     // Makes the record's entries those of its bytes on disk, dropping the entries of `before`.
     virtual Status rekey(std::uint32_t recno, const std::optional<std::string>& before) = 0;
     virtual Status reopen() = 0;
