@@ -20,6 +20,15 @@ inline std::uint32_t le32(const void* at)
     return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
 }
 
+inline std::uint64_t le64(const void* at)
+{
+    std::uint64_t value;
+    std::memcpy(&value, at, sizeof value);
+    if constexpr (std::endian::native == std::endian::big)
+        value = __builtin_bswap64(value);
+    return value;
+}
+
 inline std::uint16_t be16(const void* at)
 {
     const auto* p = static_cast<const std::uint8_t*>(at);

@@ -3,6 +3,7 @@
 
 #include "platform/dbf/byte_order.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace platform::dbf {
@@ -285,6 +286,7 @@ Result<CdxTagHeader*> CdxFile::header(std::uint32_t offset)
 
 void CdxFile::forgetNode(std::uint32_t offset)
 {
+    std::erase_if(m_dirtyNodes, [offset](const DirtyNode& d) { return d.offset == offset; });
     m_nodes.erase(offset);
     RecentNode& recent = m_recent[(offset / kCdxPageSize) % kRecentNodes];
     if (recent.offset == offset)
@@ -326,7 +328,7 @@ void CdxFile::markHeaderDirty(std::uint32_t offset)
 
 void CdxFile::markDirty(const CdxNode& node, const CdxNodeCodec& codec)
 {
-    m_dirtyNodes.insert_or_assign(node.offset, codec);
+    m_dirtyNodes.push_back({node.offset, &node, codec});
     changed();
 }
 
@@ -373,7 +375,6 @@ void CdxFile::freePage(std::uint32_t offset)
     m_freedPages[offset] = bytes;
     m_freeHead = offset;
     forgetNode(offset);
-    m_dirtyNodes.erase(offset);
     changed();
 }
 
@@ -394,7 +395,6 @@ Status CdxFile::replaceFreeList(const std::vector<std::uint32_t>& pages)
         run.resize(run.size() + kCdxPageSize, 0);
         bytes::putLe32(run.data() + run.size() - kCdxPageSize, i + 1 < pages.size() ? pages[i + 1] : 0);
         forgetNode(pages[i]);
-        m_dirtyNodes.erase(pages[i]);
     }
     if (!run.empty())
         if (Status s = m_file.writeAt(runStart, run.data(), run.size()); !s)
@@ -468,15 +468,20 @@ Status CdxFile::flush()
         run.resize(run.size() + kCdxPageSize);
         return run.data() + run.size() - kCdxPageSize;
     };
+    std::sort(m_dirtyNodes.begin(), m_dirtyNodes.end(),
+              [](const DirtyNode& a, const DirtyNode& b) { return a.offset < b.offset; });
+    m_dirtyNodes.erase(std::unique(m_dirtyNodes.begin(), m_dirtyNodes.end(),
+                                   [](const DirtyNode& a, const DirtyNode& b) { return a.offset == b.offset; }),
+                       m_dirtyNodes.end());
     auto freed = m_freedPages.begin();
     for (auto dirty = m_dirtyNodes.begin(); dirty != m_dirtyNodes.end() || freed != m_freedPages.end();) {
         const bool nodeFirst =
-            freed == m_freedPages.end() || (dirty != m_dirtyNodes.end() && dirty->first < freed->first);
-        std::uint8_t* page = addPage(nodeFirst ? dirty->first : freed->first);
+            freed == m_freedPages.end() || (dirty != m_dirtyNodes.end() && dirty->offset < freed->first);
+        std::uint8_t* page = addPage(nodeFirst ? dirty->offset : freed->first);
         if (!written)
             return written;
         if (nodeFirst) {
-            dirty->second.encode(m_nodes.at(dirty->first), page);
+            dirty->codec.encodeChanged(*dirty->node, page);
             ++dirty;
         } else {
             std::memcpy(page, freed->second.data(), kCdxPageSize);

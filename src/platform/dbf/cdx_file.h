@@ -138,7 +138,7 @@ private:
         m_changed = true;
         ++m_generation;
     }
-    // A page forgotten by the cache.
+    // A page forgotten by the cache (and by the changes to write).
     void forgetNode(std::uint32_t offset);
 
     // The last node looked up at each of a few slots: most walks meet the same pages again.
@@ -147,6 +147,12 @@ private:
         CdxNode* node = nullptr;
     };
     static constexpr std::size_t kRecentNodes = 256;
+    // A changed node; listed again for every change, sorted and made unique when written.
+    struct DirtyNode {
+        std::uint32_t offset;
+        const CdxNode* node;
+        CdxNodeCodec codec;
+    };
 
     File m_file;
     bool m_readOnly = false;
@@ -167,7 +173,7 @@ private:
     std::array<RecentNode, kRecentNodes> m_recent{};
     std::unordered_map<std::uint32_t, CdxNode> m_nodes;
     std::unordered_map<std::uint32_t, CdxTagHeader> m_headers;
-    std::map<std::uint32_t, CdxNodeCodec> m_dirtyNodes;
+    std::vector<DirtyNode> m_dirtyNodes;
     std::set<std::uint32_t> m_dirtyHeaders;
     std::map<std::uint32_t, std::array<std::uint8_t, kCdxPageSize>> m_freedPages;
 };

@@ -1,6 +1,7 @@
 // Entry editing of a decoded CDX node.
 #include "platform/dbf/cdx_node.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace platform::dbf {
@@ -12,6 +13,7 @@ void CdxNode::insert(std::size_t i, std::string_view k, std::uint32_t recno, std
     // new neighbour.
     if (packedKeysBound != kUnknownSize)
         packedKeysBound += 2 * std::size_t(keyLength);
+    packedFrom = std::min(packedFrom, i);
     keys.insert(i * keyLength, k);
     recnos.insert(recnos.begin() + static_cast<std::ptrdiff_t>(i), recno);
     if (!leaf)
@@ -23,6 +25,7 @@ void CdxNode::erase(std::size_t i)
     assert(i < count());
     if (packedKeysBound != kUnknownSize)
         packedKeysBound += keyLength;  // the key after it, against its new neighbour
+    packedFrom = std::min(packedFrom, i);
     keys.erase(i * keyLength, keyLength);
     recnos.erase(recnos.begin() + static_cast<std::ptrdiff_t>(i));
     if (!leaf)
@@ -34,6 +37,8 @@ void CdxNode::moveTail(std::size_t from, CdxNode& tail)
     assert(from <= count() && tail.count() == 0);
     packedKeysBound = kUnknownSize;
     tail.packedKeysBound = kUnknownSize;
+    packedFrom = std::min(packedFrom, from);
+    tail.packedFrom = 0;
     const auto at = static_cast<std::ptrdiff_t>(from);
     tail.keys.assign(keys, from * keyLength);
     keys.resize(from * keyLength);

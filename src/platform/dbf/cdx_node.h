@@ -28,6 +28,10 @@ struct CdxNode {
     // the codec sets it exactly whenever it packs them.
     static constexpr std::size_t kUnknownSize = std::size_t(-1);
     mutable std::size_t packedKeysBound = kUnknownSize;
+    // The leaf page as CdxNodeCodec::encodeChanged() last packed it (empty before); the entries
+    // before packedFrom are unchanged since, and so are their packed bytes.
+    mutable std::vector<std::uint8_t> packed;
+    mutable std::size_t packedFrom = 0;
 
     std::size_t count() const { return recnos.size(); }
     std::string_view key(std::size_t i) const

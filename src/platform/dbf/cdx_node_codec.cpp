@@ -119,11 +119,10 @@ bool CdxNodeCodec::LeafSizer::tryAdd(std::string_view key, std::uint32_t recno)
 }
 
 template <typename F>
-void CdxNodeCodec::forEachPacked(const CdxNode& node, F&& f) const
+void CdxNodeCodec::forEachPacked(const CdxNode& node, F&& f, std::size_t from, std::size_t previousTrail) const
 {
-    std::string_view previous;
-    std::size_t previousTrail = 0;
-    for (std::size_t i = 0; i < node.count(); ++i) {
+    std::string_view previous = from > 0 ? node.key(from - 1) : std::string_view();
+    for (std::size_t i = from; i < node.count(); ++i) {
         const std::string_view k = node.key(i);
         const std::size_t trail = trailOf(k);
         const std::size_t dup = i == 0 ? 0 : dupOf(previous, previousTrail, k, trail);
@@ -158,41 +157,87 @@ bool CdxNodeCodec::fits(const CdxNode& node) const
 void CdxNodeCodec::encode(const CdxNode& node, std::uint8_t* page) const
 {
     assert(node.leaf ? leafBytes(node) <= kLeafSpace : fits(node));  // exactly, not by the bound
+    if (node.leaf) {
+        packLeaf(node, page, entrySize(maxRecnoOf(node)), 0, kCdxPageSize, 0);
+        return;
+    }
     std::memset(page, 0, kCdxPageSize);
-    bytes::putLe16(page, (node.leaf ? 2u : 0u) | (node.root ? 1u : 0u));
+    bytes::putLe16(page, node.root ? 1u : 0u);
     bytes::putLe16(page + 2, static_cast<std::uint32_t>(node.count()));
     bytes::putLe32(page + 4, node.left);
     bytes::putLe32(page + 8, node.right);
+    for (std::size_t i = 0; i < node.count(); ++i) {
+        std::uint8_t* e = page + 12 + i * (m_keyLength + 8u);
+        std::memcpy(e, node.key(i).data(), m_keyLength);
+        bytes::putBe32(e + m_keyLength, node.recnos[i]);
+        bytes::putBe32(e + m_keyLength + 4, node.children[i]);
+    }
+}
+
+void CdxNodeCodec::encodeChanged(const CdxNode& node, std::uint8_t* page) const
+{
     if (!node.leaf) {
-        for (std::size_t i = 0; i < node.count(); ++i) {
-            std::uint8_t* e = page + 12 + i * (m_keyLength + 8u);
-            std::memcpy(e, node.key(i).data(), m_keyLength);
-            bytes::putBe32(e + m_keyLength, node.recnos[i]);
-            bytes::putBe32(e + m_keyLength + 4, node.children[i]);
-        }
+        encode(node, page);
         return;
     }
+    assert(leafBytes(node) <= kLeafSpace);
+    std::vector<std::uint8_t>& packed = node.packed;
     const std::size_t nb = entrySize(maxRecnoOf(node));
+    std::size_t from = 0, pos = kCdxPageSize, previousTrail = 0;
+    if (packed.size() == kCdxPageSize && packed[23] == nb) {
+        // Where the unchanged entries' keys end, from their dup and trail counts on the page.
+        from = std::min(node.packedFrom, node.count());
+        const int recBits = int(8 * nb) - 2 * m_countBits;
+        const std::uint64_t countMask = (std::uint64_t(1) << m_countBits) - 1;
+        for (std::size_t i = 0; i < from; ++i) {
+            const std::uint8_t* entry = packed.data() + 24 + i * nb;
+            std::uint64_t v = 0;
+            if (entry + 8 <= packed.data() + kCdxPageSize)
+                v = bytes::le64(entry);
+            else
+                for (std::size_t b = nb; b-- > 0;)
+                    v = (v << 8) | entry[b];
+            previousTrail = std::size_t((v >> (recBits + m_countBits)) & countMask);
+            pos -= m_keyLength - std::size_t((v >> recBits) & countMask) - previousTrail;
+        }
+    } else {
+        packed.resize(kCdxPageSize);
+    }
+    packLeaf(node, packed.data(), nb, from, pos, previousTrail);
+    node.packedFrom = node.count();
+    std::memcpy(page, packed.data(), kCdxPageSize);
+}
+
+void CdxNodeCodec::packLeaf(const CdxNode& node, std::uint8_t* page, std::size_t nb, std::size_t from,
+                            std::size_t pos, std::size_t previousTrail) const
+{
     const int recBits = int(8 * nb) - 2 * m_countBits;
-    std::size_t pos = kCdxPageSize;
-    forEachPacked(node, [&](std::size_t i, std::string_view k, std::size_t dup, std::size_t trail) {
-        const std::size_t n = k.size() - dup - trail;
-        pos -= n;
-        std::memcpy(page + pos, k.data() + dup, n);
-        std::uint64_t v = node.recnos[i] | (std::uint64_t(dup) << recBits) |
-                          (std::uint64_t(trail) << (recBits + m_countBits));
-        std::uint8_t* entry = page + 24 + i * nb;
-        // Eight bytes at once where they cannot reach a key written before: those past the
-        // entry are zero, and the next entry or key overwrites them.
-        if (entry + 8 <= page + pos)
-            bytes::putLe64(entry, v);
-        else
-            for (std::size_t b = 0; b < nb; ++b, v >>= 8)
-                entry[b] = static_cast<std::uint8_t>(v & 0xFF);
-    });
+    forEachPacked(
+        node,
+        [&](std::size_t i, std::string_view k, std::size_t dup, std::size_t trail) {
+            const std::size_t n = k.size() - dup - trail;
+            pos -= n;
+            std::memcpy(page + pos, k.data() + dup, n);
+            std::uint64_t v = node.recnos[i] | (std::uint64_t(dup) << recBits) |
+                              (std::uint64_t(trail) << (recBits + m_countBits));
+            std::uint8_t* entry = page + 24 + i * nb;
+            // Eight bytes at once where they cannot reach a key written before: those past the
+            // entry are cleared below or overwritten by the next entry.
+            if (entry + 8 <= page + pos)
+                bytes::putLe64(entry, v);
+            else
+                for (std::size_t b = 0; b < nb; ++b, v >>= 8)
+                    entry[b] = static_cast<std::uint8_t>(v & 0xFF);
+        },
+        from, previousTrail);
     node.packedKeysBound = kCdxPageSize - pos;
-    const std::size_t used = node.count() * nb + (kCdxPageSize - pos);
-    bytes::putLe16(page + 12, static_cast<std::uint32_t>(kLeafSpace - used));
+    const std::size_t entriesEnd = 24 + node.count() * nb;
+    std::memset(page + entriesEnd, 0, pos - entriesEnd);
+    bytes::putLe16(page, node.root ? 3u : 2u);
+    bytes::putLe16(page + 2, static_cast<std::uint32_t>(node.count()));
+    bytes::putLe32(page + 4, node.left);
+    bytes::putLe32(page + 8, node.right);
+    bytes::putLe16(page + 12, static_cast<std::uint32_t>(kLeafSpace - (entriesEnd - 24) - (kCdxPageSize - pos)));
     bytes::putLe32(page + 14, recBits >= 32 ? 0xFFFFFFFFu : (1u << recBits) - 1);
     page[18] = static_cast<std::uint8_t>((1u << m_countBits) - 1);
     page[19] = page[18];
@@ -243,12 +288,22 @@ Result<CdxNode> CdxNodeCodec::decode(const std::uint8_t* page, std::uint32_t off
     const std::uint64_t dupMask = (std::uint64_t(1) << dupBits) - 1;
     const std::uint64_t trailMask = (std::uint64_t(1) << trailBits) - 1;
     const std::size_t entriesEnd = 24 + count * nb;
-    std::string previous(m_keyLength, m_pad);
+    node.keys.resize(count * m_keyLength);
+    node.recnos.resize(count);
+    // Whether the page is packed exactly as packLeaf() packs it; only then can a change keep the
+    // entries before it as they are.
+    bool packedAsOurs = recBits == int(8 * nb) - 2 * m_countBits && dupBits == m_countBits;
+    std::size_t previousTrail = 0;
     std::size_t pos = kCdxPageSize;
     for (std::size_t i = 0; i < count; ++i) {
+        // The bytes past the entry fall outside every field's mask.
+        const std::uint8_t* entry = page + 24 + i * nb;
         std::uint64_t v = 0;
-        for (std::size_t b = nb; b-- > 0;)
-            v = (v << 8) | page[24 + i * nb + b];
+        if (entry + 8 <= page + kCdxPageSize)
+            v = bytes::le64(entry);
+        else
+            for (std::size_t b = nb; b-- > 0;)
+                v = (v << 8) | entry[b];
         if ((v & recMask) > 0xFFFFFFFFu)
             return corrupt(offset, "record number out of range in a leaf");
         const std::uint32_t recno = static_cast<std::uint32_t>(v & recMask);
@@ -260,13 +315,29 @@ Result<CdxNode> CdxNodeCodec::decode(const std::uint8_t* page, std::uint32_t off
         if (pos < entriesEnd + n)
             return corrupt(offset, "leaf keys overlap the entries");
         pos -= n;
-        std::memcpy(previous.data() + dup, page + pos, n);
-        std::memset(previous.data() + dup + n, m_pad, trail);
-        node.keys += previous;
-        node.recnos.push_back(recno);
+        // A key shares its first dup bytes with the key before it.
+        char* key = node.keys.data() + i * m_keyLength;
+        if (dup > 0)
+            std::memcpy(key, key - m_keyLength, dup);
+        std::memcpy(key + dup, page + pos, n);
+        std::memset(key + dup + n, m_pad, trail);
+        node.recnos[i] = recno;
+        if (packedAsOurs) {
+            const std::size_t nonTrail = m_keyLength - trail;
+            const std::size_t dupLimit = std::min(nonTrail, m_keyLength - previousTrail);
+            packedAsOurs = (nonTrail == 0 || key[nonTrail - 1] != m_pad) &&
+                           (i == 0 ? ((v >> recBits) & dupMask) == 0
+                                   : dup <= dupLimit && (dup == dupLimit || key[dup] != key[dup - m_keyLength]));
+        }
+        previousTrail = trail;
     }
     if (!inOrder(node))
         return corrupt(offset, "keys out of order in a leaf");
+    if (packedAsOurs && nb == entrySize(maxRecnoOf(node))) {
+        node.packed.assign(page, page + kCdxPageSize);
+        node.packedFrom = count;
+        node.packedKeysBound = kCdxPageSize - pos;
+    }
     return node;
 }
 

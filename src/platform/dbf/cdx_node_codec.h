@@ -40,6 +40,9 @@ public:
     std::size_t leafBytes(const CdxNode& node) const;
     // Writes the page; requires fits(node).
     void encode(const CdxNode& node, std::uint8_t* page) const;
+    // The same bytes, packing again only the leaf entries changed since the node's last
+    // encodeChanged() (CdxNode::packedFrom): a change mostly moves one entry of a full leaf.
+    void encodeChanged(const CdxNode& node, std::uint8_t* page) const;
 
     // Running size of a leaf being filled key by key (the tag build packs leaves with it).
     class LeafSizer {
@@ -66,9 +69,14 @@ private:
     std::size_t dupOf(std::string_view previous, std::size_t previousTrail, std::string_view key,
                       std::size_t trail) const;
     std::size_t entrySize(std::uint32_t maxRecno) const;
-    // Calls f(index, key, dup, trail) for the entries of a leaf as they are packed.
+    // Calls f(index, key, dup, trail) for the entries of a leaf from `from` on as they are packed;
+    // `previousTrail` is the trail of the entry before `from`.
     template <typename F>
-    void forEachPacked(const CdxNode& node, F&& f) const;
+    void forEachPacked(const CdxNode& node, F&& f, std::size_t from = 0, std::size_t previousTrail = 0) const;
+    // Packs the leaf's entries from `from` on into `page`, which holds the entries before it as
+    // packed with entry size `nb`, their keys from `pos` up; writes every other byte.
+    void packLeaf(const CdxNode& node, std::uint8_t* page, std::size_t nb, std::size_t from, std::size_t pos,
+                  std::size_t previousTrail) const;
 
     std::uint16_t m_keyLength;
     char m_pad;

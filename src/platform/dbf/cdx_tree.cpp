@@ -1,6 +1,7 @@
 // B-tree operations of one CDX tag.
 #include "platform/dbf/cdx_tree.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace platform::dbf {
@@ -71,13 +72,13 @@ Result<CdxNode*> CdxTree::descend(std::string_view key, std::uint64_t recno, std
         if (depth == 0 && !current.root)
             return damaged(m_file, offset, "root node without root mark");
         if (current.leaf) {
-            path.push_back({offset, lowerIndex(current, key, recno)});
+            path.push_back({&current, lowerIndex(current, key, recno)});
             return &current;
         }
         if (current.count() == 0)
             return damaged(m_file, offset, "empty interior node");
         const std::size_t index = std::min(lowerIndex(current, key, recno), current.count() - 1);
-        path.push_back({offset, index});
+        path.push_back({&current, index});
         offset = current.children[index];
     }
 }
@@ -120,16 +121,16 @@ Result<CdxPosition> CdxTree::lowerBound(std::string_view key, std::uint64_t recn
 {
     if (key.size() > m_codec.keyLength())
         key = key.substr(0, m_codec.keyLength());
-    auto leaf = descend(key, recno, m_searchPath);
+    auto leaf = descend(key, recno, m_path);
     if (!leaf)
         return leaf.error();
-    return positionAt(*leaf, m_searchPath.back().index);
+    return positionAt(*leaf, m_path.back().index);
 }
 
 Result<CdxPosition> CdxTree::edge(bool wantLast)
 {
     const std::string beyond(m_codec.keyLength(), '\xFF');
-    auto leaf = wantLast ? descend(beyond, kAfterAll, m_searchPath) : descend({}, 0, m_searchPath);
+    auto leaf = wantLast ? descend(beyond, kAfterAll, m_path) : descend({}, 0, m_path);
     if (!leaf)
         return leaf.error();
     CdxNode* n = *leaf;
@@ -249,7 +250,7 @@ Status CdxTree::collectPages(std::set<std::uint32_t>& pages)
 
 Status CdxTree::insert(std::string_view key, std::uint32_t recno)
 {
-    std::vector<Step> path;
+    std::vector<Step>& path = m_path;
     auto leaf = descend(key, recno, path);
     if (!leaf)
         return leaf.error();
@@ -262,19 +263,30 @@ Status CdxTree::insert(std::string_view key, std::uint32_t recno)
     return splitAndPropagate(path);
 }
 
+// A page for a new node. A damaged free list may name a page in use: its node would be forgotten
+// while the operation still holds it.
+Result<std::uint32_t> CdxTree::newPage(const std::vector<Step>& path, std::uint32_t alsoInUse)
+{
+    auto page = m_file.allocatePage();
+    if (!page)
+        return page.error();
+    const bool inUse = *page == alsoInUse ||
+                       std::any_of(path.begin(), path.end(), [&](const Step& s) { return s.node->offset == *page; });
+    if (inUse)
+        return damaged(m_file, *page, "free page list names a page in use");
+    return page;
+}
+
 // After a change at path's last level: split nodes that overflow and keep every parent entry
 // equal to the last entry of its child, up to the root.
 Status CdxTree::splitAndPropagate(std::vector<Step>& path)
 {
     for (std::size_t level = path.size(); level-- > 0;) {
-        auto current = node(path[level].offset);
-        if (!current)
-            return current.error();
-        CdxNode* n = *current;
+        CdxNode* n = path[level].node;
         if (m_codec.fits(*n))
             return fixParents(path, level);
 
-        auto page = m_file.allocatePage();
+        auto page = newPage(path, kCdxNoPage);
         if (!page)
             return page.error();
         CdxNode tail;
@@ -306,7 +318,7 @@ Status CdxTree::splitAndPropagate(std::vector<Step>& path)
         CdxNode* t = m_file.adopt(std::move(tail), m_codec);
 
         if (level == 0) {
-            auto rootPage = m_file.allocatePage();
+            auto rootPage = newPage(path, t->offset);
             if (!rootPage)
                 return rootPage.error();
             CdxNode root;
@@ -325,10 +337,7 @@ Status CdxTree::splitAndPropagate(std::vector<Step>& path)
             m_file.markHeaderDirty(m_headerOffset);
             return success();
         }
-        auto parent = node(path[level - 1].offset);
-        if (!parent)
-            return parent.error();
-        CdxNode& p = **parent;
+        CdxNode& p = *path[level - 1].node;
         const std::size_t pi = path[level - 1].index;
         p.keys.replace(pi * p.keyLength, p.keyLength, n->lastKey());
         p.recnos[pi] = n->recnos.back();
@@ -341,14 +350,8 @@ Status CdxTree::splitAndPropagate(std::vector<Step>& path)
 Status CdxTree::fixParents(std::vector<Step>& path, std::size_t level)
 {
     for (; level > 0; --level) {
-        auto child = node(path[level].offset);
-        auto parent = node(path[level - 1].offset);
-        if (!child)
-            return child.error();
-        if (!parent)
-            return parent.error();
-        CdxNode& c = **child;
-        CdxNode& p = **parent;
+        const CdxNode& c = *path[level].node;
+        CdxNode& p = *path[level - 1].node;
         const std::size_t pi = path[level - 1].index;
         if (c.count() == 0 || pi >= p.count())
             return damaged(m_file, p.offset, "parent entry missing");
@@ -383,7 +386,7 @@ Status CdxTree::unlinkAndFree(CdxNode& n)
 
 Result<bool> CdxTree::remove(std::string_view key, std::uint32_t recno)
 {
-    std::vector<Step> path;
+    std::vector<Step>& path = m_path;
     auto leaf = descend(key, recno, path);
     if (!leaf)
         return leaf.error();
@@ -394,10 +397,7 @@ Result<bool> CdxTree::remove(std::string_view key, std::uint32_t recno)
     n.erase(i);
     m_file.markDirty(n, m_codec);
     for (std::size_t level = path.size(); level-- > 0;) {
-        auto current = node(path[level].offset);
-        if (!current)
-            return current.error();
-        CdxNode& c = **current;
+        CdxNode& c = *path[level].node;
         if (c.count() > 0) {
             if (Status s = fixParents(path, level); !s)
                 return s.error();
@@ -413,11 +413,9 @@ Result<bool> CdxTree::remove(std::string_view key, std::uint32_t recno)
         }
         if (Status s = unlinkAndFree(c); !s)
             return s.error();
-        auto parent = node(path[level - 1].offset);
-        if (!parent)
-            return parent.error();
-        (*parent)->erase(path[level - 1].index);
-        m_file.markDirty(**parent, m_codec);
+        CdxNode& parent = *path[level - 1].node;
+        parent.erase(path[level - 1].index);
+        m_file.markDirty(parent, m_codec);
     }
     return true;
 }

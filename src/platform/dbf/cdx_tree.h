@@ -57,8 +57,10 @@ public:
     Status collectPages(std::set<std::uint32_t>& pages);
 
 private:
+    // A node of a descent and the entry taken there; the node stays valid for the operation
+    // (cdx_file.h rule 5).
     struct Step {
-        std::uint32_t offset;
+        CdxNode* node;
         std::size_t index;
     };
     Result<CdxNode*> node(std::uint32_t offset) { return m_file.node(offset, m_codec); }
@@ -69,6 +71,7 @@ private:
     Result<CdxPosition> positionAt(CdxNode* leaf, std::size_t index);
     Result<CdxNode*> sibling(const CdxNode& from, bool right);
     bool hintValid(const CdxPosition& p);
+    Result<std::uint32_t> newPage(const std::vector<Step>& path, std::uint32_t alsoInUse);
     Status splitAndPropagate(std::vector<Step>& path);
     Status fixParents(std::vector<Step>& path, std::size_t level);
     Status unlinkAndFree(CdxNode& n);
@@ -76,7 +79,7 @@ private:
     CdxFile& m_file;
     std::uint32_t m_headerOffset;
     CdxNodeCodec m_codec;
-    std::vector<Step> m_searchPath;  // of the last search, kept for its capacity
+    std::vector<Step> m_path;  // of the last descent, kept for its capacity
 };
 
 } // namespace platform::dbf

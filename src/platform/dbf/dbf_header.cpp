@@ -21,6 +21,14 @@ std::string upper(std::string_view text)
     return out;
 }
 
+// Field names compare without regard to case; every record access looks one up.
+bool sameName(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return x == y || std::toupper(x) == std::toupper(y);
+           });
+}
+
 Error corrupt(const std::string& message, const std::string& context)
 {
     return makeError(ErrorCode::Corruption, message, context);
@@ -213,9 +221,8 @@ bool DbfHeader::hasMemo() const
 
 std::optional<std::size_t> DbfHeader::fieldIndex(std::string_view name) const
 {
-    const std::string wanted = upper(name);
     for (std::size_t i = 0; i < m_fields.size(); ++i)
-        if (upper(m_fields[i].name) == wanted)
+        if (sameName(m_fields[i].name, name))
             return i;
     return std::nullopt;
 }

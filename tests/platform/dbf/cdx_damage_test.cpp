@@ -138,6 +138,45 @@ TEST_F(CdxDamageTest, DamagedIndexIsReportedNeverWrittenAndTheTableStaysUsable)
     }
 }
 
+// A split takes its new page off the free list; a damaged list may name a page of the very path
+// being changed.
+TEST_F(CdxDamageTest, AFreeListNamingAPageInUseStopsTheSplitThatMeetsIt)
+{
+    const auto freeHead = [](std::string& b, std::uint32_t page) { putLe32(b, 4, page); };
+    struct Case {
+        const char* what;
+        std::function<void(std::string&, const Layout&)> damage;
+    };
+    const Case cases[] = {
+        {"the leaf being split", [&](std::string& b, const Layout& l) { freeHead(b, l.firstLeaf); }},
+        {"the root above it, second on the list",
+         [&](std::string& b, const Layout& l) {
+             const auto page = std::uint32_t(b.size());
+             b.append(512, '\0');
+             putLe32(b, page, l.root);
+             freeHead(b, page);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        damageIndex(c.damage);
+        auto table = Table::open(dbfPath);
+        ASSERT_TRUE(table.ok());
+        Status written = success();
+        for (int i = 0; i < 400 && written.ok(); ++i) {
+            written = (*table)->append();
+            if (written.ok())
+                written = (*table)->putNumber("NR", 0);
+            if (written.ok())
+                written = (*table)->commit();
+            (void)(*table)->unlockAll();
+        }
+        ASSERT_FALSE(written.ok());
+        EXPECT_EQ(written.error().code, ErrorCode::Corruption);
+        EXPECT_NE(written.error().message.find("in use"), std::string::npos) << describe(written.error());
+    }
+}
+
 TEST_F(CdxDamageTest, ReindexRebuildsADamagedFile)
 {
     damageIndex([](std::string& b, const Layout& l) { putLe32(b, l.firstLeaf + 8, l.firstLeaf); });

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstring>
 #include <random>
 
@@ -134,6 +135,109 @@ TEST(CdxNodeCodec, FitsGivesTheExactAnswerThroughInsertsErasesAndEncodes)
                 node.erase(i);
             if (random() % 4 == 0)
                 codec.encode(node, page);
+        }
+    }
+}
+
+// A leaf page as another program may pack it: each entry's dup and trail counts as given.
+std::vector<std::uint8_t> packedBy(std::uint16_t keyLength, const std::vector<std::string>& keys,
+                                   const std::vector<std::size_t>& dups, const std::vector<std::size_t>& trails,
+                                   std::size_t entrySize)
+{
+    std::vector<std::uint8_t> page(512, 0);
+    const int countBits = std::bit_width(unsigned(keyLength));
+    const int recBits = int(8 * entrySize) - 2 * countBits;
+    page[0] = 3;
+    page[2] = static_cast<std::uint8_t>(keys.size());
+    std::memset(page.data() + 4, 0xFF, 8);
+    page[18] = page[19] = static_cast<std::uint8_t>((1u << countBits) - 1);
+    page[20] = static_cast<std::uint8_t>(recBits);
+    page[21] = page[22] = static_cast<std::uint8_t>(countBits);
+    page[23] = static_cast<std::uint8_t>(entrySize);
+    std::size_t pos = 512;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const std::size_t dup = i == 0 ? 0 : dups[i];  // readers take the first key whole
+        const std::size_t n = keyLength - dup - trails[i];
+        pos -= n;
+        std::memcpy(page.data() + pos, keys[i].data() + dup, n);
+        std::uint64_t v = (i + 1) | std::uint64_t(dups[i]) << recBits | std::uint64_t(trails[i]) << (recBits + countBits);
+        for (std::size_t b = 0; b < entrySize; ++b, v >>= 8)
+            page[24 + i * entrySize + b] = static_cast<std::uint8_t>(v);
+    }
+    return page;
+}
+
+// A change packs again only the entries from the first one it touched; the page must still be
+// exactly the one a whole new packing gives, whichever way the leaf came to be.
+TEST(CdxNodeCodec, AChangedLeafPacksToTheBytesOfAWholeNewPacking)
+{
+    const std::vector<std::string> keys = {"AB        ", "AB  X     ", "ABC       ", "B         "};
+    struct Source {
+        const char* what;
+        std::vector<std::uint8_t> page;  // empty: built by inserts
+    };
+    const Source sources[] = {
+        {"built by inserts", {}},
+        {"our own packing", packedBy(10, keys, {0, 2, 2, 0}, {8, 5, 7, 9}, 2)},
+        {"dup into the pads before", packedBy(10, keys, {0, 4, 2, 0}, {8, 5, 7, 9}, 2)},
+        {"trail not counted whole", packedBy(10, keys, {0, 2, 2, 0}, {8, 5, 7, 7}, 2)},
+        {"first entry with a dup", packedBy(10, keys, {3, 2, 2, 0}, {8, 5, 7, 9}, 2)},
+        {"entries wider than needed", packedBy(10, keys, {0, 2, 2, 0}, {8, 5, 7, 9}, 3)},
+    };
+    CdxNodeCodec codec(10, ' ');
+    for (const Source& source : sources) {
+        SCOPED_TRACE(source.what);
+        CdxNode node;
+        if (source.page.empty()) {
+            node = leafOf(10, {{keys[0], 1}, {keys[1], 2}, {keys[2], 3}, {keys[3], 4}});
+        } else {
+            auto decoded = codec.decode(source.page.data(), 0x200);
+            ASSERT_TRUE(decoded.ok()) << decoded.error().message;
+            node = std::move(decoded.value());
+        }
+        const auto packsAsAWhole = [&codec](const CdxNode& n) {
+            std::uint8_t changed[512], whole[512];
+            codec.encodeChanged(n, changed);
+            CdxNode fresh = n;
+            fresh.packed.clear();
+            codec.encode(fresh, whole);
+            return std::memcmp(changed, whole, 512) == 0;
+        };
+        // First a change past every entry: the entries before it stay as the page holds them.
+        node.insert(node.count(), "CCCCCCCCCC", 5);
+        ASSERT_TRUE(packsAsAWhole(node));
+        std::mt19937 random(5);
+        std::uint32_t recno = 6;
+        for (int step = 0; step < 3000; ++step) {
+            const unsigned what = random() % 8;
+            if (what == 0 && node.count() > 8) {
+                CdxNode tail;
+                tail.keyLength = 10;
+                node.moveTail(node.count() / 2 + random() % 3, tail);
+            } else if (what < 3 && node.count() > 1) {
+                node.erase(random() % node.count());
+            } else {
+                std::string key(10, ' ');
+                for (std::size_t j = 0, used = random() % 11; j < used; ++j)
+                    key[j] = static_cast<char>(random() % 5 == 0 ? ' ' : 'A' + random() % 3);
+                std::size_t i = 0;
+                while (i < node.count() && node.key(i) <= key)
+                    ++i;
+                // Now and then a record number that needs wider entries.
+                node.insert(i, key, step % 700 == 699 ? 0x7FFFFu + recno : recno);
+                ++recno;
+                if (!codec.fits(node))
+                    node.erase(i);
+            }
+            ASSERT_TRUE(packsAsAWhole(node)) << "step " << step;
+            if (step % 50 == 0) {
+                std::uint8_t page[512];
+                codec.encodeChanged(node, page);
+                auto back = codec.decode(page, 0x200);
+                ASSERT_TRUE(back.ok());
+                ASSERT_EQ(back->keys, node.keys);
+                node = std::move(back.value());
+            }
         }
     }
 }
