@@ -13,7 +13,7 @@ void CdxNode::insert(std::size_t i, std::string_view k, std::uint32_t recno, std
     // new neighbour.
     if (packedKeysBound != kUnknownSize)
         packedKeysBound += 2 * std::size_t(keyLength);
-    packedFrom = std::min(packedFrom, i);
+    notePackedEdit(i, true);
     keys.insert(i * keyLength, k);
     recnos.insert(recnos.begin() + static_cast<std::ptrdiff_t>(i), recno);
     if (!leaf)
@@ -25,7 +25,7 @@ void CdxNode::erase(std::size_t i)
     assert(i < count());
     if (packedKeysBound != kUnknownSize)
         packedKeysBound += keyLength;  // the key after it, against its new neighbour
-    packedFrom = std::min(packedFrom, i);
+    notePackedEdit(i, false);
     keys.erase(i * keyLength, keyLength);
     recnos.erase(recnos.begin() + static_cast<std::ptrdiff_t>(i));
     if (!leaf)
@@ -38,6 +38,7 @@ void CdxNode::moveTail(std::size_t from, CdxNode& tail)
     packedKeysBound = kUnknownSize;
     tail.packedKeysBound = kUnknownSize;
     packedFrom = std::min(packedFrom, from);
+    packedEdits = 2;
     tail.packedFrom = 0;
     const auto at = static_cast<std::ptrdiff_t>(from);
     tail.keys.assign(keys, from * keyLength);
@@ -48,6 +49,14 @@ void CdxNode::moveTail(std::size_t from, CdxNode& tail)
         tail.children.assign(children.begin() + at, children.end());
         children.resize(from);
     }
+}
+
+void CdxNode::notePackedEdit(std::size_t i, bool inserted)
+{
+    packedFrom = std::min(packedFrom, i);
+    if (packedEdits == 0)
+        packedEditInserted = inserted;
+    packedEdits = std::min(packedEdits + 1, 2);
 }
 
 } // namespace platform::dbf

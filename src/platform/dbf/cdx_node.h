@@ -29,9 +29,12 @@ struct CdxNode {
     static constexpr std::size_t kUnknownSize = std::size_t(-1);
     mutable std::size_t packedKeysBound = kUnknownSize;
     // The leaf page as CdxNodeCodec::encodeChanged() last packed it (empty before); the entries
-    // before packedFrom are unchanged since, and so are their packed bytes.
+    // before packedFrom are unchanged since, and so are their packed bytes. packedEdits counts
+    // the inserts and erases since (2: two or more); packedEditInserted tells which the one was.
     mutable std::vector<std::uint8_t> packed;
     mutable std::size_t packedFrom = 0;
+    mutable int packedEdits = 0;
+    mutable bool packedEditInserted = false;
 
     std::size_t count() const { return recnos.size(); }
     std::string_view key(std::size_t i) const
@@ -44,6 +47,9 @@ struct CdxNode {
     void erase(std::size_t i);
     // Moves entries [from, count) into the empty node `tail`.
     void moveTail(std::size_t from, CdxNode& tail);
+
+private:
+    void notePackedEdit(std::size_t i, bool inserted);
 };
 
 } // namespace platform::dbf

@@ -119,10 +119,11 @@ bool CdxNodeCodec::LeafSizer::tryAdd(std::string_view key, std::uint32_t recno)
 }
 
 template <typename F>
-void CdxNodeCodec::forEachPacked(const CdxNode& node, F&& f, std::size_t from, std::size_t previousTrail) const
+void CdxNodeCodec::forEachPacked(const CdxNode& node, F&& f, std::size_t from, std::size_t to,
+                                 std::size_t previousTrail) const
 {
     std::string_view previous = from > 0 ? node.key(from - 1) : std::string_view();
-    for (std::size_t i = from; i < node.count(); ++i) {
+    for (std::size_t i = from; i < to; ++i) {
         const std::string_view k = node.key(i);
         const std::size_t trail = trailOf(k);
         const std::size_t dup = i == 0 ? 0 : dupOf(previous, previousTrail, k, trail);
@@ -135,9 +136,9 @@ void CdxNodeCodec::forEachPacked(const CdxNode& node, F&& f, std::size_t from, s
 std::size_t CdxNodeCodec::leafBytes(const CdxNode& node) const
 {
     std::size_t keyBytes = 0;
-    forEachPacked(node, [&](std::size_t, std::string_view k, std::size_t dup, std::size_t trail) {
-        keyBytes += k.size() - dup - trail;
-    });
+    forEachPacked(
+        node, [&](std::size_t, std::string_view k, std::size_t dup, std::size_t trail) { keyBytes += k.size() - dup - trail; },
+        0, node.count(), 0);
     node.packedKeysBound = keyBytes;
     return node.count() * entrySize(maxRecnoOf(node)) + keyBytes;
 }
@@ -158,7 +159,8 @@ void CdxNodeCodec::encode(const CdxNode& node, std::uint8_t* page) const
 {
     assert(node.leaf ? leafBytes(node) <= kLeafSpace : fits(node));  // exactly, not by the bound
     if (node.leaf) {
-        packLeaf(node, page, entrySize(maxRecnoOf(node)), 0, kCdxPageSize, 0);
+        const std::size_t nb = entrySize(maxRecnoOf(node));
+        finishLeaf(node, page, nb, packEntries(node, page, nb, 0, node.count(), kCdxPageSize, 0));
         return;
     }
     std::memset(page, 0, kCdxPageSize);
@@ -181,35 +183,74 @@ void CdxNodeCodec::encodeChanged(const CdxNode& node, std::uint8_t* page) const
         return;
     }
     assert(leafBytes(node) <= kLeafSpace);
-    std::vector<std::uint8_t>& packed = node.packed;
     const std::size_t nb = entrySize(maxRecnoOf(node));
-    std::size_t from = 0, pos = kCdxPageSize, previousTrail = 0;
-    if (packed.size() == kCdxPageSize && packed[23] == nb) {
-        // Where the unchanged entries' keys end, from their dup and trail counts on the page.
-        from = std::min(node.packedFrom, node.count());
-        const int recBits = int(8 * nb) - 2 * m_countBits;
-        const std::uint64_t countMask = (std::uint64_t(1) << m_countBits) - 1;
-        for (std::size_t i = 0; i < from; ++i) {
-            const std::uint8_t* entry = packed.data() + 24 + i * nb;
-            std::uint64_t v = 0;
-            if (entry + 8 <= packed.data() + kCdxPageSize)
-                v = bytes::le64(entry);
-            else
-                for (std::size_t b = nb; b-- > 0;)
-                    v = (v << 8) | entry[b];
-            previousTrail = std::size_t((v >> (recBits + m_countBits)) & countMask);
-            pos -= m_keyLength - std::size_t((v >> recBits) & countMask) - previousTrail;
-        }
-    } else {
-        packed.resize(kCdxPageSize);
-    }
-    packLeaf(node, packed.data(), nb, from, pos, previousTrail);
+    if (!node.packed.empty() && node.packed[23] == nb && node.packedFrom <= bytes::le16(node.packed.data() + 2))
+        repack(node, page, nb);
+    else
+        finishLeaf(node, page, nb, packEntries(node, page, nb, 0, node.count(), kCdxPageSize, 0));
+    node.packed.assign(page, page + kCdxPageSize);
     node.packedFrom = node.count();
-    std::memcpy(page, packed.data(), kCdxPageSize);
+    node.packedEdits = 0;
 }
 
-void CdxNodeCodec::packLeaf(const CdxNode& node, std::uint8_t* page, std::size_t nb, std::size_t from,
-                            std::size_t pos, std::size_t previousTrail) const
+CdxNodeCodec::PackedEntry CdxNodeCodec::packedEntry(const std::uint8_t* page, std::size_t i, std::size_t nb) const
+{
+    const std::uint8_t* entry = page + 24 + i * nb;
+    std::uint64_t v = 0;
+    if (entry + 8 <= page + kCdxPageSize)
+        v = bytes::le64(entry);  // the bytes past the entry fall outside every field
+    else
+        for (std::size_t b = nb; b-- > 0;)
+            v = (v << 8) | entry[b];
+    const int recBits = int(8 * nb) - 2 * m_countBits;
+    const std::uint64_t countMask = (std::uint64_t(1) << m_countBits) - 1;
+    const auto trail = std::size_t((v >> (recBits + m_countBits)) & countMask);
+    return {m_keyLength - std::size_t((v >> recBits) & countMask) - trail, trail};
+}
+
+// The entries before the first changed one keep their words and key bytes. After a single insert
+// or erase, so do the entries past the changed one's neighbour: they move by one slot, and their
+// keys by what the packed bytes of the entries between changed.
+void CdxNodeCodec::repack(const CdxNode& node, std::uint8_t* page, std::size_t nb) const
+{
+    const std::uint8_t* old = node.packed.data();
+    const std::size_t oldCount = bytes::le16(old + 2);
+    const std::size_t oldPos = kCdxPageSize - (kLeafSpace - bytes::le16(old + 12) - oldCount * nb);
+    const std::size_t from = node.packedFrom;
+    // Where the key of entry `from` begins, counted from the nearer end of the keys.
+    std::size_t pos = kCdxPageSize;
+    if (from <= oldCount - from) {
+        for (std::size_t i = 0; i < from; ++i)
+            pos -= packedEntry(old, i, nb).bytes;
+    } else {
+        pos = oldPos;
+        for (std::size_t i = from; i < oldCount; ++i)
+            pos += packedEntry(old, i, nb).bytes;
+    }
+    std::memcpy(page + 24, old + 24, from * nb);
+    std::memcpy(page + pos, old + pos, kCdxPageSize - pos);
+
+    std::size_t stop = node.count(), movedFrom = oldCount;
+    if (node.packedEdits == 1) {
+        const bool inserted = node.packedEditInserted;
+        stop = std::min(node.count(), from + (inserted ? 2 : 1));
+        movedFrom = std::min(oldCount, from + (inserted ? 1 : 2));
+    }
+    std::size_t movedTop = pos;
+    for (std::size_t i = from; i < movedFrom; ++i)
+        movedTop -= packedEntry(old, i, nb).bytes;
+    const std::size_t previousTrail = from > 0 ? packedEntry(old, from - 1, nb).trail : 0;
+    pos = packEntries(node, page, nb, from, stop, pos, previousTrail);
+    const std::size_t moved = oldCount - movedFrom;
+    assert(moved == node.count() - stop);
+    std::memcpy(page + 24 + stop * nb, old + 24 + movedFrom * nb, moved * nb);
+    pos -= movedTop - oldPos;
+    std::memcpy(page + pos, old + oldPos, movedTop - oldPos);
+    finishLeaf(node, page, nb, pos);
+}
+
+std::size_t CdxNodeCodec::packEntries(const CdxNode& node, std::uint8_t* page, std::size_t nb, std::size_t from,
+                                      std::size_t to, std::size_t pos, std::size_t previousTrail) const
 {
     const int recBits = int(8 * nb) - 2 * m_countBits;
     forEachPacked(
@@ -222,14 +263,20 @@ void CdxNodeCodec::packLeaf(const CdxNode& node, std::uint8_t* page, std::size_t
                               (std::uint64_t(trail) << (recBits + m_countBits));
             std::uint8_t* entry = page + 24 + i * nb;
             // Eight bytes at once where they cannot reach a key written before: those past the
-            // entry are cleared below or overwritten by the next entry.
+            // entry are written again or cleared afterwards.
             if (entry + 8 <= page + pos)
                 bytes::putLe64(entry, v);
             else
                 for (std::size_t b = 0; b < nb; ++b, v >>= 8)
                     entry[b] = static_cast<std::uint8_t>(v & 0xFF);
         },
-        from, previousTrail);
+        from, to, previousTrail);
+    return pos;
+}
+
+void CdxNodeCodec::finishLeaf(const CdxNode& node, std::uint8_t* page, std::size_t nb, std::size_t pos) const
+{
+    const int recBits = int(8 * nb) - 2 * m_countBits;
     node.packedKeysBound = kCdxPageSize - pos;
     const std::size_t entriesEnd = 24 + node.count() * nb;
     std::memset(page + entriesEnd, 0, pos - entriesEnd);
@@ -290,7 +337,7 @@ Result<CdxNode> CdxNodeCodec::decode(const std::uint8_t* page, std::uint32_t off
     const std::size_t entriesEnd = 24 + count * nb;
     node.keys.resize(count * m_keyLength);
     node.recnos.resize(count);
-    // Whether the page is packed exactly as packLeaf() packs it; only then can a change keep the
+    // Whether the page is packed exactly as encode() packs it; only then can a change keep the
     // entries before it as they are.
     bool packedAsOurs = recBits == int(8 * nb) - 2 * m_countBits && dupBits == m_countBits;
     std::size_t previousTrail = 0;
@@ -337,6 +384,8 @@ Result<CdxNode> CdxNodeCodec::decode(const std::uint8_t* page, std::uint32_t off
         node.packed.assign(page, page + kCdxPageSize);
         node.packedFrom = count;
         node.packedKeysBound = kCdxPageSize - pos;
+        // As encode() counts it: a change finds the end of the keys from it.
+        bytes::putLe16(node.packed.data() + 12, static_cast<std::uint32_t>(kLeafSpace - count * nb - (kCdxPageSize - pos)));
     }
     return node;
 }

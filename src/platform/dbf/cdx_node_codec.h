@@ -69,14 +69,24 @@ private:
     std::size_t dupOf(std::string_view previous, std::size_t previousTrail, std::string_view key,
                       std::size_t trail) const;
     std::size_t entrySize(std::uint32_t maxRecno) const;
-    // Calls f(index, key, dup, trail) for the entries of a leaf from `from` on as they are packed;
+    // Calls f(index, key, dup, trail) for the leaf entries [from, to) as they are packed;
     // `previousTrail` is the trail of the entry before `from`.
     template <typename F>
-    void forEachPacked(const CdxNode& node, F&& f, std::size_t from = 0, std::size_t previousTrail = 0) const;
-    // Packs the leaf's entries from `from` on into `page`, which holds the entries before it as
-    // packed with entry size `nb`, their keys from `pos` up; writes every other byte.
-    void packLeaf(const CdxNode& node, std::uint8_t* page, std::size_t nb, std::size_t from, std::size_t pos,
-                  std::size_t previousTrail) const;
+    void forEachPacked(const CdxNode& node, F&& f, std::size_t from, std::size_t to, std::size_t previousTrail) const;
+    // Packs the leaf entries [from, to) into `page` with entry size `nb`, their keys below `pos`;
+    // returns where the last key begins.
+    std::size_t packEntries(const CdxNode& node, std::uint8_t* page, std::size_t nb, std::size_t from, std::size_t to,
+                            std::size_t pos, std::size_t previousTrail) const;
+    // Clears the bytes between the entries and the keys, which begin at `pos`, and writes the head.
+    void finishLeaf(const CdxNode& node, std::uint8_t* page, std::size_t nb, std::size_t pos) const;
+    // The leaf page again from the node's last one (CdxNode::packed), as far as no change reached.
+    void repack(const CdxNode& node, std::uint8_t* page, std::size_t nb) const;
+    struct PackedEntry {
+        std::size_t bytes;  // of its key on the page
+        std::size_t trail;
+    };
+    // Entry i of a leaf page packed by us with entry size nb.
+    PackedEntry packedEntry(const std::uint8_t* page, std::size_t i, std::size_t nb) const;
 
     std::uint16_t m_keyLength;
     char m_pad;

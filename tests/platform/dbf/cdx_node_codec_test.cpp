@@ -167,7 +167,7 @@ std::vector<std::uint8_t> packedBy(std::uint16_t keyLength, const std::vector<st
     return page;
 }
 
-// A change packs again only the entries from the first one it touched; the page must still be
+// A change packs again only the entries it touched and moves the others; the page must still be
 // exactly the one a whole new packing gives, whichever way the leaf came to be.
 TEST(CdxNodeCodec, AChangedLeafPacksToTheBytesOfAWholeNewPacking)
 {
@@ -229,7 +229,10 @@ TEST(CdxNodeCodec, AChangedLeafPacksToTheBytesOfAWholeNewPacking)
                 if (!codec.fits(node))
                     node.erase(i);
             }
-            ASSERT_TRUE(packsAsAWhole(node)) << "step " << step;
+            // Mostly one change between two packings, now and then several.
+            if (random() % 3 != 0) {
+                ASSERT_TRUE(packsAsAWhole(node)) << "step " << step;
+            }
             if (step % 50 == 0) {
                 std::uint8_t page[512];
                 codec.encodeChanged(node, page);
