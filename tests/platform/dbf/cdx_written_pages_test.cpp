@@ -1,0 +1,239 @@
+// Every index page a change writes, through the table, after a failed write and from two stations
+// at once, is the page a whole packing of what it holds gives.
+#include "cdx_test_table.h"
+
+#include "platform/dbf/byte_order.h"
+#include "platform/dbf/cdx_file.h"
+#include "platform/dbf/table_check.h"
+
+#include "fault_env.h"
+#include "station_processes.h"
+
+#include <random>
+#include <set>
+
+using namespace cdxtest;
+using telv::test::FaultEnv;
+
+namespace {
+
+// Walks the tree of one tag in the file's bytes and packs every page it reaches anew.
+::testing::AssertionResult treePagesAreWholePackings(const std::string& file, std::uint32_t headerOffset,
+                                                     const CdxNodeCodec& codec, int& leaves)
+{
+    std::vector<std::uint32_t> pending = {bytes::le32(file.data() + headerOffset)};
+    std::set<std::uint32_t> seen;
+    while (!pending.empty()) {
+        const std::uint32_t offset = pending.back();
+        pending.pop_back();
+        if (std::size_t(offset) + kCdxPageSize > file.size() || !seen.insert(offset).second)
+            return ::testing::AssertionFailure() << "page " << offset << " out of the file or reached twice";
+        const auto* page = reinterpret_cast<const std::uint8_t*>(file.data() + offset);
+        auto node = codec.decode(page, offset);
+        if (!node)
+            return ::testing::AssertionFailure() << node.error().message << " at " << offset;
+        node->packed.clear();
+        std::uint8_t whole[kCdxPageSize];
+        codec.encode(*node, whole);
+        for (std::size_t b = 0; b < kCdxPageSize; ++b)
+            if (page[b] != whole[b])
+                return ::testing::AssertionFailure() << "page " << offset << " (" << (node->leaf ? "leaf" : "interior")
+                                                     << ", " << node->count() << " entries) differs at byte " << b
+                                                     << " from a whole packing";
+        if (node->leaf)
+            ++leaves;
+        else
+            pending.insert(pending.end(), node->children.begin(), node->children.end());
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The tag directory and every tag of the index, as the file holds them now.
+::testing::AssertionResult pagesAreWholePackings(const std::string& cdxPath, CdxIndex& index)
+{
+    const std::string file = readAll(cdxPath);
+    int leaves = 0;
+    if (auto r = treePagesAreWholePackings(file, 0, CdxNodeCodec(CdxFile::kDirectoryKeyLength, ' '), leaves); !r)
+        return r << " (tag directory)";
+    auto tags = index.tags();
+    if (!tags)
+        return ::testing::AssertionFailure() << describe(tags);
+    for (const TagInfo& info : *tags) {
+        CdxTag* tag = index.findTag(info.name);
+        if (auto r = treePagesAreWholePackings(file, tag->headerOffset(), tag->tree().codec(), leaves); !r)
+            return r << " (tag " << info.name << ")";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Tags of key lengths 1 to 240, blank-padded and zero-padded, ascending and descending.
+void addTags(IndexedTable& t)
+{
+    t.tag("NAME", "UPPER(NAME)");
+    t.tag("NR", "NR");
+    t.tag("NRAB", "NR", true);
+    t.tag("DATUM", "DATUM");
+    t.tag("AKTIV", "AKTIV");
+    t.tag("KURZ", "LEFT(NAME,3)");
+    std::string longKey = "NAME";
+    for (int i = 1; i < 12; ++i)
+        longKey += "+NAME";
+    t.tag("LANG", longKey);  // 240 bytes
+}
+
+// Values that make keys share long starts, end in blanks, repeat, and record numbers of any width.
+struct RowMaker {
+    std::mt19937 random;
+    Row next()
+    {
+        static const char* const kStarts[] = {"", "A", "AB", "ABC", "M", "MEIER", "MEYER", " X", "ZZZZZZZZZZZZZZZZZZ"};
+        Row row;
+        row.name = kStarts[random() % std::size(kStarts)];
+        if (random() % 2)
+            row.name += std::to_string(random() % 40);
+        const double numbers[] = {0, -1, 9999999, 0.25, double(random() % 100), -double(random() % 1000)};
+        row.betrag = double(random() % 1000) / 4;
+        row.nr = numbers[random() % std::size(numbers)];
+        if (random() % 3)
+            row.datum = "2024" + std::string(random() % 2 ? "01" : "12") + std::to_string(10 + random() % 18);
+        if (random() % 3)
+            row.aktiv = random() % 2 == 0;
+        return row;
+    }
+};
+
+// Appends and changes the rows of one table; each commit writes the changed leaves. Returns the
+// first error, empty when all went well.
+std::string changeRows(Table& t, RowMaker& rows, int changes, std::uint32_t firstChanged = 1)
+{
+    for (int i = 0; i < changes; ++i) {
+        const Row row = rows.next();
+        auto counted = t.records().recordCount();
+        const std::uint32_t count = counted ? *counted : 0;
+        for (Status s : {count < firstChanged || rows.random() % 3 == 0
+                             ? t.append()
+                             : t.goTo(firstChanged + rows.random() % (count - firstChanged + 1)),
+                         t.lockRecord(), t.putText("NAME", row.name), t.putNumber("BETRAG", row.betrag),
+                         t.putDate("DATUM", row.datum), t.putLogical("AKTIV", row.aktiv), t.putNumber("NR", row.nr),
+                         t.commit(), t.unlockAll()})
+            if (!s)
+                return "change " + std::to_string(i) + ": " + describe(s);
+    }
+    return {};
+}
+
+void expectIndexSound(const std::string& dbf, const std::string& cdx, CdxIndex& index)
+{
+    EXPECT_TRUE(pagesAreWholePackings(cdx, index));
+    Status checked = CdxChecker::check(index);
+    EXPECT_TRUE(checked.ok()) << describe(checked);
+    Status table = TableCheck::run(dbf);
+    EXPECT_TRUE(table.ok()) << describe(table);
+}
+
+} // namespace
+
+TEST(CdxWrittenPages, AppendsAndChangesThroughTheTableWriteWholePackings)
+{
+    telv::test::TempDataFolder folder;
+    IndexedTable t(folder);
+    addTags(t);
+    RowMaker rows{std::mt19937(23)};
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        ASSERT_EQ(changeRows(*t.table, rows, 250), "");
+        expectIndexSound(t.dbfPath, t.cdxPath, *t.index);
+        if (HasFailure())
+            return;
+    }
+    for (const char* tag : {"NAME", "KURZ", "LANG"})
+        EXPECT_EQ(indexDump(t.cdxPath, tag, "char"), dumpForm(t.entries(tag), KeyType::Character)) << tag;
+    for (const char* tag : {"NR", "NRAB"})
+        EXPECT_EQ(indexDump(t.cdxPath, tag, "num"), dumpForm(t.entries(tag), KeyType::Numeric)) << tag;
+}
+
+// A write of the index that fails drops what the station held; the retry and every change after
+// it must still write each leaf as a whole packing would.
+TEST(CdxWrittenPages, ChangesAfterAFailedIndexWriteWriteWholePackings)
+{
+    telv::test::TempDataFolder folder;
+    std::string dbf, cdx;
+    {
+        IndexedTable t(folder);
+        addTags(t);
+        RowMaker rows{std::mt19937(5)};
+        ASSERT_EQ(changeRows(*t.table, rows, 400), "");
+        dbf = t.dbfPath;
+        cdx = t.cdxPath;
+    }
+    FaultEnv env;
+    auto opened = Table::open(dbf, OpenOptions{.env = &env});
+    ASSERT_TRUE(opened.ok()) << describe(opened);
+    Table& t = **opened;
+    auto* index = static_cast<CdxIndex*>(t.index());
+    RowMaker rows{std::mt19937(6)};
+    int failed = 0;
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const Row row = rows.next();
+        ASSERT_TRUE(t.goTo(1 + rows.random() % 100).ok());
+        ASSERT_TRUE(t.lockRecord().ok());
+        ASSERT_TRUE(t.putText("NAME", row.name).ok());
+        ASSERT_TRUE(t.putNumber("NR", row.nr).ok());
+        env.inject(FaultEnv::Step::Write, 1 + round % 6, FaultEnv::Action::Fail, ".cdx");
+        if (!t.commit()) {
+            ++failed;
+            env.clear();
+            Status retried = t.commit();
+            ASSERT_TRUE(retried.ok()) << describe(retried);
+        }
+        env.clear();
+        ASSERT_TRUE(t.unlockAll().ok());
+        ASSERT_EQ(changeRows(t, rows, 5), "");
+        ASSERT_TRUE(pagesAreWholePackings(cdx, *index));
+    }
+    EXPECT_GT(failed, 30);
+    expectIndexSound(dbf, cdx, *index);
+}
+
+// Two stations change the keys of the same records, so each packs leaves the other has just
+// rewritten; each must read the other's pages anew and write whole packings.
+TEST(CdxWrittenPages, TwoStationsChangingTheSameLeavesWriteWholePackings)
+{
+    telv::test::TempDataFolder folder;
+    std::string dbf, cdx;
+    {
+        IndexedTable t(folder);
+        addTags(t);
+        RowMaker rows{std::mt19937(9)};
+        ASSERT_EQ(changeRows(*t.table, rows, 300), "");
+        dbf = t.dbfPath;
+        cdx = t.cdxPath;
+    }
+    telv::test::expectStationsDone(telv::test::startStations(2, [&](int number) {
+        auto opened = Table::open(dbf);
+        if (!opened || (*opened)->indexError())
+            return 2;
+        RowMaker rows{std::mt19937(100 + unsigned(number))};
+        // Only the first records: the stations keep meeting in the same leaves. A record the
+        // other station holds is left for the next one.
+        Table& t = **opened;
+        for (int i = 0; i < 300; ++i) {
+            const Row row = rows.next();
+            if (!t.goTo(1 + rows.random() % 60))
+                return 3;
+            if (Status locked = t.lockRecord(); !locked) {
+                if (locked.error().code != ErrorCode::Locked)
+                    return 4;
+                continue;
+            }
+            if (!t.putText("NAME", row.name) || !t.putNumber("NR", row.nr) || !t.putDate("DATUM", row.datum) ||
+                !t.commit() || !t.unlockAll())
+                return 5;
+        }
+        return 0;
+    }));
+    auto opened = Table::open(dbf);
+    ASSERT_TRUE(opened.ok()) << describe(opened);
+    expectIndexSound(dbf, cdx, *static_cast<CdxIndex*>((*opened)->index()));
+}
