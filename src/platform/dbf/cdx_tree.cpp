@@ -264,14 +264,17 @@ Status CdxTree::insert(std::string_view key, std::uint32_t recno)
 }
 
 // A page for a new node. A damaged free list may name a page in use: its node would be forgotten
-// while the operation still holds it.
+// while the operation still holds it. The offsets are taken first, as forgetting frees the node.
 Result<std::uint32_t> CdxTree::newPage(const std::vector<Step>& path, std::uint32_t alsoInUse)
 {
+    std::vector<std::uint32_t> held;
+    held.reserve(path.size());
+    for (const Step& s : path)
+        held.push_back(s.node->offset);
     auto page = m_file.allocatePage();
     if (!page)
         return page.error();
-    const bool inUse = *page == alsoInUse ||
-                       std::any_of(path.begin(), path.end(), [&](const Step& s) { return s.node->offset == *page; });
+    const bool inUse = *page == alsoInUse || std::find(held.begin(), held.end(), *page) != held.end();
     if (inUse)
         return damaged(m_file, *page, "free page list names a page in use");
     return page;
