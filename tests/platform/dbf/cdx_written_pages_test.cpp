@@ -237,3 +237,33 @@ TEST(CdxWrittenPages, TwoStationsChangingTheSameLeavesWriteWholePackings)
     ASSERT_TRUE(opened.ok()) << describe(opened);
     expectIndexSound(dbf, cdx, *static_cast<CdxIndex*>((*opened)->index()));
 }
+
+// Tags made one by one in no order: each adds an entry to a leaf of the tag directory read back
+// from the file, until the directory splits.
+TEST(CdxWrittenPages, TagsAddedOneByOneWriteTheTagDirectoryAsWholePackings)
+{
+    telv::test::TempDataFolder folder;
+    IndexedTable t(folder);
+    RowMaker rows{std::mt19937(3)};
+    ASSERT_EQ(changeRows(*t.table, rows, 20), "");
+    std::vector<std::string> names;
+    std::set<std::string> made;
+    while (names.size() < 70) {
+        std::string name(1 + rows.random() % 10, 'K');  // names of any length up to ten
+        for (char& c : name)
+            c = static_cast<char>('A' + rows.random() % 26);
+        if (made.insert(name).second)
+            names.push_back(name);
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string& name = names[i];
+        t.tag(name, i % 2 ? "NR" : "UPPER(NAME)");
+        ASSERT_TRUE(pagesAreWholePackings(t.cdxPath, *t.index)) << name;
+    }
+    ASSERT_EQ(changeRows(*t.table, rows, 20), "");
+    expectIndexSound(t.dbfPath, t.cdxPath, *t.index);
+    const std::string file = readAll(t.cdxPath);
+    int directoryLeaves = 0;
+    ASSERT_TRUE(treePagesAreWholePackings(file, 0, CdxNodeCodec(CdxFile::kDirectoryKeyLength, ' '), directoryLeaves));
+    EXPECT_GT(directoryLeaves, 1);
+}
