@@ -187,7 +187,8 @@ std::vector<std::uint8_t> foreignPage(const CdxNode& node, char pad, std::mt1993
         for (std::size_t b = 0; b < nb; ++b, v >>= 8)
             page[24 + i * nb + b] = static_cast<std::uint8_t>(v);
     }
-    const std::size_t free = pos - (24 + node.count() * nb);
+    // Readers take the keys from the entries alone; some writers count the free bytes otherwise.
+    const std::size_t free = random() % 4 == 0 ? random() % 489 : pos - (24 + node.count() * nb);
     page[12] = static_cast<std::uint8_t>(free);
     page[13] = static_cast<std::uint8_t>(free >> 8);
     return page;
