@@ -293,3 +293,45 @@ TEST(CdxChangedLeaf, PagesPackedByAnotherProgramDecodeAndChangeAsAWholePacking)
     }
     EXPECT_GT(foreign, 3000);
 }
+
+// A page whose bytes were changed anywhere either fails to decode or decodes to a node whose next
+// packing is a whole packing: decode() keeps a page to pack from only when it is packed as ours.
+TEST(CdxChangedLeaf, PagesWithChangedBytesNeverPackOtherwiseThanAWholePacking)
+{
+    int decoded = 0, kept = 0;
+    for (const KeyShape& shape : keyShapes()) {
+        SCOPED_TRACE("key length " + std::to_string(shape.keyLength) + (shape.pad ? " blank" : " zero"));
+        LeafEditor editor(shape, 2000u + shape.keyLength);
+        const CdxNodeCodec& codec = editor.codec();
+        std::mt19937 random(shape.keyLength * 3u);
+        CdxNode node;
+        node.keyLength = shape.keyLength;
+        for (int round = 0; round < 300; ++round) {
+            for (int edits = 1 + editor.roll(4); edits > 0; --edits)
+                editor.edit(node);
+            std::uint8_t page[kCdxPageSize];
+            codec.encodeChanged(node, page);
+            const std::size_t entriesEnd = 24 + node.count() * page[23];
+            for (int flips = 1 + random() % 3; flips > 0; --flips) {
+                // Mostly where a reader looks: the entry layout, the entries and the keys.
+                const unsigned where = random() % 4;
+                const std::size_t at = where == 0   ? 14 + random() % 10
+                                       : where == 1 ? 24 + random() % (entriesEnd - 23)
+                                                    : kCdxPageSize - 1 - random() % (kCdxPageSize - entriesEnd);
+                page[at] ^= static_cast<std::uint8_t>(1u << (random() % 8));
+            }
+            auto read = codec.decode(page, 0x800);
+            if (!read || !read->leaf || codec.leafBytes(*read) > CdxNodeCodec::kLeafSpace)
+                continue;
+            ++decoded;
+            kept += !read->packed.empty();
+            ASSERT_TRUE(packsAsAWhole(codec, *read)) << "unchanged, round " << round;
+            CdxNode changed = std::move(read.value());
+            for (int tries = 0; tries < 50 && !editor.edit(changed); ++tries) {
+            }
+            ASSERT_TRUE(packsAsAWhole(codec, changed)) << "round " << round;
+        }
+    }
+    EXPECT_GT(decoded, 3000);
+    EXPECT_GT(kept, 500);
+}
