@@ -40,6 +40,7 @@ void CdxNode::moveTail(std::size_t from, CdxNode& tail)
     packedFrom = std::min(packedFrom, from);
     packedEdits = 2;
     tail.packedFrom = 0;
+    tail.packedEdits = 2;  // an emptied node may still hold its page from before
     const auto at = static_cast<std::ptrdiff_t>(from);
     tail.keys.assign(keys, from * keyLength);
     keys.resize(from * keyLength);

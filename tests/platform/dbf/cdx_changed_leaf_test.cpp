@@ -335,3 +335,27 @@ TEST(CdxChangedLeaf, PagesWithChangedBytesNeverPackOtherwiseThanAWholePacking)
     EXPECT_GT(decoded, 3000);
     EXPECT_GT(kept, 500);
 }
+
+// The node a split moves entries into may be one emptied by erases since its page was read.
+TEST(CdxChangedLeaf, EntriesMovedIntoANodeEmptiedByAnErasePackAsAWhole)
+{
+    const CdxNodeCodec codec(10, ' ');
+    for (std::size_t erased : {1u, 2u, 3u}) {
+        SCOPED_TRACE(std::to_string(erased) + " erased");
+        CdxNode emptied;
+        emptied.keyLength = 10;
+        for (std::size_t i = 0; i < erased; ++i)
+            emptied.insert(i, std::string(1, char('A' + i)) + "         ", std::uint32_t(i + 1));
+        std::uint8_t page[kCdxPageSize];
+        codec.encodeChanged(emptied, page);
+        while (emptied.count() > 0)
+            emptied.erase(0);
+        CdxNode full;
+        full.keyLength = 10;
+        for (std::uint32_t r = 1; r <= 20; ++r)
+            full.insert(full.count(), "KEY" + std::to_string(100 + r) + "    ", r);
+        full.moveTail(8, emptied);
+        EXPECT_TRUE(packsAsAWhole(codec, emptied));
+        EXPECT_TRUE(packsAsAWhole(codec, full));
+    }
+}
