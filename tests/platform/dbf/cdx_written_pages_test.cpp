@@ -8,6 +8,7 @@
 
 #include "fault_env.h"
 #include "station_processes.h"
+#include "stress_size.h"
 
 #include <random>
 #include <set>
@@ -16,6 +17,10 @@ using namespace cdxtest;
 using telv::test::FaultEnv;
 
 namespace {
+
+// Rounds of changes; fewer under the sanitizers.
+constexpr int kRounds = telv::test::stressSize(12, 4);
+constexpr int kFailedWrites = telv::test::stressSize(60, 18);
 
 // Walks the tree of one tag in the file's bytes and packs every page it reaches anew.
 ::testing::AssertionResult treePagesAreWholePackings(const std::string& file, std::uint32_t headerOffset,
@@ -139,7 +144,7 @@ TEST(CdxWrittenPages, AppendsAndChangesThroughTheTableWriteWholePackings)
     IndexedTable t(folder);
     addTags(t);
     RowMaker rows{std::mt19937(23)};
-    for (int round = 0; round < 12; ++round) {
+    for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         ASSERT_EQ(changeRows(*t.table, rows, 250), "");
         expectIndexSound(t.dbfPath, t.cdxPath, *t.index);
@@ -173,7 +178,7 @@ TEST(CdxWrittenPages, ChangesAfterAFailedIndexWriteWriteWholePackings)
     auto* index = static_cast<CdxIndex*>(t.index());
     RowMaker rows{std::mt19937(6)};
     int failed = 0;
-    for (int round = 0; round < 60; ++round) {
+    for (int round = 0; round < kFailedWrites; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const Row row = rows.next();
         ASSERT_TRUE(t.goTo(1 + rows.random() % 100).ok());
@@ -192,7 +197,7 @@ TEST(CdxWrittenPages, ChangesAfterAFailedIndexWriteWriteWholePackings)
         ASSERT_EQ(changeRows(t, rows, 5), "");
         ASSERT_TRUE(pagesAreWholePackings(cdx, *index));
     }
-    EXPECT_GT(failed, 30);
+    EXPECT_GT(failed, kFailedWrites / 2);
     expectIndexSound(dbf, cdx, *index);
 }
 
