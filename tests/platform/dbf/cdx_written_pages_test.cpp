@@ -127,6 +127,16 @@ std::string changeRows(Table& t, RowMaker& rows, int changes, std::uint32_t firs
     return {};
 }
 
+// A closed table with every tag, after `changes` appends and changes; its table and index paths.
+std::pair<std::string, std::string> filledTable(const telv::test::TempDataFolder& folder, unsigned seed, int changes)
+{
+    IndexedTable t(folder);
+    addTags(t);
+    RowMaker rows{std::mt19937(seed)};
+    EXPECT_EQ(changeRows(*t.table, rows, changes), "");
+    return {t.dbfPath, t.cdxPath};
+}
+
 void expectIndexSound(const std::string& dbf, const std::string& cdx, CdxIndex& index)
 {
     EXPECT_TRUE(pagesAreWholePackings(cdx, index));
@@ -162,15 +172,7 @@ TEST(CdxWrittenPages, AppendsAndChangesThroughTheTableWriteWholePackings)
 TEST(CdxWrittenPages, ChangesAfterAFailedIndexWriteWriteWholePackings)
 {
     telv::test::TempDataFolder folder;
-    std::string dbf, cdx;
-    {
-        IndexedTable t(folder);
-        addTags(t);
-        RowMaker rows{std::mt19937(5)};
-        ASSERT_EQ(changeRows(*t.table, rows, 400), "");
-        dbf = t.dbfPath;
-        cdx = t.cdxPath;
-    }
+    const auto [dbf, cdx] = filledTable(folder, 5, 400);
     FaultEnv env;
     auto opened = Table::open(dbf, OpenOptions{.env = &env});
     ASSERT_TRUE(opened.ok()) << describe(opened);
@@ -206,15 +208,8 @@ TEST(CdxWrittenPages, ChangesAfterAFailedIndexWriteWriteWholePackings)
 TEST(CdxWrittenPages, TwoStationsChangingTheSameLeavesWriteWholePackings)
 {
     telv::test::TempDataFolder folder;
-    std::string dbf, cdx;
-    {
-        IndexedTable t(folder);
-        addTags(t);
-        RowMaker rows{std::mt19937(9)};
-        ASSERT_EQ(changeRows(*t.table, rows, 300), "");
-        dbf = t.dbfPath;
-        cdx = t.cdxPath;
-    }
+    const auto paths = filledTable(folder, 9, 300);
+    const std::string& dbf = paths.first;
     telv::test::expectStationsDone(telv::test::startStations(2, [&](int number) {
         auto opened = Table::open(dbf);
         if (!opened || (*opened)->indexError())
@@ -240,7 +235,7 @@ TEST(CdxWrittenPages, TwoStationsChangingTheSameLeavesWriteWholePackings)
     }));
     auto opened = Table::open(dbf);
     ASSERT_TRUE(opened.ok()) << describe(opened);
-    expectIndexSound(dbf, cdx, *static_cast<CdxIndex*>((*opened)->index()));
+    expectIndexSound(dbf, paths.second, *static_cast<CdxIndex*>((*opened)->index()));
 }
 
 // Tags made one by one in no order: each adds an entry to a leaf of the tag directory read back
