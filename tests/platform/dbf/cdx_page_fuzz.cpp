@@ -6,6 +6,7 @@
 #include "platform/dbf/cdx_tag_header.h"
 #include "platform/dbf/cdx_tree.h"
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +16,14 @@
 using namespace platform::dbf;
 
 namespace {
+
+std::array<std::uint8_t, kCdxPageSize> whole(const CdxNodeCodec& codec, CdxNode node)
+{
+    node.packed.clear();
+    std::array<std::uint8_t, kCdxPageSize> page;
+    codec.encode(node, page.data());
+    return page;
+}
 
 void fuzzPage(const std::uint8_t* data, std::size_t size)
 {
@@ -32,6 +41,15 @@ void fuzzPage(const std::uint8_t* data, std::size_t size)
         auto back = codec.decode(again, kCdxPageSize);
         if (!back || back->keys != node->keys || back->recnos != node->recnos || back->children != node->children)
             __builtin_trap();
+        // A page decode() keeps to pack from again must give what a whole packing gives, unchanged
+        // and after a change.
+        if (node->leaf && node->count() > 0) {
+            if (codec.encodeChanged(*node, again); std::memcmp(again, whole(codec, *node).data(), kCdxPageSize) != 0)
+                __builtin_trap();
+            node->erase(data[1] % 2 ? 0 : node->count() - 1);
+            if (codec.encodeChanged(*node, again); std::memcmp(again, whole(codec, *node).data(), kCdxPageSize) != 0)
+                __builtin_trap();
+        }
     }
     std::uint8_t header[kCdxHeaderSize] = {};
     std::memcpy(header, data + 2, std::min<std::size_t>(size - 2, kCdxHeaderSize));
