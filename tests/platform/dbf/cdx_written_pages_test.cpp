@@ -10,8 +10,10 @@
 #include "station_processes.h"
 #include "stress_size.h"
 
+#include <atomic>
 #include <random>
 #include <set>
+#include <sys/mman.h>
 
 using namespace cdxtest;
 using telv::test::FaultEnv;
@@ -109,15 +111,13 @@ struct RowMaker {
 
 // Appends and changes the rows of one table; each commit writes the changed leaves. Returns the
 // first error, empty when all went well.
-std::string changeRows(Table& t, RowMaker& rows, int changes, std::uint32_t firstChanged = 1)
+std::string changeRows(Table& t, RowMaker& rows, int changes)
 {
     for (int i = 0; i < changes; ++i) {
         const Row row = rows.next();
         auto counted = t.records().recordCount();
         const std::uint32_t count = counted ? *counted : 0;
-        for (Status s : {count < firstChanged || rows.random() % 3 == 0
-                             ? t.append()
-                             : t.goTo(firstChanged + rows.random() % (count - firstChanged + 1)),
+        for (Status s : {count == 0 || rows.random() % 3 == 0 ? t.append() : t.goTo(1 + rows.random() % count),
                          t.lockRecord(), t.putText("NAME", row.name), t.putNumber("BETRAG", row.betrag),
                          t.putDate("DATUM", row.datum), t.putLogical("AKTIV", row.aktiv), t.putNumber("NR", row.nr),
                          t.commit(), t.unlockAll()})
@@ -210,10 +210,18 @@ TEST(CdxWrittenPages, TwoStationsChangingTheSameLeavesWriteWholePackings)
     telv::test::TempDataFolder folder;
     const auto paths = filledTable(folder, 9, 300);
     const std::string& dbf = paths.first;
+    // Both stations start changing at once.
+    void* memory = ::mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(memory, MAP_FAILED);
+    auto* ready = new (memory) std::atomic<int>(0);
     telv::test::expectStationsDone(telv::test::startStations(2, [&](int number) {
         auto opened = Table::open(dbf);
         if (!opened || (*opened)->indexError())
             return 2;
+        ready->fetch_add(1);
+        while (ready->load() < 2)
+            ::usleep(100);
+        int committed = 0;
         RowMaker rows{std::mt19937(100 + unsigned(number))};
         // Only the first records: the stations keep meeting in the same leaves. A record the
         // other station holds is left for the next one.
@@ -230,9 +238,11 @@ TEST(CdxWrittenPages, TwoStationsChangingTheSameLeavesWriteWholePackings)
             if (!t.putText("NAME", row.name) || !t.putNumber("NR", row.nr) || !t.putDate("DATUM", row.datum) ||
                 !t.commit() || !t.unlockAll())
                 return 5;
+            ++committed;
         }
-        return 0;
+        return committed > 150 ? 0 : 6;
     }));
+    ::munmap(memory, sizeof(std::atomic<int>));
     auto opened = Table::open(dbf);
     ASSERT_TRUE(opened.ok()) << describe(opened);
     expectIndexSound(dbf, paths.second, *static_cast<CdxIndex*>((*opened)->index()));
