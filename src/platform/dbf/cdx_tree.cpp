@@ -72,13 +72,13 @@ Result<CdxNode*> CdxTree::descend(std::string_view key, std::uint64_t recno, std
         if (depth == 0 && !current.root)
             return damaged(m_file, offset, "root node without root mark");
         if (current.leaf) {
-            path.push_back({&current, lowerIndex(current, key, recno)});
+            path.push_back({&current, offset, lowerIndex(current, key, recno)});
             return &current;
         }
         if (current.count() == 0)
             return damaged(m_file, offset, "empty interior node");
         const std::size_t index = std::min(lowerIndex(current, key, recno), current.count() - 1);
-        path.push_back({&current, index});
+        path.push_back({&current, offset, index});
         offset = current.children[index];
     }
 }
@@ -264,17 +264,14 @@ Status CdxTree::insert(std::string_view key, std::uint32_t recno)
 }
 
 // A page for a new node. A damaged free list may name a page in use: its node would be forgotten
-// while the operation still holds it. The offsets are taken first, as forgetting frees the node.
+// while the operation still holds it (so only the pages of the path are compared afterwards).
 Result<std::uint32_t> CdxTree::newPage(const std::vector<Step>& path, std::uint32_t alsoInUse)
 {
-    std::vector<std::uint32_t> held;
-    held.reserve(path.size());
-    for (const Step& s : path)
-        held.push_back(s.node->offset);
     auto page = m_file.allocatePage();
     if (!page)
         return page.error();
-    const bool inUse = *page == alsoInUse || std::find(held.begin(), held.end(), *page) != held.end();
+    const bool inUse = *page == alsoInUse ||
+                       std::any_of(path.begin(), path.end(), [&](const Step& s) { return s.offset == *page; });
     if (inUse)
         return damaged(m_file, *page, "free page list names a page in use");
     return page;

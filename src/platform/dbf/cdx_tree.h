@@ -57,10 +57,11 @@ public:
     Status collectPages(std::set<std::uint32_t>& pages);
 
 private:
-    // A node of a descent and the entry taken there; the node stays valid for the operation
-    // (cdx_file.h rule 5).
+    // A node of a descent, its page and the entry taken there; the node stays valid for the
+    // operation (cdx_file.h rule 5).
     struct Step {
         CdxNode* node;
+        std::uint32_t offset;
         std::size_t index;
     };
     Result<CdxNode*> node(std::uint32_t offset) { return m_file.node(offset, m_codec); }
