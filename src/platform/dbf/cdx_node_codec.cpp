@@ -327,7 +327,7 @@ Result<CdxNode> CdxNodeCodec::decode(const std::uint8_t* page, std::uint32_t off
             const std::size_t dupLimit = std::min(nonTrail, m_keyLength - previousTrail);
             packedAsOurs = (nonTrail == 0 || key[nonTrail - 1] != m_pad) &&
                            (i == 0 ? ((v >> recBits) & dupMask) == 0
-                                   : dup <= dupLimit && (dup == dupLimit || key[dup] != key[dup - m_keyLength]));
+                                   : dup <= dupLimit && (dup == dupLimit || key[dup] != (key - m_keyLength)[dup]));
         }
         previousTrail = trail;
     }

@@ -2,6 +2,7 @@
 #include "platform/dbf/cdx_tree.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace platform::dbf {
@@ -267,12 +268,16 @@ Status CdxTree::insert(std::string_view key, std::uint32_t recno)
 // while the operation still holds it.
 Result<std::uint32_t> CdxTree::newPage(const std::vector<Step>& path, std::uint32_t alsoInUse)
 {
+    // Their offsets first: taking a page off the list forgets its cached node.
+    std::array<std::uint32_t, kMaxDepth + 1> held;
+    std::size_t heldCount = 0;
+    for (const Step& s : path)
+        held[heldCount++] = s.node->offset;
+    held[heldCount++] = alsoInUse;
     auto page = m_file.allocatePage();
     if (!page)
         return page.error();
-    const bool inUse = *page == alsoInUse ||
-                       std::any_of(path.begin(), path.end(), [&](const Step& s) { return s.node->offset == *page; });
-    if (inUse)
+    if (std::find(held.begin(), held.begin() + heldCount, *page) != held.begin() + heldCount)
         return damaged(m_file, *page, "free page list names a page in use");
     return page;
 }
