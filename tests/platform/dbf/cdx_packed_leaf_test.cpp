@@ -1,0 +1,361 @@
+// A changed leaf is packed again only from the first entry the change touched. Whatever packed the
+// leaf before (this program, another program, another station, a write that failed), every leaf
+// written must hold the bytes a whole new packing of its entries gives, and the trees must hold
+// the entries the changes leave.
+#include "cdx_test_table.h"
+#include "fault_env.h"
+#include "station_processes.h"
+#include "stress_size.h"
+
+#include "platform/dbf/byte_order.h"
+#include "platform/dbf/cdx_tag_header.h"
+#include "platform/dbf/table_check.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <random>
+#include <set>
+
+using namespace cdxtest;
+
+// Named, not anonymous: the names stay apart from the other tests' in a unity batch.
+namespace cdx_packed_leaf {
+
+using Entry = std::pair<std::string, std::uint32_t>;
+
+const std::uint8_t* pageAt(const std::string& bytes, std::uint32_t offset)
+{
+    return reinterpret_cast<const std::uint8_t*>(bytes.data()) + offset;
+}
+
+// The entries of a tag's tree read straight from the file bytes, in key order. Every leaf that
+// differs from the same page in `unchanged` (all leaves when it is empty) must be exactly the page
+// a whole new packing of its entries gives.
+testing::AssertionResult readTree(const std::string& bytes, const std::string& unchanged, std::uint32_t headerOffset,
+                                  const CdxNodeCodec& codec, std::vector<Entry>& entries, int* depth = nullptr)
+{
+    entries.clear();
+    auto header = CdxTagHeader::decode(pageAt(bytes, headerOffset), headerOffset);
+    if (!header)
+        return testing::AssertionFailure() << header.error().message;
+    std::vector<std::pair<std::uint32_t, int>> pending{{header->root, 1}};
+    int deepest = 0;
+    while (!pending.empty()) {
+        const auto [offset, level] = pending.back();
+        pending.pop_back();
+        if (std::uint64_t(offset) + kCdxPageSize > bytes.size() || level > 32)
+            return testing::AssertionFailure() << "page out of range at byte " << offset;
+        auto node = codec.decode(pageAt(bytes, offset), offset);
+        if (!node)
+            return testing::AssertionFailure() << node.error().message << " at byte " << offset;
+        if (!node->leaf) {
+            for (std::size_t i = node->count(); i-- > 0;)
+                pending.emplace_back(node->children[i], level + 1);
+            continue;
+        }
+        deepest = std::max(deepest, level);
+        const bool written = unchanged.size() < std::size_t(offset) + kCdxPageSize ||
+                             std::memcmp(pageAt(unchanged, offset), pageAt(bytes, offset), kCdxPageSize) != 0;
+        std::uint8_t whole[kCdxPageSize];
+        codec.encode(*node, whole);
+        if (written && std::memcmp(whole, pageAt(bytes, offset), kCdxPageSize) != 0) {
+            std::size_t at = 0;
+            while (whole[at] == pageAt(bytes, offset)[at])
+                ++at;
+            return testing::AssertionFailure() << "leaf at byte " << offset << " differs from a whole packing at "
+                                               << at;
+        }
+        for (std::size_t i = 0; i < node->count(); ++i)
+            entries.emplace_back(node->key(i), node->recnos[i]);
+    }
+    if (depth)
+        *depth = deepest;
+    return testing::AssertionSuccess();
+}
+
+// Packs a leaf as another program may: each entry's dup from 0 up to all bytes it shares with the
+// key before (its pads too), its trail from 0 up to all its pads, entries wider than needed, a dup
+// on the first entry, garbage between entries and keys. The entries decode the same; how far a
+// page strays from our packing is `stray` (0: not at all, 1: everywhere it can).
+std::vector<std::uint8_t> packForeign(const CdxNode& node, const CdxNodeCodec& codec, std::mt19937& random,
+                                      double stray)
+{
+    const std::size_t length = codec.keyLength();
+    const char pad = codec.padByte();
+    const int countBits = std::bit_width(unsigned(length));
+    const auto chance = [&] { return std::uniform_real_distribution<double>(0, 1)(random) < stray; };
+    const auto pick = [&](std::size_t low, std::size_t high) { return low + random() % (high - low + 1); };
+    std::uint32_t most = 1;
+    for (std::uint32_t r : node.recnos)
+        most = std::max(most, r);
+    std::size_t nb = 1;
+    while (8 * int(nb) - 2 * countBits < int(std::bit_width(most)))
+        ++nb;
+    std::vector<std::size_t> dups(node.count()), trails(node.count());
+    std::size_t keyBytes = 0;
+    for (std::size_t i = 0; i < node.count(); ++i) {
+        const std::string_view k = node.key(i);
+        std::size_t trail = 0;
+        while (trail < length && k[length - 1 - trail] == pad)
+            ++trail;
+        std::size_t shared = 0;
+        if (i > 0)
+            while (shared < length && node.key(i - 1)[shared] == k[shared])
+                ++shared;
+        // Ours: every pad a trail, dup up to the other key's pads.
+        std::size_t previousTrail = 0;
+        if (i > 0)
+            while (previousTrail < length && node.key(i - 1)[length - 1 - previousTrail] == pad)
+                ++previousTrail;
+        trails[i] = trail;
+        dups[i] = std::min({shared, length - trail, length - previousTrail});
+        if (chance())
+            trails[i] = pick(0, trail);
+        if (chance())
+            dups[i] = pick(0, std::min(shared, length - trails[i]));
+        keyBytes += length - dups[i] - trails[i];
+    }
+    if (chance() && nb < 8 && (nb + 1) * node.count() + keyBytes <= CdxNodeCodec::kLeafSpace)
+        ++nb;
+    if (nb * node.count() + keyBytes > CdxNodeCodec::kLeafSpace)
+        return {};  // strays too far to fit
+    const int recBits = 8 * int(nb) - 2 * countBits;
+    std::vector<std::uint8_t> page(kCdxPageSize, chance() ? 0xA5 : 0);
+    bytes::putLe16(page.data(), (node.root ? 1u : 0u) | 2u);
+    bytes::putLe16(page.data() + 2, std::uint32_t(node.count()));
+    bytes::putLe32(page.data() + 4, node.left);
+    bytes::putLe32(page.data() + 8, node.right);
+    bytes::putLe16(page.data() + 12, std::uint32_t(CdxNodeCodec::kLeafSpace - nb * node.count() - keyBytes));
+    bytes::putLe32(page.data() + 14, recBits >= 32 ? 0xFFFFFFFFu : (1u << recBits) - 1);
+    page[18] = page[19] = std::uint8_t((1u << countBits) - 1);
+    page[20] = std::uint8_t(recBits);
+    page[21] = page[22] = std::uint8_t(countBits);
+    page[23] = std::uint8_t(nb);
+    std::size_t pos = kCdxPageSize;
+    for (std::size_t i = 0; i < node.count(); ++i) {
+        const std::size_t n = length - dups[i] - trails[i];
+        pos -= n;
+        std::memcpy(page.data() + pos, node.key(i).data() + dups[i], n);
+        // Readers take the first key whole, whatever its dup says.
+        const std::uint64_t dupField = i == 0 && chance() ? pick(1, (1u << countBits) - 1) : dups[i];
+        std::uint64_t v = node.recnos[i] | dupField << recBits | std::uint64_t(trails[i]) << (recBits + countBits);
+        for (std::size_t b = 0; b < nb; ++b, v >>= 8)
+            page[24 + i * nb + b] = std::uint8_t(v);
+    }
+    return page;
+}
+
+struct TagPlace {
+    std::string name;
+    std::uint32_t headerOffset;
+    CdxNodeCodec codec;
+};
+
+std::vector<TagPlace> placesOf(CdxIndex& index)
+{
+    std::vector<TagPlace> places;
+    for (const auto& tag : index.tagList())
+        places.push_back({tag->name(), tag->headerOffset(), tag->tree().codec()});
+    return places;
+}
+
+// Packs every leaf of the tags anew as packForeign() does, each with a stray drawn from `strays`.
+void packEveryLeafForeign(std::string& bytes, const std::vector<TagPlace>& places, const std::vector<double>& strays,
+                          std::mt19937& random)
+{
+    for (const TagPlace& place : places) {
+        std::vector<std::uint32_t> pending{CdxTagHeader::decode(pageAt(bytes, place.headerOffset), 0)->root};
+        while (!pending.empty()) {
+            const std::uint32_t offset = pending.back();
+            pending.pop_back();
+            auto node = place.codec.decode(pageAt(bytes, offset), offset);
+            ASSERT_TRUE(node.ok()) << node.error().message;
+            if (!node->leaf) {
+                pending.insert(pending.end(), node->children.begin(), node->children.end());
+                continue;
+            }
+            const double stray = strays[random() % strays.size()];
+            std::vector<std::uint8_t> page = packForeign(*node, place.codec, random, stray);
+            if (page.empty())
+                page = packForeign(*node, place.codec, random, 0);
+            auto back = place.codec.decode(page.data(), offset);
+            ASSERT_TRUE(back.ok()) << back.error().message;
+            ASSERT_EQ(back->keys, node->keys);
+            ASSERT_EQ(back->recnos, node->recnos);
+            if (stray == 0) {  // the packer's own check: no stray is our packing
+                std::uint8_t ours[kCdxPageSize];
+                place.codec.encode(*node, ours);
+                ASSERT_EQ(std::memcmp(ours, page.data(), kCdxPageSize), 0) << "leaf at byte " << offset;
+            }
+            std::memcpy(bytes.data() + offset, page.data(), kCdxPageSize);
+        }
+    }
+}
+
+void writeFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+// Names that share long beginnings, with pads inside and characters below the blank.
+std::string strayName(std::mt19937& random)
+{
+    static const char* const stems[] = {"MEIER", "MEIER  LUDWIG", "MEIER!", "MEIER\x1F", "M", "MAIER", "SCHMIDT", ""};
+    std::string name = stems[random() % std::size(stems)];
+    if (random() % 3)
+        name += " " + std::to_string(random() % 40);
+    return name;
+}
+
+double strayNumber(std::mt19937& random)
+{
+    static const double values[] = {0, 1, -1, 0.5, 1e7, 123456.75, -99999.99, 256, 65536};
+    return random() % 2 ? values[random() % std::size(values)] : double(random() % 500);
+}
+
+// The tags' entries as the table's records make them.
+std::map<std::string, std::vector<Entry>> expectedEntries(Table& table)
+{
+    std::map<std::string, std::vector<Entry>> expected;
+    const std::uint32_t count = *table.recordCount();
+    for (std::uint32_t r = 1; r <= count; ++r) {
+        EXPECT_TRUE(table.goTo(r).ok());
+        expected["NAME"].emplace_back(KeyEncoder::characterKey(*table.getText("NAME"), 20), r);
+        expected["NR"].emplace_back(KeyEncoder::numberKey(table.getNumber("NR")->value_or(0)), r);
+    }
+    for (auto& [tag, entries] : expected)
+        std::sort(entries.begin(), entries.end());
+    return expected;
+}
+
+// Every tag as the records make it, every leaf written since `unchanged` a whole packing.
+void expectTreesOf(Table& table, const std::string& cdxPath, const std::vector<TagPlace>& places,
+                   const std::string& unchanged)
+{
+    const auto expected = expectedEntries(table);
+    const std::string bytes = readAll(cdxPath);
+    for (const TagPlace& place : places) {
+        SCOPED_TRACE(place.name);
+        std::vector<Entry> entries;
+        ASSERT_TRUE(readTree(bytes, unchanged, place.headerOffset, place.codec, entries));
+        ASSERT_TRUE(entries == expected.at(place.name)) << entries.size() << " entries";
+    }
+}
+
+class CdxPackedLeafTest : public ::testing::Test {
+protected:
+    // A table of `rows` records with tags NAME (character, pad blank) and NR (number, pad zero),
+    // closed again; `places` and `built` describe the index file as built.
+    void makeTable(std::uint32_t rows)
+    {
+        IndexedTable t(folder);
+        std::mt19937 random(rows);
+        for (std::uint32_t i = 0; i < rows; ++i)
+            t.append({strayName(random), 0, "", true, strayNumber(random)});
+        t.tag("NAME", "NAME");
+        t.tag("NR", "NR");
+        dbfPath = t.dbfPath;
+        cdxPath = t.cdxPath;
+        places = placesOf(*t.index);
+    }
+    CdxIndex& indexOf(Table& table) { return dynamic_cast<CdxIndex&>(*table.index()); }
+    // Changes record `recno` (0: a new one) to new random keys.
+    void change(Table& table, std::uint32_t recno, std::mt19937& random)
+    {
+        ASSERT_TRUE(recno == 0 ? table.append().ok() : table.goTo(recno).ok());
+        ASSERT_TRUE(table.putText("NAME", strayName(random)).ok());
+        ASSERT_TRUE(table.putNumber("NR", strayNumber(random)).ok());
+        Status s = table.commit();
+        ASSERT_TRUE(s.ok()) << describe(s);
+        ASSERT_TRUE(table.unlockAll().ok());
+    }
+
+    telv::test::TempDataFolder folder;
+    std::string dbfPath, cdxPath;
+    std::vector<TagPlace> places;
+};
+
+// Keys with bytes below the pad byte and pads inside, record numbers across every entry-size
+// step; trees grown to several levels, emptied leaf by leaf down to an empty root and grown again.
+// The cache is dropped now and then, so that leaves come back from their pages too.
+TEST_F(CdxPackedLeafTest, EveryLeafWrittenIsAWholePackingThroughLongRandomChanges)
+{
+    IndexedTable t(folder);
+    t.tag("NAME", "NAME");
+    t.tag("NR", "NR");
+    CdxFile& file = t.index->file();
+    struct Kind {
+        const char* tag;
+        std::string alphabet;  // the pad byte first
+    };
+    const Kind kinds[] = {{"NAME", std::string(" !A\x01\x1F\xFF", 6)}, {"NR", std::string("\0\x01 \x80\xFF", 5)}};
+    constexpr std::uint32_t kEdges[] = {0x3F, 0xFF, 0x3FFF, 0xFFFF, 0xFFFFF, 0x3FFFFF, 0xFFFFFF, 0x3FFFFFFF, 0xFFFFFFFE};
+    const std::size_t most = telv::test::stressSize(5000u, 1500u);
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.tag);
+        CdxTag* tag = t.index->findTag(kind.tag);
+        CdxTree& tree = tag->tree();
+        const std::size_t length = tree.codec().keyLength();
+        std::mt19937 random(length);
+        std::set<Entry> model;
+        const auto newKey = [&] {
+            std::string key(length, kind.alphabet[0]);
+            std::size_t from = 0;
+            if (!model.empty() && random() % 2) {  // a beginning shared with a key there is
+                auto it = model.begin();
+                std::advance(it, random() % model.size());
+                from = random() % (length + 1);
+                key.replace(0, from, it->first, 0, from);
+            }
+            for (std::size_t j = from, used = from + random() % (length - from + 1); j < used; ++j)
+                key[j] = kind.alphabet[random() % kind.alphabet.size()];
+            return key;
+        };
+        const auto newRecno = [&]() -> std::uint32_t {
+            if (random() % 40)
+                return 1 + random() % 3000;
+            const std::uint32_t edge = kEdges[random() % std::size(kEdges)];
+            return std::uint32_t(std::clamp<std::uint64_t>(std::uint64_t(edge) - 2 + random() % 5, 1, 0xFFFFFFFE));
+        };
+        int deepest = 0, batches = 0;
+        // Grow, empty, grow again.
+        for (const std::size_t target : {most, std::size_t(0), most / 10}) {
+            while (model.size() != target) {
+                const bool grow = model.size() < target;
+                ASSERT_TRUE(file.lock().ok());
+                for (int op = 1 + random() % 12; op-- > 0;) {
+                    if (model.empty() || (grow ? random() % 4 != 0 : random() % 4 == 0)) {
+                        const Entry e{newKey(), newRecno()};
+                        ASSERT_TRUE(tree.insert(e.first, e.second).ok());
+                        model.insert(e);
+                        continue;
+                    }
+                    // One entry, or a run of them: the leaves they fill empty and leave the tree.
+                    auto it = model.begin();
+                    std::advance(it, random() % model.size());
+                    for (int run = !grow && random() % 20 == 0 ? 60 : 1; run-- > 0 && it != model.end();) {
+                        auto removed = tree.remove(it->first, it->second);
+                        ASSERT_TRUE(removed.ok() && *removed) << describe(removed);
+                        it = model.erase(it);
+                    }
+                }
+                Status s = file.unlock();
+                ASSERT_TRUE(s.ok()) << describe(s);
+                if (++batches % 23 == 0)
+                    file.discard();
+                std::vector<Entry> entries;
+                int depth = 0;
+                ASSERT_TRUE(readTree(readAll(t.cdxPath), {}, tag->headerOffset(), tree.codec(), entries, &depth))
+                    << "batch " << batches;
+                ASSERT_TRUE(std::equal(entries.begin(), entries.end(), model.begin(), model.end()))
+                    << "batch " << batches << ": " << entries.size() << " entries, " << model.size() << " expected";
+                deepest = std::max(deepest, depth);
+            }
+        }
+        EXPECT_GE(deepest, 3);
+    }
+}
+
+} // namespace cdx_packed_leaf
