@@ -18,6 +18,7 @@
 #include <set>
 
 using namespace cdxtest;
+using telv::test::FaultEnv;
 
 // Named, not anonymous: the names stay apart from the other tests' in a unity batch.
 namespace cdx_packed_leaf {
@@ -264,8 +265,9 @@ protected:
     // Changes record `recno` (0: a new one) to new random keys.
     void change(Table& table, std::uint32_t recno, std::mt19937& random)
     {
-        ASSERT_TRUE(recno == 0 ? table.append().ok() : table.goTo(recno).ok());
-        ASSERT_TRUE(table.putText("NAME", strayName(random)).ok());
+        ASSERT_TRUE(recno == 0 ? table.append().ok() : table.goTo(recno).ok() && table.lockRecord().ok());
+        Status put = table.putText("NAME", strayName(random));
+        ASSERT_TRUE(put.ok()) << describe(put);
         ASSERT_TRUE(table.putNumber("NR", strayNumber(random)).ok());
         Status s = table.commit();
         ASSERT_TRUE(s.ok()) << describe(s);
@@ -356,6 +358,125 @@ TEST_F(CdxPackedLeafTest, EveryLeafWrittenIsAWholePackingThroughLongRandomChange
         }
         EXPECT_GE(deepest, 3);
     }
+}
+
+// Leaves packed by another program in every way our reader takes (and some exactly as we pack
+// them, a change keeping their first entries as they stand), then changed through the table:
+// records moving through both trees, appends splitting leaves.
+TEST_F(CdxPackedLeafTest, LeavesPackedByAnotherProgramAreWrittenAsAWholePackingAfterTheirFirstChange)
+{
+    makeTable(telv::test::stressSize(900u, 400u));
+    std::string foreign = readAll(cdxPath);
+    std::mt19937 random(7);
+    packEveryLeafForeign(foreign, places, {0, 0.05, 0.3, 1}, random);
+    writeFile(cdxPath, foreign);
+    auto table = Table::open(dbfPath);
+    ASSERT_TRUE(table.ok()) << describe(table);
+    Table& t = **table;
+    ASSERT_TRUE(CdxChecker::check(indexOf(t)).ok());
+    const int steps = telv::test::stressSize(400, 120);
+    for (int step = 0; step < steps; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        change(t, step % 5 == 4 ? 0 : 1 + std::uint32_t(random() % *t.recordCount()), random);
+        expectTreesOf(t, cdxPath, places, foreign);
+        if (HasFatalFailure())
+            return;
+    }
+    Status checked = CdxChecker::check(indexOf(t));
+    EXPECT_TRUE(checked.ok()) << describe(checked);
+    const auto expected = expectedEntries(t);
+    EXPECT_TRUE(indexDump(cdxPath, "NAME", "char") == dumpForm(expected.at("NAME"), KeyType::Character));
+    EXPECT_TRUE(indexDump(cdxPath, "NR", "num") == dumpForm(expected.at("NR"), KeyType::Numeric));
+    table->reset();
+    EXPECT_TRUE(TableCheck::run(dbfPath).ok());
+}
+
+// Two stations change records whose keys lie in the same leaves. A station's packed leaf must
+// never outlive the other's change: after every change of its own each station looks at the file
+// under the index lock, and at the end the trees hold what the records say.
+TEST_F(CdxPackedLeafTest, TwoStationsChangingTheSameLeavesNeverWriteAnOutdatedPacking)
+{
+    constexpr std::uint32_t kRows = 300;
+    makeTable(kRows);
+    std::string foreign = readAll(cdxPath);
+    std::mt19937 random(11);
+    packEveryLeafForeign(foreign, places, {0, 0.3}, random);
+    writeFile(cdxPath, foreign);
+    const int steps = telv::test::stressSize(150, 50);
+    const auto pids = telv::test::startStations(2, [&](int number) {
+        auto table = Table::open(dbfPath);
+        if (!table.ok())
+            return 2;
+        std::mt19937 own(std::uint32_t(100 + number));
+        CdxFile& file = indexOf(**table).file();
+        for (int step = 0; step < steps; ++step) {
+            // Each station its own records: even and odd record numbers.
+            change(**table, 1 + 2 * std::uint32_t(own() % (kRows / 2)) + std::uint32_t(number), own);
+            if (::testing::Test::HasFailure() || !file.lock().ok())
+                return 3;
+            const std::string bytes = readAll(cdxPath);
+            for (const TagPlace& place : places) {
+                std::vector<Entry> entries;
+                if (auto read = readTree(bytes, foreign, place.headerOffset, place.codec, entries); !read) {
+                    std::fprintf(stderr, "station %d, step %d, tag %s: %s\n", number, step, place.name.c_str(),
+                                 read.message());
+                    return 4;
+                }
+            }
+            if (!file.unlock().ok())
+                return 5;
+        }
+        return 0;
+    });
+    telv::test::expectStationsDone(pids);
+    auto table = Table::open(dbfPath);
+    ASSERT_TRUE(table.ok());
+    expectTreesOf(**table, cdxPath, places, foreign);
+    Status checked = CdxChecker::check(indexOf(**table));
+    EXPECT_TRUE(checked.ok()) << describe(checked);
+}
+
+// A flush that fails at any of its writes takes the change back and drops every cached page, the
+// leaves' packed images with them; the change tried again must write whole packings of the leaves
+// as the file holds them, not as the failed flush left them in memory.
+TEST_F(CdxPackedLeafTest, AChangeWhoseFlushFailsIsPackedAnewWhenTriedAgain)
+{
+    makeTable(telv::test::stressSize(600u, 300u));
+    const std::string built = readAll(cdxPath);
+    FaultEnv env;
+    auto table = Table::open(dbfPath, OpenOptions{.env = &env});
+    ASSERT_TRUE(table.ok());
+    Table& t = **table;
+    std::mt19937 random(3);
+    int failed = 0;
+    const int rounds = telv::test::stressSize(120, 40);
+    for (int round = 0; round < rounds; ++round) {
+        // Every write of a flush in turn: the mark, the pages, the tag headers, the mark cleared.
+        const int write = 1 + round / 2 % 6;
+        for (const FaultEnv::Action action : {FaultEnv::Action::Fail, FaultEnv::Action::FailOnwards}) {
+            SCOPED_TRACE("write " + std::to_string(write) + (action == FaultEnv::Action::Fail ? "" : " onwards"));
+            // Appends split leaves now and then; changes move keys.
+            const std::uint32_t recno = round % 3 == 0 ? 0 : 1 + std::uint32_t(random() % *t.recordCount());
+            ASSERT_TRUE(recno == 0 ? t.append().ok() : t.goTo(recno).ok() && t.lockRecord().ok());
+            ASSERT_TRUE(t.putText("NAME", strayName(random)).ok());
+            ASSERT_TRUE(t.putNumber("NR", strayNumber(random)).ok());
+            env.inject(FaultEnv::Step::Write, write, action, ".cdx");
+            Status committed = t.commit();
+            env.clear();
+            if (!committed.ok()) {
+                ++failed;
+                expectTreesOf(t, cdxPath, places, built);
+                ASSERT_TRUE(t.commit().ok());
+            }
+            ASSERT_TRUE(t.unlockAll().ok());
+            expectTreesOf(t, cdxPath, places, built);
+            if (HasFatalFailure())
+                return;
+        }
+    }
+    EXPECT_GT(failed, rounds);
+    Status checked = CdxChecker::check(indexOf(t));
+    EXPECT_TRUE(checked.ok()) << describe(checked);
 }
 
 } // namespace cdx_packed_leaf
