@@ -75,17 +75,21 @@ testing::AssertionResult readTree(const std::string& bytes, const std::string& u
     return testing::AssertionSuccess();
 }
 
-// Packs a leaf as another program may: each entry's dup from 0 up to all bytes it shares with the
-// key before (its pads too), its trail from 0 up to all its pads, entries wider than needed, a dup
-// on the first entry, garbage between entries and keys. The entries decode the same; how far a
-// page strays from our packing is `stray` (0: not at all, 1: everywhere it can).
+// Ways another program may pack a leaf that our reader takes: trails short of all the pads, dups
+// short of all the bytes shared with the key before or reaching into its pads, a dup on the first
+// entry, entries wider than needed, garbage between entries and keys.
+enum Stray : unsigned { kTrail = 1, kShortDup = 2, kLongDup = 4, kFirstDup = 8, kWider = 16, kGarbage = 32, kAll = 63 };
+
+// Packs a leaf with strays of the given kinds, each entry's with some chance, as far as the page
+// has room (a shorter trail or dup costs bytes, a dup into the pads before saves some). The
+// entries decode the same; no strays: our own packing.
 std::vector<std::uint8_t> packForeign(const CdxNode& node, const CdxNodeCodec& codec, std::mt19937& random,
-                                      double stray)
+                                      unsigned kinds)
 {
     const std::size_t length = codec.keyLength();
     const char pad = codec.padByte();
     const int countBits = std::bit_width(unsigned(length));
-    const auto chance = [&] { return std::uniform_real_distribution<double>(0, 1)(random) < stray; };
+    const auto chance = [&] { return random() % 4 == 0; };
     const auto pick = [&](std::size_t low, std::size_t high) { return low + random() % (high - low + 1); };
     std::uint32_t most = 1;
     for (std::uint32_t r : node.recnos)
@@ -93,36 +97,56 @@ std::vector<std::uint8_t> packForeign(const CdxNode& node, const CdxNodeCodec& c
     std::size_t nb = 1;
     while (8 * int(nb) - 2 * countBits < int(std::bit_width(most)))
         ++nb;
-    std::vector<std::size_t> dups(node.count()), trails(node.count());
+    // Ours first: every pad a trail, dup up to the other key's pads.
+    std::vector<std::size_t> dups(node.count()), trails(node.count()), shared(node.count());
     std::size_t keyBytes = 0;
     for (std::size_t i = 0; i < node.count(); ++i) {
         const std::string_view k = node.key(i);
-        std::size_t trail = 0;
-        while (trail < length && k[length - 1 - trail] == pad)
-            ++trail;
-        std::size_t shared = 0;
+        while (trails[i] < length && k[length - 1 - trails[i]] == pad)
+            ++trails[i];
         if (i > 0)
-            while (shared < length && node.key(i - 1)[shared] == k[shared])
-                ++shared;
-        // Ours: every pad a trail, dup up to the other key's pads.
-        std::size_t previousTrail = 0;
-        if (i > 0)
-            while (previousTrail < length && node.key(i - 1)[length - 1 - previousTrail] == pad)
-                ++previousTrail;
-        trails[i] = trail;
-        dups[i] = std::min({shared, length - trail, length - previousTrail});
-        if (chance())
-            trails[i] = pick(0, trail);
-        if (chance())
-            dups[i] = pick(0, std::min(shared, length - trails[i]));
+            while (shared[i] < length && node.key(i - 1)[shared[i]] == k[shared[i]])
+                ++shared[i];
+        dups[i] = i == 0 ? 0 : std::min({shared[i], length - trails[i], length - trails[i - 1]});
         keyBytes += length - dups[i] - trails[i];
     }
-    if (chance() && nb < 8 && (nb + 1) * node.count() + keyBytes <= CdxNodeCodec::kLeafSpace)
+    std::size_t room = CdxNodeCodec::kLeafSpace - nb * node.count() - keyBytes;
+    for (std::size_t i = 1; i < node.count(); ++i) {
+        if (!chance())
+            continue;
+        std::size_t trail = trails[i], dup = dups[i];
+        const std::size_t longest = std::min(shared[i], length - trail);
+        const unsigned each = kinds & (kTrail | kShortDup | kLongDup);
+        unsigned kind = 0;
+        while (each && !(kind & each))
+            kind = 1u << random() % 3;
+        switch (kind) {
+        case kTrail:
+            if (trail > 0)
+                trail = pick(0, trail - 1);
+            break;
+        case kShortDup:
+            if (dup > 0)
+                dup = pick(0, dup - 1);
+            break;
+        case kLongDup:
+            if (longest > dup)
+                dup = pick(dup + 1, longest);
+        }
+        const std::size_t before = length - dups[i] - trails[i], after = length - dup - trail;
+        if (after > before + room)
+            continue;
+        room = room + before - after;
+        trails[i] = trail;
+        dups[i] = dup;
+    }
+    if (kinds & kWider && nb < 8 && node.count() <= room) {
         ++nb;
-    if (nb * node.count() + keyBytes > CdxNodeCodec::kLeafSpace)
-        return {};  // strays too far to fit
+        room -= node.count();
+    }
+    keyBytes = CdxNodeCodec::kLeafSpace - nb * node.count() - room;
     const int recBits = 8 * int(nb) - 2 * countBits;
-    std::vector<std::uint8_t> page(kCdxPageSize, chance() ? 0xA5 : 0);
+    std::vector<std::uint8_t> page(kCdxPageSize, kinds & kGarbage ? 0xA5 : 0);
     bytes::putLe16(page.data(), (node.root ? 1u : 0u) | 2u);
     bytes::putLe16(page.data() + 2, std::uint32_t(node.count()));
     bytes::putLe32(page.data() + 4, node.left);
@@ -139,7 +163,7 @@ std::vector<std::uint8_t> packForeign(const CdxNode& node, const CdxNodeCodec& c
         pos -= n;
         std::memcpy(page.data() + pos, node.key(i).data() + dups[i], n);
         // Readers take the first key whole, whatever its dup says.
-        const std::uint64_t dupField = i == 0 && chance() ? pick(1, (1u << countBits) - 1) : dups[i];
+        const std::uint64_t dupField = i == 0 && kinds & kFirstDup ? pick(1, (1u << countBits) - 1) : dups[i];
         std::uint64_t v = node.recnos[i] | dupField << recBits | std::uint64_t(trails[i]) << (recBits + countBits);
         for (std::size_t b = 0; b < nb; ++b, v >>= 8)
             page[24 + i * nb + b] = std::uint8_t(v);
@@ -161,10 +185,11 @@ std::vector<TagPlace> placesOf(CdxIndex& index)
     return places;
 }
 
-// Packs every leaf of the tags anew as packForeign() does, each with a stray drawn from `strays`.
-void packEveryLeafForeign(std::string& bytes, const std::vector<TagPlace>& places, const std::vector<double>& strays,
+// Packs every leaf of the tags anew as packForeign() does, leaf after leaf with the next of `strays`.
+void packEveryLeafForeign(std::string& bytes, const std::vector<TagPlace>& places, const std::vector<unsigned>& strays,
                           std::mt19937& random)
 {
+    std::size_t leaves = 0;
     for (const TagPlace& place : places) {
         std::vector<std::uint32_t> pending{CdxTagHeader::decode(pageAt(bytes, place.headerOffset), 0)->root};
         while (!pending.empty()) {
@@ -176,10 +201,8 @@ void packEveryLeafForeign(std::string& bytes, const std::vector<TagPlace>& place
                 pending.insert(pending.end(), node->children.begin(), node->children.end());
                 continue;
             }
-            const double stray = strays[random() % strays.size()];
-            std::vector<std::uint8_t> page = packForeign(*node, place.codec, random, stray);
-            if (page.empty())
-                page = packForeign(*node, place.codec, random, 0);
+            const unsigned stray = strays[leaves++ % strays.size()];
+            const std::vector<std::uint8_t> page = packForeign(*node, place.codec, random, stray);
             auto back = place.codec.decode(page.data(), offset);
             ASSERT_TRUE(back.ok()) << back.error().message;
             ASSERT_EQ(back->keys, node->keys);
@@ -201,7 +224,7 @@ void writeFile(const std::string& path, const std::string& bytes)
 }
 
 // Names that share long beginnings, with pads inside and characters below the blank.
-std::string strayName(std::mt19937& random)
+std::string someName(std::mt19937& random)
 {
     static const char* const stems[] = {"MEIER", "MEIER  LUDWIG", "MEIER!", "MEIER\x1F", "M", "MAIER", "SCHMIDT", ""};
     std::string name = stems[random() % std::size(stems)];
@@ -210,7 +233,7 @@ std::string strayName(std::mt19937& random)
     return name;
 }
 
-double strayNumber(std::mt19937& random)
+double someNumber(std::mt19937& random)
 {
     static const double values[] = {0, 1, -1, 0.5, 1e7, 123456.75, -99999.99, 256, 65536};
     return random() % 2 ? values[random() % std::size(values)] : double(random() % 500);
@@ -252,11 +275,12 @@ protected:
     void makeTable(std::uint32_t rows)
     {
         IndexedTable t(folder);
-        std::mt19937 random(rows);
-        for (std::uint32_t i = 0; i < rows; ++i)
-            t.append({strayName(random), 0, "", true, strayNumber(random)});
+        // Tags first: leaves split by inserts keep room for strays.
         t.tag("NAME", "NAME");
         t.tag("NR", "NR");
+        std::mt19937 random(rows);
+        for (std::uint32_t i = 0; i < rows; ++i)
+            t.append({someName(random), 0, "", true, someNumber(random)});
         dbfPath = t.dbfPath;
         cdxPath = t.cdxPath;
         places = placesOf(*t.index);
@@ -266,9 +290,9 @@ protected:
     void change(Table& table, std::uint32_t recno, std::mt19937& random)
     {
         ASSERT_TRUE(recno == 0 ? table.append().ok() : table.goTo(recno).ok() && table.lockRecord().ok());
-        Status put = table.putText("NAME", strayName(random));
+        Status put = table.putText("NAME", someName(random));
         ASSERT_TRUE(put.ok()) << describe(put);
-        ASSERT_TRUE(table.putNumber("NR", strayNumber(random)).ok());
+        ASSERT_TRUE(table.putNumber("NR", someNumber(random)).ok());
         Status s = table.commit();
         ASSERT_TRUE(s.ok()) << describe(s);
         ASSERT_TRUE(table.unlockAll().ok());
@@ -365,10 +389,10 @@ TEST_F(CdxPackedLeafTest, EveryLeafWrittenIsAWholePackingThroughLongRandomChange
 // records moving through both trees, appends splitting leaves.
 TEST_F(CdxPackedLeafTest, LeavesPackedByAnotherProgramAreWrittenAsAWholePackingAfterTheirFirstChange)
 {
-    makeTable(telv::test::stressSize(900u, 400u));
+    makeTable(telv::test::stressSize(2000u, 900u));
     std::string foreign = readAll(cdxPath);
     std::mt19937 random(7);
-    packEveryLeafForeign(foreign, places, {0, 0.05, 0.3, 1}, random);
+    packEveryLeafForeign(foreign, places, {0, kTrail, kShortDup, kLongDup, kFirstDup, kWider, kGarbage, kAll}, random);
     writeFile(cdxPath, foreign);
     auto table = Table::open(dbfPath);
     ASSERT_TRUE(table.ok()) << describe(table);
@@ -400,7 +424,7 @@ TEST_F(CdxPackedLeafTest, TwoStationsChangingTheSameLeavesNeverWriteAnOutdatedPa
     makeTable(kRows);
     std::string foreign = readAll(cdxPath);
     std::mt19937 random(11);
-    packEveryLeafForeign(foreign, places, {0, 0.3}, random);
+    packEveryLeafForeign(foreign, places, {0, kAll}, random);
     writeFile(cdxPath, foreign);
     const int steps = telv::test::stressSize(150, 50);
     const auto pids = telv::test::startStations(2, [&](int number) {
@@ -458,8 +482,8 @@ TEST_F(CdxPackedLeafTest, AChangeWhoseFlushFailsIsPackedAnewWhenTriedAgain)
             // Appends split leaves now and then; changes move keys.
             const std::uint32_t recno = round % 3 == 0 ? 0 : 1 + std::uint32_t(random() % *t.recordCount());
             ASSERT_TRUE(recno == 0 ? t.append().ok() : t.goTo(recno).ok() && t.lockRecord().ok());
-            ASSERT_TRUE(t.putText("NAME", strayName(random)).ok());
-            ASSERT_TRUE(t.putNumber("NR", strayNumber(random)).ok());
+            ASSERT_TRUE(t.putText("NAME", someName(random)).ok());
+            ASSERT_TRUE(t.putNumber("NR", someNumber(random)).ok());
             env.inject(FaultEnv::Step::Write, write, action, ".cdx");
             Status committed = t.commit();
             env.clear();
