@@ -12,10 +12,13 @@
 #include "platform/dbf/table_check.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <bit>
 #include <cstring>
 #include <random>
 #include <set>
+#include <sys/mman.h>
 
 using namespace cdxtest;
 using telv::test::FaultEnv;
@@ -427,6 +430,11 @@ TEST_F(CdxPackedLeafTest, TwoStationsChangingTheSameLeavesNeverWriteAnOutdatedPa
     packEveryLeafForeign(foreign, places, {0, kAll}, random);
     writeFile(cdxPath, foreign);
     const int steps = telv::test::stressSize(150, 50);
+    // The stations take turns, so that every change of one meets the other's pages in its cache.
+    auto* turn = static_cast<std::atomic<int>*>(
+        ::mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(turn, MAP_FAILED);
+    new (turn) std::atomic<int>(0);
     const auto pids = telv::test::startStations(2, [&](int number) {
         auto table = Table::open(dbfPath);
         if (!table.ok())
@@ -434,8 +442,13 @@ TEST_F(CdxPackedLeafTest, TwoStationsChangingTheSameLeavesNeverWriteAnOutdatedPa
         std::mt19937 own(std::uint32_t(100 + number));
         CdxFile& file = indexOf(**table).file();
         for (int step = 0; step < steps; ++step) {
+            const auto waitUntil = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (turn->load() != 2 * step + number)
+                if (std::chrono::steady_clock::now() > waitUntil)
+                    return 6;
             // Each station its own records: even and odd record numbers.
             change(**table, 1 + 2 * std::uint32_t(own() % (kRows / 2)) + std::uint32_t(number), own);
+            ++*turn;
             if (::testing::Test::HasFailure() || !file.lock().ok())
                 return 3;
             const std::string bytes = readAll(cdxPath);
@@ -453,6 +466,7 @@ TEST_F(CdxPackedLeafTest, TwoStationsChangingTheSameLeavesNeverWriteAnOutdatedPa
         return 0;
     });
     telv::test::expectStationsDone(pids);
+    ::munmap(turn, sizeof(std::atomic<int>));
     auto table = Table::open(dbfPath);
     ASSERT_TRUE(table.ok());
     expectTreesOf(**table, cdxPath, places, foreign);
