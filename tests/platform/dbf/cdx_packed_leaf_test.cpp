@@ -517,4 +517,56 @@ TEST_F(CdxPackedLeafTest, AChangeWhoseFlushFailsIsPackedAnewWhenTriedAgain)
     EXPECT_TRUE(checked.ok()) << describe(checked);
 }
 
+// A damaged free list may name a leaf of the tree away from the path a split takes: the leaf
+// would be written over with the new node while the tree still points at it.
+TEST_F(CdxPackedLeafTest, AFreeListNamingALeafAwayFromTheSplitIsRefusedBeforeItIsWrittenOver)
+{
+    std::uint32_t lastLeaf = 0;
+    {
+        IndexedTable t(folder);
+        for (std::uint32_t i = 1; i <= 600; ++i)
+            t.append({"N" + std::to_string(i), 0, "", true, double(i)});
+        t.tag("NR", "NR");
+        dbfPath = t.dbfPath;
+        cdxPath = t.cdxPath;
+        places = placesOf(*t.index);
+        CdxTag* tag = t.index->findTag("NR");
+        ASSERT_TRUE(t.index->file().lock().ok());
+        auto root = t.index->file().node((*t.index->file().header(tag->headerOffset()))->root, tag->tree().codec());
+        ASSERT_TRUE(root.ok() && !(*root)->leaf);
+        lastLeaf = (*root)->children.back();
+        ASSERT_TRUE(t.index->file().unlock().ok());
+    }
+    std::string damaged = readAll(cdxPath);
+    bytes::putLe32(damaged.data() + 4, lastLeaf);  // the free list's head
+    writeFile(cdxPath, damaged);
+    auto table = Table::open(dbfPath);
+    ASSERT_TRUE(table.ok());
+    // Keys at the front split the first leaf, far from the last.
+    Status written = success();
+    std::uint32_t done = 600;
+    for (int i = 0; i < 400 && written.ok(); ++i) {
+        written = (*table)->append();
+        if (written.ok())
+            written = (*table)->putNumber("NR", 0);
+        if (written.ok())
+            written = (*table)->commit();
+        (void)(*table)->unlockAll();
+        done += written.ok() ? 1 : 0;
+    }
+    ASSERT_FALSE(written.ok());
+    EXPECT_EQ(written.error().code, ErrorCode::Corruption) << describe(written);
+    // Every append reported done is in the tree, and no page serves twice; the record whose
+    // commit failed stays out of the damaged index.
+    table->reset();
+    auto records = Table::openWithoutIndex(dbfPath);
+    ASSERT_TRUE(records.ok());
+    std::vector<Entry> expected = expectedEntries(**records).at("NR");
+    std::erase_if(expected, [done](const Entry& e) { return e.second > done; });
+    std::vector<Entry> entries;
+    ASSERT_TRUE(readTree(readAll(cdxPath), damaged, places[0].headerOffset, places[0].codec, entries));
+    EXPECT_EQ(entries.size(), expected.size());
+    EXPECT_TRUE(entries == expected);
+}
+
 } // namespace cdx_packed_leaf
