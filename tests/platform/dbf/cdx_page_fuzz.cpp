@@ -32,6 +32,23 @@ void fuzzPage(const std::uint8_t* data, std::size_t size)
         auto back = codec.decode(again, kCdxPageSize);
         if (!back || back->keys != node->keys || back->recnos != node->recnos || back->children != node->children)
             __builtin_trap();
+        // A change packs the leaf again only from the entry it touched, on what the page held:
+        // the bytes must still be those of a whole packing.
+        if (node->leaf && node->count() > 0) {
+            const std::size_t at = size % node->count();
+            CdxNode changed = *node;
+            if (size % 2)
+                changed.erase(at);
+            else
+                changed.insert(at, node->key(at), node->recnos[at]);
+            if (codec.fits(changed)) {
+                std::uint8_t part[kCdxPageSize];
+                codec.encodeChanged(changed, part);
+                codec.encode(changed, again);
+                if (std::memcmp(part, again, kCdxPageSize) != 0)
+                    __builtin_trap();
+            }
+        }
     }
     std::uint8_t header[kCdxHeaderSize] = {};
     std::memcpy(header, data + 2, std::min<std::size_t>(size - 2, kCdxHeaderSize));
