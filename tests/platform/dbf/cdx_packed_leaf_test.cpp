@@ -321,7 +321,7 @@ TEST_F(CdxPackedLeafTest, EveryLeafWrittenIsAWholePackingThroughLongRandomChange
     };
     const Kind kinds[] = {{"NAME", std::string(" !A\x01\x1F\xFF", 6)}, {"NR", std::string("\0\x01 \x80\xFF", 5)}};
     constexpr std::uint32_t kEdges[] = {0x3F, 0xFF, 0x3FFF, 0xFFFF, 0xFFFFF, 0x3FFFFF, 0xFFFFFF, 0x3FFFFFFF, 0xFFFFFFFE};
-    const std::size_t most = telv::test::stressSize(5000u, 1500u);
+    const std::size_t most = telv::test::stressSize(5000u, 3000u);
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.tag);
         CdxTag* tag = t.index->findTag(kind.tag);
