@@ -274,7 +274,7 @@ void expectTreesOf(Table& table, const std::string& cdxPath, const std::vector<T
 class CdxPackedLeafTest : public ::testing::Test {
 protected:
     // A table of `rows` records with tags NAME (character, pad blank) and NR (number, pad zero),
-    // closed again; `places` and `built` describe the index file as built.
+    // closed again; `places` tells where the tags are.
     void makeTable(std::uint32_t rows)
     {
         IndexedTable t(folder);
@@ -289,13 +289,16 @@ protected:
         places = placesOf(*t.index);
     }
     CdxIndex& indexOf(Table& table) { return dynamic_cast<CdxIndex&>(*table.index()); }
-    // Changes record `recno` (0: a new one) to new random keys.
-    void change(Table& table, std::uint32_t recno, std::mt19937& random)
+    // Gives record `recno` (0: a new one) new random keys, not committed yet.
+    void stage(Table& table, std::uint32_t recno, std::mt19937& random)
     {
         ASSERT_TRUE(recno == 0 ? table.append().ok() : table.goTo(recno).ok() && table.lockRecord().ok());
-        Status put = table.putText("NAME", someName(random));
-        ASSERT_TRUE(put.ok()) << describe(put);
+        ASSERT_TRUE(table.putText("NAME", someName(random)).ok());
         ASSERT_TRUE(table.putNumber("NR", someNumber(random)).ok());
+    }
+    void change(Table& table, std::uint32_t recno, std::mt19937& random)
+    {
+        stage(table, recno, random);
         Status s = table.commit();
         ASSERT_TRUE(s.ok()) << describe(s);
         ASSERT_TRUE(table.unlockAll().ok());
@@ -494,10 +497,7 @@ TEST_F(CdxPackedLeafTest, AChangeWhoseFlushFailsIsPackedAnewWhenTriedAgain)
         for (const FaultEnv::Action action : {FaultEnv::Action::Fail, FaultEnv::Action::FailOnwards}) {
             SCOPED_TRACE("write " + std::to_string(write) + (action == FaultEnv::Action::Fail ? "" : " onwards"));
             // Appends split leaves now and then; changes move keys.
-            const std::uint32_t recno = round % 3 == 0 ? 0 : 1 + std::uint32_t(random() % *t.recordCount());
-            ASSERT_TRUE(recno == 0 ? t.append().ok() : t.goTo(recno).ok() && t.lockRecord().ok());
-            ASSERT_TRUE(t.putText("NAME", someName(random)).ok());
-            ASSERT_TRUE(t.putNumber("NR", someNumber(random)).ok());
+            stage(t, round % 3 == 0 ? 0 : 1 + std::uint32_t(random() % *t.recordCount()), random);
             env.inject(FaultEnv::Step::Write, write, action, ".cdx");
             Status committed = t.commit();
             env.clear();
