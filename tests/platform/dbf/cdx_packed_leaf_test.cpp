@@ -289,6 +289,9 @@ protected:
         places = placesOf(*t.index);
     }
     CdxIndex& indexOf(Table& table) { return dynamic_cast<CdxIndex&>(*table.index()); }
+    // Writes the free list's head as the NR tree page named (see the test), then appends until
+    // a split stops; every append reported done must be in the tree.
+    void expectFreeListRefused(std::uint32_t rows, bool interiorOnThePath);
     // Gives record `recno` (0: a new one) new random keys, not committed yet.
     void stage(Table& table, std::uint32_t recno, std::mt19937& random)
     {
@@ -517,34 +520,61 @@ TEST_F(CdxPackedLeafTest, AChangeWhoseFlushFailsIsPackedAnewWhenTriedAgain)
     EXPECT_TRUE(checked.ok()) << describe(checked);
 }
 
-// A damaged free list may name a leaf of the tree away from the path a split takes: the leaf
-// would be written over with the new node while the tree still points at it.
-TEST_F(CdxPackedLeafTest, AFreeListNamingALeafAwayFromTheSplitIsRefusedBeforeItIsWrittenOver)
+// A damaged free list may name a page of the tree: a leaf away from the path a split takes (it
+// would be written over while the tree still points at it), or an interior page on the path whose
+// first bytes read as a page offset (the split holds its node). Either stops the split.
+TEST_F(CdxPackedLeafTest, AFreeListNamingATreePageStopsTheSplitBeforeItIsWrittenOver)
 {
-    std::uint32_t lastLeaf = 0;
+    struct Case {
+        const char* what;
+        std::uint32_t rows;  // NR 1..rows
+        bool interiorOnThePath;
+    };
+    for (const Case& c : {Case{"a leaf away from the path", 600, false},
+                          Case{"an interior page on the path", telv::test::stressSize(6000u, 4000u), true}}) {
+        SCOPED_TRACE(c.what);
+        expectFreeListRefused(c.rows, c.interiorOnThePath);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+void CdxPackedLeafTest::expectFreeListRefused(std::uint32_t rows, bool interiorOnThePath)
+{
+    telv::test::TempDataFolder own;
+    std::uint32_t named = 0;
+    std::size_t fileSize = 0;
     {
-        IndexedTable t(folder);
-        for (std::uint32_t i = 1; i <= 600; ++i)
-            t.append({"N" + std::to_string(i), 0, "", true, double(i)});
+        IndexedTable t(own);
+        for (std::uint32_t i = 1; i <= rows; ++i)
+            t.append({"N", 0, "", true, double(i)});
         t.tag("NR", "NR");
         dbfPath = t.dbfPath;
         cdxPath = t.cdxPath;
         places = placesOf(*t.index);
         CdxTag* tag = t.index->findTag("NR");
-        ASSERT_TRUE(t.index->file().lock().ok());
-        auto root = t.index->file().node((*t.index->file().header(tag->headerOffset()))->root, tag->tree().codec());
+        CdxFile& file = t.index->file();
+        ASSERT_TRUE(file.lock().ok());
+        auto root = file.node((*file.header(tag->headerOffset()))->root, tag->tree().codec());
         ASSERT_TRUE(root.ok() && !(*root)->leaf);
-        lastLeaf = (*root)->children.back();
-        ASSERT_TRUE(t.index->file().unlock().ok());
+        named = interiorOnThePath ? (*root)->children.front() : (*root)->children.back();
+        auto page = file.node(named, tag->tree().codec());
+        ASSERT_TRUE(page.ok());
+        ASSERT_EQ((*page)->leaf, !interiorOnThePath);
+        // Attribute 0 and the count read as the next free page: the file must reach past it.
+        fileSize = std::size_t((*page)->count()) * 65536 + kCdxPageSize;
+        ASSERT_TRUE(file.unlock().ok());
     }
     std::string damaged = readAll(cdxPath);
-    bytes::putLe32(damaged.data() + 4, lastLeaf);  // the free list's head
+    bytes::putLe32(damaged.data() + 4, named);  // the free list's head
+    if (interiorOnThePath)
+        damaged.resize(std::max(damaged.size(), fileSize), '\0');
     writeFile(cdxPath, damaged);
     auto table = Table::open(dbfPath);
     ASSERT_TRUE(table.ok());
     // Keys at the front split the first leaf, far from the last.
     Status written = success();
-    std::uint32_t done = 600;
+    std::uint32_t done = rows;
     for (int i = 0; i < 400 && written.ok(); ++i) {
         written = (*table)->append();
         if (written.ok())
@@ -556,6 +586,9 @@ TEST_F(CdxPackedLeafTest, AFreeListNamingALeafAwayFromTheSplitIsRefusedBeforeItI
     }
     ASSERT_FALSE(written.ok());
     EXPECT_EQ(written.error().code, ErrorCode::Corruption) << describe(written);
+    if (interiorOnThePath) {
+        EXPECT_NE(written.error().message.find("in use"), std::string::npos) << describe(written);
+    }
     // Every append reported done is in the tree, and no page serves twice; the record whose
     // commit failed stays out of the damaged index.
     table->reset();
