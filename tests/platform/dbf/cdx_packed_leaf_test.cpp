@@ -520,6 +520,48 @@ TEST_F(CdxPackedLeafTest, AChangeWhoseFlushFailsIsPackedAnewWhenTriedAgain)
     EXPECT_TRUE(checked.ok()) << describe(checked);
 }
 
+// A writer killed before any write of its change's flush, or half-way through copying a page
+// into the mapping: the next station repairs what needs it, and the trees hold the records with
+// every leaf written a whole packing.
+TEST_F(CdxPackedLeafTest, AWriterKilledDuringAFlushOfForeignLeavesLeavesTreesThatMatchTheRecords)
+{
+    makeTable(400);
+    std::string foreign = readAll(cdxPath);
+    std::mt19937 random(13);
+    packEveryLeafForeign(foreign, places, {0, kAll, kShortDup}, random);
+    writeFile(cdxPath, foreign);
+    constexpr int kWriters = 14;
+    const auto check = [&] {
+        auto table = Table::open(dbfPath);
+        ASSERT_TRUE(table.ok()) << describe(table);
+        CdxIndex& index = indexOf(**table);
+        ASSERT_TRUE(index.lock().ok());
+        ASSERT_TRUE(index.file().unlock().ok());
+        expectTreesOf(**table, cdxPath, places, foreign);
+    };
+    const int killed = telv::test::runWriters(
+        [&](int number) {
+            if (number > 0)
+                check();
+            return number < kWriters && !HasFatalFailure();
+        },
+        [&](int number) {
+            // Writes of the index file in turn: the mark, the pages, the tag headers, the mark cleared.
+            FaultEnv env;
+            env.inject(FaultEnv::Step::Write, 1 + number / 2, number % 2 ? FaultEnv::Action::Tear : FaultEnv::Action::Kill,
+                       ".cdx");
+            auto table = Table::open(dbfPath, OpenOptions{.env = &env});
+            if (!table.ok())
+                return 2;
+            std::mt19937 own{std::uint32_t(number)};
+            for (int i = 0; i < 3; ++i)
+                change(**table, 1 + std::uint32_t(own() % 400), own);
+            return ::testing::Test::HasFailure() ? 3 : 0;
+        });
+    EXPECT_GT(killed, kWriters / 2);
+    EXPECT_TRUE(TableCheck::run(dbfPath).ok());
+}
+
 // A damaged free list may name a page of the tree: a leaf away from the path a split takes (it
 // would be written over while the tree still points at it), or an interior page on the path whose
 // first bytes read as a page offset (the split holds its node). Either stops the split.
