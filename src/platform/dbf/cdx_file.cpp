@@ -353,6 +353,11 @@ Result<std::uint32_t> CdxFile::allocatePage()
         const std::uint32_t next = bytes::le32(bytes);
         if (next == page)
             return makeError(ErrorCode::Corruption, "free page list loops", path());
+        // Checked before the page is handed out: a tree page on a damaged list (attribute and
+        // count where the next page belongs) must not be written over.
+        if (!emptyList(next) && !validNodeOffset(next))
+            return makeError(ErrorCode::Corruption, "free page list points out of range",
+                             path() + " at byte " + std::to_string(page));
         m_diskFreeHead = emptyList(next) ? 0 : next;
     }
     m_freeHead = emptyList(bytes::le32(bytes)) ? 0 : bytes::le32(bytes);

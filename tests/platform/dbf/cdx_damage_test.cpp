@@ -173,7 +173,8 @@ TEST_F(CdxDamageTest, AFreeListNamingAPageInUseStopsTheSplitThatMeetsIt)
         }
         ASSERT_FALSE(written.ok());
         EXPECT_EQ(written.error().code, ErrorCode::Corruption);
-        EXPECT_NE(written.error().message.find("in use"), std::string::npos) << describe(written.error());
+        // Refused as a page in use, or sooner, as a tree page that cannot be on a free list.
+        EXPECT_NE(written.error().message.find("free page list"), std::string::npos) << describe(written.error());
     }
 }
 

@@ -42,13 +42,20 @@ void fuzzPage(const std::uint8_t* data, std::size_t size)
         if (!back || back->keys != node->keys || back->recnos != node->recnos || back->children != node->children)
             __builtin_trap();
         // A page decode() keeps to pack from again must give what a whole packing gives, unchanged
-        // and after a change.
+        // and after an erase or an insert anywhere.
         if (node->leaf && node->count() > 0) {
             if (codec.encodeChanged(*node, again); std::memcmp(again, whole(codec, *node).data(), kCdxPageSize) != 0)
                 __builtin_trap();
-            node->erase(data[1] % 2 ? 0 : node->count() - 1);
-            if (codec.encodeChanged(*node, again); std::memcmp(again, whole(codec, *node).data(), kCdxPageSize) != 0)
-                __builtin_trap();
+            const std::size_t at = size % node->count();
+            if (size % 2)
+                node->erase(at);
+            else
+                node->insert(at, std::string(node->key(at)), node->recnos[at]);
+            if (codec.fits(*node)) {
+                codec.encodeChanged(*node, again);
+                if (std::memcmp(again, whole(codec, *node).data(), kCdxPageSize) != 0)
+                    __builtin_trap();
+            }
         }
     }
     std::uint8_t header[kCdxHeaderSize] = {};
