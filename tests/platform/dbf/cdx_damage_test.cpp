@@ -162,15 +162,8 @@ TEST_F(CdxDamageTest, AFreeListNamingAPageInUseStopsTheSplitThatMeetsIt)
         damageIndex(c.damage);
         auto table = Table::open(dbfPath);
         ASSERT_TRUE(table.ok());
-        Status written = success();
-        for (int i = 0; i < 400 && written.ok(); ++i) {
-            written = (*table)->append();
-            if (written.ok())
-                written = (*table)->putNumber("NR", 0);
-            if (written.ok())
-                written = (*table)->commit();
-            (void)(*table)->unlockAll();
-        }
+        std::uint32_t done = 0;
+        const Status written = appendUntilRefused(**table, "NR", 0, 400, done);
         ASSERT_FALSE(written.ok());
         EXPECT_EQ(written.error().code, ErrorCode::Corruption);
         // Refused as a page in use, or sooner, as a tree page that cannot be on a free list.

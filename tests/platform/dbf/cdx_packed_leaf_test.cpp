@@ -615,17 +615,8 @@ void CdxPackedLeafTest::expectFreeListRefused(std::uint32_t rows, bool interiorO
     auto table = Table::open(dbfPath);
     ASSERT_TRUE(table.ok());
     // Keys at the front split the first leaf, far from the last.
-    Status written = success();
     std::uint32_t done = rows;
-    for (int i = 0; i < 400 && written.ok(); ++i) {
-        written = (*table)->append();
-        if (written.ok())
-            written = (*table)->putNumber("NR", 0);
-        if (written.ok())
-            written = (*table)->commit();
-        (void)(*table)->unlockAll();
-        done += written.ok() ? 1 : 0;
-    }
+    const Status written = appendUntilRefused(**table, "NR", 0, 400, done);
     ASSERT_FALSE(written.ok());
     EXPECT_EQ(written.error().code, ErrorCode::Corruption) << describe(written);
     if (interiorOnThePath) {

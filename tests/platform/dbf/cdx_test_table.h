@@ -179,4 +179,21 @@ inline std::string readAll(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// Appends records with `field` set to `value`, each committed, until one fails or `tries` are
+// done; returns the last status and counts the appends that went through.
+inline Status appendUntilRefused(Table& table, const char* field, double value, int tries, std::uint32_t& done)
+{
+    Status written = success();
+    for (int i = 0; i < tries && written.ok(); ++i) {
+        written = table.append();
+        if (written.ok())
+            written = table.putNumber(field, value);
+        if (written.ok())
+            written = table.commit();
+        (void)table.unlockAll();
+        done += written.ok() ? 1 : 0;
+    }
+    return written;
+}
+
 } // namespace cdxtest
