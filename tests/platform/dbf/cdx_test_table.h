@@ -62,6 +62,12 @@ public:
         ASSERT_TRUE(table->append().ok());
         put(row);
     }
+    // Records N1..Ncount, their number in BETRAG and NR, every second one active.
+    void appendNumbered(std::uint32_t count)
+    {
+        for (std::uint32_t i = 1; i <= count; ++i)
+            append({"N" + std::to_string(i), double(i), "", i % 2 == 0, double(i)});
+    }
     void put(const Row& row)
     {
         ASSERT_TRUE(table->putText("NAME", row.name).ok());

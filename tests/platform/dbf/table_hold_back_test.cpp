@@ -25,8 +25,7 @@ protected:
     void SetUp() override
     {
         IndexedTable t(folder);
-        for (std::uint32_t i = 1; i <= 5; ++i)
-            t.append({"N" + std::to_string(i), double(i), "", i % 2 == 0, double(i)});
+        t.appendNumbered(5);
         t.tag("NAME", "UPPER(NAME)");
         t.tag("NR", "NR", false, true);            // unique
         t.tag("POS", "NR", false, false, "NR > 2");  // FOR
