@@ -11,6 +11,9 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
 jobs=$(nproc)
+# The compiler cache outlives the run: bounded, so that runs after runs leave the disk room for both
+# builds (the sanitizer build alone takes about 5 GB).
+export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-6G}
 status=0
 summary=()
 
