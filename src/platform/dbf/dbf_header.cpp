@@ -1,5 +1,6 @@
 #include "platform/dbf/dbf_header.h"
 
+#include "platform/dbf/ascii_case.h"
 #include "platform/dbf/byte_order.h"
 
 #include <algorithm>
@@ -19,14 +20,6 @@ std::string upper(std::string_view text)
     std::transform(out.begin(), out.end(), out.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return out;
-}
-
-// Field names compare without regard to case; every record access looks one up.
-bool sameName(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return x == y || std::toupper(x) == std::toupper(y);
-           });
 }
 
 Error corrupt(const std::string& message, const std::string& context)
@@ -222,7 +215,7 @@ bool DbfHeader::hasMemo() const
 std::optional<std::size_t> DbfHeader::fieldIndex(std::string_view name) const
 {
     for (std::size_t i = 0; i < m_fields.size(); ++i)
-        if (sameName(m_fields[i].name, name))
+        if (equalIgnoringCase(m_fields[i].name, name))
             return i;
     return std::nullopt;
 }

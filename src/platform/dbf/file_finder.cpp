@@ -1,22 +1,13 @@
 #include "platform/dbf/file_finder.h"
 
+#include "platform/dbf/ascii_case.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <system_error>
 
 namespace platform::dbf {
-
-namespace {
-
-bool equalIgnoringCase(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
-}
-
-} // namespace
 
 std::optional<std::string> FileFinder::find(const std::string& path)
 {
