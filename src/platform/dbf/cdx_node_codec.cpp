@@ -27,6 +27,19 @@ bool inOrder(const CdxNode& node)
     return true;
 }
 
+// The nb bytes of leaf entry i as one word; the bytes read past the entry, where eight fit in the
+// page, fall outside every field's mask.
+std::uint64_t leafEntry(const std::uint8_t* page, std::size_t i, std::size_t nb)
+{
+    const std::uint8_t* entry = page + 24 + i * nb;
+    if (entry + 8 <= page + kCdxPageSize)
+        return bytes::le64(entry);
+    std::uint64_t v = 0;
+    for (std::size_t b = nb; b-- > 0;)
+        v = (v << 8) | entry[b];
+    return v;
+}
+
 std::uint32_t maxRecnoOf(const CdxNode& node)
 {
     std::uint32_t most = 0;
@@ -195,13 +208,7 @@ void CdxNodeCodec::encodeChanged(const CdxNode& node, std::uint8_t* page) const
 
 CdxNodeCodec::PackedEntry CdxNodeCodec::packedEntry(const std::uint8_t* page, std::size_t i, std::size_t nb) const
 {
-    const std::uint8_t* entry = page + 24 + i * nb;
-    std::uint64_t v = 0;
-    if (entry + 8 <= page + kCdxPageSize)
-        v = bytes::le64(entry);  // the bytes past the entry fall outside every field
-    else
-        for (std::size_t b = nb; b-- > 0;)
-            v = (v << 8) | entry[b];
+    const std::uint64_t v = leafEntry(page, i, nb);
     const int recBits = int(8 * nb) - 2 * m_countBits;
     const std::uint64_t countMask = (std::uint64_t(1) << m_countBits) - 1;
     const auto trail = std::size_t((v >> (recBits + m_countBits)) & countMask);
@@ -343,14 +350,7 @@ Result<CdxNode> CdxNodeCodec::decode(const std::uint8_t* page, std::uint32_t off
     std::size_t previousTrail = 0;
     std::size_t pos = kCdxPageSize;
     for (std::size_t i = 0; i < count; ++i) {
-        // The bytes past the entry fall outside every field's mask.
-        const std::uint8_t* entry = page + 24 + i * nb;
-        std::uint64_t v = 0;
-        if (entry + 8 <= page + kCdxPageSize)
-            v = bytes::le64(entry);
-        else
-            for (std::size_t b = nb; b-- > 0;)
-                v = (v << 8) | entry[b];
+        const std::uint64_t v = leafEntry(page, i, nb);
         if ((v & recMask) > 0xFFFFFFFFu)
             return corrupt(offset, "record number out of range in a leaf");
         const std::uint32_t recno = static_cast<std::uint32_t>(v & recMask);
