@@ -1,5 +1,7 @@
 // A leaf packed again only where it changed must give the bytes of a whole new packing, for every
 // key shape, every kind of edit and every page it was read from.
+#include "cdx_whole_packing.h"
+
 #include "platform/dbf/cdx_node_codec.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 
 using namespace platform;
 using namespace platform::dbf;
+using cdxtest::packsAsAWhole;
 
 namespace {
 
@@ -28,22 +31,6 @@ std::vector<KeyShape> keyShapes()
         for (char pad : {' ', '\0'})
             shapes.push_back({length, pad});
     return shapes;
-}
-
-// The page encodeChanged() writes next to the one a node packed for the first time gives.
-::testing::AssertionResult packsAsAWhole(const CdxNodeCodec& codec, const CdxNode& node)
-{
-    std::uint8_t changed[kCdxPageSize], whole[kCdxPageSize];
-    std::memset(changed, 0xA5, sizeof changed);  // nothing may stay from the buffer before
-    codec.encodeChanged(node, changed);
-    CdxNode fresh = node;
-    fresh.packed.clear();
-    codec.encode(fresh, whole);
-    for (std::size_t b = 0; b < kCdxPageSize; ++b)
-        if (changed[b] != whole[b])
-            return ::testing::AssertionFailure() << "byte " << b << " is " << int(changed[b]) << ", a whole packing "
-                                                 << int(whole[b]) << " (" << node.count() << " entries)";
-    return ::testing::AssertionSuccess();
 }
 
 // Random keys and edits of one leaf, sorted as the tree keeps them.

@@ -1,3 +1,5 @@
+#include "cdx_whole_packing.h"
+
 #include "platform/dbf/cdx_node_codec.h"
 #include "platform/dbf/cdx_tag_header.h"
 #include "platform/dbf/key_encoder.h"
@@ -10,6 +12,7 @@
 
 using namespace platform;
 using namespace platform::dbf;
+using cdxtest::packsAsAWhole;
 
 namespace {
 
@@ -195,17 +198,9 @@ TEST(CdxNodeCodec, AChangedLeafPacksToTheBytesOfAWholeNewPacking)
             ASSERT_TRUE(decoded.ok()) << decoded.error().message;
             node = std::move(decoded.value());
         }
-        const auto packsAsAWhole = [&codec](const CdxNode& n) {
-            std::uint8_t changed[512], whole[512];
-            codec.encodeChanged(n, changed);
-            CdxNode fresh = n;
-            fresh.packed.clear();
-            codec.encode(fresh, whole);
-            return std::memcmp(changed, whole, 512) == 0;
-        };
         // First a change past every entry: the entries before it stay as the page holds them.
         node.insert(node.count(), "CCCCCCCCCC", 5);
-        ASSERT_TRUE(packsAsAWhole(node));
+        ASSERT_TRUE(packsAsAWhole(codec, node));
         std::mt19937 random(5);
         std::uint32_t recno = 6;
         for (int step = 0; step < 3000; ++step) {
@@ -231,7 +226,7 @@ TEST(CdxNodeCodec, AChangedLeafPacksToTheBytesOfAWholeNewPacking)
             }
             // Mostly one change between two packings, now and then several.
             if (random() % 3 != 0) {
-                ASSERT_TRUE(packsAsAWhole(node)) << "step " << step;
+                ASSERT_TRUE(packsAsAWhole(codec, node)) << "step " << step;
             }
             if (step % 50 == 0) {
                 std::uint8_t page[512];

@@ -19,7 +19,6 @@ namespace {
 
 std::array<std::uint8_t, kCdxPageSize> whole(const CdxNodeCodec& codec, CdxNode node)
 {
-    node.packed.clear();
     std::array<std::uint8_t, kCdxPageSize> page;
     codec.encode(node, page.data());
     return page;

@@ -1,6 +1,7 @@
 // Every index page a change writes, through the table, after a failed write and from two stations
 // at once, is the page a whole packing of what it holds gives.
 #include "cdx_test_table.h"
+#include "cdx_whole_packing.h"
 
 #include "platform/dbf/byte_order.h"
 #include "platform/dbf/cdx_file.h"
@@ -39,14 +40,8 @@ constexpr int kFailedWrites = telv::test::stressSize(60, 18);
         auto node = codec.decode(page, offset);
         if (!node)
             return ::testing::AssertionFailure() << node.error().message << " at " << offset;
-        node->packed.clear();
-        std::uint8_t whole[kCdxPageSize];
-        codec.encode(*node, whole);
-        for (std::size_t b = 0; b < kCdxPageSize; ++b)
-            if (page[b] != whole[b])
-                return ::testing::AssertionFailure() << "page " << offset << " (" << (node->leaf ? "leaf" : "interior")
-                                                     << ", " << node->count() << " entries) differs at byte " << b
-                                                     << " from a whole packing";
+        if (auto same = equalsWholePacking(codec, *node, page); !same)
+            return same << " in the page at " << offset;
         if (node->leaf)
             ++leaves;
         else
