@@ -36,4 +36,8 @@ public:
     // dunning records and its confirmation texts. Each table is walked to collect the record numbers
     // first, then each record is deleted under its own lock; a record that cannot be locked stays.
     static void removeBelongings(const QString& rechnum, Stock stock = Stock::Restore);
+
+    // A cancelled invoice is dunned no more: its dunning entries not yet settled (new ones and
+    // collection cases still open) are deleted.
+    static void dropPendingDunning(const QString& rechnum);
 };
