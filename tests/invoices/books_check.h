@@ -6,7 +6,7 @@
 //   Books books;
 //   books.received(11, 10);                      // goods received of an article, as the test books them
 //   books.paid(number, Money::of(100));          // every payment the test books
-//   EXPECT_EQ(books.check(), QStringList()) << "after the payment";
+//   EXPECT_TRUE(books.check().isEmpty()) << books.check().join('\n').toStdString();
 #pragma once
 
 #include "util/money.h"

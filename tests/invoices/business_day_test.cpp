@@ -65,7 +65,8 @@ protected:
 
     void expectBooks(const char* step)
     {
-        EXPECT_EQ(books.check(), QStringList()) << step;
+        const QStringList wrong = books.check();
+        EXPECT_TRUE(wrong.isEmpty()) << step << ":\n" << wrong.join(QLatin1Char('\n')).toStdString();
     }
     static telv::test::ArticlePick article(const char* artNr, const char* kurztext, double preis, std::uint32_t id,
                                            const char* customer)
@@ -129,9 +130,9 @@ protected:
         messages.verify();
     }
     QString german(int days) const { return QString::fromStdString(m_today.addDays(days).toGerman()); }
-    // The entries of the invoice in the order they were made: level, date of the letter, deadline,
-    // open amount, flag.
-    static QStringList entriesOf(const QString& rechnum)
+    // The entries of the invoice in the order they were made, each as level, date of the letter,
+    // deadline, open amount and flag, separated by " | ".
+    static QString entriesOf(const QString& rechnum)
     {
         QStringList made;
         dbMahnung entries;
@@ -145,7 +146,7 @@ protected:
                         .trimmed();
         }
         entries.Close();
-        return made;
+        return made.join(QStringLiteral(" | "));
     }
 
     telv::test::Books books;
@@ -243,7 +244,7 @@ TEST_F(BusinessDay, FromTheOfferToTheThirdDunningRun)
     // 30 days later the reminder and letter 1 are both overdue: the run sends the reminder alone,
     // dated that day, with ten days to pay. The paid and the cancelled invoice are left alone.
     dunOn(30, madeSummary(1, 0, 0, 0, 0));
-    EXPECT_EQ(entriesOf(third), QStringList({"M0 " + german(30) + " " + german(40) + " 40.00"}));
+    EXPECT_EQ(entriesOf(third), "M0 " + german(30) + " " + german(40) + " 40.00");
     EXPECT_TRUE(entriesOf(first).isEmpty());
     EXPECT_TRUE(entriesOf(second).isEmpty());
     expectBooks("first dunning run");
@@ -269,7 +270,7 @@ TEST_F(BusinessDay, FromTheOfferToTheThirdDunningRun)
         review.PSHOK();
     }
     EXPECT_TRUE(QFile::exists(pdf));
-    EXPECT_EQ(entriesOf(third), QStringList({"M0 " + german(30) + " " + german(40) + " 40.00 F"}));
+    EXPECT_EQ(entriesOf(third), "M0 " + german(30) + " " + german(40) + " 40.00 F");
     expectBooks("reminder printed");
 
     // On the reminder's deadline nothing is due yet, and the box says which setting chose the
@@ -282,8 +283,8 @@ TEST_F(BusinessDay, FromTheOfferToTheThirdDunningRun)
 
     // The day after: letter 1.
     dunOn(41, madeSummary(0, 1, 0, 0, 0));
-    EXPECT_EQ(entriesOf(third), QStringList({"M0 " + german(30) + " " + german(40) + " 40.00 F",
-                                             "M1 " + german(41) + " " + german(51) + " 40.00"}));
+    EXPECT_EQ(entriesOf(third),
+              "M0 " + german(30) + " " + german(40) + " 40.00 F | M1 " + german(41) + " " + german(51) + " 40.00");
     EXPECT_TRUE(entriesOf(second).isEmpty());
     expectBooks("third dunning run");
 }
