@@ -444,14 +444,14 @@ void DTARECHVERW::bookStock(std::uint32_t artId, const QString& artNr, double an
         stock.ZEZEDAZO_ANZAHL_ANZEIGEN();
     else
         stock.ZEZEDAZO_ANZAHL_NEU();
-    showShortage(stock);
+    showShortage(stock.MELDUNG());
 }
 
-void DTARECHVERW::showShortage(const BESTAND& stock)
+void DTARECHVERW::showShortage(const QString& meldung)
 {
-    if (!stock.MELDUNG().isEmpty())
+    if (!meldung.isEmpty())
         platform::gui::infoBox(QStringLiteral("FEHLBESTAND!"),
-                               QStringLiteral("Folgende(r) Artikel haben einen Fehlbestand: \r\n") + stock.MELDUNG());
+                               QStringLiteral("Folgende(r) Artikel haben einen Fehlbestand: \r\n") + meldung);
 }
 
 void DTARECHVERW::PSHARTPOS()
@@ -731,26 +731,19 @@ void DTARECHVERW::PSHSTORNIEREN()
         wahl = dialog.WAHL();
         date = dialog.STORNODATE();
     }
-    const bool wasCancelled = invoices().cancelled();
-    bool written = false;
-    if (wahl == 1 && !date.isEmpty())
-        written = writeInvoice(QStringLiteral("I_LEER7"), date);
-    else if (wahl == 2)
-        written = writeInvoice(QStringLiteral("I_LEER7"), Date());
-    invoices().Skip(0);
-    if (written && invoices().cancelled() != wasCancelled) {
-        // The articles of a cancelled invoice were not sold: they go back into stock, and leave it
-        // again when the cancellation is taken back. Nothing of it is dunned any more.
-        BESTAND stock;
-        stock.RECHNUM(rechnum());
-        if (invoices().cancelled()) {
-            stock.giveBackInvoice();
-            InvoiceRegister::dropPendingDunning(rechnum());
-        } else {
-            stock.ANGEBOT_ZEZEDAZO();
-            showShortage(stock);
-        }
+    if ((wahl == 1 && !date.isEmpty()) || wahl == 2) {
+        const Date cancelled = wahl == 1 ? date : Date();
+        // Whether the invoice was cancelled is read under the lock, so that of two stations only one
+        // books its consequences.
+        bool before = false;
+        const bool written = RecordWriter(invoices()).update(QStringLiteral("I_LEER7"), [&](const FieldValue& stored) {
+            before = !stored.toDate().isEmpty();
+            return FieldValue(cancelled);
+        });
+        if (written && before == cancelled.isEmpty())
+            showShortage(InvoiceRegister::cancellationChanged(rechnum(), !cancelled.isEmpty()));
     }
+    invoices().Skip(0);
     SAVEWIN();
 }
 

@@ -24,8 +24,6 @@
 
 class QMdiSubWindow;
 
-class BESTAND;
-
 class DTARECHVERW : public DTARECHVERW_VO, private platform::dataserver::ServerObserver {
     Q_OBJECT
 public:
@@ -132,8 +130,9 @@ private:
     // Books `anzahl` of the article into stock (a check only when `checkOnly`) and shows the
     // shortage box.
     void bookStock(std::uint32_t artId, const QString& artNr, double anzahl, bool checkOnly = false);
-    // The box "FEHLBESTAND!" with the articles below their minimum, when there are any.
-    static void showShortage(const BESTAND& stock);
+    // The box "FEHLBESTAND!" with the articles below their minimum (BESTAND's MELDUNG), when there
+    // are any.
+    static void showShortage(const QString& meldung);
     bool writeInvoice(const QString& field, const platform::dataserver::FieldValue& value);
     void letterOf(const QString& level) { M_DRUCKEN(level, invoices().EoF() ? QString() : invoices().I_RECHNUM.value()); }
 

@@ -125,14 +125,22 @@ void InvoiceRegister::removeBelongings(const QString& rechnum, Stock quantities)
     removeAllOf<dbBestaeti>("A01", "I_RECHNUM", key);
 }
 
-void InvoiceRegister::dropPendingDunning(const QString& rechnum)
+QString InvoiceRegister::cancellationChanged(const QString& rechnum, bool cancelled)
 {
+    BESTAND stock;
+    stock.RECHNUM(rechnum);
+    if (!cancelled) {
+        stock.ANGEBOT_ZEZEDAZO();
+        return stock.MELDUNG();
+    }
+    stock.giveBackInvoice();
     const QString key = db::numberKey(rechnum);
     if (key.isEmpty())
-        return;
+        return {};
     // Settled entries ("F", "E") stay as the record of what was sent.
     removeAllOf<dbMahnung>("M05", "RECHNR", key, std::function<bool(dbMahnung&)>([](dbMahnung& entry) {
         const QString flag = entry.BE_FLAG.value().toText().trimmed();
         return flag.isEmpty() || flag == QLatin1String("Z");
     }));
+    return {};
 }

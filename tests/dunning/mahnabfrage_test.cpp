@@ -4,6 +4,8 @@
 #include "db/settings/dbmahnung.h"
 #include "dunning_fixture.h"
 
+#include <functional>
+
 namespace {
 
 using telv::test::day;
@@ -119,24 +121,22 @@ TEST_F(DunningRun, ALevelFollowsOnlyOnceTheDeadlineOfTheLetterBeforeHasPassed)
     runOn("11.05.2025");
     expectSummary(0, 1, 0, 0, 0);
     runOn("12.05.2025");
-    // The customer was given longer to pay letter 1.
-    {
+    // The latest letter, changed as the review would change it.
+    const auto lastLetter = [](const std::function<bool(dbMahnung&)>& change) {
         dbMahnung letters;
-        ASSERT_TRUE(letters.GoBottom() && letters.RLOCK());
-        letters.FRIST_AB.assign(day("31.05.2025"));
-        ASSERT_TRUE(letters.Commit() && letters.UNlock());
+        EXPECT_TRUE(letters.GoBottom() && change(letters));
         letters.Close();
-    }
+    };
+    // The customer was given longer to pay letter 1.
+    lastLetter([](dbMahnung& letter) {
+        return letter.RLOCK() && !letter.FRIST_AB.assign(day("31.05.2025")).isNil() && letter.Commit() && letter.UNlock();
+    });
     expectNothingDue("12.11.2024", "31.05.2025", 200);
     runOn("31.05.2025");
     expectSummary(0, 0, 1, 0, 0);
     runOn("01.06.2025");
     // Letter 2's entry deleted in the review: its deadline is its date and its ten days to pay.
-    {
-        dbMahnung letters;
-        ASSERT_TRUE(letters.GoBottom() && letters.DELETE());
-        letters.Close();
-    }
+    lastLetter([](dbMahnung& letter) { return letter.DELETE(); });
     expectNothingDue("23.11.2024", "11.06.2025", 200);
     runOn("11.06.2025");
     expectSummary(0, 0, 0, 1, 0);
