@@ -24,7 +24,7 @@ namespace {
 
 const QString kSpaeter = QStringLiteral("Später bearbeiten");
 const QString kKeineMahnung = QStringLiteral("Keine Mahnung mehr");
-const QString kGedruckt = QStringLiteral("wurde gedruckt");
+const QString kGedruckt = QString::fromUtf8(dunning::kNeuGedruckt);
 const QString kGeloescht = QStringLiteral("Eintrag gelöscht");
 const QString kUmgewandelt = QStringLiteral("Erinnerung->Mahnung");
 

@@ -13,9 +13,9 @@ using platform::runtime::Date;
 namespace {
 
 // A sum as the overview shows it: two decimals, decimal comma.
-QString sumText(double value)
+QString sumText(Money value)
 {
-    return QString::fromStdString(platform::runtime::formatGerman(value, 2, false));
+    return QString::fromStdString(platform::runtime::formatGerman(value.value(), 2, false));
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "orders/kopiereinartikeldatenbank.h"
 #include "platform/gui/caption_fit.h"
 #include "platform/gui/field_edit.h"
+#include "platform/gui/field_text.h"
 #include "platform/gui/message_service.h"
 #include "platform/runtime/number_format.h"
 #include "shell/article_picker.h"
@@ -35,6 +36,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 using platform::dataserver::FieldValue;
@@ -144,6 +146,8 @@ DTARECHVERW::DTARECHVERW(WINSHELL* owner, std::unique_ptr<dbRURIVerw> invoices)
     editPage().control<QPushButton>(QStringLiteral("PSHARTDATA"))->setEnabled(DatanormPicker::factory().installed());
 
     INITGRID();
+    connect(editPage().control<FieldEdit>(QStringLiteral("I_GUTSCHR")), &FieldEdit::editingFinished, this,
+            &DTARECHVERW::creditTyped);
     m_druckVorlagen = dbSysDruck::PRUEFEDRUCKBUTTON();
     m_startRechDat = this->invoices().EoF() ? Date() : this->invoices().I_RURI_DAT.value();
     this->invoices().server().attach(this);
@@ -207,6 +211,9 @@ void DTARECHVERW::serverNotified(platform::dataserver::DataServer&, Notification
         setCaption();
         AUFTRAGSCOPE();
         editPage().NOTIFY();
+    } else {
+        // A payment, a cancellation or new totals change what is open.
+        editPage().showOpenAmount();
     }
     SET_MENUE_B0TTEN();
 }
@@ -215,6 +222,7 @@ void DTARECHVERW::pageSelected(int index)
 {
     SET_MENUE_B0TTEN();
     if (index == 0) {
+        refreshList();
         control<FieldEdit>(QStringLiteral("SLESUCHE"))->setFocus();
         return;
     }
@@ -279,6 +287,26 @@ void DTARECHVERW::MENUCOMMAND(const QString& name)
 {
     DTARECHVERW_VO::MENUCOMMAND(name);
     control<FieldEdit>(QStringLiteral("SLESUCHE"))->setFocus();
+}
+
+void DTARECHVERW::refreshList()
+{
+    listPage().grid()->refresh();
+}
+
+bool DTARECHVERW::event(QEvent* event)
+{
+    // Invoices made meanwhile by another window or station are listed when the user comes back.
+    if (event->type() == QEvent::ParentChange) {
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()); frame && frame != m_frame) {
+            m_frame = frame;
+            connect(frame, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
+                if (now.testFlag(Qt::WindowActive) && !before.testFlag(Qt::WindowActive) && !closing())
+                    refreshList();
+            });
+        }
+    }
+    return DTARECHVERW_VO::event(event);
 }
 
 void DTARECHVERW::CHANGE_EDITWIN()
@@ -373,9 +401,11 @@ void DTARECHVERW::LOESCHEN()
                                    MessageButtons::YesNo, MessageIcon::Warning)
         != MessageAnswer::Yes)
         return;
+    // A cancelled invoice's articles went back into stock with the cancellation.
+    const auto stock = invoices().cancelled() ? InvoiceRegister::Stock::Keep : InvoiceRegister::Stock::Restore;
     if (!RecordWriter(invoices()).remove())
         return;
-    InvoiceRegister::removeBelongings(nummer);
+    InvoiceRegister::removeBelongings(nummer, stock);
     AUFTRAGSCOPE();
     SET_MENUE_B0TTEN();
 }
@@ -409,13 +439,19 @@ void DTARECHVERW::bookStock(std::uint32_t artId, const QString& artNr, double an
     stock.ART_ID(artId);
     stock.ART_NO(artNr);
     stock.ANZ(anzahl);
-    if (checkOnly)
+    // The articles of a cancelled invoice are not sold: its positions change no stock.
+    if (checkOnly || invoices().cancelled())
         stock.ZEZEDAZO_ANZAHL_ANZEIGEN();
     else
         stock.ZEZEDAZO_ANZAHL_NEU();
-    if (!stock.MELDUNG().isEmpty())
+    showShortage(stock.MELDUNG());
+}
+
+void DTARECHVERW::showShortage(const QString& meldung)
+{
+    if (!meldung.isEmpty())
         platform::gui::infoBox(QStringLiteral("FEHLBESTAND!"),
-                               QStringLiteral("Folgende(r) Artikel haben einen Fehlbestand: \r\n") + stock.MELDUNG());
+                               QStringLiteral("Folgende(r) Artikel haben einen Fehlbestand: \r\n") + meldung);
 }
 
 void DTARECHVERW::PSHARTPOS()
@@ -558,8 +594,9 @@ void DTARECHVERW::PSHART_LOESCHEN()
         const double anzahl = m_positions->A_ANZAHL.value();
         const std::uint32_t artId = std::uint32_t(m_positions->A_ART_ID.value());
         const QString artNr = m_positions->A_ART_NR.value();
-        // The quantity goes back into stock through the same locked booking, where stock is kept.
-        if (m_positions->DELETE() && artId != 0) {
+        // The quantity goes back into stock through the same locked booking, where stock is kept;
+        // a cancelled invoice gave it back already.
+        if (m_positions->DELETE() && artId != 0 && !invoices().cancelled()) {
             BESTAND stock;
             stock.ART_ID(artId);
             stock.ART_NO(artNr);
@@ -657,6 +694,31 @@ void DTARECHVERW::PSHGUT()
     editPage().setFocus();
 }
 
+void DTARECHVERW::creditTyped()
+{
+    auto* edit = editPage().control<FieldEdit>(QStringLiteral("I_GUTSCHR"));
+    if (invoices().EoF())
+        return;
+    const platform::dataserver::FieldSpec spec = invoices().server().fieldSpec(QStringLiteral("I_GUTSCHR"));
+    const FieldValue stored = invoices().FIELDGET("I_GUTSCHR");
+    const std::optional<FieldValue> typed = platform::gui::FieldText::read(edit->value(), spec);
+    if (!typed || Money::of(typed->toNumber()) == Money::of(stored.toNumber()))
+        return;
+    if (typed->toNumber() < 0) {
+        platform::gui::infoBox(QStringLiteral("INFO!"), QStringLiteral("Keine Negativbeträge bei der Gutschrift verwenden."));
+        // The stored credit shown again, as the page shows it, so that nothing is left to write.
+        if (const QString shown = platform::gui::FieldText::show(stored, spec); !edit->setValue(shown))
+            edit->setText(shown);
+        edit->setModified(false);
+        return;
+    }
+    // The total follows the credit at once, so that a payment booked next counts against it.
+    if (!SAVEWIN())
+        return;
+    recalculate();
+    invoices().Skip(0);
+}
+
 void DTARECHVERW::PSHSTORNIEREN()
 {
     if (invoices().EoF())
@@ -669,10 +731,18 @@ void DTARECHVERW::PSHSTORNIEREN()
         wahl = dialog.WAHL();
         date = dialog.STORNODATE();
     }
-    if (wahl == 1 && !date.isEmpty())
-        writeInvoice(QStringLiteral("I_LEER7"), date);
-    else if (wahl == 2)
-        writeInvoice(QStringLiteral("I_LEER7"), Date());
+    if ((wahl == 1 && !date.isEmpty()) || wahl == 2) {
+        const Date cancelled = wahl == 1 ? date : Date();
+        // Whether the invoice was cancelled is read under the lock, so that of two stations only one
+        // books its consequences.
+        bool before = false;
+        const bool written = RecordWriter(invoices()).update(QStringLiteral("I_LEER7"), [&](const FieldValue& stored) {
+            before = !stored.toDate().isEmpty();
+            return FieldValue(cancelled);
+        });
+        if (written && before == cancelled.isEmpty())
+            showShortage(InvoiceRegister::cancellationChanged(rechnum(), !cancelled.isEmpty()));
+    }
     invoices().Skip(0);
     SAVEWIN();
 }

@@ -1,5 +1,6 @@
 #include "invoices/dtarechverw_vo.h"
 
+#include "invoices/register_list_source.h"
 #include "invoices/tabrechverw_browse_vo.h"
 #include "util/kiv.h"
 
@@ -22,8 +23,8 @@ const FormSpec& DTARECHVERW_VO::spec()
 
 DTARECHVERW_VO::DTARECHVERW_VO(WINSHELL* owner, std::unique_ptr<dbRURIVerw> invoices)
     : DataWindow(owner, spec(), invoices ? std::move(invoices) : std::make_unique<dbRURIVerw>())
-    , m_list(new TablePage(TABRECHVERW_BROWSE_VO::spec(), *this, table(), QStringLiteral("GRDBROWSER"),
-                           TABRECHVERW_BROWSE_VO::columns()))
+    , m_list(new TablePage(TABRECHVERW_BROWSE_VO::spec(), *this, std::make_unique<RegisterListSource>(table()),
+                           QStringLiteral("GRDBROWSER"), TABRECHVERW_BROWSE_VO::columns()))
     , m_edit(new TABRECHVERW_EDIT1(*this, table()))
 {
     setWindowIcon(Kiv());

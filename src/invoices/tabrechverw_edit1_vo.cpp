@@ -2,6 +2,8 @@
 
 #include "platform/gui/gridbrowser.h"
 
+#include <QLineEdit>
+
 using namespace platform::gui;
 
 namespace {
@@ -57,7 +59,9 @@ const FormSpec& TABRECHVERW_EDIT1_VO::spec()
         {136, "I_R_BUCH", Ctl::Edit, "", {221, 40}, {40, 12}},
         {137, "I_ZAHLT", Ctl::Edit, "", {103, 40}, {52, 12}},
         {138, "I_BRU_RURI", Ctl::Edit, "", {17, 40}, {53, 12}},
-        {139, "I_DIFF", Ctl::Edit, "", {264, 40}, {58, 12}},
+        // The open amount, worked out from the invoice rather than bound to its field I_DIFF, which
+        // stays 0 until a payment is booked.
+        {139, "I_DIFF", Ctl::Custom, "", {264, 40}, {58, 12}, {}, kStyleNone, {}, makeControl<QLineEdit>},
         {140, "WAEHRUNG3", Ctl::Edit, "", {326, 40}, {27, 12}},
         {141, "WAEHRUNG4", Ctl::Edit, "", {561, 133}, {28, 12}},
         {142, "I_LEER6", Ctl::Edit, "", {444, 133}, {57, 12}, {}, kReadOnly},

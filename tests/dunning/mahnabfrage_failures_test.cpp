@@ -52,7 +52,7 @@ protected:
     {
         expectSummary(1, 0, 0, 0, 0);
         run();
-        EXPECT_EQ(entriesOf("000000101"), (std::vector<std::string>{"M0 Erinnerung 05.06.2025 15.06.2025 ''"}));
+        EXPECT_EQ(entriesOf("000000101"), (std::vector<std::string>{"M0 Erinnerung 09.06.2025 19.06.2025 ''"}));
     }
 };
 
