@@ -158,7 +158,7 @@ void WINSHELL::SYSDRUCKMASKEDDIT(const QString& reportName, const platform::runt
 void WINSHELL::HILFE1()
 {
     // One page serves the window's topic and the manager's ("Report auswaehlen", "Report_auswaehlen").
-    showHelpTopic(QStringLiteral("Report_auswaehlen"));
+    showHelpTopic(this, QStringLiteral("Report_auswaehlen"));
 }
 
 void WINSHELL::INFOWINDOW()

@@ -267,7 +267,7 @@ void DDLGTELV_UPDATE_ALTVER::PSHABBRUCH()
 
 void DDLGTELV_UPDATE_ALTVER::PSHHILFE()
 {
-    showHelpTopic(QStringLiteral("Datenaustausch"));
+    showHelpTopic(this, QStringLiteral("Datenaustausch"));
 }
 
 void DDLGTELV_UPDATE_ALTVER::PGBRANGE(int steps)

@@ -4,6 +4,7 @@
 
 #include "admin/program_folders.h"
 #include "platform/gui/field_edit.h"
+#include "platform/gui/help_viewer.h"
 #include "platform/gui/multi_line_edit.h"
 #include "platform/xbase/expression.h"
 #include "platform/xbase/raw_record.h"
@@ -366,10 +367,11 @@ TEST_F(CustomerWindow, HelpOpensThePageOfTheSelectedPagesTopic)
     std::ofstream(help / "KundenGrunddaten.html") << "<html></html>";
     std::ofstream(help / "index.html") << "<html></html>";
     window->MENUCOMMAND(QStringLiteral("PSHTAB2"));
-    messages.expectOpen(QString::fromStdString((help / "KundenGrunddaten.html").string()));
     window->menu().action(14073)->trigger();
+    ASSERT_NE(platform::gui::HelpViewer::of(window), nullptr);
+    EXPECT_EQ(platform::gui::HelpViewer::of(window)->page(), QString::fromStdString((help / "KundenGrunddaten.html").string()));
     window->MENUCOMMAND(QStringLiteral("PSHTAB3"));  // no page of its own: the contents
-    messages.expectOpen(QString::fromStdString((help / "index.html").string()));
     window->PSHHILFE();
+    EXPECT_EQ(platform::gui::HelpViewer::of(window)->page(), QString::fromStdString((help / "index.html").string()));
     std::filesystem::remove_all(help);
 }

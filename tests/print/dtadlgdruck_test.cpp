@@ -2,6 +2,7 @@
 // switch, the alternative report, the template kinds and the page margins of a definition, the
 // direct print of a template, and the main window's one dialog at a time.
 #include "admin/program_folders.h"
+#include "platform/gui/help_viewer.h"
 #include "print/dlgdruck.h"
 #include "print/dlgdruckvorlage.h"
 #include "print/pruefedruckbutton.h"
@@ -353,8 +354,9 @@ TEST_F(DruckDialog, TheHelpShowsTheTopicOfThePrintMenu)
     QFile page(help + QStringLiteral("Druckmenue.html"));
     ASSERT_TRUE(page.open(QIODevice::WriteOnly));
     page.close();
-    m_messages.expectOpen(page.fileName());
     dialog->PSHHILFE();
+    ASSERT_NE(platform::gui::HelpViewer::of(dialog.get()), nullptr);
+    EXPECT_EQ(platform::gui::HelpViewer::of(dialog.get())->page(), page.fileName());
     QDir(help).removeRecursively();
 }
 
