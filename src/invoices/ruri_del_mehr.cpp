@@ -32,13 +32,13 @@ RURI_DEL_MEHR::RURI_DEL_MEHR(QWidget* owner, std::uint32_t threshold, const QStr
         return;
     const std::vector<std::uint32_t> chosen = selection(dialog.VON(), dialog.OHNEBUCH());
     if (chosen.empty()) {
-        platform::gui::infoBox(QStringLiteral("INFO"), QStringLiteral("Keine GEBUCHTEN Zezedazoen zum LÖSCHEN vorhanden!"));
+        platform::gui::infoBox(QStringLiteral("INFO"), QStringLiteral("Keine GEBUCHTEN Rechnungen zum LÖSCHEN vorhanden!"));
         return;
     }
     const auto count = std::uint32_t(chosen.size());
     if (platform::gui::questionBox(QStringLiteral("L Ö S C H E N !"),
                                    QStringLiteral("Möchten Sie wirklich > ") + QString::number(count)
-                                       + QStringLiteral(" < Zezedazo löschen?"),
+                                       + QStringLiteral(" < Rechnung löschen?"),
                                    MessageButtons::YesNo, MessageIcon::Warning)
         == MessageAnswer::Yes)
         ALTDEL(chosen, count);

@@ -71,7 +71,7 @@ void DLGDTASYSDBF::editCounter(const QString& field, const QString& caption, con
 
 void DLGDTASYSDBF::PSHRECHNO()
 {
-    editCounter(QStringLiteral("S_STR1"), QStringLiteral("Zezedazo"), QStringLiteral("Zezedazosnummer: "));
+    editCounter(QStringLiteral("S_STR1"), QStringLiteral("Rechnung"), QStringLiteral("Rechnungsnummer: "));
 }
 
 void DLGDTASYSDBF::PSHLIEFER()

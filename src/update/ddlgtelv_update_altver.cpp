@@ -136,7 +136,7 @@ QStringList DDLGTELV_UPDATE_ALTVER::_VORGABEVERZEICHNISSE() const
         return candidates;
     for (int i = 9; i <= n + 9; ++i) {
         const QString value = settingsPath(file, "UPDATE", QStringLiteral("V%1").arg(i, 2).toLatin1().constData());
-        if (value.contains(QLatin1String("ZUVUDIDO")))
+        if (value.contains(QLatin1String("RECHNUNG")))
             for (const char* drive : {"C", "D", "E", "F", "G"})
                 candidates << QLatin1String(drive) + value;
     }

@@ -158,7 +158,7 @@ TEST_F(CustomerFlow, KeepingCustomersFromSalutationsToDeletion)
     messages.expectBox(QStringLiteral("INFO!"), QStringLiteral("Das Druckmenü ist in diesem Programmstand noch nicht vorhanden."));
     key(QKeySequence(Qt::CTRL | Qt::Key_D));
     EXPECT_EQ(printed, "00001");
-    messages.expectBox(QStringLiteral("ACHTUNG!"), QStringLiteral("Zezedazoen des Kunden haben bei Löschung keine\r\nGrunddaten mehr."))
+    messages.expectBox(QStringLiteral("ACHTUNG!"), QStringLiteral("Rechnungen des Kunden haben bei Löschung keine\r\nGrunddaten mehr."))
         .expectBox(QStringLiteral("L Ö S C H E N !"), QStringLiteral("Möchten Sie wirklich > Müller < löschen?"), MessageAnswer::Yes);
     window->menu().action(DataWindow::kDelete)->trigger();
     EXPECT_EQ(storedNumbers(), QStringList({"00002"}));

@@ -65,9 +65,9 @@ TEST_F(CustomerWindow, OpensSortedByLastNameAscendingOnTheFirstCustomer)
     StandardGrid& grid = *window->listPage().grid();
     const int lastName = grid.columnOf(QStringLiteral("K_NACHNAME"));
     EXPECT_EQ(grid.arrow(lastName), "5");
-    EXPECT_EQ(grid.columnCaption(lastName), "Nachnme");
+    EXPECT_EQ(grid.columnCaption(lastName), "Nachname");
     EXPECT_EQ(grid.cellText(0, lastName), "Bauer");
-    EXPECT_EQ(window->listPage().searchLabel()->text(), "Suchwert für Nachnme");
+    EXPECT_EQ(window->listPage().searchLabel()->text(), "Suchwert für Nachname");
     EXPECT_TRUE(window->listPage().searchField()->text().isEmpty());
     EXPECT_EQ(shell.COUNTCHILD(QStringLiteral("DTAKUNDEN")), 1);
     EXPECT_EQ(window->pageNumber(), 1);

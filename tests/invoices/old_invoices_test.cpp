@@ -31,8 +31,8 @@ using telv::test::StoredRecord;
 
 namespace {
 
-const QString kMenuText = QStringLiteral("Sie haben Altrechnungen. Löschen Sie nicht mehr benötigte Zezedazoen.");
-const QString kNone = QStringLiteral("Keine GEBUCHTEN Zezedazoen zum LÖSCHEN vorhanden!");
+const QString kMenuText = QStringLiteral("Sie haben Altrechnungen. Löschen Sie nicht mehr benötigte Rechnungen.");
+const QString kNone = QStringLiteral("Keine GEBUCHTEN Rechnungen zum LÖSCHEN vorhanden!");
 const QString kReorganise = QStringLiteral("Reorganisieren Sie jetzt die Datenbanken!");
 const Date kCutOff = Date::fromYmd(2020, 6, 1);
 
@@ -102,7 +102,7 @@ protected:
     void expectCutOff(const QString& typed)
     {
         messages.expectDialog<dlgString>(QStringLiteral("dlgString_VO"), [typed](dlgString& input) {
-            EXPECT_EQ(input.windowTitle(), QStringLiteral("LÖSCHE GEBUCHTE-ALTZEZEDAZOEN"));
+            EXPECT_EQ(input.windowTitle(), QStringLiteral("LÖSCHE GEBUCHTE-ALTRECHNUNGEN"));
             EXPECT_EQ(input.control<FieldEdit>(QStringLiteral("SLE10"))->text(),
                       QString::fromStdString(Date::today().addDays(-300).toGerman()));
             if (typed.isNull()) {
@@ -117,7 +117,7 @@ protected:
     void expectDeletion(std::function<void(DLGRECHDEL&)> drive)
     {
         messages.expectDialog<DLGRECHDEL>(QStringLiteral("dlgRuriDel_VO"), [drive](DLGRECHDEL& dialog) {
-            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("ALTZEZEDAZOEN!"));
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("ALTRECHNUNGEN!"));
             drive(dialog);
         });
     }
@@ -234,14 +234,14 @@ TEST_F(OldInvoices, ARunDeletesTheSelectedInvoicesWithWhatBelongsToThemButLeaves
     };
     // "No" deletes nothing.
     choose(false);
-    messages.expectBox(QStringLiteral("L Ö S C H E N !"), QStringLiteral("Möchten Sie wirklich > 3 < Zezedazo löschen?"),
+    messages.expectBox(QStringLiteral("L Ö S C H E N !"), QStringLiteral("Möchten Sie wirklich > 3 < Rechnung löschen?"),
                        MessageAnswer::No);
     runFromMenu();
     messages.verify();
     EXPECT_EQ(numbersIn("RECHVERW.DBF", "I_RECHNUM"), QStringLiteral("1234567"));
 
     choose(true);
-    messages.expectBox(QStringLiteral("L Ö S C H E N !"), QStringLiteral("Möchten Sie wirklich > 4 < Zezedazo löschen?"),
+    messages.expectBox(QStringLiteral("L Ö S C H E N !"), QStringLiteral("Möchten Sie wirklich > 4 < Rechnung löschen?"),
                        MessageAnswer::Yes);
     messages.expectBox(QStringLiteral("INFO"), kReorganise);
     runFromMenu();

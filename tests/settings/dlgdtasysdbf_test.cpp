@@ -159,7 +159,7 @@ TEST_F(SettingsDialog, CountersAreAskedForAndStoredAsNineDigits)
         messages.expectDialog<dlgString>(QStringLiteral("dlgString_VO"), [&c, invoice](dlgString& input) {
             auto* field = input.control<FieldEdit>(QStringLiteral("SLE10"));
             EXPECT_EQ(field->text(), QString::fromLatin1(c.proposal));
-            EXPECT_EQ(input.windowTitle(), invoice ? QStringLiteral("Zezedazo") : QStringLiteral("Lieferschein"));
+            EXPECT_EQ(input.windowTitle(), invoice ? QStringLiteral("Rechnung") : QStringLiteral("Lieferschein"));
             if (c.typed.isNull()) {
                 input.pshAbbruch();
                 return;
@@ -253,7 +253,7 @@ TEST_F(SettingsDialog, TheConversionToggleNamesTheModeInForceAndABlankModeIsRepa
 TEST_F(SettingsDialog, ChangedTemplatesAreStoredOnClosingAndATooLongOneIsRefused)
 {
     ASSERT_TRUE(PUTSYSDBF(QStringLiteral("S_PDFANAM"), QStringLiteral("Angebot <<ANGEB_NR>>")));
-    ASSERT_TRUE(PUTSYSDBF(QStringLiteral("S_PDFRNAM"), QStringLiteral("Zezedazo <<RURI_NR>>")));
+    ASSERT_TRUE(PUTSYSDBF(QStringLiteral("S_PDFRNAM"), QStringLiteral("Rechnung <<RURI_NR>>")));
     DLGDTASYSDBF& dialog = open();
     EXPECT_EQ(dialog.pfadPdf().editor(TABPFAD_PDF::kTemplates[0])->toPlainText(), QStringLiteral("Angebot <<ANGEB_NR>>"));
     PdfNameEditor* invoice = invoiceTemplate(dialog);
@@ -263,16 +263,16 @@ TEST_F(SettingsDialog, ChangedTemplatesAreStoredOnClosingAndATooLongOneIsRefused
     dialog.PSHOK();
     EXPECT_EQ(shell.COUNTCHILD(QStringLiteral("DLGDTASYSDBF")), 1);
     EXPECT_EQ(dialog.pages()->selectedSymbol(), QStringLiteral("TABPFAD_PDF"));
-    EXPECT_EQ(stored("S_PDFRNAM"), QStringLiteral("Zezedazo <<RURI_NR>>"));
+    EXPECT_EQ(stored("S_PDFRNAM"), QStringLiteral("Rechnung <<RURI_NR>>"));
 
     // A line break is stored as CR LF; the placeholder comes from the editor's menu.
-    invoice->setPlainText(QStringLiteral("  Zezedazo\n"));
+    invoice->setPlainText(QStringLiteral("  Rechnung\n"));
     invoice->moveCursor(QTextCursor::End);
     static_cast<MenuBuilder&>(invoice->menu()).actions(QStringLiteral("MENZEZEDAZOSNUMMER")).value(0)->trigger();
     dialog.pfadPdf().editor(TABPFAD_PDF::kTemplates[1])->setPlainText(QStringLiteral("Bestätigung"));
     dialog.pfadPdf().editor(TABPFAD_PDF::kTemplates[0])->clear();
     close(dialog);
-    EXPECT_EQ(stored("S_PDFRNAM"), QStringLiteral("Zezedazo\r\n<<RURI_NR>>"));
+    EXPECT_EQ(stored("S_PDFRNAM"), QStringLiteral("Rechnung\r\n<<RURI_NR>>"));
     EXPECT_EQ(stored("S_PDFBNAM"), QStringLiteral("Bestätigung"));
     EXPECT_EQ(stored("S_PDFANAM"), QString());
 }

@@ -245,7 +245,7 @@ TEST_F(WinShellTest, PrintRequestRefusals)
 
     dialog->close();
     messages.expectBox("INFO!", "Das Druckmenü ist in diesem Programmstand noch nicht vorhanden.");
-    shell.SYSDRUCK(request, QStringLiteral("ZUVUDIDO"));
+    shell.SYSDRUCK(request, QStringLiteral("RECHNUNG"));
     messages.verify();
 }
 
