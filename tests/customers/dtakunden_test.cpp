@@ -144,7 +144,7 @@ TEST_F(CustomerWindow, DeletingAsksTwiceAndNoKeepsTheCustomer)
 {
     open();
     window->MENUCOMMAND(QStringLiteral("PSHNEXT"));  // Huber
-    const QString notice = QStringLiteral("Zezedazoen des Kunden haben bei Löschung keine\r\nGrunddaten mehr.");
+    const QString notice = QStringLiteral("Rechnungen des Kunden haben bei Löschung keine\r\nGrunddaten mehr.");
     messages.expectBox(QStringLiteral("ACHTUNG!"), notice)
         .expectBox(QStringLiteral("L Ö S C H E N !"), QStringLiteral("Möchten Sie wirklich > Huber < löschen?"),
                    MessageAnswer::No);
@@ -286,8 +286,7 @@ TEST_F(CustomerWindow, WithoutArticlesTheSpecialPriceButtonsAreDisabled)
 
 TEST_F(CustomerWindow, SalutationIsPickedAndACancelKeepsIt)
 {
-    addSalutations({"Herr", "Frau", "Firma"});
-    open();
+    open();  // the folder ships "Herr", "Frau" and "Firma"
     window->MENUCOMMAND(QStringLiteral("PSHTAB2"));
     messages.expectDialog<dlgauswahl>(QStringLiteral("dlgAuswahl_VO"), [](dlgauswahl& dialog) {
         EXPECT_EQ(dialog.windowTitle(), " A N R E D E ");

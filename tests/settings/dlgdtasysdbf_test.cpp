@@ -7,7 +7,6 @@
 #include "db/base/table_file.h"
 #include "db/documents/dbbestaeti.h"
 #include "db/master/dbeinheit.h"
-#include "db/master/dbmwst.h"
 #include "platform/gui/field_edit.h"
 #include "platform/gui/multi_line_edit.h"
 #include "invoices/dtadlgbestaetigung.h"
@@ -178,18 +177,11 @@ TEST_F(SettingsDialog, CountersAreAskedForAndStoredAsNineDigits)
 TEST_F(SettingsDialog, DefaultsArePickedFromTheirTables)
 {
     {
-        dbMWST rates;
-        for (const double rate : {7.0, 19.0}) {
-            ASSERT_TRUE(rates.append());
-            rates.M_MWST.assign(rate);
-            ASSERT_TRUE(rates.UNlock());
-        }
+        // Beside the shipped rates and units, the unit that stands for none.
         dbEinheit units;
-        for (const char* unit : {"Stk", "###"}) {
-            ASSERT_TRUE(units.append());
-            units.E_EINHEIT.assign(QString::fromLatin1(unit));
-            ASSERT_TRUE(units.UNlock());
-        }
+        ASSERT_TRUE(units.append());
+        units.E_EINHEIT.assign(QStringLiteral("###"));
+        ASSERT_TRUE(units.UNlock());
     }
     ASSERT_TRUE(PUTSYSDBF(QStringLiteral("S_N3"), 16.0));
     DLGDTASYSDBF& dialog = open();
