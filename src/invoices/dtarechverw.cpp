@@ -56,12 +56,12 @@ const QString kListPage = QStringLiteral("TABRECHVERW_BROWSE");
 std::vector<SearchOrder> searchOrders()
 {
     const QString date = QStringLiteral("99.99.9999");
-    return {{QStringLiteral("Offene Zezedazoen:"), QStringLiteral("I04"), date},
+    return {{QStringLiteral("Offene Rechnungen:"), QStringLiteral("I04"), date},
             {QStringLiteral("Letzte Buchung:   "), QStringLiteral("I04"), date},
-            {QStringLiteral("Zezedazos-Nr.:    "), QStringLiteral("I03"), QStringLiteral("999999999")},
+            {QStringLiteral("Rechnungs-Nr.:    "), QStringLiteral("I03"), QStringLiteral("999999999")},
             {QStringLiteral("Kunden-Nr.:       "), QStringLiteral("I01"), QStringLiteral("99999")},
             {QStringLiteral("Kunden-Name:      "), QStringLiteral("I02"), QString(23, QLatin1Char('X'))},
-            {QStringLiteral("Zezedazos-Datum:  "), QStringLiteral("I06"), date}};
+            {QStringLiteral("Rechnungs-Datum:  "), QStringLiteral("I06"), date}};
 }
 
 // The position grid's columns: field, caption, width in pixels.
@@ -198,7 +198,7 @@ std::uint32_t DTARECHVERW::currentPosition() const
 void DTARECHVERW::setCaption()
 {
     const auto field = [this](const QString& value) { return invoices().EoF() ? QString() : value.trimmed(); };
-    setWindowTitle(QStringLiteral("ZEZEDAZOSVERWALTUNG - Zezedazos-Nr.: ") + field(invoices().I_RECHNUM.value())
+    setWindowTitle(QStringLiteral("RECHNUNGSVERWALTUNG - Rechnungs-Nr.: ") + field(invoices().I_RECHNUM.value())
                    + QStringLiteral(" - Kunden-Nr.: ") + field(invoices().I_KUNNR.value())
                    + QStringLiteral(" - Kundenname: ") + field(invoices().I_KUNNAME.value()));
 }
@@ -244,7 +244,7 @@ void DTARECHVERW::SET_MENUE_B0TTEN()
     const auto enable = [this](const char* name, bool on) {
         editPage().control<QWidget>(QString::fromLatin1(name))->setEnabled(on);
     };
-    enable("PSHDRUCKEZEZEDAZO", withPositions && m_druckVorlagen.contains(QStringLiteral("ZUVUDIDO")));
+    enable("PSHDRUCKEZEZEDAZO", withPositions && m_druckVorlagen.contains(QStringLiteral("RECHNUNG")));
     enable("PSHDRUCKELIEFERSCHEIN", withPositions && m_druckVorlagen.contains(QStringLiteral("LIEFERSCHEIN")));
     enable("PSHDRUCKEBESTAETIGUNG", withPositions && m_druckVorlagen.contains(QStringLiteral("BESTAETIGUNG")));
     // A printed invoice has a due date for its dunning from now on.
@@ -336,7 +336,7 @@ void DTARECHVERW::PSHNEU()
         return;
     if (nummer == QLatin1String(CustomerPicker::kOffer)) {
         platform::gui::infoBox(QStringLiteral("INFO"),
-                               QStringLiteral("Im Zezedazosmodus können nur Kunden aus der Kundendatei ausgewählt werden."));
+                               QStringLiteral("Im Rechnungsmodus können nur Kunden aus der Kundendatei ausgewählt werden."));
         return;
     }
     SAVEWIN();
@@ -397,7 +397,7 @@ void DTARECHVERW::LOESCHEN()
         return;
     const QString nummer = invoices().I_RECHNUM.value();
     if (platform::gui::questionBox(QStringLiteral("L Ö S C H E N !"),
-                                   QStringLiteral("Möchten Sie wirklich Zezedazo > ?") + nummer + QStringLiteral(" < löschen?"),
+                                   QStringLiteral("Möchten Sie wirklich Rechnung > ?") + nummer + QStringLiteral(" < löschen?"),
                                    MessageButtons::YesNo, MessageIcon::Warning)
         != MessageAnswer::Yes)
         return;
@@ -565,7 +565,7 @@ void DTARECHVERW::PSHBLITZPOS()
     double anzahl = 0;
     QString artNr;
     {
-        DLGBLITZPOS dialog(this, QStringLiteral("ZUVUDIDO"), invoices().I_RECHNUM.value(), invoices().I_KUNNR.value());
+        DLGBLITZPOS dialog(this, QStringLiteral("RECHNUNG"), invoices().I_RECHNUM.value(), invoices().I_KUNNR.value());
         dialog.Show();
         artId = dialog.NARTIDENT();
         anzahl = dialog.NARTANZAHL();
@@ -587,7 +587,7 @@ void DTARECHVERW::PSHART_LOESCHEN()
     if (recno == 0)
         return;
     if (platform::gui::questionBox(QStringLiteral("INFO!"),
-                                   QStringLiteral("Wirklich den Artilel > ") + m_positions->A_ART_NR.value()
+                                   QStringLiteral("Wirklich den Artikel > ") + m_positions->A_ART_NR.value()
                                        + QStringLiteral(" < löschen ?"),
                                    MessageButtons::YesNo, MessageIcon::Warning)
         == MessageAnswer::Yes) {
@@ -610,7 +610,7 @@ void DTARECHVERW::PSHART_LOESCHEN()
 
 void DTARECHVERW::PSHKOPIE()
 {
-    if (KOPIEREINARTIKELDATENBANK(QStringLiteral("ZUVUDIDO"), currentPosition()))
+    if (KOPIEREINARTIKELDATENBANK(QStringLiteral("RECHNUNG"), currentPosition()))
         editPage().setFocus();
 }
 
@@ -683,8 +683,8 @@ void DTARECHVERW::PSHGUT()
     input.Laenge(20);
     input.Vorgabe(invoices().I_LEER6.value());
     input.txt(QStringLiteral("Text: "));
-    input.Beschreibung(QStringLiteral("Text für Zezedazosdruck."));
-    input.Caption(QStringLiteral("Zezedazostext"));
+    input.Beschreibung(QStringLiteral("Text für Rechnungsdruck."));
+    input.Caption(QStringLiteral("Rechnungstext"));
     input.Show();
     SAVEWIN();
     QString text = input.rueck().trimmed().isEmpty() ? invoices().I_LEER6.value().trimmed() : input.rueck().trimmed();

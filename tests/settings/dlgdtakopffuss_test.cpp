@@ -67,7 +67,7 @@ TEST_F(HeaderFooterDialog, MakesTheRecordAndStoresWhatIsTypedOnEveryPage)
     ASSERT_TRUE(records(fields).empty());
 
     DLGDTAKOPFFUSS& dialog = open();
-    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("KOPF - FUß  / Zezedazo und Angebot"));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("KOPF - FUß  / Rechnung und Angebot"));
     EXPECT_EQ(dialog.pages()->selectedSymbol(), QStringLiteral("TABANGEBOT"));
     EXPECT_EQ(records(fields).size(), 1u);
     for (const PageText& t : texts) {
