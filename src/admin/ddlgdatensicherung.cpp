@@ -152,7 +152,7 @@ bool DDLGDATENSICHERUNG::DATEI_KOPIEREN(const QString& source, const QString& ta
 
 void DDLGDATENSICHERUNG::PSHHILFE()
 {
-    showHelpTopic(QStringLiteral("Datensicherung"));
+    showHelpTopic(this, QStringLiteral("Datensicherung"));
 }
 
 void DDLGDATENSICHERUNG::PSHOK()

@@ -21,6 +21,16 @@ QString BESTAND::NEUE_IDENT_NO()
 
 void BESTAND::ANGEBOT_ZEZEDAZO()
 {
+    bookInvoice(1);
+}
+
+void BESTAND::giveBackInvoice()
+{
+    bookInvoice(-1);
+}
+
+void BESTAND::bookInvoice(double sign)
+{
     const QString key = db::numberKey(m_rechnum);
     if (key.isEmpty())
         return;
@@ -31,7 +41,7 @@ void BESTAND::ANGEBOT_ZEZEDAZO()
     while (!positions.EoF() && db::numberKey(positions.A_RECHNR.value()) == key) {
         m_ident.clear();
         m_artId = static_cast<std::uint32_t>(positions.A_ART_ID.value());
-        m_anz = positions.A_ANZAHL.value();
+        m_anz = sign * positions.A_ANZAHL.value();
         m_artNo = positions.A_ART_NR.value();
         m_artKurz = positions.A_KURZTEXT.value();
         m_haendler = positions.A_INFO1.value();

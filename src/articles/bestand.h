@@ -8,6 +8,8 @@
 //
 // Typical uses:
 //   invoice booked after printing:  RECHNUM, KUN_NO, KUN_NAM; ANGEBOT_ZEZEDAZO(); MELDUNG()
+//   invoice cancelled:              RECHNUM; giveBackInvoice() (its cancellation taken back:
+//                                   ANGEBOT_ZEZEDAZO() again)
 //   one position added or changed:  ANZ (the quantity, or new − old), ART_ID, ART_NO;
 //                                   ZEZEDAZO_ANZAHL_NEU(); MELDUNG()
 //   position deleted or lowered:    the same with a negative ANZ: the quantity goes back into stock
@@ -33,6 +35,8 @@ public:
     void RECHNUM(const QString& rechnum) { m_rechnum = rechnum; }
     // Books every position of the invoice RECHNUM that carries an article id.
     void ANGEBOT_ZEZEDAZO();
+    // Books the quantities of every such position back into stock.
+    void giveBackInvoice();
     // Books ANZ of the article ART_ID (the same as ZEZEDAZO_ANZAHL_NEU).
     void ANGEBOT_ZEZEDAZO_NEU_IDENT();
     // Books ANZ of the article ART_ID under its record lock, then tests its minimum stock (also
@@ -54,6 +58,8 @@ public:
     void ZEZEDAZO_ANZAHL_ANZEIGEN();
 
 private:
+    // Books every position of RECHNUM with its quantity times `sign`.
+    void bookInvoice(double sign);
     void book(dbBESTAND& stock);
     // Whether the stock of ART_ID, less `more` not yet booked, lies below its minimum.
     bool belowMinimum(dbBESTAND& stock, double more);

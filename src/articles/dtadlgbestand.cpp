@@ -2,11 +2,14 @@
 
 #include "articles/number_input.h"
 #include "db/documents/dbruri_art.h"
+#include "db/documents/dbruriverw.h"
 #include "platform/gui/field_edit.h"
 #include "platform/runtime/number_format.h"
 #include "shell/record_writer.h"
 #include "util/dlgstring.h"
 #include "util/runden.h"
+
+#include <QHash>
 
 using platform::dataserver::FieldValue;
 
@@ -66,10 +69,19 @@ double DTADLGBESTAND::soldInInvoices() const
     dbRuri_Art positions;
     positions.SETORDER(QStringLiteral("RA09"));
     positions.SuspendNotification();
+    // A cancelled invoice gave its quantities back into stock.
+    dbRURIVerw invoices;
+    QHash<QString, bool> cancelled;
     double sum = 0;
     if (positions.SEEK(FieldValue(double(m_artId)), false))
-        for (; !positions.EoF() && positions.A_ART_ID.value() == double(m_artId); positions.Skip())
-            sum += positions.A_ANZAHL.value();
+        for (; !positions.EoF() && positions.A_ART_ID.value() == double(m_artId); positions.Skip()) {
+            const QString rechnum = positions.A_RECHNR.value();
+            if (!cancelled.contains(rechnum))
+                cancelled.insert(rechnum, invoices.cancelled(rechnum));
+            if (!cancelled.value(rechnum))
+                sum += positions.A_ANZAHL.value();
+        }
+    invoices.Close();
     positions.ResetNotification();
     positions.Close();
     return sum;

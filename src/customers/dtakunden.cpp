@@ -130,7 +130,7 @@ bool DTAKUNDEN::SEEKVALUE(DBGRUNDSERVER& table, const QString& text)
 void DTAKUNDEN::PSHLOESCHEN()
 {
     platform::gui::infoBox(QStringLiteral("ACHTUNG!"),
-                           QStringLiteral("Zezedazoen des Kunden haben bei Löschung keine\r\nGrunddaten mehr."));
+                           QStringLiteral("Rechnungen des Kunden haben bei Löschung keine\r\nGrunddaten mehr."));
     const QString name = kunden().K_NACHNAME.value().trimmed();
     if (platform::gui::questionBox(QStringLiteral("L Ö S C H E N !"),
                                    QStringLiteral("Möchten Sie wirklich > ") + name + QStringLiteral(" < löschen?"),

@@ -28,7 +28,7 @@ DTAKUNDEN_VO::DTAKUNDEN_VO(WINSHELL* owner, std::unique_ptr<dbkunden> customers)
     addPage(QStringLiteral("TABKUNDENBERKUNG"), QStringLiteral("F4 Kundenbemerkung"),
             new FormPage(TABKUNDENBERKUNG_VO::spec(), *this, &server), PageKind::Other,
             QStringLiteral("Kundenverwaltung"));
-    addPage(QStringLiteral("TABKUNRECHTEXT"), QStringLiteral("F5 ZezedazosText"),
+    addPage(QStringLiteral("TABKUNRECHTEXT"), QStringLiteral("F5 RechnungsText"),
             new FormPage(TABKUNRECHTEXT_VO::spec(), *this, &server), PageKind::Other,
             QStringLiteral("Kundenverwaltung"));
 }

@@ -2,12 +2,13 @@
 
 #include "db/settings/dbmahnung.h"
 #include "dunning/dtadlgmahninkasso_vo.h"
+#include "dunning/dunning_steps.h"
 #include "dunning/home_currency.h"
 #include "platform/gui/form_page.h"
 
 namespace {
 
-const QString kGedruckt = QStringLiteral("gedruckt");
+const QString kGedruckt = QString::fromUtf8(dunning::kInkassoGedruckt);
 const QString kErledigt = QStringLiteral("erledigt");
 const QString kGeloescht = QStringLiteral("gelöscht");
 

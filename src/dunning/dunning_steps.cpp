@@ -22,9 +22,4 @@ const std::array<StepInfo, 5>& steps()
     return s;
 }
 
-const StepInfo& info(Step step)
-{
-    return steps()[static_cast<std::size_t>(step)];
-}
-
 } // namespace dunning

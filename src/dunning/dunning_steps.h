@@ -11,6 +11,11 @@ namespace dunning {
 inline constexpr double kNichtMehrMahnen = 9.999;        // the invoice is no longer dunned
 inline constexpr double kErinnerungWurdeMahnung = 1.111;  // its reminder was turned into letter 1
 
+// The status word (BE_STATUS) of an entry whose letter was printed or saved: in the review of new
+// entries (BE_FLAG blank) and in the collection window (BE_FLAG "Z").
+inline constexpr char kNeuGedruckt[] = "wurde gedruckt";
+inline constexpr char kInkassoGedruckt[] = "gedruckt";
+
 // Whether the stored I_MWST holds the marker (the field keeps three decimals).
 bool hasMarker(double stored, double marker);
 
@@ -28,6 +33,5 @@ struct StepInfo {
 
 // The five steps in the order the run tests them.
 const std::array<StepInfo, 5>& steps();
-const StepInfo& info(Step step);
 
 } // namespace dunning

@@ -27,7 +27,7 @@ namespace {
 const QString kByDate = QStringLiteral("I07");
 const QString kByNumber = QStringLiteral("I03");
 const QString kCustomerByNumber = QStringLiteral("K01");
-const QString kCollectionRemark = QStringLiteral("Gemahnter und trozdem nicht bezahlter Zezedazosbetrag.");
+const QString kCollectionRemark = QStringLiteral("Gemahnter und trozdem nicht bezahlter Rechnungsbetrag.");
 // The failure box names this many steps, then how many more there were.
 constexpr int kFailuresNamed = 10;
 
@@ -73,7 +73,7 @@ MAHNABFRAGE::MAHNABFRAGE(std::optional<bool> lForce, const QString& cRuriNr, Dat
     if (SERVER_RECHVERW->Used() && SERVER_MAHNUNG->Used() && SERVER_M_FRIST->Used()) {
         if (cRuriNr.isEmpty()) {
             if (SERVER_RECHVERW->SETORDER(kByDate))
-                DAT_INIT(m_today.addDays(-lookBack));
+                DAT_INIT(m_today.addDays(-lookBack), lookBack);
         } else if (SERVER_RECHVERW->SETORDER(kByNumber)) {
             DAT_INIT_NUR_LESEN(cRuriNr);
         }
@@ -96,11 +96,12 @@ void MAHNABFRAGE::closeTables()
     close(SERVER_M_FRIST);
     close(SERVER_MAHNUNG);
     close(SERVER_RECHVERW);
+    close(m_earlier);
     close(m_anreden);
     close(m_kunden);
 }
 
-void MAHNABFRAGE::DAT_INIT(Date dFrom)
+void MAHNABFRAGE::DAT_INIT(Date dFrom, int lookBack)
 {
     readDayCounts();
     dbRURIVerw& invoices = *SERVER_RECHVERW;
@@ -110,18 +111,16 @@ void MAHNABFRAGE::DAT_INIT(Date dFrom)
         && invoices.GoTop()) {
         while (!invoices.EoF()) {
             if (dunned()) {
-                for (const StepInfo& step : dunning::steps()) {
-                    const std::optional<Date> due = dueDate(step);
-                    if (due && *due <= m_today && MAHNANLEGEN(step, *due))
-                        ++counts[static_cast<std::size_t>(step.step)];
-                }
+                const std::optional<Due> due = nextStep();
+                if (due && due->date <= m_today && MAHNANLEGEN(*due->step))
+                    ++counts[static_cast<std::size_t>(due->step->step)];
             }
             if (!invoices.Skip(1))
                 break;
         }
     }
     invoices.ResetNotification();
-    showSummary(counts);
+    showSummary(counts, dFrom, lookBack);
     showFailures();
 }
 
@@ -133,17 +132,8 @@ void MAHNABFRAGE::DAT_INIT_NUR_LESEN(const QString& cRuriNr)
     if (!invoices.SEEK(FieldValue(number)) || invoices.I_RECHNUM.value().trimmed().toUpper() != number || !dunned())
         return;
     readDayCounts();
-    for (const StepInfo& step : dunning::steps()) {
-        if (step.step == Step::Inkasso)
-            break;
-        if (const std::optional<Date> due = dueDate(step)) {
-            m_zahlungstext = QString::fromUtf8(step.dueLabel) + german(*due);
-            break;
-        }
-    }
-    const StepInfo& collection = dunning::info(Step::Inkasso);
-    if (const std::optional<Date> due = dueDate(collection))
-        m_zahlungstext = QString::fromUtf8(collection.dueLabel) + german(*due);
+    if (const std::optional<Due> due = nextStep())
+        m_zahlungstext = QString::fromUtf8(due->step->dueLabel) + german(due->date);
 }
 
 bool MAHNABFRAGE::FRISTSEEK(const QString& cLevel)
@@ -158,7 +148,7 @@ bool MAHNABFRAGE::FRISTSEEK(const QString& cLevel)
     return SERVER_M_FRIST->N_ERSTELLT.value().toLogic();
 }
 
-bool MAHNABFRAGE::MAHNANLEGEN(const StepInfo& step, Date dDue)
+bool MAHNABFRAGE::MAHNANLEGEN(const StepInfo& step)
 {
     dbRURIVerw& invoices = *SERVER_RECHVERW;
     const QString number = invoices.I_RECHNUM.value().trimmed();
@@ -170,7 +160,7 @@ bool MAHNABFRAGE::MAHNANLEGEN(const StepInfo& step, Date dDue)
             invoices.UNlock();
             return false;
         }
-        made = writeEntry(step, dDue);
+        made = writeEntry(step);
         if (made && !stampInvoice(step)) {
             dropEntry(SERVER_MAHNUNG->RECNO());
             made = false;
@@ -230,46 +220,83 @@ void MAHNABFRAGE::readDayCounts()
     TAGE_M1 = DunningLevels::seek(*SERVER_M_FRIST, QStringLiteral("M1")) ? whole(SERVER_M_FRIST->TMAHN) : 0;
 }
 
-// Dated, not fully paid and not excluded from dunning.
+// Dated, something open (so neither paid nor cancelled) and not excluded from dunning.
 bool MAHNABFRAGE::dunned() const
 {
     const dbRURIVerw& invoices = *SERVER_RECHVERW;
     return !invoices.I_RURI_DAT.value().isEmpty() && !hasMarker(invoices.I_MWST.value(), dunning::kNichtMehrMahnen)
-           && invoices.I_ZAHLT.value() < invoices.I_BRU_RURI.value();
+           && invoices.openAmount() > Money();
 }
 
-// The due date of the step for the current invoice, shifted to a working day when the settings ask
-// for it; none when the step was taken or its level is missing or switched off. The level record
-// stays current for MAHNANLEGEN.
-std::optional<Date> MAHNABFRAGE::dueDate(const StepInfo& step)
+// The step after the last one the current invoice has taken, passing over levels that are switched
+// off (or missing), and the day it falls due: its level's days after the invoice date, but not before
+// the day after the deadline of the letter before, shifted to a working day when the settings ask
+// for it. None when every step is taken. The level record of the step stays current for MAHNANLEGEN.
+std::optional<MAHNABFRAGE::Due> MAHNABFRAGE::nextStep()
 {
     dbRURIVerw& invoices = *SERVER_RECHVERW;
-    if (!invoices.FIELDGET(step.dateField).toDate().isEmpty())
-        return std::nullopt;
-    if (step.step == Step::Inkasso && invoices.I_MAHN_3.value().isEmpty())
-        return std::nullopt;
-    if (!FRISTSEEK(QString::fromUtf8(step.level)))
-        return std::nullopt;
-    int days = whole(SERVER_M_FRIST->TMAHN);
-    // A reminder turned into letter 1 brings the later steps forward by the days between the two.
-    if (step.step >= Step::Mahnung2 && hasMarker(invoices.I_MWST.value(), dunning::kErinnerungWurdeMahnung))
-        days -= std::max(0, TAGE_M1 - TAGE_M0);
-    if (step.step == Step::Inkasso)
-        days += whole(SERVER_M_FRIST->TDRIST) + 1;
-    const Date due = invoices.I_RURI_DAT.value().addDays(days);
-    return NUR_WERKTAGE ? WERKTAGE(due) : due;
+    const auto& all = dunning::steps();
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (!invoices.FIELDGET(all[i].dateField).toDate().isEmpty())
+            next = i + 1;
+    const Date earlier = next > 0 ? deadlineOf(all[next - 1]) : Date();
+    for (; next < all.size(); ++next) {
+        const StepInfo& step = all[next];
+        if (step.step == Step::Inkasso && invoices.I_MAHN_3.value().isEmpty())
+            return std::nullopt;
+        if (!FRISTSEEK(QString::fromUtf8(step.level)))
+            continue;
+        int days = whole(SERVER_M_FRIST->TMAHN);
+        // A reminder turned into letter 1 brings the later steps forward by the days between the two.
+        if (step.step >= Step::Mahnung2 && hasMarker(invoices.I_MWST.value(), dunning::kErinnerungWurdeMahnung))
+            days -= std::max(0, TAGE_M1 - TAGE_M0);
+        if (step.step == Step::Inkasso)
+            days += whole(SERVER_M_FRIST->TDRIST) + 1;
+        Date due = invoices.I_RURI_DAT.value().addDays(days);
+        if (!earlier.isEmpty() && due <= earlier)
+            due = earlier.addDays(1);
+        return Due{&step, workingDay(due)};
+    }
+    return std::nullopt;
+}
+
+// The deadline the letter of a step taken earlier set the current invoice: that of its latest entry,
+// or (its entry deleted) the step's date plus its level's days to pay.
+Date MAHNABFRAGE::deadlineOf(const StepInfo& step)
+{
+    dbRURIVerw& invoices = *SERVER_RECHVERW;
+    if (!m_earlier)
+        m_earlier = std::make_unique<dbMahnung>();
+    Date deadline;
+    const QString stufe = QString::fromLatin1(step.stufe);
+    m_earlier->forEachOfInvoice(invoices.I_RECHNUM.value(), [&](dbMahnung& entry) {
+        if (entry.STUFE.value().toText().trimmed() == stufe && !entry.FRIST_AB.value().toDate().isEmpty())
+            deadline = entry.FRIST_AB.value().toDate();
+        return true;
+    });
+    if (!deadline.isEmpty())
+        return deadline;
+    const Date taken = invoices.FIELDGET(step.dateField).toDate();
+    if (taken.isEmpty() || !DunningLevels::seek(*SERVER_M_FRIST, QString::fromLatin1(step.level)))
+        return taken;
+    return workingDay(taken.addDays(whole(SERVER_M_FRIST->TDRIST)));
+}
+
+Date MAHNABFRAGE::workingDay(Date date)
+{
+    return NUR_WERKTAGE ? WERKTAGE(date) : date;
 }
 
 // Appends and commits the entry of the step for the current invoice and the current level record.
 // False when nothing was appended or the entry could not be written; a half-written entry is
 // deleted again.
-bool MAHNABFRAGE::writeEntry(const StepInfo& step, Date dDue)
+bool MAHNABFRAGE::writeEntry(const StepInfo& step)
 {
     dbRURIVerw& invoices = *SERVER_RECHVERW;
     dbM_Frist& level = *SERVER_M_FRIST;
-    Date deadline = dDue.addDays(whole(level.TDRIST));
-    if (NUR_WERKTAGE)
-        deadline = WERKTAGE(deadline);
+    // The letter is dated today and gives its level's days to pay from today.
+    const Date deadline = workingDay(m_today.addDays(whole(level.TDRIST)));
     const QString tone = level.VORLAGE.value().toText();
     const dunning::LetterTexts letter = DunningLevels::letterTexts(level, tone, deadline);
     const QString salutation = ANREDE(invoices.I_KUNNR.value());
@@ -290,7 +317,7 @@ bool MAHNABFRAGE::writeEntry(const StepInfo& step, Date dDue)
         {&entries.T_STUFE, FieldValue(step.title)},
         {&entries.M_PRN, FieldValue(m_today)},
         {&entries.FRIST_AB, FieldValue(deadline)},
-        {&entries.M_DATUM, FieldValue(dDue)},
+        {&entries.M_DATUM, FieldValue(m_today)},
         {&entries.TAGE, level.TMAHN.value()},
         {&entries.TAG_BEZ, level.TDRIST.value()},
         {&entries.MAHNGEB, level.MAHNGEB.value()},
@@ -301,12 +328,12 @@ bool MAHNABFRAGE::writeEntry(const StepInfo& step, Date dDue)
         {&entries.KUNNR, FieldValue(invoices.I_KUNNR.value())},
         {&entries.RECHSUMME, FieldValue(invoices.I_BRU_RURI.value())},
         {&entries.I_ZAHLT, FieldValue(invoices.I_ZAHLT.value())},
-        {&entries.I_DIFF, FieldValue(invoices.I_DIFF.value())},
+        {&entries.I_DIFF, FieldValue(invoices.openAmount().value())},
     };
     if (step.step == Step::Inkasso) {
         // A collection case goes to the collection window, not to the review of new entries.
         values.insert(values.end(), {{&entries.BE_FLAG, FieldValue("Z")},
-                                     {&entries.I_DATUM, FieldValue(dDue)},
+                                     {&entries.I_DATUM, FieldValue(m_today)},
                                      {&entries.I_BEMERK, FieldValue(kCollectionRemark)}});
     }
     bool written = true;
@@ -338,10 +365,20 @@ void MAHNABFRAGE::dropEntry(std::uint32_t recno)
         entries.DELETE();
 }
 
-void MAHNABFRAGE::showSummary(const std::array<int, 5>& counts) const
+void MAHNABFRAGE::showSummary(const std::array<int, 5>& counts, Date dFrom, int lookBack) const
 {
-    if (std::accumulate(counts.begin(), counts.end(), 0) == 0)
+    if (std::accumulate(counts.begin(), counts.end(), 0) == 0) {
+        // Steps were due but could not be written: the box of the failures says so.
+        if (!m_failures.isEmpty())
+            return;
+        platform::gui::infoBox(QStringLiteral("INFO Mahnwesen!"),
+                               QStringLiteral("Es ist keine Mahnung fällig.\r\n\r\nGeprüft wurden die Rechnungen vom ")
+                                   + german(dFrom) + QStringLiteral(" bis ") + german(m_today)
+                                   + QStringLiteral(".\r\nDiesen Zeitraum bestimmt \"minus -Tage\" (")
+                                   + QString::number(lookBack)
+                                   + QStringLiteral(") in den Mahnungseinstellungen der Grunddaten."));
         return;
+    }
     QString text = QStringLiteral("Es wurden erzeugt!\r\n");
     for (const StepInfo& step : dunning::steps()) {
         text += QStringLiteral("\r\n") + QString::fromUtf8(step.summaryLabel)
@@ -356,7 +393,7 @@ void MAHNABFRAGE::showFailures() const
         return;
     QString text = QStringLiteral("Diese Mahneinträge konnten nicht angelegt werden:");
     for (const QString& failure : m_failures.mid(0, kFailuresNamed))
-        text += QStringLiteral("\r\nZezedazo ") + failure;
+        text += QStringLiteral("\r\nRechnung ") + failure;
     if (m_failures.size() > kFailuresNamed)
         text += QStringLiteral("\r\n… und %1 weitere").arg(m_failures.size() - kFailuresNamed);
     text += QStringLiteral("\r\n\r\nSie werden beim nächsten Mahnlauf erneut geprüft.");

@@ -10,6 +10,10 @@
 //       MAHNABFRAGE run(true);           // runs whatever S_L1 says
 //   - the invoice window, for the invoice it shows (read-only, when S_L1 is on):
 //       const QString text = MAHNABFRAGE({}, rechnum).ZAHLUNGSTEXT();
+// One run moves an invoice at most one step on: to the step after the last one taken (levels that
+// are switched off are passed over), once the step's days after the invoice date have passed and
+// the deadline of the letter before has passed too. A letter is dated the day it is made and gives
+// the customer its level's days to pay from then. Cancelled and paid invoices are not dunned.
 // Entries of reminders and letters get a blank BE_FLAG (new, for the review of new entries);
 // collection cases get BE_FLAG "Z" (for the collection window). The letter prints select an entry
 // by its MAHN_ID; the windows take level texts from DunningLevels and the step fields and invoice
@@ -47,9 +51,9 @@ public:
     MAHNABFRAGE(const MAHNABFRAGE&) = delete;
     MAHNABFRAGE& operator=(const MAHNABFRAGE&) = delete;
 
-    // The read-only mode's text: the label and due date of the invoice's next pending step, or of its
-    // collection hand-over once letter 3 is taken. Empty when there is none, when automatic dunning
-    // is off, and for an invoice that is paid, undated or no longer dunned (marker 9.999).
+    // The read-only mode's text: the label and due date of the invoice's next step, the collection
+    // hand-over once letter 3 is taken. Empty when there is none, when automatic dunning is off, and
+    // for an invoice that is paid, cancelled, undated or no longer dunned (marker 9.999).
     QString ZAHLUNGSTEXT() const { return m_zahlungstext; }
 
     // The working-day shift of due dates and deadlines (see WorkingDays::next).
@@ -60,9 +64,17 @@ public:
     QString ANREDE(const QString& cKunNr);
 
 private:
-    // The run over the invoices dated dFrom to today: takes every due step, then shows one summary
-    // of the entries written and committed, and one box naming the steps that could not be written.
-    void DAT_INIT(platform::runtime::Date dFrom);
+    // The next step of the current invoice and the day it falls due.
+    struct Due {
+        const dunning::StepInfo* step;
+        platform::runtime::Date date;
+    };
+
+    // The run over the invoices dated dFrom to today: takes each invoice's next step when it is due,
+    // then shows one summary of the entries written and committed (or that none was due, and the
+    // setting that chose the invoices looked at), and one box naming the steps that could not be
+    // written. `lookBack` is that setting's number of days.
+    void DAT_INIT(platform::runtime::Date dFrom, int lookBack);
     // The read-only mode for one invoice: sets the payment text, writes nothing.
     void DAT_INIT_NUR_LESEN(const QString& cRuriNr);
     // Moves the level table to the first record of the level code; whether that level is switched
@@ -71,8 +83,8 @@ private:
     // Takes the step of the current invoice: under the invoice's record lock, when the step is still
     // open, appends and commits the entry, then stamps today into the step's date field (only
     // I_R_LB_PRN for a collection case). When either cannot be written, neither stays. True when
-    // both were committed.
-    bool MAHNANLEGEN(const dunning::StepInfo& step, platform::runtime::Date dDue);
+    // both were committed. The level record of the step is current.
+    bool MAHNANLEGEN(const dunning::StepInfo& step);
     // Appends the new entry with the next entry number, drawn under the entry table's file lock,
     // which stays held for the caller to fill and commit the entry. Empty when nothing was appended.
     QString MAHNNUM();
@@ -80,17 +92,20 @@ private:
     void closeTables();
     void readDayCounts();
     bool dunned() const;
-    std::optional<platform::runtime::Date> dueDate(const dunning::StepInfo& step);
-    bool writeEntry(const dunning::StepInfo& step, platform::runtime::Date dDue);
+    std::optional<Due> nextStep();
+    platform::runtime::Date deadlineOf(const dunning::StepInfo& step);
+    platform::runtime::Date workingDay(platform::runtime::Date date);
+    bool writeEntry(const dunning::StepInfo& step);
     bool stampInvoice(const dunning::StepInfo& step);
     void dropEntry(std::uint32_t recno);
-    void showSummary(const std::array<int, 5>& counts) const;
+    void showSummary(const std::array<int, 5>& counts, platform::runtime::Date dFrom, int lookBack) const;
     void showFailures() const;
 
     platform::runtime::Date m_today;
     std::unique_ptr<dbRURIVerw> SERVER_RECHVERW;
     std::unique_ptr<dbMahnung> SERVER_MAHNUNG;
     std::unique_ptr<dbM_Frist> SERVER_M_FRIST;
+    std::unique_ptr<dbMahnung> m_earlier;  // the entries made before, read for their deadlines
     std::unique_ptr<dbkunden> m_kunden;
     std::unique_ptr<dbAnrede> m_anreden;
     // TMAHN of the first M0 and M1 records, read before a run uses them.

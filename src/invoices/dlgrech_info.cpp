@@ -13,9 +13,9 @@ using platform::runtime::Date;
 namespace {
 
 // A sum as the overview shows it: two decimals, decimal comma.
-QString sumText(double value)
+QString sumText(Money value)
 {
-    return QString::fromStdString(platform::runtime::formatGerman(value, 2, false));
+    return QString::fromStdString(platform::runtime::formatGerman(value.value(), 2, false));
 }
 
 } // namespace
@@ -35,7 +35,7 @@ DLGRECH_INFO::DLGRECH_INFO(QWidget* owner)
     control<FieldEdit>(QStringLiteral("SLEBIS"))->setText(QStringLiteral("31.12.") + year);
     WAEHRUNG();
     RECHNE();
-    setHelpTopic(QStringLiteral("Zezedazosumsatz"));
+    setHelpTopic(QStringLiteral("Rechnungsumsatz"));
 }
 
 void DLGRECH_INFO::showText(const char* field, const QString& text)

@@ -16,6 +16,7 @@
 #include "orders/order_prints.h"
 #include "platform/gui/caption_fit.h"
 #include "platform/gui/field_edit.h"
+#include "platform/gui/field_text.h"
 #include "platform/gui/message_service.h"
 #include "platform/runtime/number_format.h"
 #include "shell/article_picker.h"
@@ -33,6 +34,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 using platform::dataserver::FieldValue;
@@ -52,12 +54,12 @@ const QString kListPage = QStringLiteral("TABRECHVERW_BROWSE");
 std::vector<SearchOrder> searchOrders()
 {
     const QString date = QStringLiteral("99.99.9999");
-    return {{QStringLiteral("Offene Zezedazoen:"), QStringLiteral("I04"), date},
+    return {{QStringLiteral("Offene Rechnungen:"), QStringLiteral("I04"), date},
             {QStringLiteral("Letzte Buchung:   "), QStringLiteral("I04"), date},
-            {QStringLiteral("Zezedazos-Nr.:    "), QStringLiteral("I03"), QStringLiteral("999999999")},
+            {QStringLiteral("Rechnungs-Nr.:    "), QStringLiteral("I03"), QStringLiteral("999999999")},
             {QStringLiteral("Kunden-Nr.:       "), QStringLiteral("I01"), QStringLiteral("99999")},
             {QStringLiteral("Kunden-Name:      "), QStringLiteral("I02"), QString(23, QLatin1Char('X'))},
-            {QStringLiteral("Zezedazos-Datum:  "), QStringLiteral("I06"), date}};
+            {QStringLiteral("Rechnungs-Datum:  "), QStringLiteral("I06"), date}};
 }
 
 // The position grid's columns: field, caption, width in pixels.
@@ -136,6 +138,8 @@ DTARECHVERW::DTARECHVERW(WINSHELL* owner, std::unique_ptr<dbRURIVerw> invoices)
     editPage().control<QPushButton>(QStringLiteral("PSHARTDATA"))->setEnabled(DatanormPicker::factory().installed());
 
     INITGRID();
+    connect(editPage().control<FieldEdit>(QStringLiteral("I_GUTSCHR")), &FieldEdit::editingFinished, this,
+            &DTARECHVERW::creditTyped);
     m_druckVorlagen = dbSysDruck::PRUEFEDRUCKBUTTON();
     m_startRechDat = this->invoices().EoF() ? Date() : this->invoices().I_RURI_DAT.value();
     this->invoices().server().attach(this);
@@ -186,7 +190,7 @@ std::uint32_t DTARECHVERW::currentPosition() const
 void DTARECHVERW::setCaption()
 {
     const auto field = [this](const QString& value) { return invoices().EoF() ? QString() : value.trimmed(); };
-    setWindowTitle(QStringLiteral("ZEZEDAZOSVERWALTUNG - Zezedazos-Nr.: ") + field(invoices().I_RECHNUM.value())
+    setWindowTitle(QStringLiteral("RECHNUNGSVERWALTUNG - Rechnungs-Nr.: ") + field(invoices().I_RECHNUM.value())
                    + QStringLiteral(" - Kunden-Nr.: ") + field(invoices().I_KUNNR.value())
                    + QStringLiteral(" - Kundenname: ") + field(invoices().I_KUNNAME.value()));
 }
@@ -199,6 +203,9 @@ void DTARECHVERW::serverNotified(platform::dataserver::DataServer&, Notification
         setCaption();
         AUFTRAGSCOPE();
         editPage().NOTIFY();
+    } else {
+        // A payment, a cancellation or new totals change what is open.
+        editPage().showOpenAmount();
     }
     SET_MENUE_B0TTEN();
 }
@@ -207,6 +214,7 @@ void DTARECHVERW::pageSelected(int index)
 {
     SET_MENUE_B0TTEN();
     if (index == 0) {
+        refreshList();
         control<FieldEdit>(QStringLiteral("SLESUCHE"))->setFocus();
         return;
     }
@@ -228,7 +236,7 @@ void DTARECHVERW::SET_MENUE_B0TTEN()
     const auto enable = [this](const char* name, bool on) {
         editPage().control<QWidget>(QString::fromLatin1(name))->setEnabled(on);
     };
-    enable("PSHDRUCKEZEZEDAZO", withPositions && m_druckVorlagen.contains(QStringLiteral("ZUVUDIDO")));
+    enable("PSHDRUCKEZEZEDAZO", withPositions && m_druckVorlagen.contains(QStringLiteral("RECHNUNG")));
     enable("PSHDRUCKELIEFERSCHEIN", withPositions && m_druckVorlagen.contains(QStringLiteral("LIEFERSCHEIN")));
     enable("PSHDRUCKEBESTAETIGUNG", withPositions && m_druckVorlagen.contains(QStringLiteral("BESTAETIGUNG")));
     // A printed invoice has a due date for its dunning from now on.
@@ -273,6 +281,26 @@ void DTARECHVERW::MENUCOMMAND(const QString& name)
     control<FieldEdit>(QStringLiteral("SLESUCHE"))->setFocus();
 }
 
+void DTARECHVERW::refreshList()
+{
+    listPage().grid()->refresh();
+}
+
+bool DTARECHVERW::event(QEvent* event)
+{
+    // Invoices made meanwhile by another window or station are listed when the user comes back.
+    if (event->type() == QEvent::ParentChange) {
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()); frame && frame != m_frame) {
+            m_frame = frame;
+            connect(frame, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
+                if (now.testFlag(Qt::WindowActive) && !before.testFlag(Qt::WindowActive) && !closing())
+                    refreshList();
+            });
+        }
+    }
+    return DTARECHVERW_VO::event(event);
+}
+
 void DTARECHVERW::CHANGE_EDITWIN()
 {
     pages().select(kEditPage);
@@ -300,7 +328,7 @@ void DTARECHVERW::PSHNEU()
         return;
     if (nummer == QLatin1String(CustomerPicker::kOffer)) {
         platform::gui::infoBox(QStringLiteral("INFO"),
-                               QStringLiteral("Im Zezedazosmodus können nur Kunden aus der Kundendatei ausgewählt werden."));
+                               QStringLiteral("Im Rechnungsmodus können nur Kunden aus der Kundendatei ausgewählt werden."));
         return;
     }
     SAVEWIN();
@@ -353,13 +381,15 @@ void DTARECHVERW::LOESCHEN()
         return;
     const QString nummer = invoices().I_RECHNUM.value();
     if (platform::gui::questionBox(QStringLiteral("L Ö S C H E N !"),
-                                   QStringLiteral("Möchten Sie wirklich Zezedazo > ?") + nummer + QStringLiteral(" < löschen?"),
+                                   QStringLiteral("Möchten Sie wirklich Rechnung > ?") + nummer + QStringLiteral(" < löschen?"),
                                    MessageButtons::YesNo, MessageIcon::Warning)
         != MessageAnswer::Yes)
         return;
+    // A cancelled invoice's articles went back into stock with the cancellation.
+    const auto stock = invoices().cancelled() ? InvoiceRegister::Stock::Keep : InvoiceRegister::Stock::Restore;
     if (!RecordWriter(invoices()).remove())
         return;
-    InvoiceRegister::removeBelongings(nummer);
+    InvoiceRegister::removeBelongings(nummer, stock);
     AUFTRAGSCOPE();
     SET_MENUE_B0TTEN();
 }
@@ -393,13 +423,19 @@ void DTARECHVERW::bookStock(std::uint32_t artId, const QString& artNr, double an
     stock.ART_ID(artId);
     stock.ART_NO(artNr);
     stock.ANZ(anzahl);
-    if (checkOnly)
+    // The articles of a cancelled invoice are not sold: its positions change no stock.
+    if (checkOnly || invoices().cancelled())
         stock.ZEZEDAZO_ANZAHL_ANZEIGEN();
     else
         stock.ZEZEDAZO_ANZAHL_NEU();
-    if (!stock.MELDUNG().isEmpty())
+    showShortage(stock.MELDUNG());
+}
+
+void DTARECHVERW::showShortage(const QString& meldung)
+{
+    if (!meldung.isEmpty())
         platform::gui::infoBox(QStringLiteral("FEHLBESTAND!"),
-                               QStringLiteral("Folgende(r) Artikel haben einen Fehlbestand: \r\n") + stock.MELDUNG());
+                               QStringLiteral("Folgende(r) Artikel haben einen Fehlbestand: \r\n") + meldung);
 }
 
 void DTARECHVERW::PSHARTPOS()
@@ -513,7 +549,7 @@ void DTARECHVERW::PSHBLITZPOS()
     double anzahl = 0;
     QString artNr;
     {
-        DLGBLITZPOS dialog(this, QStringLiteral("ZUVUDIDO"), invoices().I_RECHNUM.value(), invoices().I_KUNNR.value());
+        DLGBLITZPOS dialog(this, QStringLiteral("RECHNUNG"), invoices().I_RECHNUM.value(), invoices().I_KUNNR.value());
         dialog.Show();
         artId = dialog.NARTIDENT();
         anzahl = dialog.NARTANZAHL();
@@ -535,15 +571,16 @@ void DTARECHVERW::PSHART_LOESCHEN()
     if (recno == 0)
         return;
     if (platform::gui::questionBox(QStringLiteral("INFO!"),
-                                   QStringLiteral("Wirklich den Artilel > ") + m_positions->A_ART_NR.value()
+                                   QStringLiteral("Wirklich den Artikel > ") + m_positions->A_ART_NR.value()
                                        + QStringLiteral(" < löschen ?"),
                                    MessageButtons::YesNo, MessageIcon::Warning)
         == MessageAnswer::Yes) {
         const double anzahl = m_positions->A_ANZAHL.value();
         const std::uint32_t artId = std::uint32_t(m_positions->A_ART_ID.value());
         const QString artNr = m_positions->A_ART_NR.value();
-        // The quantity goes back into stock through the same locked booking, where stock is kept.
-        if (m_positions->DELETE() && artId != 0) {
+        // The quantity goes back into stock through the same locked booking, where stock is kept;
+        // a cancelled invoice gave it back already.
+        if (m_positions->DELETE() && artId != 0 && !invoices().cancelled()) {
             BESTAND stock;
             stock.ART_ID(artId);
             stock.ART_NO(artNr);
@@ -557,7 +594,7 @@ void DTARECHVERW::PSHART_LOESCHEN()
 
 void DTARECHVERW::PSHKOPIE()
 {
-    if (KOPIEREINARTIKELDATENBANK(QStringLiteral("ZUVUDIDO"), currentPosition()))
+    if (KOPIEREINARTIKELDATENBANK(QStringLiteral("RECHNUNG"), currentPosition()))
         editPage().setFocus();
 }
 
@@ -630,8 +667,8 @@ void DTARECHVERW::PSHGUT()
     input.Laenge(20);
     input.Vorgabe(invoices().I_LEER6.value());
     input.txt(QStringLiteral("Text: "));
-    input.Beschreibung(QStringLiteral("Text für Zezedazosdruck."));
-    input.Caption(QStringLiteral("Zezedazostext"));
+    input.Beschreibung(QStringLiteral("Text für Rechnungsdruck."));
+    input.Caption(QStringLiteral("Rechnungstext"));
     input.Show();
     SAVEWIN();
     QString text = input.rueck().trimmed().isEmpty() ? invoices().I_LEER6.value().trimmed() : input.rueck().trimmed();
@@ -639,6 +676,31 @@ void DTARECHVERW::PSHGUT()
         text.prepend(QLatin1Char('-'));
     writeInvoice(QStringLiteral("I_LEER6"), text.left(invoices().FIELDLEN("I_LEER6")));
     editPage().setFocus();
+}
+
+void DTARECHVERW::creditTyped()
+{
+    auto* edit = editPage().control<FieldEdit>(QStringLiteral("I_GUTSCHR"));
+    if (invoices().EoF())
+        return;
+    const platform::dataserver::FieldSpec spec = invoices().server().fieldSpec(QStringLiteral("I_GUTSCHR"));
+    const FieldValue stored = invoices().FIELDGET("I_GUTSCHR");
+    const std::optional<FieldValue> typed = platform::gui::FieldText::read(edit->value(), spec);
+    if (!typed || Money::of(typed->toNumber()) == Money::of(stored.toNumber()))
+        return;
+    if (typed->toNumber() < 0) {
+        platform::gui::infoBox(QStringLiteral("INFO!"), QStringLiteral("Keine Negativbeträge bei der Gutschrift verwenden."));
+        // The stored credit shown again, as the page shows it, so that nothing is left to write.
+        if (const QString shown = platform::gui::FieldText::show(stored, spec); !edit->setValue(shown))
+            edit->setText(shown);
+        edit->setModified(false);
+        return;
+    }
+    // The total follows the credit at once, so that a payment booked next counts against it.
+    if (!SAVEWIN())
+        return;
+    recalculate();
+    invoices().Skip(0);
 }
 
 void DTARECHVERW::PSHSTORNIEREN()
@@ -653,10 +715,18 @@ void DTARECHVERW::PSHSTORNIEREN()
         wahl = dialog.WAHL();
         date = dialog.STORNODATE();
     }
-    if (wahl == 1 && !date.isEmpty())
-        writeInvoice(QStringLiteral("I_LEER7"), date);
-    else if (wahl == 2)
-        writeInvoice(QStringLiteral("I_LEER7"), Date());
+    if ((wahl == 1 && !date.isEmpty()) || wahl == 2) {
+        const Date cancelled = wahl == 1 ? date : Date();
+        // Whether the invoice was cancelled is read under the lock, so that of two stations only one
+        // books its consequences.
+        bool before = false;
+        const bool written = RecordWriter(invoices()).update(QStringLiteral("I_LEER7"), [&](const FieldValue& stored) {
+            before = !stored.toDate().isEmpty();
+            return FieldValue(cancelled);
+        });
+        if (written && before == cancelled.isEmpty())
+            showShortage(InvoiceRegister::cancellationChanged(rechnum(), !cancelled.isEmpty()));
+    }
     invoices().Skip(0);
     SAVEWIN();
 }

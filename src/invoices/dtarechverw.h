@@ -19,7 +19,10 @@
 #include "platform/runtime/date.h"
 #include "shell/order_search.h"
 
+#include <QPointer>
 #include <optional>
+
+class QMdiSubWindow;
 
 class DTARECHVERW : public DTARECHVERW_VO, private platform::dataserver::ServerObserver {
     Q_OBJECT
@@ -34,10 +37,10 @@ public:
     const QStringList& DRUCKVORLAGEN() const { return m_druckVorlagen; }
 
     // Printing: the print request "3_RURI_PAU_1" of the current invoice, its totals brought up to
-    // date first; `kind` names the document to print at once ("ZUVUDIDO", "LIEFERSCHEIN").
+    // date first; `kind` names the document to print at once ("RECHNUNG", "LIEFERSCHEIN").
     void PSHDRUCKEN() override { PSHDRUCKEN(QString()); }
     void PSHDRUCKEN(const QString& kind);
-    void PSHDRUCKEZEZEDAZO() { PSHDRUCKEN(QStringLiteral("ZUVUDIDO")); }
+    void PSHDRUCKEZEZEDAZO() { PSHDRUCKEN(QStringLiteral("RECHNUNG")); }
     void PSHDRUCKELIEFERSCHEIN() { PSHDRUCKEN(QStringLiteral("LIEFERSCHEIN")); }
     void MENUCOMMAND(const QString& name) override;
     void CHANGE_EDITWIN();
@@ -70,6 +73,9 @@ public:
     void PSHGUT();
     void PSHSTORNIEREN();
     void PSHSERIEN();
+    // The credit typed into its field, once the field is left: a negative one is refused with a box
+    // and the stored credit shown again; any other is written and the totals follow at once.
+    void creditTyped();
 
     // Dunning: the letters of the levels the invoice has reached, its dunning fee, its next step.
     bool MAHNBOTTENCHECK() { return m_dunning.MAHNBOTTENCHECK(); }
@@ -99,6 +105,7 @@ public:
     void SET_MENUE_B0TTEN();
 
 protected:
+    bool event(QEvent* event) override;
     void NEUEINGABE() override { PSHNEU(); }
     void PSHLOESCHEN() override { LOESCHEN(); }
     void closeEvent(QCloseEvent* event) override;
@@ -108,6 +115,8 @@ private:
     void INITGRID();
     void setCaption();
     void pageSelected(int index);
+    // Reads the list anew, so that invoices made meanwhile elsewhere are listed.
+    void refreshList();
     bool seek(const SearchOrder& order, const QString& text);
     void orderChosen(int index);
     QString rechnum() const;
@@ -121,6 +130,9 @@ private:
     // Books `anzahl` of the article into stock (a check only when `checkOnly`) and shows the
     // shortage box.
     void bookStock(std::uint32_t artId, const QString& artNr, double anzahl, bool checkOnly = false);
+    // The box "FEHLBESTAND!" with the articles below their minimum (BESTAND's MELDUNG), when there
+    // are any.
+    static void showShortage(const QString& meldung);
     bool writeInvoice(const QString& field, const platform::dataserver::FieldValue& value);
     void letterOf(const QString& level) { M_DRUCKEN(level, invoices().EoF() ? QString() : invoices().I_RECHNUM.value()); }
 
@@ -134,4 +146,5 @@ private:
     ConfirmationActions m_confirmations;
     AddressChange m_addresses;
     bool m_observing = false;
+    QPointer<QMdiSubWindow> m_frame;  // the main window's frame, whose activation refreshes the list
 };

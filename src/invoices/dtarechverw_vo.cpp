@@ -1,5 +1,6 @@
 #include "invoices/dtarechverw_vo.h"
 
+#include "invoices/register_list_source.h"
 #include "invoices/tabrechverw_browse_vo.h"
 #include "util/kiv.h"
 
@@ -15,20 +16,20 @@ const FormSpec& DTARECHVERW_VO::spec()
         {103, "CMBINDEX", Ctl::ComboBox, "", {176, 273}, {106, 41}},
         {104, "SLESUCHE", Ctl::Edit, "", {56, 274}, {75, 12}, {}, kUpperCase},
         {105, "PSHENDE", Ctl::Button, "Schließen ", {536, 296}, {58, 12}, "Fenster schließen"},
-        {106, "PSHINFO", Ctl::Button, "I N F O !", {292, 274}, {53, 12}, "Allgemeine Zezedazosinformationen "},
+        {106, "PSHINFO", Ctl::Button, "I N F O !", {292, 274}, {53, 12}, "Allgemeine Rechnungsinformationen "},
     }};
     return s;
 }
 
 DTARECHVERW_VO::DTARECHVERW_VO(WINSHELL* owner, std::unique_ptr<dbRURIVerw> invoices)
     : DataWindow(owner, spec(), invoices ? std::move(invoices) : std::make_unique<dbRURIVerw>())
-    , m_list(new TablePage(TABRECHVERW_BROWSE_VO::spec(), *this, table(), QStringLiteral("GRDBROWSER"),
-                           TABRECHVERW_BROWSE_VO::columns()))
+    , m_list(new TablePage(TABRECHVERW_BROWSE_VO::spec(), *this, std::make_unique<RegisterListSource>(table()),
+                           QStringLiteral("GRDBROWSER"), TABRECHVERW_BROWSE_VO::columns()))
     , m_edit(new TABRECHVERW_EDIT1(*this, table()))
 {
     setWindowIcon(Kiv());
     addPage(QStringLiteral("TABRECHVERW_BROWSE"), QStringLiteral("F1 Tabelle"), m_list, PageKind::List,
-            QStringLiteral("Zezedazosbearbeitung"));
+            QStringLiteral("Rechnungsbearbeitung"));
     addPage(QStringLiteral("TABRECHVERW_EDIT1"), QStringLiteral("F2  Grunddaten"), m_edit, PageKind::Edit,
-            QStringLiteral("Zezedazosgrunddaten"));
+            QStringLiteral("Rechnungsgrunddaten"));
 }

@@ -1,6 +1,5 @@
 #include "invoices/dunning_actions.h"
 
-#include "db/documents/keylookup.h"
 #include "db/settings/dbmahnung.h"
 #include "dunning/dunning_steps.h"
 #include "dunning/mahnabfrage.h"
@@ -25,20 +24,11 @@ bool isLetter(const QString& stufe)
     return stufe == QLatin1String("M1") || stufe == QLatin1String("M2") || stufe == QLatin1String("M3");
 }
 
-// Walks the invoice's entries in M05 order (entry order within one invoice); `visit` sees each
-// entry and returns false to stop.
+// Walks the invoice's entries in entry order; `visit` sees each entry and returns false to stop.
 void forEachEntry(const QString& rechnum, const std::function<bool(dbMahnung&)>& visit)
 {
-    const QString key = db::numberKey(rechnum);
-    if (key.isEmpty())
-        return;
     dbMahnung entries;
-    entries.SuspendNotification();
-    if (entries.SETORDER(QStringLiteral("M05")) && entries.SEEK(FieldValue(key))) {
-        while (!entries.EoF() && db::numberKey(entries.RECHNR.value().toText()) == key && visit(entries))
-            entries.Skip(1);
-    }
-    entries.ResetNotification();
+    entries.forEachOfInvoice(rechnum, visit);
     entries.Close();
 }
 
@@ -98,8 +88,25 @@ void DunningActions::M_DRUCKEN(const QString& level, const QString& rechnum)
         platform::gui::infoBox(QStringLiteral("INFO"), QStringLiteral("Dieser Eintrag wurde im Mahnwesen gelöscht!"));
         return;
     }
-    // The main window owns the preview. Looking at a letter from here does not mark it as printed.
-    letter(level).print(m_window.window(), id);
+    // The main window owns the preview. Looking at a letter from here does not mark it as printed;
+    // printing it or saving it as PDF does.
+    if (letter(level).print(m_window.window(), id))
+        markPrinted(id);
+}
+
+void DunningActions::markPrinted(const QString& mahnId)
+{
+    dbMahnung entries;
+    if (entries.SETORDER(QStringLiteral("M01")) && entries.SEEK(FieldValue(mahnId))) {
+        // Only an entry still waiting in its review window, with no decision taken on it yet.
+        const QString flag = entries.BE_FLAG.value().toText().trimmed();
+        const QString word = flag.isEmpty()                ? QString::fromUtf8(dunning::kNeuGedruckt)
+                             : flag == QLatin1String("Z") ? QString::fromUtf8(dunning::kInkassoGedruckt)
+                                                          : QString();
+        if (!word.isEmpty() && entries.BE_STATUS.value().toText().trimmed().isEmpty())
+            RecordWriter(entries).write(QStringLiteral("BE_STATUS"), word);
+    }
+    entries.Close();
 }
 
 std::optional<DunningActions::LatestLetter> DunningActions::latestLetter(const QString& rechnum)

@@ -24,7 +24,8 @@ public:
     // Enables the letter buttons of the levels the invoice has reached and the fee button when it
     // has a dunning letter 1 to 3. True when it has a reminder or a dunning letter.
     bool MAHNBOTTENCHECK();
-    // Shows or prints (RF_02) the letter of the level ("M0" .. "M3", "IK") of the invoice.
+    // Shows or prints (RF_02) the letter of the level ("M0" .. "M3", "IK") of the invoice; once it is
+    // printed or saved, its entry counts as printed when the review had not decided on it yet.
     void M_DRUCKEN(const QString& level, const QString& rechnum);
     // Books the dunning fee of the invoice after the fee dialog; nothing without a letter 1 to 3.
     void PSHMAHNBUCH();
@@ -45,6 +46,8 @@ public:
 
 private:
     QString rechnum() const;
+    // The letter of the entry went out: a new entry counts as printed in its review window.
+    static void markPrinted(const QString& mahnId);
 
     QWidget& m_window;
     DBGRUNDSERVER& m_invoices;

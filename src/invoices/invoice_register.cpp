@@ -9,6 +9,7 @@
 #include "platform/gui/message_service.h"
 #include "util/getsysdbf.h"
 
+#include <functional>
 #include <vector>
 
 using platform::dataserver::FieldValue;
@@ -28,13 +29,16 @@ std::vector<std::uint32_t> recordsOf(DBGRUNDSERVER& table, const char* tag, cons
     return records;
 }
 
+// Deletes the records of `table` whose `field` is the number and that `doomed` chooses (all of
+// them without it).
 template <class Table>
-void removeAllOf(const char* tag, const char* field, const QString& key)
+void removeAllOf(const char* tag, const char* field, const QString& key,
+                 const std::function<bool(Table&)>& doomed = {})
 {
     Table table;
     table.SuspendNotification();
     for (const std::uint32_t recno : recordsOf(table, tag, field, key))
-        if (table.GoTo(recno) && !table.EoF())
+        if (table.GoTo(recno) && !table.EoF() && (!doomed || doomed(table)))
             table.DELETE();
     table.ResetNotification();
     table.Close();
@@ -79,8 +83,8 @@ std::optional<QString> InvoiceRegister::appendByHand(DBGRUNDSERVER& invoices, co
         return number;
     if (!SettingsCounters::giveBackInvoiceNumber(*number))
         platform::gui::infoBox(QStringLiteral("ACHTUNG!!!"),
-                               QStringLiteral("Die Zezedazosnummer ") + *number
-                                   + QStringLiteral(" wurde vergeben, aber keine Zezedazo angelegt."));
+                               QStringLiteral("Die Rechnungsnummer ") + *number
+                                   + QStringLiteral(" wurde vergeben, aber keine Rechnung angelegt."));
     return std::nullopt;
 }
 
@@ -119,4 +123,24 @@ void InvoiceRegister::removeBelongings(const QString& rechnum, Stock quantities)
     }
     removeAllOf<dbMahnung>("M05", "RECHNR", key);
     removeAllOf<dbBestaeti>("A01", "I_RECHNUM", key);
+}
+
+QString InvoiceRegister::cancellationChanged(const QString& rechnum, bool cancelled)
+{
+    BESTAND stock;
+    stock.RECHNUM(rechnum);
+    if (!cancelled) {
+        stock.ANGEBOT_ZEZEDAZO();
+        return stock.MELDUNG();
+    }
+    stock.giveBackInvoice();
+    const QString key = db::numberKey(rechnum);
+    if (key.isEmpty())
+        return {};
+    // Settled entries ("F", "E") stay as the record of what was sent.
+    removeAllOf<dbMahnung>("M05", "RECHNR", key, std::function<bool(dbMahnung&)>([](dbMahnung& entry) {
+        const QString flag = entry.BE_FLAG.value().toText().trimmed();
+        return flag.isEmpty() || flag == QLatin1String("Z");
+    }));
+    return {};
 }

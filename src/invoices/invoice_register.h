@@ -36,4 +36,10 @@ public:
     // dunning records and its confirmation texts. Each table is walked to collect the record numbers
     // first, then each record is deleted under its own lock; a record that cannot be locked stays.
     static void removeBelongings(const QString& rechnum, Stock stock = Stock::Restore);
+
+    // The invoice `rechnum` was cancelled (`cancelled`) or its cancellation taken back. A cancelled
+    // invoice sold nothing and is dunned no more: its articles go back into stock and its dunning
+    // entries not yet settled (new ones, collection cases still open) are deleted; taken back, its
+    // articles leave the stock again. The articles below their minimum stock (BESTAND's MELDUNG).
+    static QString cancellationChanged(const QString& rechnum, bool cancelled);
 };

@@ -41,7 +41,7 @@ void registerInvoices()
             shell.showChild(new DTARECHVERW(&shell));
     });
     WindowCommands::standard().add(QStringLiteral("ALTRECHDEL"), [](WINSHELL& shell) {
-        RURI_DEL_MEHR(&shell, 1, QStringLiteral("Sie haben Altrechnungen. Löschen Sie nicht mehr benötigte Zezedazoen."));
+        RURI_DEL_MEHR(&shell, 1, QStringLiteral("Sie haben Altrechnungen. Löschen Sie nicht mehr benötigte Rechnungen."));
     });
     WindowCommands::standard().add(QStringLiteral("MENRECHBEM"), [](WINSHELL& shell) {
         DLGDTARECHBEM dialog(&shell);

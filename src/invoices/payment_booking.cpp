@@ -2,31 +2,30 @@
 
 #include "platform/gui/field_text.h"
 #include "shell/record_writer.h"
-#include "util/runden.h"
 
 using platform::dataserver::FieldValue;
 using platform::gui::FieldChange;
 
-std::optional<double> PaymentBooking::amount(const QString& text)
+std::optional<Money> PaymentBooking::amount(const QString& text)
 {
     static const platform::dataserver::FieldSpec kAmount{{}, 'N', 12, 2};
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
-        return 0.0;
+        return Money();
     const auto value = platform::gui::FieldText::read(trimmed, kAmount);
     if (!value)
         return std::nullopt;
-    return value->toNumber();
+    return Money::of(value->toNumber());
 }
 
-bool PaymentBooking::book(DBGRUNDSERVER& invoice, platform::runtime::Date date, double amount, const QString& art)
+bool PaymentBooking::book(DBGRUNDSERVER& invoice, platform::runtime::Date date, Money amount, const QString& art)
 {
     return RecordWriter(invoice).update([&] {
-        const double paid = RUNDEN(invoice.FIELDGET("I_ZAHLT").toNumber() + amount, 2);
-        const double gross = invoice.FIELDGET("I_BRU_RURI").toNumber();
+        const Money paid = Money::of(invoice.FIELDGET("I_ZAHLT").toNumber()) + amount;
+        const Money gross = Money::of(invoice.FIELDGET("I_BRU_RURI").toNumber());
         std::vector<FieldChange> changes{{QStringLiteral("I_R_BUCH"), FieldValue(date)},
-                                         {QStringLiteral("I_ZAHLT"), FieldValue(paid)},
-                                         {QStringLiteral("I_DIFF"), FieldValue(RUNDEN(gross - paid, 2))}};
+                                         {QStringLiteral("I_ZAHLT"), FieldValue(paid.value())},
+                                         {QStringLiteral("I_DIFF"), FieldValue((gross - paid).value())}};
         if (!art.trimmed().isEmpty())
             changes.push_back({QStringLiteral("I_LEER2"), FieldValue(art.trimmed())});
         return changes;
@@ -35,10 +34,10 @@ bool PaymentBooking::book(DBGRUNDSERVER& invoice, platform::runtime::Date date, 
 
 bool PaymentBooking::clear(DBGRUNDSERVER& invoice)
 {
-    return RecordWriter(invoice).update([&invoice] {
+    return RecordWriter(invoice).update([] {
         return std::vector<FieldChange>{{QStringLiteral("I_R_BUCH"), FieldValue(platform::runtime::Date())},
                                         {QStringLiteral("I_ZAHLT"), FieldValue(0.0)},
                                         {QStringLiteral("I_LEER2"), FieldValue(QStringLiteral("GELÖSCHT"))},
-                                        {QStringLiteral("I_DIFF"), FieldValue(invoice.FIELDGET("I_BRU_RURI").toNumber())}};
+                                        {QStringLiteral("I_DIFF"), FieldValue(0.0)}};
     });
 }

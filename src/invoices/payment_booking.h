@@ -5,6 +5,7 @@
 
 #include "db/base/dbgrundserver.h"
 #include "platform/runtime/date.h"
+#include "util/money.h"
 
 #include <QString>
 #include <optional>
@@ -13,14 +14,14 @@ class PaymentBooking {
 public:
     // The amount typed into the booking line ("50", "50,00", "-12,5"); nullopt for a text that is
     // no amount. Blank is 0.
-    static std::optional<double> amount(const QString& text);
+    static std::optional<Money> amount(const QString& text);
 
     // Adds `amount` to I_ZAHLT of the current invoice, dated `date` (I_R_BUCH), with the payment
     // method `art` (I_LEER2; an empty one keeps the last); the open difference I_DIFF becomes the
-    // gross total less the paid total. Both rounded to cents. False when the lock was refused.
-    static bool book(DBGRUNDSERVER& invoice, platform::runtime::Date date, double amount, const QString& art);
+    // gross total less the paid total. False when the lock was refused.
+    static bool book(DBGRUNDSERVER& invoice, platform::runtime::Date date, Money amount, const QString& art);
 
-    // Clears every booking: no date, nothing paid, I_LEER2 "GELÖSCHT" and the whole gross total
-    // open again. False when the lock was refused.
+    // Clears every booking: no date, nothing paid, I_LEER2 "GELÖSCHT" and no open difference, as
+    // for an invoice on which nothing was ever booked. False when the lock was refused.
     static bool clear(DBGRUNDSERVER& invoice);
 };

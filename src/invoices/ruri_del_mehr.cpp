@@ -30,23 +30,34 @@ RURI_DEL_MEHR::RURI_DEL_MEHR(QWidget* owner, std::uint32_t threshold, const QStr
     dialog.Show();
     if (!dialog.WAHL())
         return;
-    const std::vector<std::uint32_t> chosen = selection(dialog.VON(), dialog.OHNEBUCH());
+    std::uint32_t kept = 0;
+    const std::vector<std::uint32_t> chosen = selection(dialog.VON(), dialog.OHNEBUCH(), &kept);
     if (chosen.empty()) {
-        platform::gui::infoBox(QStringLiteral("INFO"), QStringLiteral("Keine GEBUCHTEN Zezedazoen zum LÖSCHEN vorhanden!"));
+        platform::gui::infoBox(QStringLiteral("INFO"),
+                               QStringLiteral("Keine GEBUCHTEN Rechnungen zum LÖSCHEN vorhanden!") + keptText(kept));
         return;
     }
     const auto count = std::uint32_t(chosen.size());
     if (platform::gui::questionBox(QStringLiteral("L Ö S C H E N !"),
                                    QStringLiteral("Möchten Sie wirklich > ") + QString::number(count)
-                                       + QStringLiteral(" < Zezedazo löschen?"),
+                                       + QStringLiteral(" < Rechnung löschen?") + keptText(kept),
                                    MessageButtons::YesNo, MessageIcon::Warning)
         == MessageAnswer::Yes)
         ALTDEL(chosen, count);
 }
 
-std::vector<std::uint32_t> RURI_DEL_MEHR::selection(Date cutOff, bool ohneBuch)
+QString RURI_DEL_MEHR::keptText(std::uint32_t kept)
+{
+    if (kept == 0)
+        return {};
+    return kept == 1 ? QStringLiteral("\r\n\r\n1 Rechnung bleibt erhalten, weil noch ein Betrag offen ist.")
+                     : QStringLiteral("\r\n\r\n%1 Rechnungen bleiben erhalten, weil noch Beträge offen sind.").arg(kept);
+}
+
+std::vector<std::uint32_t> RURI_DEL_MEHR::selection(Date cutOff, bool ohneBuch, std::uint32_t* kept)
 {
     std::vector<std::uint32_t> chosen;
+    std::uint32_t open = 0;
     dbRURIVerw invoices;
     invoices.SETORDER(QStringLiteral("I04"));
     invoices.SuspendNotification();
@@ -57,11 +68,18 @@ std::vector<std::uint32_t> RURI_DEL_MEHR::selection(Date cutOff, bool ohneBuch)
             break;
         // An invoice not dated yet is being made, not old.
         const Date dated = invoices.I_RURI_DAT.value();
-        if (!booked.isEmpty() || (ohneBuch && !dated.isEmpty() && dated < cutOff))
+        if (booked.isEmpty() && !(ohneBuch && !dated.isEmpty() && dated < cutOff))
+            continue;
+        // Money still owed (or to be paid back) keeps the invoice.
+        if (!invoices.openAmount().isZero())
+            ++open;
+        else
             chosen.push_back(invoices.RECNO());
     }
     invoices.ResetNotification();
     invoices.Close();
+    if (kept)
+        *kept = open;
     return chosen;
 }
 

@@ -1,13 +1,16 @@
 #include "invoices/tabrechverw_edit1.h"
 
+#include "db/documents/dbruriverw.h"
 #include "invoices/mendtarechverw_vo.h"
 #include "invoices/payment_booking.h"
 #include "invoices/tabrechverw_edit1_vo.h"
 #include "platform/gui/field_edit.h"
+#include "platform/gui/field_text.h"
 #include "platform/gui/message_service.h"
 #include "shell/context_menu.h"
 #include "shell/form_colors.h"
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 
 using platform::gui::FieldEdit;
@@ -46,6 +49,7 @@ TABRECHVERW_EDIT1::TABRECHVERW_EDIT1(platform::gui::CommandHost& window, DBGRUND
                              "GROUPBOX11"})
         FormColors::setText(widget(name), Qt::red);
     control<FieldEdit>(QStringLiteral("SLEZAHLUNG"))->setAlignment(Qt::AlignRight);
+    control<QLineEdit>(QStringLiteral("I_DIFF"))->setAlignment(Qt::AlignRight);
     control<FieldEdit>(QStringLiteral("SLEZAHLDAT"))->setPicture(QStringLiteral("99.99.9999"));
     control<FieldEdit>(QStringLiteral("I_RABATT"))->setPicture(QStringLiteral("999.999"));
     // The heading and the payment term scroll sideways instead of wrapping.
@@ -66,6 +70,22 @@ void TABRECHVERW_EDIT1::NOTIFY()
     const QString currency = m_invoices.EoF() ? QString() : m_invoices.FIELDGET("I_WAEHRUNG").toText().trimmed();
     for (const char* name : kCurrencies)
         control<FieldEdit>(QString::fromLatin1(name))->setText(currency);
+    showOpenAmount();
+}
+
+void TABRECHVERW_EDIT1::showOpenAmount()
+{
+    auto* open = control<QLineEdit>(QStringLiteral("I_DIFF"));
+    if (m_invoices.EoF()) {
+        open->clear();
+        return;
+    }
+    const Money amount = dbRURIVerw::openAmount(m_invoices.FIELDGET("I_LEER7").toDate(), m_invoices.FIELDGET("I_R_BUCH").toDate(),
+                                                m_invoices.FIELDGET("I_BRU_RURI").toNumber(),
+                                                m_invoices.FIELDGET("I_ZAHLT").toNumber(),
+                                                m_invoices.FIELDGET("I_DIFF").toNumber());
+    open->setText(platform::gui::FieldText::show(platform::dataserver::FieldValue(amount.value()),
+                                                 m_invoices.server().fieldSpec(QStringLiteral("I_DIFF"))));
 }
 
 void TABRECHVERW_EDIT1::EXPOSE()
@@ -85,8 +105,8 @@ void TABRECHVERW_EDIT1::PSHBUCHEN()
 {
     if (m_invoices.EoF())
         return;
-    const std::optional<double> amount = PaymentBooking::amount(control<FieldEdit>(QStringLiteral("SLEZAHLUNG"))->text());
-    if (!amount || *amount == 0.0)
+    const std::optional<Money> amount = PaymentBooking::amount(control<FieldEdit>(QStringLiteral("SLEZAHLUNG"))->text());
+    if (!amount || amount->isZero())
         return;
     // A payment without a date would sort as never paid.
     const Date date = Date::fromGerman(control<FieldEdit>(QStringLiteral("SLEZAHLDAT"))->text().toStdString());

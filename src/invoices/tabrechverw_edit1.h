@@ -24,8 +24,11 @@ public:
     void PSHBUCHEN();
     // Clears every payment of the invoice after a question.
     void PSHBUCHEN_DEL();
-    // The current invoice changed: the booking line is emptied, the currencies follow the invoice.
+    // The current invoice changed: the booking line is emptied, the currencies and the open amount
+    // follow the invoice.
     void NOTIFY();
+    // "Ausstehender Betrag": what the current invoice still asks, also before anything was paid.
+    void showOpenAmount();
     // Today's date into an empty payment date.
     void EXPOSE();
     // A double click in the position grid: the window's PSHEDIT.

@@ -1,11 +1,12 @@
-// The turnover of a period of invoice dates (both ends included), cancelled invoices left out:
-// unpaid invoices (no booking date) with their gross totals, paid ones (booked, nothing open) with
-// what was paid, partly paid ones (an open difference, booked or not) with what was paid and what
-// is open. Reads the register in two short walks: the unbooked head of the booking-date order, and
-// the period's stretch of the invoice-date order.
+// The turnover of a period of invoice dates (both ends included), cancelled invoices left out, each
+// invoice counted once: unpaid invoices (no booking date) with their gross totals, paid ones
+// (booked, nothing open) with what was paid, partly paid ones (booked, a difference open) with
+// what was paid and what is open. Reads the register in two short walks: the unbooked head of the
+// booking-date order, and the period's stretch of the invoice-date order.
 #pragma once
 
 #include "platform/runtime/date.h"
+#include "util/money.h"
 
 class TurnoverStatistics {
 public:
@@ -13,13 +14,13 @@ public:
     TurnoverStatistics(platform::runtime::Date von, platform::runtime::Date bis);
 
     int unbezahlt = 0;
-    double unbezahltSumme = 0;  // gross totals
+    Money unbezahltSumme;  // gross totals
     int bezahlt = 0;
-    double bezahltSumme = 0;    // paid amounts
+    Money bezahltSumme;    // paid amounts
     int teilweise = 0;
-    double teilweiseSumme = 0;  // paid amounts
-    double differenzSumme = 0;  // open differences
+    Money teilweiseSumme;  // paid amounts
+    Money differenzSumme;  // open differences
 
-    double offen() const { return unbezahltSumme + differenzSumme; }
-    double gebucht() const { return bezahltSumme + teilweiseSumme; }
+    Money offen() const { return unbezahltSumme + differenzSumme; }
+    Money gebucht() const { return bezahltSumme + teilweiseSumme; }
 };

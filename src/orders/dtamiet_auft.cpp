@@ -276,7 +276,7 @@ bool DTAMIET_AUFT::invoiceAllowed() const
 
 std::optional<DTAMIET_AUFT::InvoiceCustomer> DTAMIET_AUFT::invoiceCustomer(bool standing)
 {
-    const QString notMade = QStringLiteral("Zezedazo wird nicht erstellt!\r\n...");
+    const QString notMade = QStringLiteral("Rechnung wird nicht erstellt!\r\n...");
     const QString given = orders().A_KUN_NR.value();
     if (given.trimmed().toInt() == 0) {
         if (platform::gui::questionBox(QStringLiteral("INFO!"),
@@ -309,7 +309,7 @@ std::optional<DTAMIET_AUFT::InvoiceCustomer> DTAMIET_AUFT::invoiceCustomer(bool 
     const std::optional<QString> name = OrderCustomer::customerName(given);
     if (!name) {
         platform::gui::infoBox(QStringLiteral("INFO!"), QStringLiteral("Der Kunde wurde aus der Kundendatei gelöscht.\r\n"
-                                                                      "Die Zezedazo wird nicht erstellt."));
+                                                                      "Die Rechnung wird nicht erstellt."));
         RecordWriter(orders()).write(QStringLiteral("A_KUN_NR"), QStringLiteral("00000"));
         return std::nullopt;
     }
@@ -330,7 +330,7 @@ void DTAMIET_AUFT::PSHAUFT_BUCH()
     if (standing && today >= orders().A_BEGINN.value() && today <= orders().A_STILLEG.value()
         && platform::gui::questionBox(QStringLiteral("DAUERBUCHUNG INFO"),
                                       QStringLiteral("Letzte Dauerbuchung liegt im Datumsbereich.\r\n"
-                                                     "Möchten Sie noch immer eine Zezedazo erzeugen?"),
+                                                     "Möchten Sie noch immer eine Rechnung erzeugen?"),
                                       MessageButtons::YesNo, MessageIcon::Warning)
                != MessageAnswer::Yes)
         return;
@@ -339,7 +339,7 @@ void DTAMIET_AUFT::PSHAUFT_BUCH()
         return;
     const QString nummer = auftrag();
     if (orders().A_STATUS.value().trimmed() == QLatin1String("ANGEBOT")) {
-        platform::gui::infoBox(QStringLiteral("INFO!"), QStringLiteral("Bei Status \"ANGEBOT\" kann kein Zezedazosdruck erfolgen!"));
+        platform::gui::infoBox(QStringLiteral("INFO!"), QStringLiteral("Bei Status \"ANGEBOT\" kann kein Rechnungsdruck erfolgen!"));
         return;
     }
     if (!nummer.isEmpty()) {
@@ -384,7 +384,7 @@ void DTAMIET_AUFT::PRNZEZEDAZO(const QString& rechnum)
         return;
     SAVEWIN();
     if (owner())
-        owner()->SYSDRUCK(OrderPrints::invoice(rechnum), QStringLiteral("ZUVUDIDO"));
+        owner()->SYSDRUCK(OrderPrints::invoice(rechnum), QStringLiteral("RECHNUNG"));
     editPage().setFocus();
 }
 
@@ -612,7 +612,7 @@ void DTAMIET_AUFT::PSHART_LOESCHEN()
     if (recno == 0)
         return;
     if (platform::gui::questionBox(QStringLiteral("INFO!"),
-                                   QStringLiteral("Wirklich diesen Artilel > ") + m_positions->A_ART_NR.value()
+                                   QStringLiteral("Wirklich diesen Artikel > ") + m_positions->A_ART_NR.value()
                                        + QStringLiteral(" < löschen ?"),
                                    MessageButtons::YesNo, MessageIcon::Warning)
         != MessageAnswer::Yes) {

@@ -107,8 +107,8 @@ private:
 void notComplete()
 {
     platform::gui::infoBox(QStringLiteral("INFO"),
-                           QStringLiteral("Zezedazo konnte nicht vollständig geschrieben werden.\r\n")
-                               + QStringLiteral("Es wurde keine Zezedazo erstellt."));
+                           QStringLiteral("Rechnung konnte nicht vollständig geschrieben werden.\r\n")
+                               + QStringLiteral("Es wurde keine Rechnung erstellt."));
 }
 
 } // namespace
@@ -124,7 +124,7 @@ QString InvoiceFromOrder::make(const QString& auftrag)
     for (const PositionValues& position : DocumentTotals::readPositions(orderPositions, layout, auftrag))
         rates.push_back(position.rate);
     if (VatBuckets::exceedsSlots(rates)) {
-        VatBuckets::refuse(QStringLiteral("Es wurde keine Zezedazo erstellt."));
+        VatBuckets::refuse(QStringLiteral("Es wurde keine Rechnung erstellt."));
         return {};
     }
 
@@ -141,7 +141,7 @@ QString InvoiceFromOrder::make(const QString& auftrag)
     const platform::runtime::Date from = head.A_BEGINN.value();
     const platform::runtime::Date until = head.A_STILLEG.value();
     if (!DocumentTotals::seekPositions(orderPositions, layout, auftrag)) {
-        platform::gui::infoBox(QStringLiteral("INFO"), QStringLiteral("Zezedazo hat keine Artikel."));
+        platform::gui::infoBox(QStringLiteral("INFO"), QStringLiteral("Rechnung hat keine Artikel."));
         return invoice.number();
     }
     while (!orderPositions.EoF() && DocumentTotals::sameNumber(orderPositions.A_AUFTRAG.value(), auftrag)) {

@@ -4,6 +4,7 @@
 #include "db/documents/dbruriverw.h"
 #include "orders/document_totals.h"
 #include "platform/gui/message_service.h"
+#include "util/money.h"
 
 namespace orders {
 
@@ -11,12 +12,12 @@ namespace {
 
 // The open difference once a payment was booked (an amount paid, a payment date, or a difference
 // standing from an earlier booking): gross less paid. Not set while nothing was booked.
-void setOpenDifference(FieldGroup& group, DBGRUNDSERVER& invoice, Units gross)
+void setOpenDifference(FieldGroup& group, DBGRUNDSERVER& invoice, Money gross)
 {
-    const Units paid = FixedPoint::toUnits(invoice.FIELDGET(QStringLiteral("I_ZAHLT")).toNumber(), 2);
-    const Units standing = FixedPoint::toUnits(invoice.FIELDGET(QStringLiteral("I_DIFF")).toNumber(), 2);
-    if (paid != 0 || standing != 0 || !invoice.FIELDGET(QStringLiteral("I_R_BUCH")).toDate().isEmpty())
-        group.set(QStringLiteral("I_DIFF"), 2, gross - paid);
+    const Money paid = Money::of(invoice.FIELDGET(QStringLiteral("I_ZAHLT")).toNumber());
+    const Money standing = Money::of(invoice.FIELDGET(QStringLiteral("I_DIFF")).toNumber());
+    if (!paid.isZero() || !standing.isZero() || !invoice.FIELDGET(QStringLiteral("I_R_BUCH")).toDate().isEmpty())
+        group.set(QStringLiteral("I_DIFF"), 2, (gross - paid).cents());
 }
 
 } // namespace
@@ -39,7 +40,7 @@ Units InvoiceTotals::discountRate(DBGRUNDSERVER& header)
 bool InvoiceTotals::setTotals(DBGRUNDSERVER& header, const DocumentTotals& totals, const CalculationSettings& settings,
                               FieldGroup& group)
 {
-    const Units credit = FixedPoint::toUnits(header.FIELDGET(QStringLiteral("I_GUTSCHR")).toNumber(), 2);
+    const Units credit = Money::of(header.FIELDGET(QStringLiteral("I_GUTSCHR")).toNumber()).cents();
     m_gross = totals.net() + totals.vat();
     const bool negativeCredit = credit < 0;
     if (negativeCredit)
@@ -51,13 +52,13 @@ bool InvoiceTotals::setTotals(DBGRUNDSERVER& header, const DocumentTotals& total
     group.set(QStringLiteral("I_BRU_EURO"), 2, settings.secondCurrency(m_gross));
     group.set(QStringLiteral("I_NET_RURI"), 2, totals.net());
     group.set(QStringLiteral("I_RAB_SUM"), 2, totals.discount());
-    setOpenDifference(group, header, m_gross);
+    setOpenDifference(group, header, Money::fromCents(m_gross));
     return negativeCredit;
 }
 
 void InvoiceTotals::write(DBGRUNDSERVER& header, FieldGroup& group)
 {
-    group.write(header, [&](FieldGroup& locked) { setOpenDifference(locked, header, m_gross); });
+    group.write(header, [&](FieldGroup& locked) { setOpenDifference(locked, header, Money::fromCents(m_gross)); });
 }
 
 } // namespace orders

@@ -19,7 +19,7 @@ struct Kind {
 };
 
 constexpr Kind kKinds[] = {
-    {"ZUVUDIDO", "Zezedazosdruck"},          {"ANGEBOT", "Angebotsdruck"},
+    {"RECHNUNG", "Rechnungsdruck"},          {"ANGEBOT", "Angebotsdruck"},
     {"Bestaetigung", "Bestätigung"},         {"LIEFERSCHEIN", "Lieferscheindruck"},
     {"MAHN", "Mahnungsdruck"},
 };

@@ -81,7 +81,7 @@ DTADLGDRUCK::DTADLGDRUCK(WINSHELL* owner, const PrintRequest& request, const QSt
     setWindowTitle(m_request.caption(QStringLiteral(" D R U C K M E N Ü ")));
     SCOPE_ANZEIGE(false);
     m_bereich = sysDruck().EoF() ? QString() : sysDruck().D_INDEX_2.value().toText().trimmed();
-    if (!m_bereich.startsWith(QLatin1String("ANGEBOT")) && !m_bereich.startsWith(QLatin1String("ZUVUDIDO"))) {
+    if (!m_bereich.startsWith(QLatin1String("ANGEBOT")) && !m_bereich.startsWith(QLatin1String("RECHNUNG"))) {
         for (const char* name : {"FIXEDTEXT5", "SINGLELINEEDIT5", "PSHVORLAGE"})
             control<QWidget>(QString::fromLatin1(name))->hide();
     }
@@ -151,7 +151,7 @@ QString DTADLGDRUCK::SCOPE_VOLLANZEIGE(const QString& key)
         {"1_MIET_AUFT", "ANGEBOT"},
         {"1_KUNDE", "KUNDE"},
         {"1_MIET_ART", "ARTIKEL"},
-        {"3_RURI_PAU_1", "ZUVUDIDO"},
+        {"3_RURI_PAU_1", "RECHNUNG"},
     };
     const QString trimmed = key.trimmed();
     for (const auto& [scope, area] : kAreas)
@@ -423,7 +423,7 @@ bool DTADLGDRUCK::optionsPrologue(const QString& kind)
 
 bool DTADLGDRUCK::R_UNI()
 {
-    if (!optionsPrologue(QStringLiteral("ZUVUDIDO")))
+    if (!optionsPrologue(QStringLiteral("RECHNUNG")))
         return false;
     const QString number = documentNumber(m_request).value_or(QString());
     const Date today = Date::today();
@@ -485,7 +485,7 @@ bool DTADLGDRUCK::R_VONBIS()
     bool more = false;
     const QStringList numbers = DocumentStamps::bookedInvoices(range->VON(), range->BIS(), kMostInvoices, more);
     if (more)
-        infoBox(QStringLiteral("INFO!"), QStringLiteral("Mehr als 100 Zezedazoen sind nicht erlaubt!"));
+        infoBox(QStringLiteral("INFO!"), QStringLiteral("Mehr als 100 Rechnungen sind nicht erlaubt!"));
     for (const QString& number : numbers)
         m_documents.push_back({QStringLiteral(" ? "), QStringLiteral(" (RECHVERW.I_RECHNUM = ?) "),
                                {platform::runtime::Value::text(number.toStdString())}});

@@ -30,7 +30,7 @@ public:
     static constexpr const char* kAngebot = "PDF_ANGEBOTSDRUCK";
     static constexpr const char* kBestaetigung = "PDF_BESTAETIGUNGSSDRUCK";
     static constexpr const char* kLieferschein = "PDF_LIEFERSCHEINDRUCK";
-    static constexpr const char* kZezedazo = "PDF_ZEZEDAZOSDRUCK";
+    static constexpr const char* kZezedazo = "PDF_RECHNUNGSDRUCK";
 
     // Checks the folder (a file can be written into it and removed), builds the file name from the
     // template with the values of the document the request names, and checks it. Every failure is

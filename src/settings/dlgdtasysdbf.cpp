@@ -3,7 +3,6 @@
 #include "db/base/settingscounters.h"
 #include "dunning/mahnabfrage.h"
 #include "platform/gui/message_service.h"
-#include "platform/runtime/number_format.h"
 #include "print/pdf_name_editors.h"
 #include "settings/check_pdf_pfade.h"
 #include "settings/dlgberechne_warnung.h"
@@ -14,6 +13,7 @@
 #include "util/dlgstring.h"
 #include "util/filldlg.h"
 #include "util/getsysdbf.h"
+#include "util/rate_text.h"
 
 #include <QFileInfo>
 
@@ -71,7 +71,7 @@ void DLGDTASYSDBF::editCounter(const QString& field, const QString& caption, con
 
 void DLGDTASYSDBF::PSHRECHNO()
 {
-    editCounter(QStringLiteral("S_STR1"), QStringLiteral("Zezedazo"), QStringLiteral("Zezedazosnummer: "));
+    editCounter(QStringLiteral("S_STR1"), QStringLiteral("Rechnung"), QStringLiteral("Rechnungsnummer: "));
 }
 
 void DLGDTASYSDBF::PSHLIEFER()
@@ -82,7 +82,7 @@ void DLGDTASYSDBF::PSHLIEFER()
 void DLGDTASYSDBF::PSHMWST()
 {
     const QString chosen = pick(this, FILLDLG().MWST(), QStringLiteral(" M W S T "));
-    const double rate = chosen.isEmpty() ? sysdbf().S_N3.value() : platform::runtime::parseNumberPrefix(chosen.toStdString());
+    const double rate = chosen.isEmpty() ? sysdbf().S_N3.value() : rateOfText(chosen);
     RecordWriter(sysdbf()).write(QStringLiteral("S_N3"), rate);
     grunddaten().setFocus();
 }

@@ -113,7 +113,7 @@ void DataWindow::PSHENDE()
 void DataWindow::PSHHILFE()
 {
     if (!m_helpTopic.isEmpty())
-        showHelpTopic(m_helpTopic);
+        showHelpTopic(this, m_helpTopic);
 }
 
 void DataWindow::selectPage(const QString& command)

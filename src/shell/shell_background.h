@@ -1,11 +1,9 @@
 // The main window's empty area: a vertical gradient from cyan to black with the program's title
-// across its middle in large white letters with a black shadow.
+// across its middle in large white letters with a black shadow (ShellPainting).
 #pragma once
 
 #include <QMdiArea>
 #include <QString>
-
-class QPainter;
 
 class ShellBackground : public QMdiArea {
     Q_OBJECT
@@ -22,13 +20,6 @@ public:
     // The open windows in columns of the full height, or in rows of the full width.
     void arrangeSideBySide();
     void arrangeOneBelowOther();
-
-    // One filled row per pixel row, top to bottom: row i of n gets green and blue 255 - k with
-    // k = max(1, i * 255 / n); the top row is cyan just short of full brightness, the bottom black.
-    static void GradientFill(QPainter& painter, const QSize& area);
-    // The text centred on one line: Arial bold italic 40 points, black 6 pixels right and down,
-    // then white in place.
-    static void PEDrawText(QPainter& painter, const QRect& area, const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -6,13 +6,20 @@
 
 TablePage::TablePage(const platform::gui::FormSpec& spec, platform::gui::CommandHost& host, DBGRUNDSERVER& table,
                      const QString& gridName, const std::vector<TableColumn>& columns)
+    : TablePage(spec, host, std::make_unique<TableGridSource>(table), gridName, columns)
+{
+}
+
+TablePage::TablePage(const platform::gui::FormSpec& spec, platform::gui::CommandHost& host,
+                     std::unique_ptr<TableGridSource> source, const QString& gridName,
+                     const std::vector<TableColumn>& columns)
     : FormPage(spec, host)
-    , m_source(table)
+    , m_source(std::move(source))
     , m_grid(control<platform::gui::GridBrowser>(gridName))
 {
     if (auto* list = qobject_cast<TABDATABROWSER*>(m_grid))
         list->setDataWindow(dynamic_cast<QObject*>(&host));
-    openTableColumns(*m_grid, m_source, columns);
+    openTableColumns(*m_grid, *m_source, columns);
 }
 
 void openTableColumns(platform::gui::GridBrowser& grid, TableGridSource& source, const std::vector<TableColumn>& columns)

@@ -9,6 +9,7 @@
 #include "platform/gui/gridbrowser.h"
 #include "shell/table_grid_source.h"
 
+#include <memory>
 #include <vector>
 
 struct TableColumn {
@@ -28,11 +29,14 @@ class TablePage : public platform::gui::FormPage {
 public:
     TablePage(const platform::gui::FormSpec& spec, platform::gui::CommandHost& host, DBGRUNDSERVER& table,
               const QString& gridName, const std::vector<TableColumn>& columns);
+    // The same over a source of the page's own, which may show a column worked out from the row.
+    TablePage(const platform::gui::FormSpec& spec, platform::gui::CommandHost& host,
+              std::unique_ptr<TableGridSource> source, const QString& gridName, const std::vector<TableColumn>& columns);
     ~TablePage() override;
 
     platform::gui::GridBrowser* grid() const { return m_grid; }
 
 private:
-    TableGridSource m_source;
+    std::unique_ptr<TableGridSource> m_source;
     platform::gui::GridBrowser* m_grid;
 };

@@ -5,6 +5,7 @@
 #include "admin/ddlguseraender.h"
 #include "admin/ddlguserverw.h"
 #include "admin/global_text.h"
+#include "admin/help_topic.h"
 #include "admin/program_folders.h"
 #include "admin/programminfo.h"
 #include "admin/station_lockout.h"
@@ -357,13 +358,7 @@ WINSHELL::PrintMenu WINSHELL::installPrintMenu(PrintMenu open)
 
 void WINSHELL::HILFE()
 {
-    const QString help = QString::fromStdString(programFolder()) + QStringLiteral("hilfe/index.html");
-    if (!QFileInfo::exists(help)) {
-        infoBox(QStringLiteral("INFO"), QStringLiteral("Keine Hilfe vorhanden.\r\n.. "));
-        return;
-    }
-    if (!platform::gui::MessageService::current().openWithDesktop(help).ok())
-        infoBox(QStringLiteral("INFO"), QStringLiteral("Keine Hilfe vorhanden.\r\n.. "));
+    showHelpTopic(this, QStringLiteral("index"));
 }
 
 void WINSHELL::INFOWINDOW()

@@ -12,6 +12,7 @@
 #include "db/base/table_registry.h"
 #include "db/database/database.h"
 #include "db/documents/document_table_registry.h"
+#include "db/master/master_records.h"
 #include "db/master/master_table_registry.h"
 #include "db/settings/print_definitions.h"
 #include "db/settings/settings_records.h"
@@ -159,6 +160,8 @@ int TelvInstall::install(const QString& folder, int stations)
     db::CheckRegistry checks;
     db::registerTableChecks(checks);
     DBFPRUEF check(QStringLiteral("ALLE"), true, false, checks);
+    if (!db::installMasterRecords(folder))
+        return fail("cannot write the VAT rates, units, salutations and holidays of " + folder.toStdString());
     if (!db::installSettingsRecords(folder))
         return fail("cannot write the dunning levels and letter places of " + folder.toStdString());
     if (!db::installPrintOptions(folder))
@@ -240,7 +243,8 @@ bool TelvInstall::writeDatabaseList(const QString& folder)
 }
 
 // The defaults of a new installation: the four calculation warnings on, dividing by the second
-// currency's rate, the counters at 0 and the data version of this program.
+// currency's rate, the counters at 0, the euro, the shipped standard VAT rate and unit for new
+// articles and positions, and the data version of this program.
 bool TelvInstall::writeSettingsRecord(const QString& folder)
 {
     const auto table = createOpen(folder, dbSysDBF_VO::schema());
@@ -249,7 +253,8 @@ bool TelvInstall::writeSettingsRecord(const QString& folder)
     const bool written = appendRecord(*table, [](Table& t) {
         return t.putText("S_STR1", "000000000").ok() && t.putText("S_LIEFER", "000000000").ok()
                && t.putNumber("S_N5", 0.0).ok() && t.putNumber("S_ART_ID", 0.0).ok() && t.putText("S_STR6", "1111").ok()
-               && t.putText("S_STR8", "/").ok() && t.putNumber("S_N0", 0.0).ok()
+               && t.putText("S_STR8", "/").ok() && t.putNumber("S_N0", 0.0).ok() && t.putText("S_STR9", "EUR").ok()
+               && t.putNumber("S_N3", 19.0).ok() && t.putText("S_STR7", "Stk").ok()
                && t.putText("S_LEER10", ZADODEDUROZU_EXE_VERSION()).ok();
     });
     return written && table->close().ok();

@@ -197,7 +197,7 @@ const TelvPrint::Kind* TelvPrint::kindOf(const QString& word)
         {"auftrag", Source::Order, "", "Auftrag.rpt", "Der Auftrag"},
         {"bestaetigung", Source::Invoice, "BESTAETIGUNG", "", "Die Rechnung"},
         {"lieferschein", Source::Invoice, "LIEFERSCHEIN", "", "Die Rechnung"},
-        {"rechnung", Source::Invoice, "ZUVUDIDO", "", "Die Rechnung"},
+        {"rechnung", Source::Invoice, "RECHNUNG", "", "Die Rechnung"},
         {"mahnung", Source::Dunning, "", "", "Die Rechnung"},
     };
     for (const TelvPrint::Kind& kind : kinds)

@@ -136,7 +136,7 @@ QStringList DDLGTELV_UPDATE_ALTVER::_VORGABEVERZEICHNISSE() const
         return candidates;
     for (int i = 9; i <= n + 9; ++i) {
         const QString value = settingsPath(file, "UPDATE", QStringLiteral("V%1").arg(i, 2).toLatin1().constData());
-        if (value.contains(QLatin1String("ZUVUDIDO")))
+        if (value.contains(QLatin1String("RECHNUNG")))
             for (const char* drive : {"C", "D", "E", "F", "G"})
                 candidates << QLatin1String(drive) + value;
     }
@@ -267,7 +267,7 @@ void DDLGTELV_UPDATE_ALTVER::PSHABBRUCH()
 
 void DDLGTELV_UPDATE_ALTVER::PSHHILFE()
 {
-    showHelpTopic(QStringLiteral("Datenaustausch"));
+    showHelpTopic(this, QStringLiteral("Datenaustausch"));
 }
 
 void DDLGTELV_UPDATE_ALTVER::PGBRANGE(int steps)

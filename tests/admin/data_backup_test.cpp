@@ -5,6 +5,7 @@
 #include "db/base/stationslot.h"
 #include "db/master/dbkunden.h"
 #include "platform/dbf/env.h"
+#include "platform/gui/help_viewer.h"
 #include "shell/winshell.h"
 #include "util/getsysdbf.h"
 #include "util/global_store.h"
@@ -238,8 +239,9 @@ TEST_F(DataBackup, HelpButtonOpensItsTopicPage)
     fs::create_directory(help);
     writeWhole(help / "Datensicherung.html", "<html></html>");
     DDLGDATENSICHERUNG dialog(nullptr);
-    m_messages.expectOpen(text(help / "Datensicherung.html"));
     dialog.PSHHILFE();
+    ASSERT_NE(platform::gui::HelpViewer::of(&dialog), nullptr);
+    EXPECT_EQ(platform::gui::HelpViewer::of(&dialog)->page(), text(help / "Datensicherung.html"));
     m_messages.verify();
     fs::remove_all(help);
 }

@@ -79,8 +79,11 @@ void DunningFixture::addInvoice(const Invoice& invoice)
         {"I_KUNNAME", "Kunde " + QString::fromLatin1(invoice.customer)},
         {"I_BRU_RURI", invoice.total},
         {"I_ZAHLT", invoice.paid},
-        {"I_DIFF", invoice.total - invoice.paid},
+        // As the payment booking leaves it: nothing until a payment is booked.
+        {"I_DIFF", invoice.paid != 0 ? invoice.total - invoice.paid : 0.0},
+        {"I_R_BUCH", invoice.paid != 0 ? day(invoice.date) : Date()},
         {"I_MWST", invoice.marker},
+        {"I_LEER7", day(invoice.cancelled)},
     };
     for (int i = 0; i < 5; ++i)
         values.push_back({kStampFields[i], day(invoice.stamps[i])});
@@ -178,6 +181,16 @@ QString DunningFixture::summary(int reminders, int first, int second, int third,
 void DunningFixture::expectSummary(int reminders, int first, int second, int third, int collections)
 {
     m_messages.expectBox(QStringLiteral("INFO Mahnwesen!"), summary(reminders, first, second, third, collections));
+}
+
+void DunningFixture::expectNothingDue(const char* from, const char* to, int lookBack)
+{
+    m_messages.expectBox(QStringLiteral("INFO Mahnwesen!"),
+                         QStringLiteral("Es ist keine Mahnung fällig.\r\n\r\nGeprüft wurden die Rechnungen vom %1 bis %2.\r\n"
+                                        "Diesen Zeitraum bestimmt \"minus -Tage\" (%3) in den Mahnungseinstellungen der "
+                                        "Grunddaten.")
+                             .arg(QLatin1String(from), QLatin1String(to))
+                             .arg(lookBack));
 }
 
 } // namespace telv::test

@@ -26,6 +26,7 @@ struct Invoice {
     double marker = 0.0;                   // I_MWST
     std::array<const char*, 5> stamps{};  // I_R_EB_PRN, I_MAHN_1, I_MAHN_2, I_MAHN_3, I_R_LB_PRN
     const char* customer = "00001";
+    const char* cancelled = "";  // I_LEER7, "dd.mm.yyyy"
 };
 
 struct Level {
@@ -61,6 +62,9 @@ protected:
 
     static QString summary(int reminders, int first, int second, int third, int collections);
     void expectSummary(int reminders, int first, int second, int third, int collections);
+    // The box of a run that found nothing due among the invoices dated `from` to `to`, the look-back
+    // setting being `lookBack` days.
+    void expectNothingDue(const char* from, const char* to, int lookBack);
 };
 
 } // namespace telv::test

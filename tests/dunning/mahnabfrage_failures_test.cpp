@@ -39,7 +39,7 @@ protected:
     {
         m_messages.expectBox(QStringLiteral("ACHTUNG!"),
                              QStringLiteral("Diese Mahneinträge konnten nicht angelegt werden:\r\n"
-                                            "Zezedazo 000000101: Erinnerung\r\n\r\n"
+                                            "Rechnung 000000101: Erinnerung\r\n\r\n"
                                             "Sie werden beim nächsten Mahnlauf erneut geprüft."));
     }
     void expectNothingLeft()
@@ -52,7 +52,7 @@ protected:
     {
         expectSummary(1, 0, 0, 0, 0);
         run();
-        EXPECT_EQ(entriesOf("000000101"), (std::vector<std::string>{"M0 Erinnerung 05.06.2025 15.06.2025 ''"}));
+        EXPECT_EQ(entriesOf("000000101"), (std::vector<std::string>{"M0 Erinnerung 09.06.2025 19.06.2025 ''"}));
     }
 };
 

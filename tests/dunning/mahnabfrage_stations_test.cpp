@@ -26,12 +26,11 @@ TEST_F(DunningStations, RunningAtOnceTheyMakeEachEntryOnceWithItsOwnNumber)
     std::vector<std::string> dates;
     for (int i = 0; i < kInvoices; ++i) {
         numbers.push_back(QStringLiteral("%1").arg(200 + i, 9, 10, QLatin1Char('0')).toStdString());
-        // 60 days old and older: the four letters are due, the collection from day 67 on.
+        // 60 days old and older: every letter is overdue, but a run takes the reminder only.
         dates.push_back(day(kStationDay).addDays(-60 - i).toGerman());
     }
     for (int i = 0; i < kInvoices; ++i)
         addInvoice({.number = numbers[i].c_str(), .date = dates[i].c_str()});
-    const int collections = std::max(0, kInvoices - 7);
 
     ASSERT_TRUE(inStations(kStations, [](int) {
         MAHNABFRAGE run(true, {}, day(kStationDay));
@@ -39,17 +38,16 @@ TEST_F(DunningStations, RunningAtOnceTheyMakeEachEntryOnceWithItsOwnNumber)
     }));
 
     const std::vector<std::string> made = entries();
-    EXPECT_EQ(made.size(), std::size_t(4 * kInvoices + collections));
+    EXPECT_EQ(made.size(), std::size_t(kInvoices));
     EXPECT_EQ(std::set<std::string>(made.begin(), made.end()).size(), made.size());
     std::vector<std::string> ids = entryNumbers();
     std::sort(ids.begin(), ids.end());
     for (std::size_t i = 0; i < ids.size(); ++i)
         EXPECT_EQ(ids[i], QStringLiteral("%1").arg(i + 1, 9, 10, QLatin1Char('0')).toStdString());
     for (int i = 0; i < kInvoices; ++i) {
-        const auto dates = stamps(numbers[i].c_str());
-        EXPECT_EQ(entriesOf(numbers[i].c_str()).size(), i >= 7 ? 5u : 4u) << numbers[i];
-        EXPECT_EQ(dates[4].empty(), i < 7) << numbers[i];
-        EXPECT_TRUE(std::all_of(dates.begin(), dates.begin() + 4, [](const std::string& d) { return d == kStationDay; }));
+        EXPECT_EQ(entriesOf(numbers[i].c_str()), (std::vector<std::string>{"M0 Erinnerung 09.06.2025 19.06.2025 ''"}))
+            << numbers[i];
+        EXPECT_EQ(stamps(numbers[i].c_str()), (std::array<std::string, 5>{kStationDay, "", "", "", ""})) << numbers[i];
     }
 }
 

@@ -4,6 +4,8 @@
 #include "db/settings/dbmahnung.h"
 #include "dunning_fixture.h"
 
+#include <functional>
+
 namespace {
 
 using telv::test::day;
@@ -23,7 +25,9 @@ protected:
 // One invoice of the run over a data folder: the entries it gets, each as "STUFE T_STUFE M_DATUM
 // FRIST_AB 'BE_FLAG'". Shipped levels: due 14, 28, 42 and 56 days after the invoice date, 10 days
 // to pay; due dates and deadlines move to working days; the run looks back 120 days from Whit
-// Monday 2025.
+// Monday 2025. A run moves an invoice one step on at most, once that step is due and the deadline
+// of the letter before has passed; every letter is dated the day of the run and set to be paid ten
+// days later (Thursday 19.06.2025).
 struct RunCase {
     Invoice invoice;
     std::vector<std::string> made;
@@ -32,34 +36,29 @@ struct RunCase {
 const std::vector<RunCase> kRunCases{
     // Before the look-back window, although every step is overdue.
     {{.number = "000000001", .date = "08.02.2025"}, {}},
-    // Every step overdue: all four letters and the collection case in one run.
-    {{.number = "000000002", .date = "20.02.2025"},
-     {"M0 Erinnerung 06.03.2025 17.03.2025 ''", "M1 Mahnung 1 20.03.2025 31.03.2025 ''",
-      "M2 Mahnung 2 03.04.2025 14.04.2025 ''", "M3 Mahnung 3 17.04.2025 28.04.2025 ''",
-      "IK Inkasso 28.04.2025 08.05.2025 'Z'"}},
-    // Letters taken earlier: only the collection case, 67 days after the invoice date.
+    // Every step overdue: the reminder, and nothing more in this run.
+    {{.number = "000000002", .date = "20.02.2025"}, {"M0 Erinnerung 09.06.2025 19.06.2025 ''"}},
+    // Letters taken earlier: the collection case, due on day 67 and the day after letter 3's deadline
+    // (Thursday 08.05.2025).
     {{.number = "000000003", .date = "01.03.2025", .stamps = {"15.03.2025", "29.03.2025", "12.04.2025", "28.04.2025"}},
-     {"IK Inkasso 07.05.2025 19.05.2025 'Z'"}},
+     {"IK Inkasso 09.06.2025 19.06.2025 'Z'"}},
     {{.number = "000000011", .date = "03.03.2025", .paid = 119.0}, {}},
     {{.number = "000000012", .date = "03.03.2025", .marker = 9.999}, {}},
     {{.number = "000000013", .date = "03.03.2025", .total = 0.0}, {}},
+    // Cancelled, whether paid or not.
+    {{.number = "000000019", .date = "03.03.2025", .cancelled = "10.03.2025"}, {}},
+    {{.number = "000000020", .date = "03.03.2025", .paid = 19.0, .stamps = {"17.03.2025"}, .cancelled = "20.03.2025"}, {}},
     // The reminder falls on Good Friday: Easter Saturday, Sunday and Monday follow.
-    {{.number = "000000004", .date = "04.04.2025"},
-     {"M0 Erinnerung 22.04.2025 02.05.2025 ''", "M1 Mahnung 1 02.05.2025 12.05.2025 ''",
-      "M2 Mahnung 2 16.05.2025 26.05.2025 ''", "M3 Mahnung 3 30.05.2025 10.06.2025 ''"}},
-    // Reminder turned into letter 1: the later steps come 14 days earlier (28, 42, 53 days).
+    {{.number = "000000004", .date = "04.04.2025"}, {"M0 Erinnerung 09.06.2025 19.06.2025 ''"}},
+    // Reminder turned into letter 1: letter 2 comes 14 days earlier, on day 28 (08.05.2025), but not
+    // before letter 1's deadline has passed (Saturday 10.05.2025, so Monday 12.05.2025).
     {{.number = "000000005", .date = "10.04.2025", .marker = 1.111, .stamps = {"24.04.2025", "30.04.2025"}},
-     {"M2 Mahnung 2 08.05.2025 19.05.2025 ''", "M3 Mahnung 3 22.05.2025 02.06.2025 ''",
-      "IK Inkasso 02.06.2025 12.06.2025 'Z'"}},
-    // Labour Day from the holiday table, then Ascension Day.
-    {{.number = "000000006", .date = "17.04.2025"},
-     {"M0 Erinnerung 02.05.2025 12.05.2025 ''", "M1 Mahnung 1 15.05.2025 26.05.2025 ''",
-      "M2 Mahnung 2 30.05.2025 10.06.2025 ''"}},
-    // A deadline on Ascension Day.
-    {{.number = "000000007", .date = "05.05.2025"},
-     {"M0 Erinnerung 19.05.2025 30.05.2025 ''", "M1 Mahnung 1 02.06.2025 12.06.2025 ''"}},
-    {{.number = "000000016", .date = "20.05.2025", .paid = 40.0}, {"M0 Erinnerung 03.06.2025 13.06.2025 ''"}},
-    {{.number = "000000008", .date = "22.05.2025"}, {"M0 Erinnerung 05.06.2025 16.06.2025 ''"}},
+     {"M2 Mahnung 2 09.06.2025 19.06.2025 ''"}},
+    // Labour Day from the holiday table.
+    {{.number = "000000006", .date = "17.04.2025"}, {"M0 Erinnerung 09.06.2025 19.06.2025 ''"}},
+    {{.number = "000000007", .date = "05.05.2025"}, {"M0 Erinnerung 09.06.2025 19.06.2025 ''"}},
+    {{.number = "000000016", .date = "20.05.2025", .paid = 40.0}, {"M0 Erinnerung 09.06.2025 19.06.2025 ''"}},
+    {{.number = "000000008", .date = "22.05.2025"}, {"M0 Erinnerung 09.06.2025 19.06.2025 ''"}},
     // Due on a weekend or on Whit Monday itself: moved to Tuesday, so not due yet.
     {{.number = "000000009", .date = "24.05.2025"}, {}},
     {{.number = "000000010", .date = "26.05.2025"}, {}},
@@ -72,12 +71,12 @@ const std::vector<RunCase> kRunCases{
     {{.number = "000000018", .date = "20.06.2025"}, {}},
 };
 
-TEST_F(DunningRun, MakesTheDueStepsOfInvoicesOfManyAges)
+TEST_F(DunningRun, MakesTheNextDueStepOfInvoicesOfManyAges)
 {
     writeHolidays();
     for (const RunCase& c : kRunCases)
         addInvoice(c.invoice);
-    expectSummary(6, 4, 4, 3, 3);
+    expectSummary(6, 0, 1, 0, 1);
     run();
     m_messages.verify();
 
@@ -97,13 +96,56 @@ TEST_F(DunningRun, MakesTheDueStepsOfInvoicesOfManyAges)
         EXPECT_EQ(stamps(c.invoice.number), expected) << c.invoice.number;
     }
     std::vector<std::string> numbers;
-    for (int i = 1; i <= 20; ++i)
+    for (int i = 1; i <= 8; ++i)
         numbers.push_back(QStringLiteral("%1").arg(i, 9, 10, QLatin1Char('0')).toStdString());
     EXPECT_EQ(entryNumbers(), numbers);
 
-    // The same day again: every due step was taken, so nothing is made and nothing is shown.
+    // The same day again: no deadline of today's letters has passed, so nothing is due, and the box
+    // says so.
+    expectNothingDue("09.02.2025", kWhitMonday, 120);
     run();
-    EXPECT_EQ(entries().size(), 20u);
+    m_messages.verify();
+    EXPECT_EQ(entries().size(), 8u);
+}
+
+TEST_F(DunningRun, ALevelFollowsOnlyOnceTheDeadlineOfTheLetterBeforeHasPassed)
+{
+    writeSettings(true, false, 200);
+    // Long overdue, never dunned.
+    addInvoice({.number = "000000025", .date = "01.01.2025"});
+    const auto runOn = [](const char* today) { MAHNABFRAGE dunning({}, {}, day(today)); };
+    expectSummary(1, 0, 0, 0, 0);
+    runOn("01.05.2025");
+    // The reminder asks for payment by 11.05.2025: letter 1 comes the day after.
+    expectNothingDue("23.10.2024", "11.05.2025", 200);
+    runOn("11.05.2025");
+    expectSummary(0, 1, 0, 0, 0);
+    runOn("12.05.2025");
+    // The latest letter, changed as the review would change it.
+    const auto lastLetter = [](const std::function<bool(dbMahnung&)>& change) {
+        dbMahnung letters;
+        EXPECT_TRUE(letters.GoBottom() && change(letters));
+        letters.Close();
+    };
+    // The customer was given longer to pay letter 1.
+    lastLetter([](dbMahnung& letter) {
+        return letter.RLOCK() && !letter.FRIST_AB.assign(day("31.05.2025")).isNil() && letter.Commit() && letter.UNlock();
+    });
+    expectNothingDue("12.11.2024", "31.05.2025", 200);
+    runOn("31.05.2025");
+    expectSummary(0, 0, 1, 0, 0);
+    runOn("01.06.2025");
+    // Letter 2's entry deleted in the review: its deadline is its date and its ten days to pay.
+    lastLetter([](dbMahnung& letter) { return letter.DELETE(); });
+    expectNothingDue("23.11.2024", "11.06.2025", 200);
+    runOn("11.06.2025");
+    expectSummary(0, 0, 0, 1, 0);
+    runOn("12.06.2025");
+    m_messages.verify();
+    EXPECT_EQ(entriesOf("000000025"), (std::vector<std::string>{"M0 Erinnerung 01.05.2025 11.05.2025 ''",
+                                                                "M1 Mahnung 1 12.05.2025 31.05.2025 ''",
+                                                                "M3 Mahnung 3 12.06.2025 22.06.2025 ''"}));
+    EXPECT_EQ(stamps("000000025"), (std::array<std::string, 5>{"01.05.2025", "12.05.2025", "01.06.2025", "12.06.2025", ""}));
 }
 
 TEST_F(DunningRun, AnEntryCarriesTheInvoiceTheLevelsTextsAndAZeroFee)
@@ -120,12 +162,14 @@ TEST_F(DunningRun, AnEntryCarriesTheInvoiceTheLevelsTextsAndAZeroFee)
     ASSERT_TRUE(entries.SETORDER(QStringLiteral("M05")) && entries.SEEK(QStringLiteral("000000022")));
     EXPECT_EQ(entries.STUFE.value().toText(), QStringLiteral("IK"));
     EXPECT_EQ(entries.BE_FLAG.value().toText(), QStringLiteral("Z"));
-    EXPECT_EQ(entries.I_DATUM.value().toDate(), day("07.05.2025"));
+    EXPECT_EQ(entries.I_DATUM.value().toDate(), day(kWhitMonday));
     EXPECT_EQ(entries.I_BEMERK.value().toText().trimmed(),
-              QStringLiteral("Gemahnter und trozdem nicht bezahlter Zezedazosbetrag."));
+              QStringLiteral("Gemahnter und trozdem nicht bezahlter Rechnungsbetrag."));
     EXPECT_EQ(entries.TITEL.value().toText().trimmed(), QStringLiteral("3. und letzte Mahnung"));
     EXPECT_EQ(entries.ANREDE.value().toText().trimmed(), QStringLiteral("Sehr geehrte Damen und Herren,"));
     EXPECT_EQ(entries.MAHNGEB.value().toNumber(), 0.0);
+    // Nothing paid: the whole total is open.
+    EXPECT_EQ(entries.I_DIFF.value().toNumber(), 119.0);
 
     ASSERT_TRUE(entries.SEEK(QStringLiteral("000000021")));
     EXPECT_EQ(entries.MAHN_ID.value().toText(), QStringLiteral("000000002"));
@@ -135,11 +179,12 @@ TEST_F(DunningRun, AnEntryCarriesTheInvoiceTheLevelsTextsAndAZeroFee)
     EXPECT_EQ(entries.TITEL.value().toText().trimmed(), QStringLiteral("Zahlungserinnerung"));
     EXPECT_TRUE(entries.V_TEXT.value().toText().startsWith(QStringLiteral("sicher ist es Ihrer Aufmerksamkeit")));
     EXPECT_TRUE(entries.N_TEXT.value().toText().startsWith(
-        QStringLiteral("Bitte überweisen Sie den offenen Betrag bis zum 16.06.2025. Sollten")));
+        QStringLiteral("Bitte überweisen Sie den offenen Betrag bis zum 19.06.2025. Sollten")));
     EXPECT_EQ(entries.ANREDE.value().toText().trimmed(), QStringLiteral("Sehr geehrter Herr Müller,"));
     EXPECT_EQ(entries.M_PRN.value().toDate(), day(kWhitMonday));
-    EXPECT_EQ(entries.M_DATUM.value().toDate(), day("05.06.2025"));
-    EXPECT_EQ(entries.FRIST_AB.value().toDate(), day("16.06.2025"));
+    // Dated the day it is made, the days to pay counted from then.
+    EXPECT_EQ(entries.M_DATUM.value().toDate(), day(kWhitMonday));
+    EXPECT_EQ(entries.FRIST_AB.value().toDate(), day("19.06.2025"));
     EXPECT_EQ(entries.TAGE.value().toNumber(), 14.0);
     EXPECT_EQ(entries.TAG_BEZ.value().toNumber(), 10.0);
     EXPECT_EQ(entries.MAHNGEB.value().toNumber(), 0.0);
@@ -157,15 +202,23 @@ TEST_F(DunningRun, AnEntryCarriesTheInvoiceTheLevelsTextsAndAZeroFee)
 TEST_F(DunningRun, WithoutWorkingDaysTheMarkerBringsLevelsForwardByTheDaysBetweenReminderAndLetterOne)
 {
     writeSettings(true, false, 120);
-    // Day 53 after the invoice date: the marked invoice's collection is due, the other's on day 67.
-    addInvoice({.number = "000000031", .date = "17.04.2025", .marker = 1.111, .stamps = {"01.05.2025", "02.05.2025"}});
+    // Letter 2 on day 28 (29.05.2025) with the marker, on day 42 (12.06.2025) without it; letter 1's
+    // deadline (26.05.2025) has passed.
+    addInvoice({.number = "000000031", .date = "01.05.2025", .marker = 1.111, .stamps = {"15.05.2025", "16.05.2025"}});
+    addInvoice({.number = "000000034", .date = "01.05.2025", .stamps = {"15.05.2025", "16.05.2025"}});
+    // The collection on day 53 with the marker (02.06.2025), on day 67 without it (09.06.2025 and
+    // 10.06.2025), each after letter 3's deadline.
+    addInvoice({.number = "000000035",
+                .date = "10.04.2025",
+                .marker = 1.111,
+                .stamps = {"24.04.2025", "25.04.2025", "08.05.2025", "22.05.2025"}});
     addInvoice({.number = "000000032", .date = "03.04.2025", .stamps = {"17.04.2025", "01.05.2025", "15.05.2025", "29.05.2025"}});
     addInvoice({.number = "000000033", .date = "04.04.2025", .stamps = {"18.04.2025", "02.05.2025", "16.05.2025", "30.05.2025"}});
-    expectSummary(0, 0, 1, 1, 2);
+    expectSummary(0, 0, 1, 0, 2);
     run();
-    EXPECT_EQ(entriesOf("000000031"), (std::vector<std::string>{"M2 Mahnung 2 15.05.2025 25.05.2025 ''",
-                                                                "M3 Mahnung 3 29.05.2025 08.06.2025 ''",
-                                                                "IK Inkasso 09.06.2025 19.06.2025 'Z'"}));
+    EXPECT_EQ(entriesOf("000000031"), (std::vector<std::string>{"M2 Mahnung 2 09.06.2025 19.06.2025 ''"}));
+    EXPECT_TRUE(entriesOf("000000034").empty());
+    EXPECT_EQ(entriesOf("000000035"), (std::vector<std::string>{"IK Inkasso 09.06.2025 19.06.2025 'Z'"}));
     EXPECT_EQ(entriesOf("000000032"), (std::vector<std::string>{"IK Inkasso 09.06.2025 19.06.2025 'Z'"}));
     EXPECT_TRUE(entriesOf("000000033").empty());
 }
@@ -197,13 +250,16 @@ TEST_F(DunningRun, AMissingLevelIsReportedOncePerRunASwitchedOffLevelNotAtAll)
     addInvoice({.number = "000000051", .date = "05.04.2025"});
     addInvoice({.number = "000000052", .date = "06.04.2025"});
     addInvoice({.number = "000000053", .date = "07.04.2025"});
-    m_messages.expectBox(QStringLiteral("Falsche ART"), QStringLiteral("M2"));
-    expectSummary(3, 0, 0, 3, 0);
+    expectSummary(3, 0, 0, 0, 0);
     run();
+    // After the reminder's deadline: letter 1 is switched off and letter 2 missing, so letter 3 follows.
+    m_messages.expectBox(QStringLiteral("Falsche ART"), QStringLiteral("M2"));
+    expectSummary(0, 0, 0, 3, 0);
+    run({}, "20.06.2025");
     m_messages.verify();
-    EXPECT_EQ(entriesOf("000000051"), (std::vector<std::string>{"M0 Erinnerung 19.04.2025 29.04.2025 ''",
-                                                                "M3 Mahnung 3 31.05.2025 10.06.2025 ''"}));
-    EXPECT_EQ(stamps("000000051"), (std::array<std::string, 5>{kWhitMonday, "", "", kWhitMonday, ""}));
+    EXPECT_EQ(entriesOf("000000051"), (std::vector<std::string>{"M0 Erinnerung 09.06.2025 19.06.2025 ''",
+                                                                "M3 Mahnung 3 20.06.2025 30.06.2025 ''"}));
+    EXPECT_EQ(stamps("000000051"), (std::array<std::string, 5>{kWhitMonday, "", "", "20.06.2025", ""}));
 }
 
 TEST_F(DunningRun, RunsOnlyWhenSwitchedOnOrForced)
@@ -217,6 +273,16 @@ TEST_F(DunningRun, RunsOnlyWhenSwitchedOnOrForced)
     expectSummary(1, 0, 0, 0, 0);
     run(true);
     EXPECT_EQ(entries().size(), 1u);
+}
+
+TEST_F(DunningRun, WithTheDeliveredLookBackOfZeroARunFindsNothingAndSaysWhichSettingDecides)
+{
+    writeSettings(true, true, 0);
+    addInvoice({.number = "000000073", .date = "01.03.2025"});
+    expectNothingDue(kWhitMonday, kWhitMonday, 0);
+    run();
+    m_messages.verify();
+    EXPECT_TRUE(entries().empty());
 }
 
 TEST_F(DunningRun, ALookBackOfZeroLooksOnlyAtInvoicesOfToday)
@@ -244,12 +310,13 @@ TEST_F(DunningRun, TextsLongerThanTheirFieldsAreCutAndTheEntryIsMade)
     run();
     dbMahnung entries;
     ASSERT_TRUE(entries.GoTop() && !entries.EoF());
-    EXPECT_EQ(entries.N_TEXT.value().toText(), QStringLiteral("16.06.2025").repeated(50));
+    EXPECT_EQ(entries.N_TEXT.value().toText(), QStringLiteral("19.06.2025").repeated(50));
     entries.Close();
 }
 
 TEST_F(DunningRun, SalutationsOfTheLetters)
 {
+    expectNothingDue("09.02.2025", kWhitMonday, 120);
     MAHNABFRAGE dunning({}, {}, day(kWhitMonday));  // no invoice: nothing to do
     EXPECT_EQ(dunning.ANREDE(QStringLiteral("00001")), QStringLiteral("Sehr geehrter Herr Müller,"));
     EXPECT_EQ(dunning.ANREDE(QStringLiteral("00002")), QStringLiteral("Sehr geehrte Damen und Herren,"));
@@ -259,7 +326,7 @@ TEST_F(DunningRun, SalutationsOfTheLetters)
     EXPECT_TRUE(dunning.ANREDE(QString()).isEmpty());
 }
 
-// The read-only mode of the invoice window: the next pending step, whether due or not.
+// The read-only mode of the invoice window: the next step, whether due or not.
 TEST_F(DunningRun, TheReadOnlyModeNamesTheNextPendingStepAndWritesNothing)
 {
     addInvoice({.number = "000000091", .date = "01.06.2025"});
@@ -271,14 +338,17 @@ TEST_F(DunningRun, TheReadOnlyModeNamesTheNextPendingStepAndWritesNothing)
     addInvoice({.number = "000000095", .date = "01.01.2025", .paid = 119.0});
     addInvoice({.number = "000000096", .date = "01.01.2025", .marker = 9.999});
     addInvoice({.number = "000000097", .date = ""});
+    addInvoice({.number = "000000098", .date = "01.01.2025", .cancelled = "02.01.2025"});
     const std::vector<std::pair<const char*, QString>> cases{
         {"000000091", QStringLiteral("Zahlungserinnerung fällig am: 16.06.2025")},
         {"000000092", QStringLiteral("Mahnung -1- fällig am: 29.01.2025")},
-        {"000000093", QStringLiteral("Inkassoschreiben fällig am: 10.03.2025")},
+        // The day after letter 3's deadline (Saturday 08.03.2025, so Monday 10.03.2025).
+        {"000000093", QStringLiteral("Inkassoschreiben fällig am: 11.03.2025")},
         {"000000094", QString()},
         {"000000095", QString()},
         {"000000096", QString()},
         {"000000097", QString()},
+        {"000000098", QString()},
         {"000000099", QString()},
     };
     for (const auto& [number, text] : cases)

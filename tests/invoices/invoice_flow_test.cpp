@@ -1,8 +1,9 @@
 // A day with the invoice register on a fresh data folder, through the main window and the
 // window's commands: a new invoice for a picked customer, positions from the article picker, empty
 // and quick, an edit of the quantity, discount, credit, payment term, payments in part and in full,
-// clearing them, cancellation, serial numbers, position order, a position deleted and at last the
-// invoice deleted. After each step the register record, the positions and the stock are read back.
+// clearing them, cancellation with the stock given back, serial numbers, position order, a position
+// deleted and at last the invoice deleted. After each step the register record, the positions and
+// the stock are read back.
 #include "invoice_fixture.h"
 
 #include "db/documents/dbzahlbem.h"
@@ -148,16 +149,17 @@ TEST_F(InvoiceFlow, AnInvoiceFromItsFirstPositionToItsDeletion)
     messages.expectBox(QStringLiteral(" S T O R N I E R E N "), QStringLiteral("Möchten Sie wirklich alles löschen?"),
                        MessageAnswer::Yes);
     window->editPage().PSHBUCHEN_DEL();
-    EXPECT_EQ(money(), "400.53 / 0.00 / 400.53");
+    EXPECT_EQ(money(), "400.53 / 0.00 / 0.00");
     EXPECT_EQ(invoiceText(kInvoice, "I_LEER2"), "GELÖSCHT");
 
-    // Cancelled on the 1st of April.
+    // Cancelled on the 1st of April: the articles are back in stock.
     messages.expectDialog<DLGRECHSTORNO>(QStringLiteral("dlgRuriStorno_VO"), [](DLGRECHSTORNO& dialog) {
         dialog.control<FieldEdit>(QStringLiteral("SLESTORNO"))->setText(QStringLiteral("01.04.2025"));
         dialog.PSHSTORNO();
     });
     window->PSHSTORNIEREN();
     EXPECT_EQ(invoiceText(kInvoice, "I_LEER7"), "01.04.2025");
+    EXPECT_EQ(stock(), "0.00 / 0.00");
 
     // The tents' serial numbers.
     select(1);
@@ -169,7 +171,7 @@ TEST_F(InvoiceFlow, AnInvoiceFromItsFirstPositionToItsDeletion)
     EXPECT_EQ(invoicePositions(kInvoice, {"A_IDENT"}).front().value("A_IDENT"), "I0000000001");
     EXPECT_EQ(stored(QStringLiteral("AR_ID_SN.dbf"), {"A_ID"}).size(), 2u);
 
-    // The table first, then numbered anew; then it is deleted and goes back into stock.
+    // The table first, then numbered anew; then it is deleted, already back in stock.
     select(3);
     window->PSHUP();
     window->PSHUP();
@@ -177,16 +179,16 @@ TEST_F(InvoiceFlow, AnInvoiceFromItsFirstPositionToItsDeletion)
     messages.expectBox(QStringLiteral("INFo"), QStringLiteral("Die neue Nummerierung der Positionsanzeigefolge wurde durchgeführt!"));
     window->PSHFOLGENEU();
     select(1);
-    messages.expectBox(QStringLiteral("INFO!"), QStringLiteral("Wirklich den Artilel > T-1        < löschen ?"),
+    messages.expectBox(QStringLiteral("INFO!"), QStringLiteral("Wirklich den Artikel > T-1        < löschen ?"),
                        MessageAnswer::Yes);
     window->PSHART_LOESCHEN();
-    EXPECT_EQ(stock(), "4.00 / 0.00");
+    EXPECT_EQ(stock(), "0.00 / 0.00");
     EXPECT_EQ(invoicePositions(kInvoice, {"A_POSITION", "A_ART_NR"}),
               (std::vector<StoredRecord>{{{"A_POSITION", "2.00"}, {"A_ART_NR", "Z-1"}}, {{"A_POSITION", "3.00"}, {"A_ART_NR", ""}}}));
 
-    // The invoice goes, and its tents back into stock.
+    // The invoice goes; its tents went back into stock with the cancellation.
     window->MENUCOMMAND(QStringLiteral("PSHTAB1"));
-    messages.expectBox(QStringLiteral("L Ö S C H E N !"), QStringLiteral("Möchten Sie wirklich Zezedazo > ?000000041 < löschen?"),
+    messages.expectBox(QStringLiteral("L Ö S C H E N !"), QStringLiteral("Möchten Sie wirklich Rechnung > ?000000041 < löschen?"),
                        MessageAnswer::Yes);
     window->MENUCOMMAND(QStringLiteral("PSHLOESCHEN"));
     EXPECT_TRUE(invoiceField(kInvoice, "I_RECHNUM").isNil());

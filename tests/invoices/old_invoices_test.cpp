@@ -31,9 +31,10 @@ using telv::test::StoredRecord;
 
 namespace {
 
-const QString kMenuText = QStringLiteral("Sie haben Altrechnungen. Löschen Sie nicht mehr benötigte Zezedazoen.");
-const QString kNone = QStringLiteral("Keine GEBUCHTEN Zezedazoen zum LÖSCHEN vorhanden!");
+const QString kMenuText = QStringLiteral("Sie haben Altrechnungen. Löschen Sie nicht mehr benötigte Rechnungen.");
+const QString kNone = QStringLiteral("Keine GEBUCHTEN Rechnungen zum LÖSCHEN vorhanden!");
 const QString kReorganise = QStringLiteral("Reorganisieren Sie jetzt die Datenbanken!");
+const QString kOneKept = QStringLiteral("\r\n\r\n1 Rechnung bleibt erhalten, weil noch ein Betrag offen ist.");
 const Date kCutOff = Date::fromYmd(2020, 6, 1);
 
 class OldInvoices : public telv::test::InvoiceFixture {
@@ -102,7 +103,7 @@ protected:
     void expectCutOff(const QString& typed)
     {
         messages.expectDialog<dlgString>(QStringLiteral("dlgString_VO"), [typed](dlgString& input) {
-            EXPECT_EQ(input.windowTitle(), QStringLiteral("LÖSCHE GEBUCHTE-ALTZEZEDAZOEN"));
+            EXPECT_EQ(input.windowTitle(), QStringLiteral("LÖSCHE GEBUCHTE-ALTRECHNUNGEN"));
             EXPECT_EQ(input.control<FieldEdit>(QStringLiteral("SLE10"))->text(),
                       QString::fromStdString(Date::today().addDays(-300).toGerman()));
             if (typed.isNull()) {
@@ -117,7 +118,7 @@ protected:
     void expectDeletion(std::function<void(DLGRECHDEL&)> drive)
     {
         messages.expectDialog<DLGRECHDEL>(QStringLiteral("dlgRuriDel_VO"), [drive](DLGRECHDEL& dialog) {
-            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("ALTZEZEDAZOEN!"));
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("ALTRECHNUNGEN!"));
             drive(dialog);
         });
     }
@@ -152,11 +153,11 @@ TEST_F(OldInvoices, ProgressStepWidthsGrowWithTheSelection)
 TEST_F(OldInvoices, TheCutOffSelectsWhatWasBookedBeforeItAndOnRequestWhatWasNeverBooked)
 {
     addOldInvoices();
-    // 1 booked the day before; 3 cancelled and 4 still open count as booked; 2 booked on the day
-    // ends the walk, so 7 is never reached.
-    EXPECT_EQ(selected(false), QStringLiteral("134"));
-    // 5 never booked and dated before the cut-off; 6 dated on the day stays.
-    EXPECT_EQ(selected(true), QStringLiteral("1345"));
+    // 1 booked the day before; 3 cancelled counts as booked; 4 has money open and stays; 2 booked on
+    // the day ends the walk, so 7 is never reached.
+    EXPECT_EQ(selected(false), QStringLiteral("13"));
+    // 5 never booked (and nothing owed) and dated before the cut-off; 6 dated on the day stays.
+    EXPECT_EQ(selected(true), QStringLiteral("135"));
 }
 
 TEST_F(OldInvoices, ThePositionFileMustHoldMoreRecordsThanTheThreshold)
@@ -234,27 +235,27 @@ TEST_F(OldInvoices, ARunDeletesTheSelectedInvoicesWithWhatBelongsToThemButLeaves
     };
     // "No" deletes nothing.
     choose(false);
-    messages.expectBox(QStringLiteral("L Ö S C H E N !"), QStringLiteral("Möchten Sie wirklich > 3 < Zezedazo löschen?"),
-                       MessageAnswer::No);
+    messages.expectBox(QStringLiteral("L Ö S C H E N !"),
+                       QStringLiteral("Möchten Sie wirklich > 2 < Rechnung löschen?") + kOneKept, MessageAnswer::No);
     runFromMenu();
     messages.verify();
     EXPECT_EQ(numbersIn("RECHVERW.DBF", "I_RECHNUM"), QStringLiteral("1234567"));
 
     choose(true);
-    messages.expectBox(QStringLiteral("L Ö S C H E N !"), QStringLiteral("Möchten Sie wirklich > 4 < Zezedazo löschen?"),
-                       MessageAnswer::Yes);
+    messages.expectBox(QStringLiteral("L Ö S C H E N !"),
+                       QStringLiteral("Möchten Sie wirklich > 3 < Rechnung löschen?") + kOneKept, MessageAnswer::Yes);
     messages.expectBox(QStringLiteral("INFO"), kReorganise);
     runFromMenu();
     messages.verify();
-    EXPECT_EQ(numbersIn("RECHVERW.DBF", "I_RECHNUM"), QStringLiteral("267"));
-    EXPECT_EQ(numbersIn("Ruri_Art.dbf", "A_RECHNR"), QStringLiteral("267"));
-    EXPECT_EQ(numbersIn("Mahnung.DBF", "RECHNR"), QStringLiteral("267"));
-    EXPECT_EQ(numbersIn("BESTAETI.DBF", "I_RECHNUM"), QStringLiteral("267"));
+    EXPECT_EQ(numbersIn("RECHVERW.DBF", "I_RECHNUM"), QStringLiteral("2467"));
+    EXPECT_EQ(numbersIn("Ruri_Art.dbf", "A_RECHNR"), QStringLiteral("2467"));
+    EXPECT_EQ(numbersIn("Mahnung.DBF", "RECHNR"), QStringLiteral("2467"));
+    EXPECT_EQ(numbersIn("BESTAETI.DBF", "I_RECHNUM"), QStringLiteral("2467"));
     EXPECT_EQ(sold(5).toNumber(), 30);
 
-    // Nothing left to select.
+    // Nothing left to select but the invoice with money open.
     choose(false);
-    messages.expectBox(QStringLiteral("INFO"), kNone);
+    messages.expectBox(QStringLiteral("INFO"), kNone + kOneKept);
     runFromMenu();
 }
 
@@ -268,14 +269,42 @@ TEST_F(OldInvoices, AnInvoiceThatCannotBeLockedKeepsWhatBelongsToIt)
     messages.expectBox(QStringLiteral("Achtung!"), QStringLiteral("Datensatz konnte nicht gesperrt werden.\r\nNochmal versuchen?"),
                        MessageAnswer::No);
     messages.expectBox(QStringLiteral("INFO"), kReorganise);
-    RURI_DEL_MEHR(nullptr, std::numeric_limits<std::uint32_t>::max(), QString()).ALTDEL(RURI_DEL_MEHR::selection(kCutOff, false), 3);
+    RURI_DEL_MEHR(nullptr, std::numeric_limits<std::uint32_t>::max(), QString()).ALTDEL(RURI_DEL_MEHR::selection(kCutOff, false), 2);
     messages.verify();
     other.UNlock();
     other.Close();
-    EXPECT_EQ(numbersIn("RECHVERW.DBF", "I_RECHNUM"), QStringLiteral("12567"));
-    EXPECT_EQ(numbersIn("Ruri_Art.dbf", "A_RECHNR"), QStringLiteral("12567"));
-    EXPECT_EQ(numbersIn("Mahnung.DBF", "RECHNR"), QStringLiteral("12567"));
-    EXPECT_EQ(numbersIn("BESTAETI.DBF", "I_RECHNUM"), QStringLiteral("12567"));
+    EXPECT_EQ(numbersIn("RECHVERW.DBF", "I_RECHNUM"), QStringLiteral("124567"));
+    EXPECT_EQ(numbersIn("Ruri_Art.dbf", "A_RECHNR"), QStringLiteral("124567"));
+    EXPECT_EQ(numbersIn("Mahnung.DBF", "RECHNR"), QStringLiteral("124567"));
+    EXPECT_EQ(numbersIn("BESTAETI.DBF", "I_RECHNUM"), QStringLiteral("124567"));
+}
+
+TEST_F(OldInvoices, AnInvoiceWithMoneyOpenIsKeptAndTheQuestionSaysSo)
+{
+    // A partly paid invoice, an unpaid one never booked, an overpaid one and a paid one, all old.
+    const Date old = kCutOff.addDays(-100);
+    addInvoice(invoiceNumber(11), {{"I_RURI_DAT", old}, {"I_R_BUCH", old}, {"I_BRU_RURI", 278.46}, {"I_ZAHLT", 139.23},
+                                   {"I_DIFF", 139.23}});
+    addInvoice(invoiceNumber(12), {{"I_RURI_DAT", old}, {"I_BRU_RURI", 50.0}});
+    addInvoice(invoiceNumber(13), {{"I_RURI_DAT", old}, {"I_R_BUCH", old}, {"I_BRU_RURI", 50.0}, {"I_ZAHLT", 60.0},
+                                   {"I_DIFF", -10.0}});
+    addInvoice(invoiceNumber(14), {{"I_RURI_DAT", old}, {"I_R_BUCH", old}, {"I_BRU_RURI", 119.0}, {"I_ZAHLT", 119.0}});
+    for (int number = 11; number <= 14; ++number)
+        addInvoicePosition(invoiceNumber(number), 1);
+    expectDeletion([](DLGRECHDEL& dialog) {
+        dialog.control<QCheckBox>(QStringLiteral("CHKOHNEBUCH"))->setChecked(true);
+        dialog.PSHOK();
+    });
+    expectCutOff(QString::fromStdString(kCutOff.toGerman()));
+    messages.expectBox(QStringLiteral("L Ö S C H E N !"),
+                       QStringLiteral("Möchten Sie wirklich > 1 < Rechnung löschen?\r\n\r\n3 Rechnungen bleiben "
+                                      "erhalten, weil noch Beträge offen sind."),
+                       MessageAnswer::Yes);
+    messages.expectBox(QStringLiteral("INFO"), kReorganise);
+    runFromMenu();
+    messages.verify();
+    EXPECT_EQ(numbersIn("RECHVERW.DBF", "I_RECHNUM"), QStringLiteral("123"));
+    EXPECT_EQ(invoiceText(invoiceNumber(11), "I_ZAHLT"), "139.23");
 }
 
 TEST_F(OldInvoices, AnInvoiceNotDatedYetIsNeverOld)
@@ -294,12 +323,12 @@ TEST_F(OldInvoices, ADependantHeldByAnotherStationStaysAndTheRunGoesOn)
     addInvoice(invoiceNumber(8), {{"I_R_BUCH", kCutOff.addDays(-300)}, {"I_RURI_DAT", kCutOff.addDays(-400)}});
     addBelonging<dbMahnung>({{"RECHNR", invoiceNumber(8)}, {"MAHN_ID", invoiceNumber(8)}});
     addBelonging<dbBestaeti>({{"I_RECHNUM", invoiceNumber(8)}});
-    // Another station holds the position of 1, the dunning record of 3 and the confirmation of 4.
+    // Another station holds the position of 1, the dunning record of 3 and the confirmation of 8.
     dbRuri_Art positions;
     dbMahnung dunning;
     dbBestaeti confirmations;
     const std::tuple<DBGRUNDSERVER*, const char*, int> held[] = {
-        {&positions, "RA01", 1}, {&dunning, "M05", 3}, {&confirmations, "A01", 4}};
+        {&positions, "RA01", 1}, {&dunning, "M05", 3}, {&confirmations, "A01", 8}};
     for (const auto& [table, tag, number] : held) {
         ASSERT_TRUE(table->SETORDER(QString::fromLatin1(tag)));
         ASSERT_TRUE(table->SEEK(platform::dataserver::FieldValue(invoiceNumber(number))));
@@ -309,17 +338,17 @@ TEST_F(OldInvoices, ADependantHeldByAnotherStationStaysAndTheRunGoesOn)
     }
     messages.expectBox(QStringLiteral("INFO"), kReorganise);
     const std::vector<std::uint32_t> chosen = RURI_DEL_MEHR::selection(kCutOff, false);
-    ASSERT_EQ(chosen.size(), 4u);
+    ASSERT_EQ(chosen.size(), 3u);
     RURI_DEL_MEHR(nullptr, std::numeric_limits<std::uint32_t>::max(), QString()).ALTDEL(chosen, std::uint32_t(chosen.size()));
     messages.verify();
     for (const auto& entry : held) {
         std::get<0>(entry)->UNlock();
         std::get<0>(entry)->Close();
     }
-    EXPECT_EQ(numbersIn("RECHVERW.DBF", "I_RECHNUM"), QStringLiteral("2567"));
-    EXPECT_EQ(numbersIn("Ruri_Art.dbf", "A_RECHNR"), QStringLiteral("12567"));
-    EXPECT_EQ(numbersIn("Mahnung.DBF", "RECHNR"), QStringLiteral("23567"));
-    EXPECT_EQ(numbersIn("BESTAETI.DBF", "I_RECHNUM"), QStringLiteral("24567"));
+    EXPECT_EQ(numbersIn("RECHVERW.DBF", "I_RECHNUM"), QStringLiteral("24567"));
+    EXPECT_EQ(numbersIn("Ruri_Art.dbf", "A_RECHNR"), QStringLiteral("124567"));
+    EXPECT_EQ(numbersIn("Mahnung.DBF", "RECHNR"), QStringLiteral("234567"));
+    EXPECT_EQ(numbersIn("BESTAETI.DBF", "I_RECHNUM"), QStringLiteral("245678"));
 }
 
 } // namespace

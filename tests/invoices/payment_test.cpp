@@ -3,7 +3,12 @@
 #include "invoice_fixture.h"
 
 #include "invoices/payment_booking.h"
+#include "orders/auf_ruri.h"
 #include "platform/gui/field_edit.h"
+#include "platform/gui/gridbrowser.h"
+
+#include <QLineEdit>
+#include <QTest>
 
 using platform::gui::FieldEdit;
 using platform::gui::MessageAnswer;
@@ -27,6 +32,21 @@ protected:
         page.control<FieldEdit>(QStringLiteral("SLEART"))->setText(art);
         page.PSHBUCHEN();
     }
+    // "Ausstehender Betrag:" of the edit page.
+    QString shownOpenAmount() const
+    {
+        return window->editPage().control<QLineEdit>(QStringLiteral("I_DIFF"))->text().trimmed();
+    }
+    // "Differenz:" of the invoice's row in the list.
+    QString listedOpenAmount(const QString& rechnum) const
+    {
+        platform::gui::GridBrowser* list = window->listPage().grid();
+        list->refresh();
+        for (int row = 0; row < list->rowCountShown(); ++row)
+            if (list->cellText(row, 0).trimmed() == rechnum)
+                return list->cellText(row, 8).trimmed();
+        return QStringLiteral("<not listed>");
+    }
     QString state() const
     {
         return invoiceText(kInvoice, "I_ZAHLT") + " / " + invoiceText(kInvoice, "I_DIFF") + " / "
@@ -42,10 +62,10 @@ TEST(PaymentAmount, TypedAmountsAreRead)
 {
     struct Case {
         const char* text;
-        std::optional<double> amount;
+        std::optional<Money> amount;
     };
-    for (const Case& c : {Case{"50", 50.0}, Case{"50,00", 50.0}, Case{"-12,5", -12.5}, Case{"  ", 0.0},
-                          Case{"zehn", std::nullopt}})
+    for (const Case& c : {Case{"50", Money::fromCents(5000)}, Case{"50,00", Money::fromCents(5000)},
+                          Case{"-12,5", Money::fromCents(-1250)}, Case{"  ", Money()}, Case{"zehn", std::nullopt}})
         EXPECT_EQ(PaymentBooking::amount(QString::fromUtf8(c.text)), c.amount) << c.text;
 }
 
@@ -92,7 +112,57 @@ TEST_F(Payments, ClearingAllBookingsOpensTheWholeTotalAgain)
     messages.expectBox(QStringLiteral(" S T O R N I E R E N "), QStringLiteral("Möchten Sie wirklich alles löschen?"),
                        MessageAnswer::Yes);
     window->editPage().PSHBUCHEN_DEL();
-    EXPECT_EQ(state(), "0.00 / 119.00 / GELÖSCHT / ");
+    // As if nothing had ever been booked: no difference stored, the whole total open.
+    EXPECT_EQ(state(), "0.00 / 0.00 / GELÖSCHT / ");
+    EXPECT_EQ(shownOpenAmount(), "119,00");
+}
+
+TEST_F(Payments, WhatIsOpenIsShownAlsoBeforeAnythingIsPaid)
+{
+    addInvoice(invoiceNumber(2), {{"I_BRU_RURI", 238.0}, {"I_ZAHLT", 238.0}, {"I_R_BUCH", Date::fromYmd(2024, 3, 1)}});
+    addInvoice(invoiceNumber(3), {{"I_BRU_RURI", 50.0}, {"I_LEER7", Date::fromYmd(2024, 3, 1)}});
+    struct Case {
+        QString invoice;
+        const char* shown;
+    };
+    for (const Case& c : {Case{kInvoice, "119,00"}, Case{invoiceNumber(2), "0,00"}, Case{invoiceNumber(3), "0,00"}}) {
+        show(c.invoice);
+        EXPECT_EQ(shownOpenAmount(), c.shown) << c.invoice.toStdString();
+        EXPECT_EQ(listedOpenAmount(c.invoice), c.shown) << c.invoice.toStdString();
+    }
+    show(kInvoice);
+    book(QStringLiteral("50"), QStringLiteral("Bar"));
+    EXPECT_EQ(shownOpenAmount(), "69,00");
+    EXPECT_EQ(listedOpenAmount(kInvoice), "69,00");
+}
+
+TEST_F(Payments, ATypedCreditCountsAtOnceAndANegativeOneIsRefused)
+{
+    addInvoicePosition(kInvoice, 1, {{"A_ART_NR", "Z-1"}, {"A_GRUND_PR", 100.0}});
+    auto* credit = window->editPage().control<FieldEdit>(QStringLiteral("I_GUTSCHR"));
+    const auto type = [credit](const char* text) {
+        credit->setText(QString::fromLatin1(text));
+        credit->setModified(true);
+        QTest::keyClick(credit, Qt::Key_Return);
+    };
+    // The total follows the credit at once, so the payment booked next counts against it.
+    type("19,00");
+    EXPECT_EQ(invoiceText(kInvoice, "I_GUTSCHR"), "19.00");
+    EXPECT_EQ(invoiceText(kInvoice, "I_BRU_RURI"), "100.00");
+    book(QStringLiteral("50"), QStringLiteral("Bar"));
+    EXPECT_EQ(state(), "50.00 / 50.00 / Bar / 15.03.2024");
+    EXPECT_EQ(shownOpenAmount(), "50,00");
+
+    // A negative credit is refused where it is typed and never stored.
+    messages.expectBox(QStringLiteral("INFO!"), QStringLiteral("Keine Negativbeträge bei der Gutschrift verwenden."));
+    type("-5,00");
+    messages.verify();
+    EXPECT_EQ(credit->text(), "19,00");
+    EXPECT_EQ(invoiceText(kInvoice, "I_GUTSCHR"), "19.00");
+    // So no later recalculation warns of it.
+    EXPECT_TRUE(window->SAVEWIN());
+    EXPECT_FALSE(AUF_RURI(kInvoice, QStringLiteral("R"), QStringLiteral("R")).FEHLER());
+    messages.verify();
 }
 
 TEST_F(Payments, TheBookingLineIsEmptiedWhenTheInvoiceChanges)

@@ -7,6 +7,7 @@
 #include "db/settings/dbmahnung.h"
 #include "invoices/dlgmahngebuehrbuchen.h"
 #include "platform/gui/field_edit.h"
+#include "platform/report/preview_window.h"
 #include "temp_data_folder.h"
 
 #include <QLabel>
@@ -24,6 +25,7 @@ struct DunningEntry {
     const char* id;
     const char* level;
     double fee = 5.0;
+    const char* flag = "";  // BE_FLAG
 };
 
 class RegisterDunning : public telv::test::InvoiceFixture {
@@ -41,7 +43,8 @@ protected:
                           {"T_STUFE", level == QLatin1String("M0") ? QStringLiteral("Erinnerung")
                                                                     : QStringLiteral("Mahnung ") + level.right(1)},
                           {"TITEL", QStringLiteral("Betreff ") + QString::fromLatin1(entry.id)},
-                          {"MAHNGEB", entry.fee}});
+                          {"MAHNGEB", entry.fee},
+                          {"BE_FLAG", entry.flag}});
             ASSERT_TRUE(table.UNlock());
         }
         table.Close();
@@ -80,6 +83,15 @@ protected:
     QString pdfFile(const char* name) const
     {
         return QString::fromStdString((telv::test::artifactFolder() / name).string());
+    }
+    static QString status(const char* id)
+    {
+        dbMahnung table;
+        QString word = QStringLiteral("<none>");
+        if (table.SETORDER(QStringLiteral("M01")) && table.SEEK(platform::dataserver::FieldValue(QString::fromLatin1(id))))
+            word = table.BE_STATUS.value().toText().trimmed();
+        table.Close();
+        return word;
     }
 };
 
@@ -168,6 +180,45 @@ TEST_F(RegisterDunning, ALetterIsPreviewedOrPrintedAsTheHeaderRecordSays)
     messages.expectBox(QStringLiteral("INFO"), QStringLiteral("Dieser Eintrag wurde im Mahnwesen gelöscht!"));
     window->PSHM3();
     messages.verify();
+}
+
+TEST_F(RegisterDunning, ALetterPrintedOrSavedFromHereCountsAsPrintedALookAtItDoesNot)
+{
+    const QString rechnum = invoiceNumber(5);
+    const Date dunned = Date::fromYmd(2024, 5, 2);
+    addInvoice(rechnum, {{"I_KUNNR", "00001"}, {"I_R_EB_PRN", dunned}, {"I_MAHN_1", dunned}, {"I_MAHN_3", dunned},
+                         {"I_R_LB_PRN", dunned}});
+    addEntries(rechnum, {{"000000071", "M0", 0, "F"}, {"000000072", "M1"}, {"000000074", "IK", 30, "Z"}});
+    open();
+    show(rechnum);
+
+    setPreview(QStringLiteral("JA"));
+    messages.expectDialog(QStringLiteral("KitPreview"), [](QDialog& preview) { preview.reject(); });
+    window->PSHM1();
+    messages.verify();
+    EXPECT_EQ(status("000000072"), "");
+
+    const QString saved = pdfFile("mahnung_m1_gespeichert.pdf");
+    QFile::remove(saved);
+    messages.expectDialog(QStringLiteral("KitPreview"), [this, &saved](QDialog& dialog) {
+        messages.expectChooser(saved);
+        static_cast<platform::report::PreviewDialog&>(dialog).preview().savePdf();
+        dialog.reject();
+    });
+    window->PSHM1();
+    messages.verify();
+    EXPECT_TRUE(pdfText(saved).contains(QStringLiteral("000000072")));
+    EXPECT_EQ(status("000000072"), "wurde gedruckt");
+
+    // A collection letter printed: its window counts it as printed too; a settled entry stays as it is.
+    setPreview(QString());
+    const QString printed = pdfFile("inkasso_gedruckt.pdf");
+    printTo("IK", printed);
+    window->PSHIK();
+    EXPECT_EQ(status("000000074"), "gedruckt");
+    printTo("M0", pdfFile("erinnerung_erledigt.pdf"));
+    window->PSHM0();
+    EXPECT_EQ(status("000000071"), "");
 }
 
 TEST_F(RegisterDunning, AStoredEntryNumberNeverBecomesReportText)

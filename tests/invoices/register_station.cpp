@@ -15,7 +15,8 @@ int main(int argc, char** argv)
             dbRURIVerw invoices;
             const QString paid = QStringLiteral("%1").arg(1 + i % 2, 9, 10, QLatin1Char('0'));
             const bool booked = invoices.SETORDER(QStringLiteral("I03")) && invoices.SEEK(paid)
-                                && PaymentBooking::book(invoices, platform::runtime::Date::today(), 1.0, QStringLiteral("Bar"));
+                                && PaymentBooking::book(invoices, platform::runtime::Date::today(), Money::of(1.0),
+                                                        QStringLiteral("Bar"));
             invoices.Close();
             if (!booked)
                 line = "!";

@@ -12,6 +12,7 @@
 #include <filesystem>
 
 using platform::gui::FieldEdit;
+using platform::gui::MessageAnswer;
 using platform::runtime::Date;
 using telv::test::invoiceNumber;
 using telv::test::Values;
@@ -43,7 +44,7 @@ protected:
             {2, day(3, 1), 238.00, 238.00, 0, {{"I_R_BUCH", booked}}},                                  // paid
             {3, day(4, 1), 500.00, 200.00, 300.00, {{"I_R_BUCH", booked}, {"I_ANGEZ", 5.0}}},           // partly
             {4, day(5, 1), 59.50, 0, 0, {{"I_MAHN_1", day(6, 1)}}},                                     // unpaid, dunned
-            {5, day(6, 1), 100.00, 0, 100.00, {}},                                                      // unpaid and partly
+            {5, day(6, 1), 100.00, 0, 100.00, {}},                     // unpaid, a difference left by an older version
             {6, day(7, 1), 50.00, 60.00, -10.00, {{"I_R_BUCH", booked}}},                               // overpaid
             {7, day(2, 15), 1000.00, 1000.00, 0, {{"I_R_BUCH", booked}, {"I_LEER7", day(3, 1)}}},       // cancelled
             {8, day(2, 16), 77.00, 0, 0, {{"I_LEER7", day(3, 1)}}},                                     // cancelled
@@ -109,10 +110,10 @@ TEST_F(Turnover, OpeningShowsTheCurrentYearWithEveryFigureAsWorkedOutByHand)
     EXPECT_EQ(text(info, "SLEVON"), QStringLiteral("01.01.") + QString::number(kYear));
     EXPECT_EQ(text(info, "SLEBIS"), QStringLiteral("31.12.") + QString::number(kYear));
     EXPECT_EQ(text(info, "SLEWAEHRUNG").trimmed(), QStringLiteral("EUR"));
-    // Paid: 1 and 2 with what was paid, 119 + 238. Partly paid: 3, 5 (unbooked but open) and 6
-    // (overpaid): paid 200 + 0 + 60, open 300 + 100 - 10. Unpaid: 4 and 5 with their gross totals,
-    // 59.50 + 100. Open: 159.50 + 390; booked: 357 + 260. Cancelled 7 and 8 count nowhere.
-    EXPECT_EQ(figures(info), QStringList({"2", "357,00", "3", "260,00", "390,00", "2", "159,50", "549,50", "617,00"}));
+    // Each invoice counts once. Paid: 1 and 2 with what was paid, 119 + 238. Partly paid: 3 and 6
+    // (overpaid): paid 200 + 60, open 300 - 10. Unpaid, never booked: 4 and 5 with their gross
+    // totals, 59.50 + 100. Open: 159.50 + 290; booked: 357 + 260. Cancelled 7 and 8 count nowhere.
+    EXPECT_EQ(figures(info), QStringList({"2", "357,00", "2", "260,00", "290,00", "2", "159,50", "449,50", "617,00"}));
     info.show();
     EXPECT_TRUE(info.grab().save(QString::fromStdString((telv::test::artifactFolder() / "umsatzuebersicht.png").string())));
     info.hide();
@@ -221,6 +222,30 @@ TEST_F(TurnoverEdges, AnEmptyRegisterAndSumsAtTheRoundingEdges)
         addInvoice(invoiceNumber(i + 10), {{"I_RURI_DAT", day(5, 1)}, {"I_BRU_RURI", 0.01}});
     DLGRECH_INFO info(nullptr);
     EXPECT_EQ(Turnover::figures(info), QStringList({"0", "0,00", "3", "1,00", "0,00", "100", "1,00", "1,00", "1,00"}));
+}
+
+// "Total löschen" makes a partly paid invoice unpaid again: the overview counts it once, as unpaid
+// with its whole total, not also as partly paid with that total as its difference.
+TEST_F(TurnoverEdges, AnInvoiceWhosePaymentsWereClearedCountsOnceAsUnpaid)
+{
+    addInvoice(invoiceNumber(1), {{"I_RURI_DAT", day(2, 1)}, {"I_BRU_RURI", 726.36}});
+    addInvoice(invoiceNumber(2), {{"I_RURI_DAT", day(2, 2)}, {"I_BRU_RURI", 300.0}});
+    open(true);
+    show(invoiceNumber(2));
+    TABRECHVERW_EDIT1& page = window->editPage();
+    page.control<FieldEdit>(QStringLiteral("SLEZAHLDAT"))->setText(QString::fromStdString(day(3, 1).toGerman()));
+    page.control<FieldEdit>(QStringLiteral("SLEZAHLUNG"))->setText(QStringLiteral("100"));
+    page.PSHBUCHEN();
+    {
+        DLGRECH_INFO info(nullptr);
+        EXPECT_EQ(Turnover::figures(info),
+                  QStringList({"0", "0,00", "1", "100,00", "200,00", "1", "726,36", "926,36", "100,00"}));
+    }
+    messages.expectBox(QStringLiteral(" S T O R N I E R E N "), QStringLiteral("Möchten Sie wirklich alles löschen?"),
+                       MessageAnswer::Yes);
+    page.PSHBUCHEN_DEL();
+    DLGRECH_INFO info(nullptr);
+    EXPECT_EQ(Turnover::figures(info), QStringList({"0", "0,00", "0", "0,00", "0,00", "2", "1026,36", "1026,36", "0,00"}));
 }
 
 } // namespace

@@ -171,16 +171,14 @@ TEST_F(PositionDialogTest, TheGrossHelperSetsTheSalesPriceUnlessItGivesNothing)
 
 TEST_F(PositionDialogTest, UnitAndRateComeFromTheirPickLists)
 {
-    addUnits({"Tag", "Stk", "Std"});
-    addRates({19, 7});
-    addPosition(kOrder, 1);
+    addPosition(kOrder, 1);  // the units and rates are the shipped ones
     edit([this](DTADLGAUFPOS& dialog) {
         type(dialog, "A_KURZTEXT", QStringLiteral("Zelt"));  // written before the pick
-        expectPick(QStringLiteral(" E I N H E I T  "), 2);  // sorted: Std, Stk, Tag
+        expectPick(QStringLiteral(" E I N H E I T  "), QStringLiteral("Tag"));
         dialog.PSHEINHEIT();
         expectPick(QStringLiteral(" E I N H E I T  "), -1);
         dialog.PSHEINHEIT();
-        expectPick(QStringLiteral(" M W S T "), 0);  // sorted: "  7.000", " 19.000"
+        expectPick(QStringLiteral(" M W S T "), QStringLiteral("7,00 %"));
         dialog.PSHMWST();
         dialog.PSHENDE();
     });

@@ -9,7 +9,6 @@
 #include "report_fixture.h"
 #include "invoice_fixture.h"
 
-#include "customers/dlgdtaanrede.h"
 #include "db/master/dbkunden.h"
 #include "db/settings/dbkopf_fus.h"
 #include "dunning/mahnabfrage.h"
@@ -74,7 +73,6 @@ protected:
         // The documents are printed by telv-print afterwards; the windows' own prints go nowhere.
         m_previousMenu = WINSHELL::installPrintMenu([](WINSHELL&, const PrintRequest&, const QString&) {});
         settings({{"S_SLANG2", kInvoiceText}, {"S_STR6", "0000"}, {"S_L1", false}, {"S_L2", false}, {"S_N10", 90.0}});
-        salutations();
         customers();
         letterhead();
         addArticles({{"Z-1", 11, "Partyzelt 3x6", 89, 45, 19, "Tag", "Partyzelt 3 x 6 m, weiß"},
@@ -83,30 +81,6 @@ protected:
     }
     ~GoldenDocuments() override { WINSHELL::installPrintMenu(m_previousMenu); }
 
-    // Herr and Frau are followed by the surname in a letter; a firm is greeted as a whole.
-    void salutations()
-    {
-        DLGDTAANREDE dialog(&shell);
-        messages.expectDialog<DLGDTAANREDE>(QStringLiteral("dtaAnrede_VO"), [](DLGDTAANREDE& d) {
-            const struct {
-                const char* anrede;
-                const char* brief;
-                bool alone;
-            } rows[] = {{"Herr", "Sehr geehrter Herr", false},
-                        {"Frau", "Sehr geehrte Frau", false},
-                        {"Firma", "Sehr geehrte Damen und Herren", true}};
-            for (const auto& row : rows) {
-                d.PSHNEU();
-                QAbstractItemModel& model = *d.grid()->model();
-                const int at = d.grid()->currentIndex().row();
-                EXPECT_TRUE(model.setData(model.index(at, 0), QString::fromUtf8(row.anrede), Qt::EditRole));
-                EXPECT_TRUE(model.setData(model.index(at, 1), QString::fromUtf8(row.brief), Qt::EditRole));
-                EXPECT_TRUE(model.setData(model.index(at, 2), row.alone ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole));
-            }
-            d.PSHOK();
-        });
-        dialog.Show();
-    }
     void customers()
     {
         dbkunden table;

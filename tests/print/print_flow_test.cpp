@@ -76,12 +76,12 @@ TEST_F(PrintFlow, EveryShippedDefinitionGoesToThePreviewThePrinterAndAPdf)
     setPdfSettings('A', pdfFolder, QStringLiteral("Angebot <<ANGEB_NR>> <<KUND_NAM>>"));
     setPdfSettings('B', pdfFolder, QStringLiteral("Bestätigung <<RURI_NR>>"));
     setPdfSettings('L', pdfFolder, QStringLiteral("Lieferschein <<LIEFERSCH_NR>>"));
-    setPdfSettings('R', pdfFolder, QStringLiteral("Zezedazo <<RURI_NR>> <<RURI_DAT>>"));
+    setPdfSettings('R', pdfFolder, QStringLiteral("Rechnung <<RURI_NR>> <<RURI_DAT>>"));
     const std::map<QString, QString> documentFiles{
         {QStringLiteral("A_UNI"), QStringLiteral("Angebot 000000042 Bau Schmidt KG.PDF")},
         {QStringLiteral("B_UNI"), QStringLiteral("Bestätigung 000000123.PDF")},
         {QStringLiteral("L_UNI"), QString()},  // named by the number it draws
-        {QStringLiteral("R_UNI"), QStringLiteral("Zezedazo 000000123 05-03-2026.PDF")},
+        {QStringLiteral("R_UNI"), QStringLiteral("Rechnung 000000123 05-03-2026.PDF")},
     };
 
     int printed = 0;

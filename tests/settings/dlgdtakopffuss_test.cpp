@@ -74,7 +74,7 @@ TEST_F(HeaderFooterDialog, StoresWhatIsTypedOnEveryPageInTheOneRecord)
         EXPECT_EQ(records(fields).front().value(field), QString()) << "delivered without texts";
 
     DLGDTAKOPFFUSS& dialog = open();
-    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("KOPF - FUß  / Zezedazo und Angebot"));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("KOPF - FUß  / Rechnung und Angebot"));
     EXPECT_EQ(dialog.pages()->selectedSymbol(), QStringLiteral("TABANGEBOT"));
     EXPECT_EQ(records(fields).size(), 1u);
     for (const PageText& t : texts) {

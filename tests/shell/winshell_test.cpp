@@ -1,4 +1,5 @@
 #include "admin/program_folders.h"
+#include "platform/gui/help_viewer.h"
 #include "shell/shell_background.h"
 #include "shell/shell_child_window.h"
 #include "shell/winshell.h"
@@ -206,7 +207,7 @@ TEST_F(WinShellTest, MenuShowsEveryItemAndDisablesThoseWhoseWindowIsNotThereYet)
 }
 
 // One test: the help folder lies beside the test program, where a parallel test would see it.
-TEST_F(WinShellTest, HelpPagesBesideTheProgramOpenOnTheDesktopOrTheirLackIsSaid)
+TEST_F(WinShellTest, HelpPagesBesideTheProgramOpenInTheHelpDisplayOrTheirLackIsSaid)
 {
     const std::filesystem::path help = std::filesystem::path(programFolder()) / "hilfe";
     std::filesystem::remove_all(help);
@@ -218,8 +219,9 @@ TEST_F(WinShellTest, HelpPagesBesideTheProgramOpenOnTheDesktopOrTheirLackIsSaid)
 
     std::filesystem::create_directories(help);
     std::ofstream(help / "index.html") << "<html></html>";
-    messages.expectOpen(QString::fromStdString((help / "index.html").string()));
     EXPECT_TRUE(shell.runCommand("HILFE"));
+    ASSERT_NE(platform::gui::HelpViewer::of(&shell), nullptr);
+    EXPECT_EQ(platform::gui::HelpViewer::of(&shell)->page(), QString::fromStdString((help / "index.html").string()));
     messages.verify();
     std::filesystem::remove_all(help);
 }
@@ -243,7 +245,7 @@ TEST_F(WinShellTest, PrintRequestRefusals)
 
     dialog->close();
     messages.expectBox("INFO!", "Das Druckmenü ist in diesem Programmstand noch nicht vorhanden.");
-    shell.SYSDRUCK(request, QStringLiteral("ZUVUDIDO"));
+    shell.SYSDRUCK(request, QStringLiteral("RECHNUNG"));
     messages.verify();
 }
 

@@ -263,3 +263,23 @@ TEST(TelvInstall, WritesThisStationsSettingsFileOnceAndThenSaysWhatToEnter)
     EXPECT_NE(again.err.find("gibt es schon"), std::string::npos) << again.err;
     EXPECT_NE(again.err.find("PATH=" + second.withSeparator()), std::string::npos) << again.err;
 }
+
+TEST_F(FreshDataFolder, GermanBaseDataComeWithTheInstallation)
+{
+    const auto list = [](const char* table, const char* fields) {
+        return dbftool({QStringLiteral("list"), QString::fromStdString(file(table)), QStringLiteral("--fields"),
+                        QString::fromLatin1(fields)})
+            .out;
+    };
+    // Rates in percent, as the VAT dialog stores what the user types.
+    EXPECT_EQ(list("MWST.dbf", "M_NR,M_MWST,M_BESCHR"),
+              "1\t1\t19.000\tRegelsteuersatz\n2\t2\t7.000\tErmäßigter Steuersatz\n");
+    const std::string units = list("Einheit.dbf", "E_EINHEIT");
+    for (const char* unit : {"\tStk\n", "\tStd\n", "\tTag\n", "\tPsch.\n"})
+        EXPECT_NE(units.find(unit), std::string::npos) << unit << " in " << units;
+    EXPECT_EQ(list("Anrede.dbf", "A_ANREDE,A_ANBRIEF,A_ANSCHL"),
+              "1\tHerr\tSehr geehrter Herr\tF\n2\tFrau\tSehr geehrte Frau\tF\n"
+              "3\tFirma\tSehr geehrte Damen und Herren\tT\n");
+    EXPECT_EQ(list("Feier.DBF", "TAG,MONAT"), "1\t01\t01\n2\t01\t05\n3\t03\t10\n4\t25\t12\n5\t26\t12\n");
+    EXPECT_EQ(list("SYSdbf.DBF", "S_N3,S_STR7,S_STR9"), "1\t19.000\tStk\tEUR\n");
+}

@@ -99,14 +99,14 @@ TEST_F(TakeoverDialog, ChosenFolderWithUnknownVersionIsRefusedKnownOneAccepted)
 
 TEST_F(TakeoverDialog, SuggestionsOfTheSettingsFile)
 {
-    writeSettings("[UPDATE]\r\nUP_ANZ=2\r\nV 9=:\\PROGRAMME\\ZUVUDIDO\\BIN\\\r\nV10=:\\ANDERES\\\r\nV11=:\\zuvudido\\alt\r\n");
+    writeSettings("[UPDATE]\r\nUP_ANZ=2\r\nV 9=:\\PROGRAMME\\RECHNUNG\\BIN\\\r\nV10=:\\ANDERES\\\r\nV11=:\\rechnung\\alt\r\n");
     DDLGTELV_UPDATE_ALTVER dialog(nullptr);
-    const QStringList expected{"C:\\PROGRAMME\\ZUVUDIDO\\BIN\\", "D:\\PROGRAMME\\ZUVUDIDO\\BIN\\",
-                               "E:\\PROGRAMME\\ZUVUDIDO\\BIN\\", "F:\\PROGRAMME\\ZUVUDIDO\\BIN\\",
-                               "G:\\PROGRAMME\\ZUVUDIDO\\BIN\\", "C:\\ZUVUDIDO\\ALT/",
-                               "D:\\ZUVUDIDO\\ALT/", "E:\\ZUVUDIDO\\ALT/", "F:\\ZUVUDIDO\\ALT/", "G:\\ZUVUDIDO\\ALT/"};
+    const QStringList expected{"C:\\PROGRAMME\\RECHNUNG\\BIN\\", "D:\\PROGRAMME\\RECHNUNG\\BIN\\",
+                               "E:\\PROGRAMME\\RECHNUNG\\BIN\\", "F:\\PROGRAMME\\RECHNUNG\\BIN\\",
+                               "G:\\PROGRAMME\\RECHNUNG\\BIN\\", "C:\\RECHNUNG\\ALT/",
+                               "D:\\RECHNUNG\\ALT/", "E:\\RECHNUNG\\ALT/", "F:\\RECHNUNG\\ALT/", "G:\\RECHNUNG\\ALT/"};
     EXPECT_EQ(dialog._VORGABEVERZEICHNISSE(), expected);
-    writeSettings("[UPDATE]\r\nUP_ANZ=0\r\nV 9=:\\ZUVUDIDO\\\r\n");
+    writeSettings("[UPDATE]\r\nUP_ANZ=0\r\nV 9=:\\RECHNUNG\\\r\n");
     EXPECT_TRUE(dialog._VORGABEVERZEICHNISSE().isEmpty());
 }
 

@@ -54,3 +54,20 @@ bool dbRURIVerw::GetIstartikel()
 {
     return db::hasRecordWithKey<dbRuri_Art>(QStringLiteral("RA01"), I_RECHNUM.value());
 }
+
+bool dbRURIVerw::cancelled(const QString& rechnum)
+{
+    return !db::lookupByNumber(*this, kRuriByNumber, rechnum, I_LEER7.name()).toDate().isEmpty();
+}
+
+Money dbRURIVerw::openAmount(Date cancelled, Date booked, double gross, double paid, double diff)
+{
+    if (!cancelled.isEmpty())
+        return Money();
+    return booked.isEmpty() ? Money::of(gross) - Money::of(paid) : Money::of(diff);
+}
+
+Money dbRURIVerw::openAmount() const
+{
+    return openAmount(I_LEER7.value(), I_R_BUCH.value(), I_BRU_RURI.value(), I_ZAHLT.value(), I_DIFF.value());
+}

@@ -3,6 +3,7 @@
 
 #include "db/documents/dbruriverw_vo.h"
 #include "platform/runtime/date.h"
+#include "util/money.h"
 
 #include <QString>
 
@@ -24,4 +25,15 @@ public:
     QString GetBestaetigungsNummer(const QString& rechnum);
     // Whether the current invoice has a position; this object does not move.
     bool GetIstartikel();
+
+    // What an invoice still asks of its customer: nothing once it is cancelled (I_LEER7); the open
+    // difference I_DIFF once a payment was booked (I_R_BUCH; negative when it was overpaid); before
+    // that, while I_DIFF stays 0, its gross total (the credit already taken off) less what was paid.
+    static Money openAmount(platform::runtime::Date cancelled, platform::runtime::Date booked, double gross,
+                            double paid, double diff);
+    // The open amount of the current invoice.
+    Money openAmount() const;
+    bool cancelled() const { return !I_LEER7.value().isEmpty(); }
+    // Whether the invoice of that number is cancelled (found by I03, as the Get... lookups).
+    bool cancelled(const QString& rechnum);
 };

@@ -1,6 +1,7 @@
 #include "db/settings/dbmahnung.h"
 
 #include "db/base/datafolder.h"
+#include "db/documents/keylookup.h"
 #include "db/settings/appendnumbered.h"
 
 dbMahnung::dbMahnung(std::optional<bool> share, std::optional<bool> readOnly, const QString& driver, Where at)
@@ -11,6 +12,19 @@ dbMahnung::dbMahnung(std::optional<bool> share, std::optional<bool> readOnly, co
 QString dbMahnung::AppendNewLetter()
 {
     return db::appendNumbered(*this, QStringLiteral("MAHN_ID"), 9, QStringLiteral("M01"));
+}
+
+void dbMahnung::forEachOfInvoice(const QString& rechnum, const std::function<bool(dbMahnung&)>& visit)
+{
+    const QString key = db::numberKey(rechnum);
+    if (key.isEmpty())
+        return;
+    SuspendNotification();
+    if (SETORDER(QStringLiteral("M05")) && SEEK(platform::dataserver::FieldValue(key))) {
+        while (!EoF() && db::numberKey(RECHNR.value().toText()) == key && visit(*this))
+            Skip(1);
+    }
+    ResetNotification();
 }
 
 QString dbMahnung::ReplaceDeadline(const QString& text, platform::runtime::Date deadline)

@@ -4,6 +4,8 @@
 #include "db/settings/dbmahnung_vo.h"
 #include "platform/runtime/date.h"
 
+#include <functional>
+
 class dbMahnung : public dbmahnung_VO {
 public:
     explicit dbMahnung(std::optional<bool> share = {}, std::optional<bool> readOnly = {}, const QString& driver = {},
@@ -12,6 +14,10 @@ public:
     // Appends a letter with the next MAHN_ID (see db::appendNumbered): the new record is current and
     // the file lock held until the caller commits and unlocks. Empty when nothing was appended.
     QString AppendNewLetter();
+
+    // Visits the entries of the invoice `rechnum` in the order they were made (tag M05, notifications
+    // suspended) until `visit` returns false. The table stands where the walk ended.
+    void forEachOfInvoice(const QString& rechnum, const std::function<bool(dbMahnung&)>& visit);
 
     // A level's text after the amounts with every "##zd##", then every "##ZD##", replaced by the
     // payment deadline as dd.mm.yyyy; other spellings of the placeholder stay.

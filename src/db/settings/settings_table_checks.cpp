@@ -3,6 +3,8 @@
 #include "db/base/datafolder.h"
 #include "db/base/dbfpruef.h"
 #include "db/settings/dbm_frist_vo.h"
+#include "db/settings/dbsysdruck_vo.h"
+#include "db/settings/former_kind_words.h"
 #include "db/settings/settings_table_registry.h"
 
 namespace db {
@@ -24,9 +26,13 @@ void registerSettingsTableChecks(CheckRegistry& registry)
             registry.add(QString::fromStdString(schema->table), checkDunningLevels);
             continue;
         }
-        // Without tags the usual check creates and packs, and has no index to build.
-        registry.add(QString::fromStdString(schema->table), [schema](DBFPRUEF& check, bool reindex, bool pack) {
+        // Without tags the usual check creates and packs, and has no index to build. The print
+        // definitions of an older folder get the current kind words.
+        const bool definitions = schema == &dbSYSDRUCK_VO::schema();
+        registry.add(QString::fromStdString(schema->table), [schema, definitions](DBFPRUEF& check, bool reindex, bool pack) {
             check.CheckTable(*schema, reindex, pack);
+            if (definitions)
+                renameFormerKindWords(dataFolder());
         });
     }
 }

@@ -118,10 +118,10 @@ TEST_F(Shipped, EveryScopeAndDocumentKindHasItsActiveDefinitionWithItsReportFile
     }
     EXPECT_EQ(records, 19);
     for (const char* scope :
-         {"1_KUNDE", "1_MIET_ART", "1_MIET_AUFT", "1_PAUSCHAL1", "3_RURI_PAU_1", "1_ZEZEDAZOSINFO", "1_MAHNWESEN"})
+         {"1_KUNDE", "1_MIET_ART", "1_MIET_AUFT", "1_PAUSCHAL1", "3_RURI_PAU_1", "1_RECHNUNGSINFO", "1_MAHNWESEN"})
         EXPECT_GE(perScope[QString::fromLatin1(scope)], 2) << scope;
     EXPECT_EQ(kinds, (std::map<QString, QString>{{QStringLiteral("ANGEBOT"), QStringLiteral("1_MIET_AUFT")},
-                                                 {QStringLiteral("ZUVUDIDO"), QStringLiteral("3_RURI_PAU_1")},
+                                                 {QStringLiteral("RECHNUNG"), QStringLiteral("3_RURI_PAU_1")},
                                                  {QStringLiteral("LIEFERSCHEIN"), QStringLiteral("3_RURI_PAU_1")},
                                                  {QStringLiteral("BESTAETIGUNG"), QStringLiteral("3_RURI_PAU_1")}}));
     for (const QString& report : db::shippedDefinitionReports())
