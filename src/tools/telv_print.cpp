@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <algorithm>
 
 namespace tools {
 namespace {
@@ -76,7 +77,11 @@ int TelvPrint::run(const std::vector<std::string>& args)
     const QString part = file + QStringLiteral(".entsteht");
     QFile::remove(part);
     if (kind->source == Source::Dunning) {
-        const bool collection = level == QLatin1String(dunning::info(dunning::Step::Inkasso).stufe);
+        const auto& steps = dunning::steps();
+        const auto inkasso = std::find_if(steps.begin(), steps.end(), [](const dunning::StepInfo& step) {
+            return step.step == dunning::Step::Inkasso;
+        });
+        const bool collection = level == QLatin1String(inkasso->stufe);
         dunning::DunningLetter(collection ? QStringLiteral("MahnIK.rpt") : QStringLiteral("Mahn00.rpt"))
             .exportPdf(entry, part);
     } else {
