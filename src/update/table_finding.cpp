@@ -38,7 +38,9 @@ QString unreadable(const platform::Error& error)
     case ErrorCode::NotFound:
         return QStringLiteral("Die Memodatei der Tabelle fehlt.");
     case ErrorCode::Corruption:
-        return QStringLiteral("Der Tabellenkopf ist beschädigt.");
+        return QString::fromStdString(error.context).endsWith(QLatin1String(".fpt"), Qt::CaseInsensitive)
+                   ? QStringLiteral("Die Memodatei ist beschädigt.")
+                   : QStringLiteral("Der Tabellenkopf ist beschädigt.");
     case ErrorCode::Locked:
         return QStringLiteral("Die Tabelle ist von einem anderen Programm gesperrt.");
     default:

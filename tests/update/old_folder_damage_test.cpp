@@ -148,20 +148,40 @@ TEST_P(DamagedOldFolder, LeavesTheNewTableAndSaysWhatWasTakenOver)
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedOldFolder, ::testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TakeoverFixture, AMemoFileThatIsALinkKeepsItsTableOut)
+TEST_F(TakeoverFixture, AMemoFileThatIsALinkOrDamagedKeepsItsTableOut)
 {
-    const fs::path memo = *platform::dbf::FileFinder::find((old() / "miet_art.fpt").string());
-    TempDataFolder elsewhere;
-    fs::rename(memo, elsewhere.file("fremd.fpt"));
-    fs::create_symlink(elsewhere.file("fremd.fpt"), memo);
     writeCommands(structureCommands());
-    UpdateOwner owner;
-    TELV_UPDATE update(owner, commands(), oldFolder(), "04.03.02", "", currentFolder());
-    m_messages.expectBoxBeginning(QStringLiteral("Hinweis"), kIncomplete);
-    EXPECT_FALSE(update.UPDATE(tableList()));
-    const QString box = m_messages.interactions().back().text;
-    EXPECT_TRUE(box.contains(QStringLiteral("\r\nmiet_art.dbf: Die Memodatei ist keine gewöhnliche Datei")))
-        << box.toStdString();
-    EXPECT_TRUE(box.contains(QStringLiteral("\r\nkunden.dbf: 299\r\n"))) << box.toStdString();
-    EXPECT_TRUE(readRows(*platform::dbf::FileFinder::find((current() / "miet_art.dbf").string())).empty());
+    const fs::path memo = *platform::dbf::FileFinder::find((old() / "miet_art.fpt").string());
+    const Snapshot oldBefore = snapshotOf(old());
+    const Snapshot before = snapshotOf(current());
+    TempDataFolder elsewhere;
+    struct Case {
+        void (*damage)(const fs::path& memo, const fs::path& elsewhere);
+        const char* reason;
+    } const cases[] = {
+        {[](const fs::path& m, const fs::path& e) {
+             fs::rename(m, e / "fremd.fpt");
+             fs::create_symlink(e / "fremd.fpt", m);
+         },
+         "Die Memodatei ist keine gewöhnliche Datei (eine Verknüpfung, ein Gerät oder eine Pipe) und wurde nicht "
+         "gelesen."},
+        // A block size of 0 in the memo file's header.
+        {[](const fs::path& m, const fs::path&) { patch(m, 6, {0, 0}); }, "Die Memodatei ist beschädigt."},
+    };
+    for (const Case& c : cases) {
+        c.damage(memo, elsewhere.path());
+        {
+            UpdateOwner owner;
+            TELV_UPDATE update(owner, commands(), oldFolder(), "04.03.02", "", currentFolder());
+            m_messages.expectBoxBeginning(QStringLiteral("Hinweis"), kIncomplete);
+            EXPECT_FALSE(update.UPDATE(tableList()));
+        }
+        const QString box = m_messages.interactions().back().text;
+        EXPECT_TRUE(box.contains(QStringLiteral("\r\nmiet_art.dbf: ") + QString::fromUtf8(c.reason))) << box.toStdString();
+        EXPECT_TRUE(box.contains(QStringLiteral("\r\nkunden.dbf: 299\r\n"))) << box.toStdString();
+        EXPECT_TRUE(readRows(*platform::dbf::FileFinder::find((current() / "miet_art.dbf").string())).empty());
+        fs::remove(memo);
+        restore(old(), oldBefore);
+        restore(current(), before);
+    }
 }
