@@ -9,14 +9,10 @@
 #include "db/base/dbtelv_datenbanken_vo.h"
 #include "db/base/dbtelv_update_vo.h"
 #include "db/base/table_file.h"
-#include "db/base/table_registry.h"
 #include "db/database/database.h"
-#include "db/documents/document_table_registry.h"
 #include "db/master/master_records.h"
-#include "db/master/master_table_registry.h"
 #include "db/settings/print_definitions.h"
 #include "db/settings/settings_records.h"
-#include "db/settings/settings_table_registry.h"
 #include "platform/dbf/file_finder.h"
 #include "platform/dbf/table.h"
 #include "tools/demo_data.h"
@@ -63,28 +59,10 @@ const QStringList& TelvInstall::databaseList()
         QStringLiteral("Kopf_FUS"), QStringLiteral("B_REPORT"),    QStringLiteral("B_TYPE"),
         QStringLiteral("Mahnung"),  QStringLiteral("M_Frist"),     QStringLiteral("B_WO"),
         QStringLiteral("B_VORLAG"),
+        // Tables the table check never creates, listed for the takeover of their records.
+        QStringLiteral("Feier"),    QStringLiteral("Datanorm"),
     };
     return names;
-}
-
-std::vector<const db::TableSchema*> TelvInstall::allTables()
-{
-    std::vector<const db::TableSchema*> tables;
-    for (const auto* list : {&db::systemTables(), &db::masterTables(), &db::documentTables(), &db::settingsTables()})
-        tables.insert(tables.end(), list->begin(), list->end());
-    return tables;
-}
-
-const db::TableSchema* TelvInstall::schemaOf(const QString& listName)
-{
-    const QString name = listName.compare(QLatin1String("RURIVerw"), Qt::CaseInsensitive) == 0
-                             ? QStringLiteral("RECHVERW")
-                             : listName;
-    for (const db::TableSchema* schema : allTables()) {
-        if (name.compare(QString::fromStdString(schema->table), Qt::CaseInsensitive) == 0)
-            return schema;
-    }
-    return nullptr;
 }
 
 int TelvInstall::run(const std::vector<std::string>& args)

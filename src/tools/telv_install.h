@@ -38,11 +38,6 @@ public:
 
     // The database list's names in the order of the table check.
     static const QStringList& databaseList();
-    // Every table of the system, from the structures of the table folders.
-    static std::vector<const db::TableSchema*> allTables();
-    // The structure a list name stands for (the list names the invoice register "RURIVerw");
-    // nullptr for none.
-    static const db::TableSchema* schemaOf(const QString& listName);
 
 private:
     int install(const QString& folder, int stations);

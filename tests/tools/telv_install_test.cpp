@@ -159,25 +159,30 @@ TEST_F(FreshDataFolder, TheDatabaseListNamesEveryTableInTheOrderOfTheCheck)
     }
     EXPECT_EQ(names, tools::TelvInstall::databaseList());
     for (const QString& name : names)
-        EXPECT_NE(tools::TelvInstall::schemaOf(name), nullptr) << name.toStdString();
+        EXPECT_NE(db::listedTable(name), nullptr) << name.toStdString();
 }
 
 TEST(TelvInstall, EveryTableTheCheckCreatesHasItsCheckMethod)
 {
     db::CheckRegistry checks;
     db::registerTableChecks(checks);
-    for (const db::TableSchema* schema : tools::TelvInstall::allTables()) {
+    for (const db::TableSchema* schema : db::allTables()) {
         if (!schema->createName.empty()) {
             EXPECT_NE(checks.find(QString::fromStdString(schema->table)), nullptr) << schema->table;
         }
     }
-    for (const QString& name : tools::TelvInstall::databaseList())
-        EXPECT_NE(checks.find(name), nullptr) << name.toStdString();
+    // A listed name without a check method is a table the check never creates.
+    for (const QString& name : tools::TelvInstall::databaseList()) {
+        const db::TableSchema* table = db::listedTable(name);
+        ASSERT_NE(table, nullptr) << name.toStdString();
+        if (!checks.find(name))
+            EXPECT_TRUE(table->createName.empty()) << name.toStdString();
+    }
 }
 
 TEST_F(FreshDataFolder, EveryTableTheCheckCreatesExistsWithItsIndex)
 {
-    for (const db::TableSchema* schema : tools::TelvInstall::allTables()) {
+    for (const db::TableSchema* schema : db::allTables()) {
         if (schema->createName.empty())
             continue;
         const std::string base = schema->createName.substr(0, schema->createName.rfind('.'));
