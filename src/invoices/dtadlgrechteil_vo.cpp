@@ -17,7 +17,7 @@ const FormSpec& TABRECHTEILBROWSER_VO::spec()
 const std::vector<TableColumn>& TABRECHTEILBROWSER_VO::columns()
 {
     static const std::vector<TableColumn> c{
-        {"I_RECHNUM", QStringLiteral("Ruri.Nr.:"), 11},
+        {"I_RECHNUM", QStringLiteral("Ruri.Nr.:"), 13},
         {"I_RURI_DAT", QStringLiteral("Ruri.-Dat:"), 12},
         {"I_KUNNR", QStringLiteral("Kund.-Nr:"), 10},
         {"I_KUNNAME", QStringLiteral("Kundenname:"), 27},

@@ -83,7 +83,7 @@ TEST_F(DruckDialog, TheRequestsScopeIsListedAndTheFullDisplayShowsItsArea)
         int area;
     };
     for (const Case& c : {Case{"1_MIET_ART", 2, 2}, Case{"1_MIET_AUFT", 2, 2}, Case{"3_RURI_PAU_1", 4, 6},
-                          Case{"1_PAUSCHAL1", 2, 0}, Case{"2_ZEZEDAZOSINFO", 5, 0}}) {
+                          Case{"1_PAUSCHAL1", 2, 0}, Case{"2_RECHNUNGSINFO", 5, 0}}) {
         auto dialog = openDialog(scoped(QString::fromLatin1(c.key)));
         EXPECT_EQ(listed(*dialog).size(), c.scoped) << c.key;
         dialog->CHK_ANZEIGE()->click();

@@ -195,8 +195,11 @@ TEST(AppStart, DefaultPdfFoldersFillOnlyEmptySettings)
     auto settings = platform::dbf::Table::open((folder.data().path() / "SYSDBF.dbf").string());
     ASSERT_TRUE(settings.ok());
     ASSERT_TRUE((*settings)->goTop().ok());
-    const std::string pdf = *(*settings)->getText("S_PDFRPFAD");
-    EXPECT_TRUE(pdf.find("PDF/") != std::string::npos) << pdf;
+    // The folder "PDF" of the data folder, named relatively: the same for every station.
+    std::string pdf = *(*settings)->getText("S_PDFRPFAD");
+    pdf.erase(pdf.find_last_not_of(' ') + 1);
+    EXPECT_EQ(pdf, "PDF");
+    EXPECT_TRUE(std::filesystem::is_directory(folder.data().path() / "PDF"));
     EXPECT_EQ(*(*settings)->getDate("S_D5"), platform::runtime::Date::today().toKey());
 }
 

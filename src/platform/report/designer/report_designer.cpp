@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QMenuBar>
@@ -308,6 +309,7 @@ void ReportDesigner::preview()
     const QString title = m_document.model().title;
     auto print = [this, pages, printer, title] { return printAfterAsking(*pages, *printer, title, this); };
     PreviewDialog dialog(pages, print, QStringLiteral("Vorschau - %1").arg(title), this);
+    dialog.preview().setPdfFolder(dataFolder() + QStringLiteral("PDF"));
     gui::MessageService::current().runModal(dialog);
 }
 
