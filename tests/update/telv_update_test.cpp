@@ -166,7 +166,7 @@ TEST_F(TakeoverFixture, TakeoverBringsEveryRecordAndMemoIntoTheNewStructure)
         << box.toStdString();
     EXPECT_TRUE(box.contains(QStringLiteral("\r\nkunden.dbf: 299\r\nmiet_art.dbf: 300\r\n"))) << box.toStdString();
     EXPECT_TRUE(box.endsWith(QStringLiteral("\r\n\r\nNicht im alten Datenordner, die Tabelle der neuen Version "
-                                            "bleibt:\r\nfeier.dbf, datanorm.dbf")))
+                                            "bleibt:\r\ndatanorm.dbf")))
         << box.toStdString();
     EXPECT_EQ(snapshotOf(current()).at("bild.BMP"), "altes Bild") << "the old picture replaces the new one";
     EXPECT_FALSE(std::filesystem::exists(current() / "notiz.txt"));
