@@ -77,7 +77,9 @@ Status CdxIndex::replace(Env& env, const std::string& path, TableRecords& record
         (void)env.remove(temporary);
         return s;
     }
-    return env.syncFolderOf(path);
+    // Every opener has the new file from here on: a failing sync of the folder cannot undo that.
+    (void)env.syncFolderOf(path);
+    return success();
 }
 
 Result<std::unique_ptr<CdxIndex>> CdxIndex::create(Env& env, const std::string& path, TableRecords& records,
@@ -530,13 +532,18 @@ Status CdxIndex::reopen()
         order->rebind(nullptr);
     }
     m_tags.clear();
+    // An index that cannot be read again has no tags to keep up to date: it refuses every change.
     auto file = CdxFile::open(m_file->env(), m_path, m_options);
-    if (!file)
+    if (!file) {
+        m_damage = file.error();
         return file.error();
+    }
     m_file = std::move(file.value());
     m_damage.reset();
-    if (Status s = loadDirectory(); !s)
+    if (Status s = loadDirectory(); !s) {
+        m_damage = s.error();
         return s;
+    }
     for (const auto& [order, name] : bound)
         order->rebind(findTag(name));
     return success();

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 using namespace cdxtest;
@@ -302,6 +303,53 @@ TEST_F(TableFailureTest, PackWhoseSwapFailsLeavesTheObjectOnConsistentFilesOrClo
         EXPECT_TRUE(std::find(names.begin(), names.end(), "N2") != names.end());
         EXPECT_EQ(std::find(names.begin(), names.end(), late) != names.end(), appended);
         EXPECT_FALSE(std::filesystem::exists(folder.file("~ready.KUNDEN.dbf")));
+    }
+}
+
+// The folder's sync after the renames is the last step of a swap. Whichever sync fails, the object
+// goes on with the files in place, so that its next append reaches the table and its index.
+TEST_F(TableFailureTest, SwapWhoseSyncFailsLeavesTheObjectOnTheFilesInPlace)
+{
+    const std::string tableBytes = readAll(dbf);
+    const std::string indexBytes = readAll(cdx);
+    const std::pair<const char*, std::function<Status(Table&)>> operations[] = {
+        {"pack", TableMaintenance::pack},
+        {"zap", TableMaintenance::zap},
+        {"reindex", TableMaintenance::reindex},
+        {"append", [](Table& t) {
+             TableMaintenance::NewRecord added{RecordBuffer(t.header()), {}};
+             EXPECT_TRUE(added.record.setText(*t.fieldIndex("NAME"), "Bulk").ok());
+             return TableMaintenance::appendAll(t, {added});
+         }}};
+    for (const auto& [what, operation] : operations) {
+        for (int sync = 1;; ++sync) {
+            SCOPED_TRACE(std::string(what) + ", failing sync " + std::to_string(sync));
+            std::ofstream(dbf, std::ios::binary | std::ios::trunc) << tableBytes;
+            std::ofstream(cdx, std::ios::binary | std::ios::trunc) << indexBytes;
+            bool reached = false;
+            {
+                FaultEnv env;
+                auto t = open(OpenOptions{.exclusive = true, .env = &env});
+                ASSERT_TRUE(t->goTo(1).ok());
+                ASSERT_TRUE(t->deleteRecord().ok());
+                env.inject(FaultEnv::Step::Sync, sync, FaultEnv::Action::Fail);
+                (void)operation(*t);
+                reached = env.count(FaultEnv::Step::Sync) >= sync;
+                env.clear();
+                ASSERT_TRUE(t->isOpen());
+                ASSERT_TRUE(t->append().ok());
+                ASSERT_TRUE(t->putText("NAME", "Late").ok());
+                ASSERT_TRUE(t->putNumber("NR", 99).ok());
+                ASSERT_TRUE(t->close().ok());
+            }
+            expectSound();
+            const std::uint32_t late = seekName("Late");
+            EXPECT_NE(late, 0u);
+            if (late != 0)
+                EXPECT_EQ(nameOnDisk(late), "Late");
+            if (!reached)
+                break;
+        }
     }
 }
 
