@@ -21,13 +21,11 @@ void registerSettingsTableChecks(CheckRegistry& registry)
 {
     for (const TableSchema* schema : settingsTables()) {
         if (schema == &dbM_Frist_VO::schema()) {
-            registry.add(QString::fromStdString(schema->table), checkDunningLevels);
+            registry.add(QString::fromStdString(schema->table), checkDunningLevels, schema);
             continue;
         }
         // Without tags the usual check creates and packs, and has no index to build.
-        registry.add(QString::fromStdString(schema->table), [schema](DBFPRUEF& check, bool reindex, bool pack) {
-            check.CheckTable(*schema, reindex, pack);
-        });
+        registry.addTable(QString::fromStdString(schema->table), *schema);
     }
 }
 
