@@ -87,8 +87,9 @@ DBGRUNDSERVER::DBGRUNDSERVER(const QString& file, std::optional<bool> share, std
                     return !indexBusy();
                 });
     if (opened) {
-        // A damaged index leaves the table read-only: the user is told why his changes do not stick.
-        if (const platform::Error* damaged = m_server.indexError())
+        // A damaged index leaves a table opened for writing read-only: the user is told why his
+        // changes do not stick.
+        if (const platform::Error* damaged = m_server.indexError(); damaged && !mode.readOnly)
             platform::gui::infoBox(title, QStringLiteral("Die Datei >") + file + QStringLiteral("< kann nur gelesen werden:\r\n")
                                               + db::TableDamageText::of(*found, *damaged).reason
                                               + QStringLiteral("\r\nBitte alle Indexdateien erneuern."));

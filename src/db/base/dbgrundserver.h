@@ -22,9 +22,9 @@ public:
     // elsewhere), is reported in a box and the object stays unopened: its record operations then
     // fail at once, without the retry question, and closing it succeeds. While another station
     // keeps the table's index locked, the open retries and asks like a record operation (a "No"
-    // leaves it unopened); a damaged index opens the table read-only, and a box says so. The
-    // read-only argument stands only for the printing tables; every other table takes the global
-    // value READONLY_MODE instead. Share unset: shared.
+    // leaves it unopened); a damaged index opens the table read-only, and a box says so when it
+    // was opened for writing. The read-only argument stands only for the printing tables; every
+    // other table takes the global value READONLY_MODE instead. Share unset: shared.
     DBGRUNDSERVER(const QString& file, std::optional<bool> share, std::optional<bool> readOnly,
                   const QString& driver);
     virtual ~DBGRUNDSERVER();

@@ -23,8 +23,9 @@ Status recoverSwap(Env& env, const std::string& path)
     auto file = File::open(env, path, File::Mode::ReadWrite);
     if (!file)
         return file.error();
-    if (!file->tryLock(LockScheme::swapRecovery(), LockKind::Exclusive))
-        return success();  // another opener is at it
+    // Another opener is at it: nobody opens the files it is replacing meanwhile.
+    if (Status ok = file->tryLock(LockScheme::swapRecovery(), LockKind::Exclusive); !ok)
+        return ok;
     if (!file->tryLock(LockScheme::openProbe(), LockKind::Exclusive) || !file->tryLockWholeFile(LockKind::Exclusive))
         return success();  // open elsewhere: its opener has done it
     auto same = file->isAt(path);
@@ -72,16 +73,18 @@ Result<std::unique_ptr<Table>> Table::openWithoutIndex(const std::string& path, 
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(options.lockTimeoutMs);
     bool swapping = false;
     for (bool triedAgain = false;; triedAgain = true) {
+        Status opened = success();
         if (FileSwap::pending(*found)) {
             swapping = true;
-            if (Status ok = recoverSwap(env, *found); !ok)
-                return ok.error();
+            opened = recoverSwap(env, *found);
         }
-        std::unique_ptr<Table> table(new Table);
-        const Status opened = table->openFiles(*found, options);
         if (opened) {
-            table->setEof();
-            return table;
+            std::unique_ptr<Table> table(new Table);
+            opened = table->openFiles(*found, options);
+            if (opened) {
+                table->setEof();
+                return table;
+            }
         }
         // Another opener finishing a swap that stopped has the table alone for a moment (so has a
         // pack that is running): the open waits for it, as for any short exclusive use. Once more

@@ -39,8 +39,8 @@ public:
     // elsewhere, exclusive wanted and open elsewhere, or the index locked by another station for
     // longer than indexLockTimeoutMs), Corruption, IoError.
     static Result<std::unique_ptr<Table>> open(const std::string& path, const OpenOptions& options = {});
-    // Whether an open failed because another station kept the table's index locked: a long
-    // piece of work on the index, which a later try may find done.
+    // Whether an open failed because another station kept the table's index locked for long (a
+    // check, a repair), which a later try may find done.
     static bool indexLockedElsewhere(const Error& error);
     // Opens the table files alone; the caller attaches an index.
     static Result<std::unique_ptr<Table>> openWithoutIndex(const std::string& path, const OpenOptions& options = {});
