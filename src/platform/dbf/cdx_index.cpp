@@ -252,11 +252,15 @@ Status CdxIndex::writeHeldBackAs(const RecordBuffer& contents)
 
 Status CdxIndex::repairedIfNeeded(Status locked)
 {
-    if (locked || !m_file->repairNeeded() || m_file->readOnly())
-        return locked;
-    if (Status repaired = repair(); !repaired)
-        return repaired;
-    return m_file->lock();
+    // Between the repair's lock and the next one another writer may stop half-way and mark the
+    // file again: it is repaired again (a few times at most; each time a writer died meanwhile).
+    constexpr int kRepairs = 8;
+    for (int repairs = 0; !locked && m_file->repairNeeded() && !m_file->readOnly() && repairs < kRepairs; ++repairs) {
+        if (Status repaired = repair(); !repaired)
+            return repaired;
+        locked = m_file->lock();
+    }
+    return locked;
 }
 
 Result<CdxTagHeader> CdxIndex::headerFor(const TagDefinition& definition)
