@@ -216,6 +216,18 @@ bool holdsLiveRecords(Table& t, int count)
     return seen == expected;
 }
 
+constexpr int kRecords = 8;
+
+// A station that opens the table: 0 when it gets in and sees every live record, 2 when the open is
+// refused as locked.
+int openAndLook(const std::string& path, Env* env = nullptr)
+{
+    auto t = Table::open(path, OpenOptions{.env = env});
+    if (!t)
+        return t.error().code == ErrorCode::Locked ? 2 : 3;
+    return holdsLiveRecords(**t, kRecords) ? 0 : 4;
+}
+
 // Kills a pack of the table at its `n`-th change; true when the pack finished instead.
 bool packKilledAt(const std::string& path, int n)
 {
@@ -234,8 +246,6 @@ bool packKilledAt(const std::string& path, int n)
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "pack ended with " << status;
     return false;
 }
-
-constexpr int kRecords = 8;
 
 } // namespace
 
@@ -256,17 +266,11 @@ TEST_F(TableOpenTest, StationsOpeningWhileAnotherFinishesAKilledPacksSwapWaitFor
         if (number == 0) {
             close(go[0]);
             SlowRenames slow(go[1], kOpeners);
-            auto t = Table::open(path, OpenOptions{.env = &slow});
-            return t && holdsLiveRecords(**t, kRecords) ? 0 : 20;
+            return openAndLook(path, &slow);
         }
         close(go[1]);
         char c;
-        if (read(go[0], &c, 1) != 1)
-            return 21;
-        auto t = Table::open(path);
-        if (!t)
-            return t.error().code == ErrorCode::Locked ? 22 : 23;
-        return holdsLiveRecords(**t, kRecords) ? 0 : 24;
+        return read(go[0], &c, 1) == 1 ? openAndLook(path) : 10;
     });
     close(go[0]);
     close(go[1]);
@@ -299,12 +303,7 @@ TEST_F(TableOpenTest, StationsOpeningTogetherAfterEveryKillOfAPackAllGetIn)
         const auto stations = telv::test::startStations(openers, [&](int) {
             close(go[1]);
             char c;
-            if (read(go[0], &c, 1) != 0)
-                return 30;
-            auto t = Table::open(path);
-            if (!t)
-                return t.error().code == ErrorCode::Locked ? 31 : 32;
-            return holdsLiveRecords(**t, kRecords) ? 0 : 33;
+            return read(go[0], &c, 1) == 0 ? openAndLook(path) : 10;
         });
         close(go[0]);
         close(go[1]);  // all start at once
