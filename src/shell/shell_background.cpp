@@ -96,3 +96,33 @@ void ShellBackground::arrange(Qt::Orientation orientation)
         }
     }
 }
+
+namespace {
+
+// A window's content that wants a given size, to measure a frame around.
+class SizedContent : public QWidget {
+public:
+    explicit SizedContent(QSize size) : m_size(size) {}
+    QSize sizeHint() const override { return m_size; }
+
+private:
+    QSize m_size;
+};
+
+} // namespace
+
+QSize ShellBackground::frameAround(QSize content) const
+{
+    QMdiSubWindow probe;
+    probe.setWidget(new SizedContent(content));
+    return probe.sizeHint();
+}
+
+void ShellBackground::fitInside(QMdiSubWindow& frame) const
+{
+    const QSize area = viewport()->size();
+    const QSize size = frame.sizeHint().boundedTo(area);
+    frame.resize(size);
+    frame.move(std::clamp(frame.x(), 0, std::max(0, area.width() - size.width())),
+               std::clamp(frame.y(), 0, std::max(0, area.height() - size.height())));
+}

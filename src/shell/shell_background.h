@@ -23,6 +23,12 @@ public:
     void arrangeSideBySide();
     void arrangeOneBelowOther();
 
+    // The size of the frame around a window of `content` size, with its title bar.
+    QSize frameAround(QSize content) const;
+    // Puts a window's frame inside the area: as large as its window wants, but no larger than the
+    // area, and wholly in view.
+    void fitInside(QMdiSubWindow& frame) const;
+
     // One filled row per pixel row, top to bottom: row i of n gets green and blue 255 - k with
     // k = max(1, i * 255 / n); the top row is cyan just short of full brightness, the bottom black.
     static void GradientFill(QPainter& painter, const QSize& area);

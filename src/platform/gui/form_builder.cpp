@@ -111,6 +111,8 @@ QWidget* FormBuilder::make(const ControlSpec& control, QWidget* parent)
     case Ctl::Button: {
         auto* button = new QPushButton(control.caption, parent);
         button->setEnabled(!(control.style & kNoCommand));
+        // No button of a dialog becomes its default by being first or focused: the form chooses.
+        button->setAutoDefault(false);
         return button;
     }
     case Ctl::CheckBox:
