@@ -113,9 +113,10 @@ private:
 
 QSize ShellBackground::frameAround(QSize content) const
 {
-    QMdiSubWindow probe;
-    probe.setWidget(new SizedContent(content));
-    return probe.sizeHint();
+    // A frame draws its title and border only inside an area: a probe area of the same style.
+    QMdiArea probe;
+    probe.setStyle(style());
+    return probe.addSubWindow(new SizedContent(content))->sizeHint();
 }
 
 void ShellBackground::fitInside(QMdiSubWindow& frame) const

@@ -48,7 +48,7 @@ protected:
         addCustomers({{"00012", "Müller-Lüdenscheidt", "Jürgen", "Düsseldorf", "40210"}});
         addOrder(orderNumber(41), {{"A_KUNNAME", "Müller-Lüdenscheidt"}, {"A_VORNAME", "Jürgen"}, {"A_KUN_NR", "00012"}});
         addPosition(orderNumber(41), 1, {{"A_ART_NR", "Z-1"}, {"A_TEXT", "Partyzelt 3 x 6 m"}, {"A_PREIS", 249.0}});
-        addInvoice(invoiceNumber(41), {{"I_KUNNAME", "Müller-Lüdenscheidt Jürgen"}, {"I_KUN_NR", "00012"}});
+        addInvoice(invoiceNumber(41), {{"I_KUNNAME", "Müller-Lüdenscheidt Jürgen"}, {"I_KUNNR", "00012"}});
         addInvoicePosition(invoiceNumber(41), 1, {{"A_ART_NR", "Z-1"}, {"A_TEXT", "Partyzelt 3 x 6 m"}});
     }
 
