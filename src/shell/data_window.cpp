@@ -129,18 +129,27 @@ void DataWindow::followFocus(QWidget* now)
             input->setFocus(Qt::OtherFocusReason);
         return;
     }
+    // Only the window in front follows its user: a window closing over it hands the focus on to a
+    // control of this one that the user never chose.
     if (now != this && isAncestorOf(now)) {
-        m_lastInput = now;
+        if (owner() && owner()->activeChild() == this)
+            m_lastInput = now;
         return;
     }
     // The window or its frame took the focus (the window came to the front again, a dialog over it
     // closed): the control the user worked in gets it back, else the page's first field.
     if (now != this && now != parentWidget())
         return;
-    if (m_lastInput && m_lastInput->isVisibleTo(this) && m_lastInput->isEnabled())
-        m_lastInput->setFocus(Qt::OtherFocusReason);
-    else if (m_form.pages() && pages().selected() >= 0)
+    if (!restoreFocus() && m_form.pages() && pages().selected() >= 0)
         focusFirstInput(pages().page(pages().selected()), false);
+}
+
+bool DataWindow::restoreFocus()
+{
+    if (!m_lastInput || !m_lastInput->isVisibleTo(this) || !m_lastInput->isEnabled())
+        return false;
+    m_lastInput->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 bool DataWindow::recordItemEnabled(int id) const

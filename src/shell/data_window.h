@@ -7,14 +7,16 @@
 //   window carries a command of that name;
 // - MENUCOMMAND: "PSHTAB<n>" selects page n (or says that there are fewer), "PSHTOP", "PSHEND",
 //   "PSHNEXT" and "PSHRUECK" move the table (with the end tones at either end), "PSHDRUCKEN" prints,
-//   "PSHLOESCHEN" runs PSHLOESCHEN and "PSHNEU" runs NEUEINGABE;
+//   "PSHLOESCHEN" runs PSHLOESCHEN and "PSHNEU" runs NEUEINGABE, then gives the focus to the new
+//   record's first empty field; a command given on the list page leaves it in the search field;
 // - the form in a scroll area, so that a window smaller than its form reaches every control, and
 //   grids and multi-line texts that grow with a larger window (FormStretch);
 // - keys: Enter as in every form, Escape closes when nothing typed is pending; one letter for each
 //   mnemonic of the main window's menu bar, this window's, its buttons and its pages;
 // - page tracking: each page's kind decides the record items of the menu (a list page moves and
 //   deletes records, an edit page makes new ones, other pages neither), its help topic, and the
-//   focus; the record commands run only while their items are enabled;
+//   focus (a page's first field); the record commands run only while their items are enabled; the
+//   window, its frame or a page given the focus hands it to the control the user worked in;
 // - SAVEWIN: what the user typed on the pages is written into the current record under its lock
 //   whenever another page is selected, before the window moves its table, and when it closes;
 // - the child protocol: registered when made, unregistered when closed; the table is closed then.
@@ -79,6 +81,9 @@ public:
     QSize sizeHint() const override;
     // The same for a window of that form, before one is made.
     static QSize sizeFor(const platform::gui::FormSpec& spec);
+
+    // Gives the focus back to the control the user last worked in; false when there is none.
+    bool restoreFocus();
 
     // Commands of the data-window menu.
     void PSHENDE();

@@ -111,8 +111,12 @@ WINSHELL::WINSHELL(FrameOnly, QWidget* owner)
     m_background = new ShellBackground(this);
     setCentralWidget(m_background);
     connect(m_background, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
-        if (window && window->widget() && m_children.contains(window->widget()))
-            SETCHILD(window->widget());
+        if (!window || !window->widget() || !m_children.contains(window->widget()))
+            return;
+        SETCHILD(window->widget());
+        // A window coming to the front again goes on where its user was.
+        if (auto* data = qobject_cast<DataWindow*>(window->widget()))
+            data->restoreFocus();
     });
     auto* clock = new QLabel(this);
     statusBar()->addPermanentWidget(clock);

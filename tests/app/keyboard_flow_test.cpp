@@ -9,7 +9,6 @@
 #include "invoices/invoice_windows.h"
 #include "orders/order_windows.h"
 #include "keyboard.h"
-#include "platform/gui/mnemonics.h"
 #include "shell/app.h"
 #include "shell/print_request.h"
 #include "shell/window_commands.h"
@@ -59,7 +58,7 @@ protected:
     // The letter of a control's or menu item's mnemonic, as the windows show it.
     static QChar letter(const QString& text)
     {
-        const QChar found = platform::gui::mnemonicOf(text);
+        const QChar found = telv::test::mnemonicLetter(text);
         EXPECT_FALSE(found.isNull()) << text.toStdString() << " has no mnemonic";
         return found;
     }
@@ -240,4 +239,20 @@ TEST_F(KeyboardFlow, FromTheFirstStartToAPaidInvoice)
     EXPECT_EQ(paid, (StoredRecord{{"I_ZAHLT", "354.62"}, {"I_DIFF", "0.00"}}));
     key(Qt::Key_Escape, "(nichts)");
     EXPECT_EQ(shell.FIRSTCHILD(QStringLiteral("DTARECHVERW")), nullptr) << "Escape closed the window";
+}
+
+TEST_F(KeyboardFlow, ClosingAWindowGivesTheFocusBackWhereTheUserWorkedInTheWindowUnderIt)
+{
+    addCustomers({{QStringLiteral("00001"), QStringLiteral("Schulz"), QStringLiteral("Jana")}});
+    WINSHELL shell;
+    shell.SHELLVOGABEGROESSE();
+    ASSERT_TRUE(telv::test::showActive(shell));
+    menu(shell, "KUNDENVERWALTUNG");
+    key(Qt::Key_F2, "K_VORNAME");
+    key(Qt::Key_Tab, "K_NACHNAME");
+    menu(shell, "ZEZEDAZOSSUCHE");
+    EXPECT_EQ(focused(), "SLESUCHE");
+    key(Qt::Key_F4, "K_NACHNAME", Qt::ControlModifier);
+    EXPECT_EQ(shell.FIRSTCHILD(QStringLiteral("DTARECHVERW")), nullptr);
+    key(Qt::Key_F4, "(nichts)", Qt::ControlModifier);
 }

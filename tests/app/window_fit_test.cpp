@@ -93,6 +93,31 @@ TEST_F(WindowFit, OrderAndInvoiceWindowsOpenInsideTheMainWindowWithinTheScreen)
     check("ZEZEDAZOSSUCHE", "hauptfenster_rechnungen");
 }
 
+TEST_F(WindowFit, AMaximisedWindowGivesItsRoomToTheGridAndTheTexts)
+{
+    shell.SHELLVOGABEGROESSE();
+    shell.show();
+    ASSERT_TRUE(shell.runCommand(QStringLiteral("AUFTRAGSSUCHE")));
+    auto* window = qobject_cast<DTAMIET_AUFT*>(shell.background().activeSubWindow()->widget());
+    ASSERT_NE(window, nullptr);
+    window->MENUCOMMAND(QStringLiteral("PSHTAB2"));
+    QCoreApplication::processEvents();
+    const QWidget* grid = window->editPage().grid();
+    const QWidget* offerText = window->editPage().control<QWidget>(QStringLiteral("A_KUNINFO"));
+    const QSize gridBefore = grid->size();
+    const QSize textBefore = offerText->size();
+    shell.resize(shell.size() + QSize(300, 200));
+    shell.background().activeSubWindow()->showMaximized();
+    QCoreApplication::processEvents();
+    EXPECT_GT(grid->width(), gridBefore.width());
+    EXPECT_GT(grid->height(), gridBefore.height());
+    EXPECT_GE(offerText->width(), textBefore.width());
+    EXPECT_EQ(outside(window->editPage()).join(QStringLiteral(", ")).toStdString(), "");
+    const QString file = QStringLiteral("hauptfenster_auftraege_maximiert_%1.png").arg(percent());
+    EXPECT_TRUE(shell.grab().save(QString::fromStdString((telv::test::artifactFolder() / file.toStdString()).string())));
+    window->PSHENDE();
+}
+
 TEST_F(WindowFit, TheReportDesignerIsNoLargerThanTheScreen)
 {
     platform::report::designer::ReportDesigner designer;

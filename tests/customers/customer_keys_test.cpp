@@ -6,12 +6,12 @@
 #include "keyboard.h"
 
 #include "platform/gui/field_edit.h"
-#include "platform/gui/mnemonics.h"
 #include "shell/winshell.h"
 #include "util/dlgauswahl.h"
 #include "util/dlgstring.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QListWidget>
 #include <QMdiSubWindow>
@@ -19,7 +19,6 @@
 #include <QPointer>
 #include <QTest>
 
-using platform::gui::mnemonicOf;
 using telv::test::CustomerFixture;
 using telv::test::focused;
 using telv::test::press;
@@ -104,10 +103,17 @@ TEST_F(CustomerKeys, EscapeClosesTheWindowUnlessSomethingTypedIsPending)
 TEST_F(CustomerKeys, CloseHasALetterAndNoLetterIsReachedTwice)
 {
     auto* close = window->control<QAbstractButton>(QStringLiteral("PSHENDE"));
-    EXPECT_EQ(mnemonicOf(close->text()), QChar(u's'));
+    EXPECT_EQ(telv::test::mnemonicLetter(close->text()), QChar(u's'));
     // The main window's menu bar and the window's own are reached with Alt alike.
-    const QSet<QChar> shellLetters = platform::gui::menuBarLetters(*shell.menuWidget());
-    const QSet<QChar> windowLetters = platform::gui::menuBarLetters(*window->findChild<QMenuBar*>());
+    const auto letters = [](const QWidget* bar) {
+        QSet<QChar> found;
+        for (const QAction* menu : bar->actions())
+            if (const QChar letter = telv::test::mnemonicLetter(menu->text()); !letter.isNull())
+                found.insert(letter);
+        return found;
+    };
+    const QSet<QChar> shellLetters = letters(shell.menuWidget());
+    const QSet<QChar> windowLetters = letters(window->findChild<QMenuBar*>());
     EXPECT_FALSE(shellLetters.intersects(windowLetters));
     EXPECT_EQ(shellLetters.size() + windowLetters.size(), 3 + 3);
     telv::test::pressMnemonic(QChar(u's'));

@@ -26,7 +26,7 @@ inline void activateRemainingWindow()
     if (!next)
         return;
     next->activateWindow();
-    QTest::qWaitFor([next] { return QGuiApplication::focusWindow() == next->windowHandle(); });
+    static_cast<void>(QTest::qWaitFor([next] { return QGuiApplication::focusWindow() == next->windowHandle(); }));
 }
 
 inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -57,6 +57,20 @@ inline void pressMnemonic(QChar letter)
     QTest::qWait(150);
     QCoreApplication::processEvents();
     activateRemainingWindow();
+}
+
+// The letter Alt reaches a button or menu item by: the one after a single ampersand, in lower case;
+// a null character when the text has none.
+inline QChar mnemonicLetter(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('&'))
+            continue;
+        if (text.at(i + 1) != QLatin1Char('&'))
+            return text.at(i + 1).toLower();
+        ++i;
+    }
+    return {};
 }
 
 // The object name of the control that has the focus.

@@ -10,6 +10,7 @@
 #include "shell/app.h"
 #include "shell/maintenance.h"
 #include "shell/winshell.h"
+#include "platform/dbf/file_finder.h"
 #include "platform/dbf/table.h"
 
 #include <QDialog>

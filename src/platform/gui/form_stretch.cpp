@@ -31,28 +31,29 @@ struct Change {
     int grow = 0;
 };
 
+// One direction of the rule. Across (left to right) everything beyond a growing control's edge
+// moves; down the form a control moves when a growing control stands above it in its column, as
+// forms stack their rows within columns.
 class Axis {
 public:
-    Axis(const std::vector<FormStretch::Control>& controls, std::size_t main, Qt::Orientation along, int extra)
-        : m_controls(controls), m_along(along), m_extra(extra), m_line(extent(main).end)
+    Axis(const std::vector<FormStretch::Control>& controls, Qt::Orientation along, int extra)
+        : m_controls(controls), m_along(along), m_extra(extra)
     {
     }
 
     Change of(std::size_t index) const
     {
-        const FormStretch::Control& control = m_controls[index];
-        const Extent own = extent(index);
-        if (own.start >= m_line)
+        if (m_extra == 0)
+            return {};
+        if (behindGrowing(index))
             return {m_extra, 0};
-        if (control.grows && own.end <= m_line && !blocked(index))
+        const FormStretch::Control& control = m_controls[index];
+        if (control.grows)
             return {0, m_extra};
-        if (control.frames && (own.end > m_line || framesGrowing(index)))
+        if (control.frames && framesChange(index))
             return {0, m_extra};
         return {};
     }
-    bool moves(std::size_t index) const { return extent(index).start >= m_line; }
-    int centre(std::size_t index) const { return (extent(index).start + extent(index).end) / 2; }
-    int start(std::size_t index) const { return extent(index).start; }
 
 private:
     Extent extent(std::size_t index) const { return extentOf(m_controls[index].place, m_along); }
@@ -60,31 +61,48 @@ private:
     {
         return outer != inner && m_controls[outer].frames && m_controls[outer].place.contains(m_controls[inner].place);
     }
-    // A control below `index` in its column that stays where it is.
-    bool blocked(std::size_t index) const
+    bool behindGrowing(std::size_t index) const
     {
         const Extent own = extent(index);
         for (std::size_t other = 0; other < m_controls.size(); ++other) {
+            if (other == index || !m_controls[other].grows || contains(index, other))
+                continue;
             const Extent e = extent(other);
-            if (other != index && !contains(other, index) && e.start >= own.end && e.start < m_line
-                && e.crossStart < own.crossEnd && own.crossStart < e.crossEnd)
+            const bool sameColumn = m_along == Qt::Horizontal || (e.crossStart < own.crossEnd && own.crossStart < e.crossEnd);
+            if (e.end <= own.start && sameColumn)
                 return true;
         }
         return false;
     }
-    bool framesGrowing(std::size_t frame) const
+    bool framesChange(std::size_t frame) const
     {
-        for (std::size_t inner = 0; inner < m_controls.size(); ++inner)
-            if (contains(frame, inner) && !m_controls[inner].frames && of(inner).grow > 0)
+        for (std::size_t inner = 0; inner < m_controls.size(); ++inner) {
+            if (!contains(frame, inner) || m_controls[inner].frames)
+                continue;
+            const Change change = of(inner);
+            if (change.shift > 0 || change.grow > 0)
                 return true;
+        }
         return false;
     }
 
     const std::vector<FormStretch::Control>& m_controls;
     Qt::Orientation m_along;
     int m_extra;
-    int m_line;
 };
+
+// No other control stands to the left of control `index` in its row (group boxes aside).
+bool aloneInItsRow(const std::vector<FormStretch::Control>& controls, std::size_t index)
+{
+    const QRect own = controls[index].place;
+    for (std::size_t other = 0; other < controls.size(); ++other) {
+        const QRect place = controls[other].place;
+        if (other != index && !controls[other].frames && place.left() < own.left() && place.top() < own.bottom()
+            && own.top() < place.bottom())
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -101,15 +119,14 @@ QRect FormStretch::placeFor(const std::vector<Control>& controls, std::size_t in
     const int dy = std::max(0, size.height() - designed.height());
     if (main == controls.size() || (dx == 0 && dy == 0))
         return place;
-    const Axis across(controls, main, Qt::Horizontal, dx);
-    const Axis down(controls, main, Qt::Vertical, dy);
-    Change h = across.of(index);
-    Change v = down.of(index);
-    // The buttons under a grid's right half stay at the right edge, those beside its lower half at
-    // the bottom.
-    if (h.shift == 0 && h.grow == 0 && down.moves(index) && across.start(index) >= across.centre(main))
+    Change h = Axis(controls, Qt::Horizontal, dx).of(index);
+    Change v = Axis(controls, Qt::Vertical, dy).of(index);
+    // A button alone under the largest grid's right half keeps to the right edge (a row of buttons
+    // stays together); those beside its lower half on its left keep to the bottom edge.
+    const QRect grid = controls[main].place;
+    if (h.shift == 0 && h.grow == 0 && v.shift > 0 && place.left() >= grid.center().x() && aloneInItsRow(controls, index))
         h.shift = dx;
-    if (v.shift == 0 && v.grow == 0 && across.moves(index) && down.start(index) >= down.centre(main))
+    if (v.shift == 0 && v.grow == 0 && place.center().x() < grid.left() && place.top() >= grid.center().y())
         v.shift = dy;
     return {place.x() + h.shift, place.y() + v.shift, place.width() + h.grow, place.height() + v.grow};
 }

@@ -1,11 +1,12 @@
 // A form laid out at one size and shown larger (a maximised window): its grids, lists, multi-line
-// texts and tab controls take the extra room, and what lies beyond their edge moves with it.
+// texts and tab controls take the extra room, and what lies beyond them moves with their edge.
 //
-// Per direction (shown for the height): the largest of those controls draws a line at its lower
-// edge. Every control below the line moves down by the extra height; a growing control above it
-// grows, unless a control below it in its column stays put; a group box around a growing or moving
-// control grows with it. A control that moves down and stands in the right half stays at the right
-// edge (the window's buttons), and the other way round.
+// Across: every control beyond the right edge of a growing one moves right; a growing control that
+// does not move grows. Down: a control moves down when a growing control stands above it in its
+// column (forms stack their rows within columns); a growing control that does not move grows. A
+// group box around a control that grows or moves grows with it. A button alone in its row under the
+// largest grid's right half keeps to the right edge, those beside its lower half on its left to the
+// bottom.
 #pragma once
 
 #include <QObject>

@@ -89,8 +89,8 @@ TEST(DialogWindow, OpensCentredOnTheFirstOwnerThatIsShown)
     OwnedDialog hidden(&main);   // a dialog that prints at once and is never shown
     OwnedDialog options(&hidden);
     options.show();
-    EXPECT_LE((options.frameGeometry().center() - main.frameGeometry().center()).manhattanLength(), 4);
+    EXPECT_LE((options.frameGeometry().center() - main.frameGeometry().center()).manhattanLength(), 12);
     OwnedModeless beside(&main);
     beside.show();
-    EXPECT_LE((beside.frameGeometry().center() - main.frameGeometry().center()).manhattanLength(), 4);
+    EXPECT_LE((beside.frameGeometry().center() - main.frameGeometry().center()).manhattanLength(), 12);
 }

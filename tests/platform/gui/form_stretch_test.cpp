@@ -30,11 +30,12 @@ TEST(FormStretch, TheGridGrowsAndWhatLiesBeyondItMoves)
     // A 400 x 300 form shown at 500 x 350.
     const std::vector<StretchCase> cases{
         {"the grid", {{10, 10, 300, 200}, true}, {10, 10, 400, 250}},
-        {"a button under the grid's left half", {{10, 220, 60, 20}}, {10, 270, 60, 20}},
-        {"a button under the grid's right half", {{250, 220, 60, 20}}, {350, 270, 60, 20}},
+        {"a button alone under the grid's right half", {{250, 220, 60, 20}}, {350, 270, 60, 20}},
+        {"a row of buttons under the grid", {{10, 250, 60, 20}}, {10, 300, 60, 20}},
+        {"the same row under the right half", {{250, 250, 60, 20}}, {250, 300, 60, 20}},
         {"a field beside the grid's upper half", {{320, 10, 70, 20}}, {420, 10, 70, 20}},
         {"a button beside the grid's lower half", {{320, 180, 70, 20}}, {420, 230, 70, 20}},
-        {"a text beside the grid above a button", {{320, 40, 70, 100}, true}, {420, 40, 70, 100}},
+        {"a text beside the grid above a button", {{320, 40, 70, 100}, true}, {420, 40, 70, 150}},
         {"the frame around the grid", {{5, 5, 310, 210}, false, true}, {5, 5, 410, 260}},
     };
     const std::vector<FormStretch::Control> controls = controlsOf(cases);
@@ -45,11 +46,12 @@ TEST(FormStretch, TheGridGrowsAndWhatLiesBeyondItMoves)
     }
 }
 
-TEST(FormStretch, ATextWithNothingUnderItGrowsWithTheGrid)
+TEST(FormStretch, ATextGrowsAndWhatStandsUnderItInItsColumnMoves)
 {
     const std::vector<StretchCase> cases{
         {"the grid", {{120, 10, 270, 250}, true}, {120, 10, 270, 350}},
         {"a text beside it", {{10, 10, 100, 50}, true}, {10, 10, 100, 150}},
+        {"a label under the text", {{10, 70, 100, 20}}, {10, 170, 100, 20}},
         {"a button under both", {{10, 270, 100, 20}}, {10, 370, 100, 20}},
     };
     const std::vector<FormStretch::Control> controls = controlsOf(cases);
