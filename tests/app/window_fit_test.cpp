@@ -4,17 +4,20 @@
 // and no window is larger than the screen. Each page is written as a screenshot.
 #include "invoice_fixture.h"
 
+#include "articles/article_windows.h"
 #include "orders/dtamiet_auft.h"
 #include "platform/gui/form_page.h"
 #include "platform/report/designer/report_designer.h"
 #include "shell/data_window.h"
 #include "shell/shell_background.h"
+#include "shell/window_commands.h"
 
 #include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTableView>
 
 using telv::test::invoiceNumber;
 using telv::test::orderNumber;
@@ -31,6 +34,24 @@ QRect freeArea()
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
+// The cells of the grids of `page` that cut their text: "column: text".
+QStringList cutCells(const QWidget& page)
+{
+    QStringList cut;
+    for (const QTableView* grid : page.findChildren<QTableView*>()) {
+        if (!grid->isVisibleTo(&page))
+            continue;
+        for (int row = 0; row < grid->model()->rowCount(); ++row)
+            for (int column = 0; column < grid->model()->columnCount(); ++column) {
+                const QModelIndex cell = grid->model()->index(row, column);
+                if (grid->sizeHintForIndex(cell).width() > grid->columnWidth(column))
+                    cut << grid->model()->headerData(column, Qt::Horizontal).toString() + QStringLiteral(": ")
+                               + cell.data().toString();
+            }
+    }
+    return cut;
+}
+
 // The controls of `form` (a page, or the window's own form) that lie outside it, by name.
 QStringList outside(const QWidget& form)
 {
@@ -41,12 +62,18 @@ QStringList outside(const QWidget& form)
     return names;
 }
 
+struct ArticlesRegistered {
+    ArticlesRegistered() { registerArticles(WindowCommands::standard()); }
+};
+
 class WindowFit : public telv::test::InvoiceFixture {
 protected:
     WindowFit()
     {
         addCustomers({{"00012", "Müller-Lüdenscheidt", "Jürgen", "Düsseldorf", "40210"}});
         addOrder(orderNumber(41), {{"A_KUNNAME", "Müller-Lüdenscheidt"}, {"A_VORNAME", "Jürgen"}, {"A_KUN_NR", "00012"}});
+        addOrder(orderNumber(42), {{"A_KUNNAME", "Özdemir-Schwarzenbacher"}, {"A_VORNAME", "Aylin"}, {"A_STATUS", "ABGELAUFEN"},
+                                   {"A_ANSPRECH", "Düsseldorf-Oberkassel"}, {"A_TELEFON", "0211 98765432"}});
         addPosition(orderNumber(41), 1, {{"A_ART_NR", "Z-1"}, {"A_TEXT", "Partyzelt 3 x 6 m"}, {"A_PREIS", 249.0}});
         addInvoice(invoiceNumber(41), {{"I_KUNNAME", "Müller-Lüdenscheidt Jürgen"}, {"I_KUNNR", "00012"}});
         addInvoicePosition(invoiceNumber(41), 1, {{"A_ART_NR", "Z-1"}, {"A_TEXT", "Partyzelt 3 x 6 m"}});
@@ -72,13 +99,18 @@ protected:
             QCoreApplication::processEvents();
             const QWidget* shown = window->pages().page(page);
             EXPECT_EQ(outside(*shown).join(QStringLiteral(", ")).toStdString(), "") << command << " page " << page + 1;
+            EXPECT_EQ(cutCells(*shown).join(QStringLiteral(", ")).toStdString(), "") << command << " page " << page + 1;
             const QString file = QStringLiteral("%1_%2_%3.png").arg(QString::fromLatin1(picture)).arg(page + 1).arg(percent());
             EXPECT_TRUE(shell.grab().save(QString::fromStdString((telv::test::artifactFolder() / file.toStdString()).string())));
         }
-        window->PSHENDE();
+        // Closed as Ctrl+F4 closes it, its frame gone before the next window opens.
+        frame->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     telv::test::OrdersRegistered orders;
+    telv::test::CustomersRegistered customers;
+    ArticlesRegistered articles;
 };
 
 } // namespace
@@ -91,6 +123,8 @@ TEST_F(WindowFit, OrderAndInvoiceWindowsOpenInsideTheMainWindowWithinTheScreen)
     EXPECT_TRUE(freeArea().contains(shell.frameGeometry()));
     check("AUFTRAGSSUCHE", "hauptfenster_auftraege");
     check("ZEZEDAZOSSUCHE", "hauptfenster_rechnungen");
+    check("KUNDENVERWALTUNG", "hauptfenster_kunden");
+    check("MIETARTIKEL", "hauptfenster_artikel");
 }
 
 TEST_F(WindowFit, AMaximisedWindowGivesItsRoomToTheGridAndTheTexts)
