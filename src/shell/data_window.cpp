@@ -80,10 +80,14 @@ DataWindow::DataWindow(WINSHELL* owner, const platform::gui::FormSpec& spec, std
         m_form.pages()->widget()->setFocusPolicy(Qt::NoFocus);
         m_form.pages()->widget()->tabBar()->setFocusPolicy(Qt::NoFocus);
     }
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followFocus(now); });
+    m_focusFollower = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followFocus(now); });
 }
 
-DataWindow::~DataWindow() = default;
+DataWindow::~DataWindow()
+{
+    // The focus moves while the widgets below go, when this is no data window any more.
+    disconnect(m_focusFollower);
+}
 
 platform::gui::CommandTable::Run DataWindow::command(const QString& name) const
 {
@@ -303,31 +307,13 @@ bool DataWindow::event(QEvent* event)
 
 void DataWindow::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        switch (m_enter.press(*this)) {
-        case platform::gui::EnterAction::Pressed:
-            event->accept();
-            return;
-        case platform::gui::EnterAction::MoveOn:
-            focusNextChild();
-            event->accept();
-            return;
-        case platform::gui::EnterAction::None:
-            break;
-        }
-        break;
-    case Qt::Key_Escape:
-        // Escape closes the window, but never over what the user has typed and not yet stored.
-        if (event->modifiers() == Qt::NoModifier && !m_form.pending()) {
-            event->accept();
-            PSHENDE();
-            return;
-        }
-        break;
-    default:
-        break;
+    if (m_enter.handle(*event, *this, [this] { focusNextChild(); }))
+        return;
+    // Escape closes the window, but never over what the user has typed and not yet stored.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !m_form.pending()) {
+        event->accept();
+        PSHENDE();
+        return;
     }
     ShellChildWindow::keyPressEvent(event);
 }

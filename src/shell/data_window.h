@@ -148,6 +148,7 @@ private:
     QToolBar* m_toolBar = nullptr;
     QScrollArea* m_scroller = nullptr;
     QPointer<QWidget> m_lastInput;
+    QMetaObject::Connection m_focusFollower;
     QWidget* m_searchField = nullptr;
     platform::gui::EnterKey m_enter;
     std::vector<PageRole> m_roles;

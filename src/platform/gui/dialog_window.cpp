@@ -71,20 +71,8 @@ bool DialogWindow::event(QEvent* event)
 
 void DialogWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        switch (m_enter.press(*this)) {
-        case EnterAction::Pressed:
-            event->accept();
-            return;
-        case EnterAction::MoveOn:
-            focusNextChild();
-            event->accept();
-            return;
-        case EnterAction::None:
-            break;
-        }
-    }
-    QDialog::keyPressEvent(event);
+    if (!m_enter.handle(*event, *this, [this] { focusNextChild(); }))
+        QDialog::keyPressEvent(event);
 }
 
 std::string DialogWindow::routineName(const char* command) const

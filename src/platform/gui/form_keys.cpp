@@ -82,6 +82,23 @@ QWidget* nextInTabOrder(const QWidget& from)
     return nullptr;
 }
 
+bool EnterKey::handle(QKeyEvent& event, const QWidget& form, const std::function<void()>& moveOn)
+{
+    if (event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter)
+        return false;
+    switch (press(form)) {
+    case EnterAction::None:
+        return false;
+    case EnterAction::MoveOn:
+        moveOn();
+        break;
+    case EnterAction::Pressed:
+        break;
+    }
+    event.accept();
+    return true;
+}
+
 QPushButton* defaultButton(const QWidget& form)
 {
     for (QPushButton* button : form.findChildren<QPushButton*>())

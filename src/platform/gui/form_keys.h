@@ -6,8 +6,10 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 class QEvent;
+class QKeyEvent;
 class QPushButton;
 
 namespace platform::gui {
@@ -26,6 +28,9 @@ public:
     // What Enter does; None as well when the control handed the focus on itself (a field whose
     // Enter moves to the next one), so that the form does not act a second time.
     EnterAction press(const QWidget& form);
+    // The form's keyPressEvent: does what Enter does, `moveOn` moving the focus to the next
+    // control; true (the event accepted) when the form acted.
+    bool handle(QKeyEvent& event, const QWidget& form, const std::function<void()>& moveOn);
 
 private:
     QPointer<QWidget> m_pressedIn;
