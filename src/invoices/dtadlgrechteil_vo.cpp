@@ -29,7 +29,7 @@ const FormSpec& DTADLGRECHTEIL_VO::spec()
 {
     static const FormSpec s{"dtadlgRuriTeil_VO", "", {0, 0}, {275, 200}, {"MS Shell Dlg", 8}, {
         {100, "TABCONTROL", Ctl::TabControl, "", {5, 7}, {261, 169}},
-        {101, "PSHENDE", Ctl::Button, "Schließen", {214, 180}, {53, 13}},
+        {101, "PSHENDE", Ctl::Button, "&Schließen", {214, 180}, {53, 13}},
         {102, "PSHDRUCKEN", Ctl::Button, "RECHNUNGS-ANZEIGE", {6, 179}, {96, 13}},
     }};
     return s;

@@ -122,6 +122,7 @@ DTARECHVERW::DTARECHVERW(WINSHELL* owner, std::unique_ptr<dbRURIVerw> invoices)
                               {"PSHINFO", &DTARECHVERW::PSHINFO}});
     this->invoices().GoTop();
     auto* combo = control<QComboBox>(QStringLiteral("CMBINDEX"));
+    setSearchField(control<FieldEdit>(QStringLiteral("SLESUCHE")));
     m_search = new OrderSearch(combo, control<FieldEdit>(QStringLiteral("SLESUCHE")), this->invoices(), searchOrders(),
                                [this](const SearchOrder& order, const QString& text) { return seek(order, text); });
     connect(combo, &QComboBox::activated, this, &DTARECHVERW::orderChosen);
@@ -273,12 +274,6 @@ void DTARECHVERW::orderChosen(int index)
         invoices().GoTop();
     else if (index == 1)
         invoices().GoBottom();
-}
-
-void DTARECHVERW::MENUCOMMAND(const QString& name)
-{
-    DTARECHVERW_VO::MENUCOMMAND(name);
-    control<FieldEdit>(QStringLiteral("SLESUCHE"))->setFocus();
 }
 
 void DTARECHVERW::refreshList()

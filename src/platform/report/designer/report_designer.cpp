@@ -1,6 +1,7 @@
 #include "platform/report/designer/report_designer.h"
 
 #include "platform/gui/message_service.h"
+#include "platform/gui/screen_fit.h"
 #include "platform/report/designer/design_preview.h"
 #include "platform/report/kit_report.h"
 #include "platform/report/preview_window.h"
@@ -83,7 +84,7 @@ ReportDesigner::ReportDesigner(const QString& dataFolder, QWidget* parent)
     connect(&m_document, &DesignDocument::changed, this, &ReportDesigner::updateCommands);
     updateTitle();
     updateCommands();
-    resize(1100, 760);
+    platform::gui::fitOnScreen(*this, QRect(QPoint(), QSize(1100, 760)));
 }
 
 QAction* ReportDesigner::command(const QString& text, const std::function<void()>& run, const QKeySequence& shortcut)
