@@ -101,6 +101,10 @@ Status writePdf(const Document& document, const QString& path, const QString& ti
         }
         painter.end();
     }
+    if (Status read = document.pages.status(); !read) {
+        file.cancelWriting();
+        return failed(QString::fromStdString(read.error().message));
+    }
     if (!file.commit())
         return failed(file.errorString());
     return success();
@@ -130,7 +134,7 @@ Status printDocument(const Document& document, QPrinter& printer, const QString&
         pages.paint(painter, i - 1, k);
     }
     painter.end();
-    return success();
+    return document.pages.status();
 }
 
 } // namespace platform::report
