@@ -53,7 +53,8 @@ bool fillInvoices(const QString& folder, int count)
     return t.close().ok();
 }
 
-// VmRSS (now) or VmHWM (peak since the last reset) of the process in megabytes.
+// A figure of /proc/self/status in megabytes: VmHWM (peak resident memory since the last reset),
+// RssAnon (the process's own memory now, without the mapped table files).
 double statusMegabytes(const char* name)
 {
     std::ifstream status("/proc/self/status");
@@ -84,7 +85,7 @@ int main(int argc, char** argv)
         std::cerr << "report_bench: cannot prepare the data folder " << errors.str() << "\n";
         return 1;
     }
-    const double before = statusMegabytes("VmRSS:");
+    const double before = statusMegabytes("RssAnon:");
     resetPeak();
 
     platform::report::KitReport report(
@@ -111,7 +112,7 @@ int main(int argc, char** argv)
         return 1;
     }
     auto document = std::make_shared<const platform::report::Document>(std::move(*laid));
-    const double afterLayout = statusMegabytes("VmRSS:");
+    const double afterLayout = statusMegabytes("RssAnon:");
     clock.restart();
     const platform::Status written =
         platform::report::writePdf(*document, folder + QStringLiteral("liste.pdf"), QStringLiteral("Rechnungsliste"));
@@ -130,17 +131,19 @@ int main(int argc, char** argv)
     QApplication::processEvents();
     preview->preview().lastPage();
     preview->preview().view().repaint();
-    const double previewOpen = statusMegabytes("VmRSS:");
+    const double previewOpen = statusMegabytes("RssAnon:");
     preview.reset();
+    report.Close();
     QApplication::processEvents();
-    const double closed = statusMegabytes("VmRSS:");
+    const double closed = statusMegabytes("RssAnon:");
 
     std::printf("invoices %d, pages %zu\n", invoices, pages);
     std::printf("layout %.3f s, pdf %.3f s, together %.3f s\n", layoutSeconds, pdfSeconds, layoutSeconds + pdfSeconds);
     std::printf("pages per second %.1f (layout %.1f, pdf %.1f)\n", pages / (layoutSeconds + pdfSeconds),
                 pages / layoutSeconds, pages / pdfSeconds);
-    std::printf("memory: %.1f MB before the report, peak %.1f MB, %.1f MB after the layout, %.1f MB with the "
-                "preview open, %.1f MB once it is closed\n",
-                before, statusMegabytes("VmHWM:"), afterLayout, previewOpen, closed);
+    std::printf("peak resident memory of the report %.1f MB (with the mapped table files)\n", statusMegabytes("VmHWM:"));
+    std::printf("own memory: %.1f MB before the report, %.1f MB after the layout, %.1f MB with the preview open, "
+                "%.1f MB once it is closed\n",
+                before, afterLayout, previewOpen, closed);
     return 0;
 }
