@@ -101,7 +101,7 @@ void PagePainter::paint(QPainter& painter, int index, double k) const
     painter.restore();
 }
 
-Status writePdf(const Document& document, const QString& path, const QString& title)
+Status writePdf(const Document& document, const QString& path, const QString& title, const PageProgress& progress)
 {
     const auto failed = [&](const QString& why) {
         return makeError(
@@ -123,10 +123,16 @@ Status writePdf(const Document& document, const QString& path, const QString& ti
         if (!painter.begin(&writer))
             return failed(QStringLiteral("der PDF-Schreiber startet nicht"));
         const PagePainter pages(document);
-        for (std::size_t i = 0; i < document.pages.size(); ++i) {
+        const int count = int(document.pages.size());
+        for (int i = 0; i < count; ++i) {
             if (i > 0)
                 writer.newPage();
-            pages.paint(painter, int(i), kPdfResolution / kMmPerInch);
+            pages.paint(painter, i, kPdfResolution / kMmPerInch);
+            if (progress && !progress(i + 1, count)) {
+                painter.end();
+                file.cancelWriting();
+                return makeError(ErrorCode::Unsupported, "Abgebrochen.");
+            }
         }
         painter.end();
     }
