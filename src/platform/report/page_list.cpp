@@ -11,7 +11,7 @@ namespace platform::report {
 namespace {
 
 // Records are kept in memory up to this many bytes; beyond it they go to the temporary file.
-constexpr qsizetype kTailBytes = 4 << 20;
+constexpr qsizetype kTailBytes = 256 << 10;
 
 } // namespace
 
@@ -59,7 +59,7 @@ Status PageList::spill()
     if (!m_file->seek(m_filed) || m_file->write(m_tail) != m_tail.size())
         return failed(m_file->errorString());
     m_filed += m_tail.size();
-    m_tail.clear();
+    m_tail.resize(0);  // keeps its room for the next records
     return success();
 }
 

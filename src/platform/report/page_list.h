@@ -1,6 +1,6 @@
 // The pages of a laid-out report, kept compact: each finished page is recorded as a display list of
 // bytes (page_codec_p.h) and read back into a Page only when it is painted or looked at. Once the
-// records pass a few megabytes they move to an unnamed temporary file, so a report of thousands of
+// records pass a quarter of a megabyte they move to an unnamed temporary file, so a report of thousands of
 // pages holds about as much memory as one of a few; the file goes when the pages go.
 //
 // A page read is kept among the last few read: the reference operator[] gives stays valid until
