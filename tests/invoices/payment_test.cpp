@@ -198,6 +198,24 @@ TEST_F(Payments, AnAmountBeyondItsFieldIsRefusedWhole)
     EXPECT_EQ(invoiceText(kInvoice, "I_BRU_RURI"), "119.00");
 }
 
+// The payment method goes into I_LEER2 (20 characters): typing stops there with a tone, so a
+// booking never fails half way on a method too long and leaves its amount in the line to be booked
+// a second time.
+TEST_F(Payments, ThePaymentMethodStopsAtItsFieldsWidth)
+{
+    TABRECHVERW_EDIT1& page = window->editPage();
+    auto* art = page.control<FieldEdit>(QStringLiteral("SLEART"));
+    art->setFocus();
+    QTest::keyClicks(art, QStringLiteral("Überweisung auf Konto 1234567890"));
+    EXPECT_EQ(art->text().toStdString(), "Überweisung auf Kont");
+    EXPECT_EQ(messages.beeps(), 12);
+    page.control<FieldEdit>(QStringLiteral("SLEZAHLDAT"))->setText(QStringLiteral("15.03.2024"));
+    page.control<FieldEdit>(QStringLiteral("SLEZAHLUNG"))->setText(QStringLiteral("50"));
+    page.PSHBUCHEN();
+    EXPECT_EQ(state().toStdString(), "50.00 / 69.00 / Überweisung auf Kont / 15.03.2024");
+    EXPECT_TRUE(page.control<FieldEdit>(QStringLiteral("SLEZAHLUNG"))->text().isEmpty());
+}
+
 TEST_F(Payments, TheBookingLineIsEmptiedWhenTheInvoiceChanges)
 {
     addInvoice(invoiceNumber(2), {{"I_WAEHRUNG", "CHF"}});
