@@ -115,6 +115,7 @@ bool APP::prepare()
                                                 + QStringLiteral("\r\nDas Programm wird verlassen."));
         return false;
     }
+    MaintenanceRoutines::standard().recoverTakeover();
     if (!CHECKPFAD())
         return false;
     DBFPRUEF check(QStringLiteral("ALLE"), false, false);
