@@ -70,6 +70,17 @@ protected:
     {
         return dialog.findChild<QLabel*>("SLEALTVERDBF")->text();
     }
+    // The first start on the new folder makes its first user.
+    void expectFirstUser()
+    {
+        m_messages.expectDialog("dDlgUserErtst_VO", [](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>("SLEUSER")->setText("chef");
+            dialog.findChild<QLineEdit*>("SLEPW")->setText("geheim");
+            dialog.findChild<QLineEdit*>("SLEPW1")->setText("geheim");
+            dialog.findChild<QPushButton*>("PSHOK")->click();
+        });
+        m_messages.expectBox("WICHTIG!", "   Eingabe war erfolgreich. \r\nBitte User und Passwort merken.");
+    }
 
     TempDataFolder m_userData;
     std::optional<std::string> m_previousData;
@@ -177,13 +188,7 @@ TEST_F(TakeoverDialog, MainWindowAsksForTheTakeoverWhichRunsAfterItClosed)
     writeCommands(structureCommands());
     MaintenanceRoutines::standard().setTakeover(runTakeover);
     {
-        m_messages.expectDialog("dDlgUserErtst_VO", [](QDialog& dialog) {
-            dialog.findChild<QLineEdit*>("SLEUSER")->setText("chef");
-            dialog.findChild<QLineEdit*>("SLEPW")->setText("geheim");
-            dialog.findChild<QLineEdit*>("SLEPW1")->setText("geheim");
-            dialog.findChild<QPushButton*>("PSHOK")->click();
-        });
-        m_messages.expectBox("WICHTIG!", "   Eingabe war erfolgreich. \r\nBitte User und Passwort merken.");
+        expectFirstUser();
         APP app;
         ASSERT_TRUE(app.prepare());
         m_messages.expectBox("INFO!", "Das Programm wird nach dem Datenupdate verlassen!");
@@ -268,13 +273,7 @@ TEST_F(TakeoverDialog, TheStartAfterATakeoverKilledMidwayPutsTheFolderBackAndSay
                                                                    "fertig war.\r\nDer Datenordner wurde in den Stand vor der "
                                                                    "Übernahme zurückgesetzt.\r\n\r\nBitte wiederholen Sie die "
                                                                    "Datenübernahme!"));
-    m_messages.expectDialog("dDlgUserErtst_VO", [](QDialog& dialog) {
-        dialog.findChild<QLineEdit*>("SLEUSER")->setText("chef");
-        dialog.findChild<QLineEdit*>("SLEPW")->setText("geheim");
-        dialog.findChild<QLineEdit*>("SLEPW1")->setText("geheim");
-        dialog.findChild<QPushButton*>("PSHOK")->click();
-    });
-    m_messages.expectBox("WICHTIG!", "   Eingabe war erfolgreich. \r\nBitte User und Passwort merken.");
+    expectFirstUser();
     {
         APP app;
         EXPECT_TRUE(app.prepare());
