@@ -9,12 +9,12 @@
 #include "invoices/dtadlgrechart_edit.h"
 #include "invoices/dtadlgserie.h"
 #include "invoices/invoice_register.h"
-#include "invoices/invoice_searches.h"
 #include "invoices/ruri_del_mehr.h"
 #include "orders/auf_ruri.h"
 #include "orders/dlgblitzpos.h"
 #include "orders/fixed_point.h"
 #include "orders/kopiereinartikeldatenbank.h"
+#include "orders/order_prints.h"
 #include "platform/gui/caption_fit.h"
 #include "platform/gui/field_edit.h"
 #include "platform/gui/field_text.h"
@@ -29,8 +29,6 @@
 #include "util/dlgauswahl.h"
 #include "util/dlgstring.h"
 #include "util/filldlg.h"
-#include "util/getsysdbf.h"
-#include "util/global_store.h"
 #include "util/rtrim.h"
 
 #include <QAction>
@@ -82,12 +80,6 @@ const PositionKind& takenPositions()
     return kind;
 }
 
-QString globalText(const char* name)
-{
-    const platform::runtime::Value value = GETGLOBAL(name);
-    return value.type() == platform::runtime::ValueType::Text ? QString::fromStdString(value.asText()) : QString();
-}
-
 } // namespace
 
 DTARECHVERW::DTARECHVERW(WINSHELL* owner, std::unique_ptr<dbRURIVerw> invoices)
@@ -131,6 +123,7 @@ DTARECHVERW::DTARECHVERW(WINSHELL* owner, std::unique_ptr<dbRURIVerw> invoices)
                               {"PSHINFO", &DTARECHVERW::PSHINFO}});
     this->invoices().GoTop();
     auto* combo = control<QComboBox>(QStringLiteral("CMBINDEX"));
+    setSearchField(control<FieldEdit>(QStringLiteral("SLESUCHE")));
     m_search = new OrderSearch(combo, control<FieldEdit>(QStringLiteral("SLESUCHE")), this->invoices(), searchOrders(),
                                [this](const SearchOrder& order, const QString& text) { return seek(order, text); });
     connect(combo, &QComboBox::activated, this, &DTARECHVERW::orderChosen);
@@ -284,12 +277,6 @@ void DTARECHVERW::orderChosen(int index)
         invoices().GoBottom();
 }
 
-void DTARECHVERW::MENUCOMMAND(const QString& name)
-{
-    DTARECHVERW_VO::MENUCOMMAND(name);
-    control<FieldEdit>(QStringLiteral("SLESUCHE"))->setFocus();
-}
-
 void DTARECHVERW::refreshList()
 {
     listPage().grid()->refresh();
@@ -356,15 +343,7 @@ void DTARECHVERW::PSHDRUCKEN(const QString& kind)
     if (nummer.isEmpty())
         return;
     recalculate();
-    const QString scope = QStringLiteral("3_RURI_PAU_1");
-    PrintRequest request({scope, QStringLiteral("Drucke - ") + scope.mid(2),
-                          invoiceNumberSearches(),
-                          QStringList{PrintRequest::variable("Bilder_Pfad", globalText("BILDER")),
-                                      PrintRequest::variable("cHallo", QStringLiteral("Hallo Welt")),
-                                      PrintRequest::variable("cLEER", QStringLiteral("Hallo Welt")),
-                                      PrintRequest::variable("cNORMAL", GETSYSDBF(QStringLiteral("S_SLANG2")).toText()),
-                                      PrintRequest::variable("cFA", globalText("LANGTITEL"))}});
-    request.setSearchParameters({platform::runtime::Value::text(nummer.leftJustified(9).toStdString())});
+    const PrintRequest request = OrderPrints::invoice(nummer.leftJustified(9));
     if (owner())
         owner()->SYSDRUCK(request, kind);
     // The edit page shows what the print wrote (the invoice date).

@@ -42,7 +42,6 @@ public:
     void PSHDRUCKEN(const QString& kind);
     void PSHDRUCKEZEZEDAZO() { PSHDRUCKEN(QStringLiteral("RECHNUNG")); }
     void PSHDRUCKELIEFERSCHEIN() { PSHDRUCKEN(QStringLiteral("LIEFERSCHEIN")); }
-    void MENUCOMMAND(const QString& name) override;
     void CHANGE_EDITWIN();
 
     // The turnover overview and the invoice lists.

@@ -99,6 +99,7 @@ DTAMIET_AUFT::DTAMIET_AUFT(WINSHELL* owner, std::unique_ptr<dbMiet_Auf> orders)
                                {"PSHANG_KOP", &DTAMIET_AUFT::PSHANG_KOP},
                                {"PSHAUFT_BUCH", &DTAMIET_AUFT::PSHAUFT_BUCH}});
     auto* field = control<FieldEdit>(QStringLiteral("SLESUCHE"));
+    setSearchField(field);
     m_search = new OrderSearch(control<QComboBox>(QStringLiteral("CMBINDEX")), field, this->orders(), searchOrders(),
                                [this](const SearchOrder& order, const QString& text) { return seek(order, text); });
     ABGELAUFEN();
@@ -215,12 +216,6 @@ bool DTAMIET_AUFT::seek(const SearchOrder& order, const QString& text)
 void DTAMIET_AUFT::restoreIndex()
 {
     orders().SETORDER(m_search->order().tag);
-}
-
-void DTAMIET_AUFT::MENUCOMMAND(const QString& name)
-{
-    DTAMIET_AUFT_VO::MENUCOMMAND(name);
-    control<FieldEdit>(QStringLiteral("SLESUCHE"))->setFocus();
 }
 
 void DTAMIET_AUFT::CHANGE_EDITWIN()

@@ -17,6 +17,9 @@ namespace orders {
 namespace {
 
 constexpr int kNameWidth = 40;
+// The register has no field of its own for the billed period; it lies in two spare date fields.
+constexpr const char* kPeriodFrom = "I_EXPORT";
+constexpr const char* kPeriodTo = "I_IMPORT";
 
 // Order head -> register record: customer, remark and the totals computed just before.
 const std::vector<db::FieldCopy>& headToRegister()
@@ -56,6 +59,9 @@ public:
             {"I_RURI_MOD", QStringLiteral("NORMAL")},
             {"I_LEER6", QStringLiteral("-Gutschrift")},
             {"I_WAEHRUNG", currency},
+            // The period billed stays with the invoice: a standing order moves on to its next one.
+            {kPeriodFrom, head.A_BEGINN.value()},
+            {kPeriodTo, head.A_STILLEG.value()},
         };
         bool written = true;
         for (const auto& [field, value] : values)

@@ -22,6 +22,7 @@
 
 #include <QFile>
 #include <QMenu>
+#include <utility>
 
 using db::SysDruckNames;
 using platform::dataserver::FieldValue;
@@ -66,6 +67,25 @@ QString scopeKey(const QString& value)
     return value.left(kScopeWidth).leftJustified(kScopeWidth, QLatin1Char(' ')).toUpper();
 }
 
+// The caption names what the user prints. A request captioned with its scope, the name of a table
+// ("Miet_Auft", "Drucke - RURI_PAU_1"), is captioned with its documents instead.
+QString captionOf(const PrintRequest& request)
+{
+    static const std::pair<const char*, const char*> kDocuments[] = {
+        {"MIET_AUFT", "Angebot oder Auftrag drucken"},
+        {"RURI_PAU_1", "Rechnung drucken"},
+        {"PAUSCHAL1", "Rechnungen des Auftrags drucken"},
+    };
+    const QString caption = request.caption(QStringLiteral(" D R U C K M E N Ü "));
+    const QString scope = request.scopeValue().trimmed();
+    if (scope.isEmpty() || (!caption.contains(QLatin1Char('_')) && !caption.endsWith(scope, Qt::CaseInsensitive)))
+        return caption;
+    for (const auto& [document, title] : kDocuments)
+        if (scope.compare(QLatin1String(document), Qt::CaseInsensitive) == 0)
+            return QString::fromUtf8(title);
+    return caption;
+}
+
 } // namespace
 
 DTADLGDRUCK::DTADLGDRUCK(WINSHELL* owner, const PrintRequest& request, const QString& kind)
@@ -78,7 +98,7 @@ DTADLGDRUCK::DTADLGDRUCK(WINSHELL* owner, const PrintRequest& request, const QSt
                               {"PSHSTATUSWECHSEL", &DTADLGDRUCK::PSHSTATUSWECHSEL},
                               {"PSHVORLAGE", &DTADLGDRUCK::PSHVORLAGE}});
     setDefaultCommand(QStringLiteral("PSHDRUCKEN"));
-    setWindowTitle(m_request.caption(QStringLiteral(" D R U C K M E N Ü ")));
+    setWindowTitle(captionOf(m_request));
     SCOPE_ANZEIGE(false);
     m_bereich = sysDruck().EoF() ? QString() : sysDruck().D_INDEX_2.value().toText().trimmed();
     if (!m_bereich.startsWith(QLatin1String("ANGEBOT")) && !m_bereich.startsWith(QLatin1String("RECHNUNG"))) {

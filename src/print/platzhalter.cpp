@@ -1,5 +1,6 @@
 #include "print/platzhalter.h"
 
+#include "db/base/datafolder.h"
 #include "db/documents/dbbestaeti.h"
 #include "db/documents/dbmiet_auf.h"
 #include "db/documents/dbruriverw.h"
@@ -10,6 +11,7 @@
 #include "util/file_names.h"
 #include "util/temp_names.h"
 
+#include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <optional>
@@ -154,9 +156,15 @@ QStringList PLATZHALTER::_ARRAY_PLATZHALTER(const QString& kind)
     return placeholders;
 }
 
+QString PLATZHALTER::folderOf(const QString& setting)
+{
+    const QString folder = QString::fromStdString(platform::os::fromWindowsPath(setting.trimmed().toStdString()));
+    return folder.isEmpty() || !QDir::isRelativePath(folder) ? folder : db::dataFolder() + folder;
+}
+
 QString PLATZHALTER::_CHECK_PFAD(const QString& folder)
 {
-    QString checked = QString::fromStdString(platform::os::fromWindowsPath(folder.trimmed().toStdString()));
+    QString checked = folderOf(folder);
     if (checked.isEmpty())
         return {};
     if (!checked.endsWith(QLatin1Char('/')))

@@ -9,6 +9,7 @@
 #include "platform/gui/tab_pages.h"
 
 #include <memory>
+#include <vector>
 
 class DataForm {
 public:
@@ -35,11 +36,15 @@ public:
     // that is no value of its field (a date that does not exist) is refused with a box, and nothing
     // is written.
     bool SAVEWIN();
+    // True while a bound control holds what the user typed and SAVEWIN has not written yet.
+    bool pending() const;
 
     // Flags each button of the form and its pages that has no command (a misspelt name).
     void checkButtons(const platform::gui::FormControls& own, const platform::gui::CommandHost& host) const;
 
 private:
+    std::vector<platform::gui::BoundFields*> boundFields() const;
+
     std::unique_ptr<DBGRUNDSERVER> m_table;
     platform::gui::CommandTable m_commands;
     std::unique_ptr<platform::gui::BoundFields> m_fields;

@@ -65,3 +65,34 @@ void ShellBackground::arrange(Qt::Orientation orientation)
         }
     }
 }
+
+namespace {
+
+// A window's content that wants a given size, to measure a frame around.
+class SizedContent : public QWidget {
+public:
+    explicit SizedContent(QSize size) : m_size(size) {}
+    QSize sizeHint() const override { return m_size; }
+
+private:
+    QSize m_size;
+};
+
+} // namespace
+
+QSize ShellBackground::frameAround(QSize content) const
+{
+    // A frame draws its title and border only inside an area: a probe area of the same style.
+    QMdiArea probe;
+    probe.setStyle(style());
+    return probe.addSubWindow(new SizedContent(content))->sizeHint();
+}
+
+void ShellBackground::fitInside(QMdiSubWindow& frame) const
+{
+    const QSize area = viewport()->size();
+    const QSize size = frame.sizeHint().boundedTo(area);
+    frame.resize(size);
+    frame.move(std::clamp(frame.x(), 0, std::max(0, area.width() - size.width())),
+               std::clamp(frame.y(), 0, std::max(0, area.height() - size.height())));
+}

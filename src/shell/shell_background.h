@@ -21,6 +21,12 @@ public:
     void arrangeSideBySide();
     void arrangeOneBelowOther();
 
+    // The size of the frame around a window of `content` size, with its title bar.
+    QSize frameAround(QSize content) const;
+    // Puts a window's frame inside the area: as large as its window wants, but no larger than the
+    // area, and wholly in view.
+    void fitInside(QMdiSubWindow& frame) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     // The gradient follows the height: a size change repaints the whole area.

@@ -1,6 +1,7 @@
 #include "tools/telv_install.h"
 
 #include "admin/program_folders.h"
+#include "admin/programminfo.h"
 #include "db/base/dbfpruef.h"
 #include "db/base/dbpw_vo.h"
 #include "db/base/dbsys_vo.h"
@@ -15,6 +16,7 @@
 #include "platform/dbf/file_finder.h"
 #include "platform/dbf/table.h"
 #include "tools/demo_data.h"
+#include "util/getsysdbf.h"
 #include "util/global_store.h"
 #include "util/ini_file.h"
 #include "util/version.h"
@@ -140,8 +142,12 @@ int TelvInstall::install(const QString& folder, int stations)
         return fail("cannot write the VAT rates, units, salutations and holidays of " + folder.toStdString());
     if (!db::installSettingsRecords(folder))
         return fail("cannot write the dunning levels and letter places of " + folder.toStdString());
+    if (!db::installPrintOptions(folder))
+        return fail("cannot write the print options of " + folder.toStdString());
     if (!db::installPrintDefinitions(folder))
         return fail("cannot write the print definitions into " + folder.toStdString());
+    if (!writePdfSettings(folder))
+        return fail("cannot write the PDF folder and file names into " + folder.toStdString());
     return writeReportFiles(folder) ? kOk : kUsageOrFileError;
 }
 
@@ -230,6 +236,27 @@ bool TelvInstall::writeSettingsRecord(const QString& folder)
                && t.putText("S_LEER10", ZADODEDUROZU_EXE_VERSION()).ok();
     });
     return written && table->close().ok();
+}
+
+// Every document kind writes its PDF files into the folder "PDF" of the data folder, named by its
+// number and customer, so that the first PDF print of a new folder succeeds.
+bool TelvInstall::writePdfSettings(const QString& folder)
+{
+    const QString pdf = QString::fromLatin1(kPdfFolderName);
+    if (!QDir().mkpath(folder + pdf))
+        return false;
+    static const std::pair<const char*, const char*> kTemplates[] = {
+        {"S_PDFANAM", "Angebot <<ANGEB_NR>> <<KUND_NAM>>"},
+        {"S_PDFBNAM", "Auftragsbestätigung <<RURI_NR>> <<BEST_KUND_NAM>>"},
+        {"S_PDFLNAM", "Lieferschein <<LIEFERSCH_NR>> <<LIEFERSCH_KUND_NAM>>"},
+        {"S_PDFRNAM", "Rechnung <<RURI_NR>> <<KUND_NAM>>"},
+    };
+    bool written = true;
+    for (const char* field : {"S_PDFAPFAD", "S_PDFBPFAD", "S_PDFLPFAD", "S_PDFRPFAD"})
+        written = written && PUTSYSDBF(QString::fromLatin1(field), pdf);
+    for (const auto& [field, name] : kTemplates)
+        written = written && PUTSYSDBF(QString::fromLatin1(field), QString::fromUtf8(name));
+    return written;
 }
 
 int TelvInstall::fail(const std::string& message)

@@ -9,6 +9,8 @@
 #include "db/documents/dbruri_art.h"
 #include "platform/gui/field_edit.h"
 
+#include "keyboard.h"
+
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -140,6 +142,24 @@ TEST_F(PositionDialogTest, TheMarkupOnThePurchasePriceGivesTheSalesPrice)
         EXPECT_EQ(dialog.control<FieldEdit>(QStringLiteral("SLEAUF"))->text(), "12,500");
         dialog.PSHENDE();
     });
+}
+
+TEST_F(PositionDialogTest, EnterAfterTheQuantityMovesOnAndLeavesThePriceAlone)
+{
+    settings({{"S_P_RAB", 10.0}});
+    addPosition(kOrder, 1, {{"A_PREIS", 89.0}, {"A_AKT_BEST", 45.0}});
+    edit([](DTADLGAUFPOS& dialog) {
+        ASSERT_TRUE(telv::test::showActive(dialog));
+        EXPECT_EQ(telv::test::focused(), "A_ANZAHL") << "the quantity, the first field of the form";
+        telv::test::typeKeys(QStringLiteral("2"));
+        telv::test::press(Qt::Key_Return);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.control<FieldEdit>(QStringLiteral("A_PREIS"))->text(), "89,00") << "no markup applied";
+        EXPECT_EQ(telv::test::focused(), "A_TEXT") << "the next field of the form";
+        telv::test::press(Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_EQ(position({"A_ANZAHL", "A_PREIS"}), (StoredRecord{{"A_ANZAHL", "2.00"}, {"A_PREIS", "89.00"}}));
 }
 
 TEST_F(PositionDialogTest, TheGrossHelperSetsTheSalesPriceUnlessItGivesNothing)

@@ -87,6 +87,8 @@ TEST_F(InvoiceFromOrder, TheNewInvoiceCarriesTheOrdersCustomerTotalsAndPositions
         {"I_BEMERK", QStringLiteral("Anlieferung Tor 2").leftJustified(200)},
         {"I_ERSTELLT", Date::today()},
         {"I_RURI_DAT", Date()},
+        {"I_EXPORT", Date::fromYmd(2011, 3, 1)},
+        {"I_IMPORT", Date::fromYmd(2011, 3, 31)},
         {"I_BRU_RURI", 40.44},
         {"I_NET_RURI", 34.99},
         {"I_1_MWST", 0.19},

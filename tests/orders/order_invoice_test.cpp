@@ -275,7 +275,9 @@ TEST_F(OrderInvoicing, ThePrintRequestsCarryNumbersAndSettingsAsValues)
 {
     // A settings text with every kind of quote stays one text.
     const QString odd = QStringLiteral("Preis \"netto\" ['x'] + Str(1)").leftJustified(100);
-    settings({{"S_SLANG1", odd}, {"S_N3", 19.0}, {"S_STR9", "EUR"}});
+    // The invoice text of the settings: an invoice printed when it is made reads as every reprint.
+    const QString invoiceText = QStringLiteral("Wir berechnen Ihnen wie folgt:").leftJustified(150);
+    settings({{"S_SLANG1", odd}, {"S_SLANG2", invoiceText}, {"S_N3", 19.0}, {"S_STR9", "EUR"}});
     addInvoiceableOrder(42, {{"A_KUN_NR", "00001"}});
     open(42);
     window->PSHDRUCKEN();
@@ -301,8 +303,8 @@ TEST_F(OrderInvoicing, ThePrintRequestsCarryNumbersAndSettingsAsValues)
          orderNumber(42)},
         {"3_RURI_PAU_1", "Drucke - RURI_PAU_1",
          {" RECHVERW.I_RECHNUM = ? ", " ? ", " (RECHVERW.I_RECHNUM = ?)", "ALLES", " RECHVERW.I_RECHNUM = ? "},
-         {"Bilder_Pfad; \"" + pictures + "\" ", "cHallo; \"Hallo Welt\" ", "cLEER; \"Hallo Welt\" ", "cNORMAL; \"\" ",
-          "cFA; \"Telv - Zezedazo\" "},
+         {"Bilder_Pfad; \"" + pictures + "\" ", "cHallo; \"Hallo Welt\" ", "cLEER; \"Hallo Welt\" ",
+          "cNORMAL; \"" + invoiceText + "\" ", "cFA; \"Telv - Zezedazo\" "},
          "000000123"},
     };
     for (const auto& [request, e] : {std::pair{printed.at(0).request, expected[0]}, std::pair{printed.at(2).request, expected[1]}}) {

@@ -165,6 +165,8 @@ TEST_F(PrintOptions, AnUnknownKindEndsBeforeItIsShownAndAMissingRecordShowsTheDe
         options.control<QCheckBox>(QStringLiteral("CHKLOGO"))->setChecked(true);
         options.PSHOK();
     }, true));
+    // The choice is not dropped: the record is made for it.
+    EXPECT_EQ(stored("RK_04"), QStringLiteral("111100111"));
     // The window's close box answers like "Abbruch".
     EXPECT_FALSE(run(QStringLiteral("RECHNUNG"), [](DLGRECH_UNI& options) { options.close(); }));
 }

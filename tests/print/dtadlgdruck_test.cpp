@@ -54,6 +54,21 @@ protected:
     }
 };
 
+TEST_F(DruckDialog, TheCaptionNamesWhatIsPrintedNeverATable)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"1_KUNDE", "Kundendrucke"},
+        {"1_MIET_AUFT", "Angebot oder Auftrag drucken"},
+        {"3_RURI_PAU_1", "Rechnung drucken"},
+        {"1_PAUSCHAL1", "Rechnungen des Auftrags drucken"},
+    };
+    for (const auto& [scope, caption] : cases) {
+        auto dialog = openDialog(requestFor(QString::fromLatin1(scope), QStringLiteral("000000123")));
+        ASSERT_NE(dialog, nullptr) << scope;
+        EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(caption)) << scope;
+    }
+}
+
 TEST_F(DruckDialog, TheRequestsScopeIsListedAndTheFullDisplayShowsItsArea)
 {
     auto customers = openDialog(requestFor(QStringLiteral("1_KUNDE"), QStringLiteral("00042")));
@@ -83,7 +98,7 @@ TEST_F(DruckDialog, TheRequestsScopeIsListedAndTheFullDisplayShowsItsArea)
         int area;
     };
     for (const Case& c : {Case{"1_MIET_ART", 2, 2}, Case{"1_MIET_AUFT", 2, 2}, Case{"3_RURI_PAU_1", 4, 6},
-                          Case{"1_PAUSCHAL1", 2, 0}, Case{"2_ZEZEDAZOSINFO", 5, 0}}) {
+                          Case{"1_PAUSCHAL1", 2, 0}, Case{"2_RECHNUNGSINFO", 5, 0}}) {
         auto dialog = openDialog(scoped(QString::fromLatin1(c.key)));
         EXPECT_EQ(listed(*dialog).size(), c.scoped) << c.key;
         dialog->CHK_ANZEIGE()->click();

@@ -155,6 +155,9 @@ TEST_F(Platzhalter, TheFolderMustTakeAFileAndGetsItsSeparator)
     EXPECT_EQ(name(PLATZHALTER::kZezedazo, QStringLiteral("<<RURI_NR>>"), QStringLiteral("000000123"), withoutSeparator),
               QStringLiteral("000000123.PDF"));
     EXPECT_TRUE(QDir(pdfFolder()).entryList(QDir::Files).isEmpty());  // the test file is gone again
+    // A relative folder, as the installer names its folder "PDF", lies in the data folder.
+    EXPECT_EQ(name(PLATZHALTER::kZezedazo, QStringLiteral("<<RURI_NR>>"), QStringLiteral("000000123"), QStringLiteral("pdf")),
+              QStringLiteral("000000123.PDF"));
     for (const QString& bad : {QString(), folder() + QStringLiteral("fehlt/"), QStringLiteral("   ")}) {
         m_messages.expectBox(QStringLiteral("ACHTUNG!"), kFolderMessage + kAfterMessage);
         EXPECT_EQ(name(PLATZHALTER::kZezedazo, QStringLiteral("<<RURI_NR>>"), QStringLiteral("000000123"), bad),

@@ -4,11 +4,13 @@
 #include "shell/shell_child_window.h"
 #include "shell/winshell.h"
 
+#include "keyboard.h"
 #include "scripted_message_service.h"
 #include "temp_data_folder.h"
 #include "util/global_store.h"
 
 #include <QAction>
+#include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -204,6 +206,34 @@ TEST_F(WinShellTest, MenuShowsEveryItemAndDisablesThoseWhoseWindowIsNotThereYet)
     EXPECT_EQ(end->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
     ASSERT_NE(shell.menu().popup(29292), nullptr);
     EXPECT_EQ(shell.menu().popup(29292)->actions().size(), 2);
+}
+
+// The letters of a menu's items as Alt or the open menu reach them; a second holder is named.
+void expectOwnLetters(const QWidget& menu, const QString& name)
+{
+    QHash<QChar, QString> holders;
+    for (QAction* action : menu.actions()) {
+        if (action->isSeparator())
+            continue;
+        const QChar letter = telv::test::mnemonicLetter(action->text());
+        if (!letter.isNull()) {
+            EXPECT_FALSE(holders.contains(letter)) << name.toStdString() << ": " << action->text().toStdString() << " and "
+                                                   << holders.value(letter).toStdString();
+            holders.insert(letter, action->text());
+        }
+        if (QMenu* sub = action->menu())
+            expectOwnLetters(*sub, action->text());
+    }
+}
+
+TEST_F(WinShellTest, EachMenuReachesEveryItemByALetterOfItsOwn)
+{
+    WINSHELL shell;
+    expectOwnLetters(*shell.menuBar(), QStringLiteral("Menüleiste"));
+    // The forms' letters stay where nothing collides.
+    EXPECT_EQ(shell.menu().actions(QStringLiteral("AUFTRAGSSUCHE")).value(0)->text(), "&Angebote-Aufträge");
+    EXPECT_EQ(shell.menu().actions(QStringLiteral("KUNDENVERWALTUNG")).value(0)->text(), "&Kundenverwaltung");
+    EXPECT_NE(telv::test::mnemonicLetter(shell.menu().actions(QStringLiteral("MIETARTIKEL")).value(0)->text()), QChar(u'a'));
 }
 
 // One test: the help folder lies beside the test program, where a parallel test would see it.

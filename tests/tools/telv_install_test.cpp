@@ -217,6 +217,23 @@ TEST_F(FreshDataFolder, PrintDefinitionsAndTheirReportFilesComeWithTheInstallati
         EXPECT_FALSE(file(report).empty()) << report;
 }
 
+TEST_F(FreshDataFolder, PrintOptionsAndPdfFilesOfEveryDocumentComeWithTheInstallation)
+{
+    // One record of print options: every kind with the default options, dunning letters previewed.
+    const ProgramRun options = dbftool({QStringLiteral("list"), QString::fromStdString(file("Kopf_FUS.DBF")),
+                                        QStringLiteral("--fields"), QStringLiteral("AK_04,RK_04,BK_04,LK_04,RF_02")});
+    EXPECT_EQ(options.out, "1\t011100111\t011100111\t011100111\t011100111\tJA\n");
+    // Every kind writes into the folder "PDF" of the data folder, named by number and customer.
+    EXPECT_TRUE(std::filesystem::is_directory(s_folder->withSeparator() + "PDF/"));
+    const std::string pdf = "PDF";
+    const ProgramRun settings =
+        dbftool({QStringLiteral("list"), QString::fromStdString(file("SYSdbf.DBF")), QStringLiteral("--fields"),
+                 QStringLiteral("S_PDFAPFAD,S_PDFANAM,S_PDFBPFAD,S_PDFLPFAD,S_PDFLNAM,S_PDFRPFAD,S_PDFRNAM")});
+    EXPECT_EQ(settings.out, "1\t" + pdf + "\tAngebot <<ANGEB_NR>> <<KUND_NAM>>\t" + pdf + "\t" + pdf
+                                + "\tLieferschein <<LIEFERSCH_NR>> <<LIEFERSCH_KUND_NAM>>\t" + pdf
+                                + "\tRechnung <<RURI_NR>> <<KUND_NAM>>\n");
+}
+
 TEST_F(FreshDataFolder, AFolderThatHoldsASettingsTableIsLeftAlone)
 {
     const std::string before = bytes(file("SYSdbf.DBF"));

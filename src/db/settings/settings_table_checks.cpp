@@ -23,17 +23,22 @@ void registerSettingsTableChecks(CheckRegistry& registry)
 {
     for (const TableSchema* schema : settingsTables()) {
         if (schema == &dbM_Frist_VO::schema()) {
-            registry.add(QString::fromStdString(schema->table), checkDunningLevels);
+            registry.add(QString::fromStdString(schema->table), checkDunningLevels, schema);
             continue;
         }
         // Without tags the usual check creates and packs, and has no index to build. The print
         // definitions of an older folder get the current kind words.
-        const bool definitions = schema == &dbSYSDRUCK_VO::schema();
-        registry.add(QString::fromStdString(schema->table), [schema, definitions](DBFPRUEF& check, bool reindex, bool pack) {
-            check.CheckTable(*schema, reindex, pack);
-            if (definitions)
-                renameFormerKindWords(dataFolder());
-        });
+        if (schema == &dbSYSDRUCK_VO::schema()) {
+            registry.add(
+                QString::fromStdString(schema->table),
+                [schema](DBFPRUEF& check, bool reindex, bool pack) {
+                    check.CheckTable(*schema, reindex, pack);
+                    renameFormerKindWords(dataFolder());
+                },
+                schema);
+            continue;
+        }
+        registry.addTable(QString::fromStdString(schema->table), *schema);
     }
 }
 
