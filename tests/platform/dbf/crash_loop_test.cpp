@@ -341,54 +341,66 @@ Operation change(std::uint32_t recno, Rec r)
         [recno, r](State& s) { (*s)[recno - 1] = r; });
 }
 
+// Records appended one after another into an empty table.
+Scenario appends()
+{
+    Scenario s;
+    s.setup = create;
+    s.start = std::vector<Rec>{};
+    for (const Rec& r : filled(kRecords))
+        for (Operation& op : appendOf(r))
+            s.operations.push_back(std::move(op));
+    return s;
+}
+
+// Records changed one after another, keys and memos.
+Scenario commits()
+{
+    Scenario s;
+    const std::vector<Rec> records = filled(kRecords);
+    s.setup = [records](const std::string& path) { fill(path, records); };
+    s.start = records;
+    for (int i = 1; i <= kRecords; ++i) {
+        const auto recno = std::uint32_t((i * 7) % kRecords + 1);
+        s.operations.push_back(change(recno, {"New" + std::to_string(kRecords - i), 100 - i, memoFor(i, 1), false}));
+    }
+    return s;
+}
+
+// A pack of a table with deleted records.
+Scenario pack()
+{
+    Scenario s;
+    const std::vector<Rec> records = filled(kRecords);
+    s.setup = [records](const std::string& path) { fill(path, records); };
+    s.start = records;
+    s.operations.push_back(onTable(true, TableMaintenance::pack, [](State& state) {
+        std::erase_if(*state, [](const Rec& r) { return r.deleted; });
+    }));
+    return s;
+}
+
 } // namespace
 
 TEST_F(CrashLoopTest, AppendWithMemosAndIndexIsAllOrNothing)
 {
-    Scenario s;
-    s.setup = create;
-    s.start = std::vector<Rec>{};
-    for (const Rec& r : filled(kRecords))
-        for (Operation& op : appendOf(r))
-            s.operations.push_back(std::move(op));
-    everyStop(s);
-}
-
-TEST_F(CrashLoopTest, PowerLossDuringAppendsLeavesAWholeEarlierTable)
-{
-    Scenario s;
-    s.setup = create;
-    s.start = std::vector<Rec>{};
-    for (const Rec& r : filled(kRecords))
-        for (Operation& op : appendOf(r))
-            s.operations.push_back(std::move(op));
-    killLoop(s, 1, FaultEnv::Action::PowerLoss);
-}
-
-TEST_F(CrashLoopTest, PowerLossDuringCommitsLeavesAWholeEarlierTable)
-{
-    Scenario s;
-    const std::vector<Rec> records = filled(kRecords);
-    s.setup = [records](const std::string& path) { fill(path, records); };
-    s.start = records;
-    for (int i = 1; i <= kRecords; ++i) {
-        const auto recno = std::uint32_t((i * 7) % kRecords + 1);
-        s.operations.push_back(change(recno, {"New" + std::to_string(kRecords - i), 100 - i, memoFor(i, 1), false}));
-    }
-    killLoop(s, 1, FaultEnv::Action::PowerLoss);
+    everyStop(appends());
 }
 
 TEST_F(CrashLoopTest, CommitOfChangedKeysAndMemosLandsWhole)
 {
-    Scenario s;
-    const std::vector<Rec> records = filled(kRecords);
-    s.setup = [records](const std::string& path) { fill(path, records); };
-    s.start = records;
-    for (int i = 1; i <= kRecords; ++i) {
-        const auto recno = std::uint32_t((i * 7) % kRecords + 1);
-        s.operations.push_back(change(recno, {"New" + std::to_string(kRecords - i), 100 - i, memoFor(i, 1), false}));
-    }
-    everyStop(s);
+    everyStop(commits());
+}
+
+// Appends and commits are not flushed: a power loss takes them all back.
+TEST_F(CrashLoopTest, PowerLossDuringAppendsLeavesAWholeEarlierTable)
+{
+    killLoop(appends(), 1, FaultEnv::Action::PowerLoss);
+}
+
+TEST_F(CrashLoopTest, PowerLossDuringCommitsLeavesAWholeEarlierTable)
+{
+    killLoop(commits(), 1, FaultEnv::Action::PowerLoss);
 }
 
 TEST_F(CrashLoopTest, MemoChangeKeepsRecordAndMemoTogether)
@@ -408,27 +420,13 @@ TEST_F(CrashLoopTest, MemoChangeKeepsRecordAndMemoTogether)
 
 TEST_F(CrashLoopTest, PackSwapsTableMemoAndIndexAsOneStep)
 {
-    Scenario s;
-    const std::vector<Rec> records = filled(kRecords);
-    s.setup = [records](const std::string& path) { fill(path, records); };
-    s.start = records;
-    s.operations.push_back(onTable(true, TableMaintenance::pack, [](State& state) {
-        std::erase_if(*state, [](const Rec& r) { return r.deleted; });
-    }));
-    everyStop(s);
+    everyStop(pack());
 }
 
-// The pack flushes its new files before it swaps them in, and the folder after each step of the swap.
+// The pack flushes its new files before it swaps them in, and the folder after the swap's commit.
 TEST_F(CrashLoopTest, PowerLossDuringPackLeavesTheOldOrThePackedTable)
 {
-    Scenario s;
-    const std::vector<Rec> records = filled(kRecords);
-    s.setup = [records](const std::string& path) { fill(path, records); };
-    s.start = records;
-    s.operations.push_back(onTable(true, TableMaintenance::pack, [](State& state) {
-        std::erase_if(*state, [](const Rec& r) { return r.deleted; });
-    }));
-    killLoop(s, 1, FaultEnv::Action::PowerLoss);
+    killLoop(pack(), 1, FaultEnv::Action::PowerLoss);
 }
 
 TEST_F(CrashLoopTest, ZapLeavesAllRecordsOrNoneAndMemosWorkAfterwards)
