@@ -116,6 +116,8 @@ void TABRECHVERW_EDIT1::PSHBUCHEN()
     }
     if (PaymentBooking::book(m_invoices, date, *amount, control<FieldEdit>(QStringLiteral("SLEART"))->text()))
         emptyBookingLine();
+    else  // the amount stays for another try
+        platform::gui::infoBox(QStringLiteral("INFO"), QStringLiteral("Die Zahlung wurde nicht gebucht."));
 }
 
 void TABRECHVERW_EDIT1::PSHBUCHEN_DEL()
