@@ -22,6 +22,7 @@
 #include "shell/customer_picker.h"
 #include "shell/datanorm_picker.h"
 #include "shell/order_invoices.h"
+#include "shell/record_refresh.h"
 #include "shell/record_writer.h"
 #include "shell/winshell.h"
 #include "util/dlgauswahl.h"
@@ -547,6 +548,12 @@ void DTAMIET_AUFT::PSHLAST()
 void DTAMIET_AUFT::recalculate(const QString& nummer)
 {
     AUF_RURI(nummer, QStringLiteral("A"), QStringLiteral("R"));
+}
+
+void DTAMIET_AUFT::refreshViews()
+{
+    DTAMIET_AUFT_VO::refreshViews();
+    RecordRefresh::reread(*m_positions);
 }
 
 void DTAMIET_AUFT::refreshOrder()

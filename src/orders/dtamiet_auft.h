@@ -84,6 +84,8 @@ public:
     void SET_MENUE_B0TTEN();
 
 protected:
+    // The order and the list, and the current order's positions.
+    void refreshViews() override;
     void NEUEINGABE() override { PSHNEUAUFTRAG(); }
     // The current order with all its positions, after a question.
     void PSHLOESCHEN() override;

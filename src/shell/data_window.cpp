@@ -3,7 +3,9 @@
 #include "admin/help_topic.h"
 #include "platform/gui/form_builder.h"
 #include "platform/gui/message_service.h"
+#include "shell/record_refresh.h"
 #include "shell/record_writer.h"
+#include "shell/view_refresh.h"
 #include "shell/winshell.h"
 #include "util/system_helpers.h"
 
@@ -65,6 +67,15 @@ DataWindow::DataWindow(WINSHELL* owner, const platform::gui::FormSpec& spec, std
     }
     if (m_form.pages())
         connect(m_form.pages(), &platform::gui::TabPages::selectedChanged, this, &DataWindow::trackPage);
+    new ViewRefresh(this, [this] {
+        if (!m_closing)
+            refreshViews();
+    });
+}
+
+void DataWindow::refreshViews()
+{
+    RecordRefresh::reread(table());
 }
 
 DataWindow::~DataWindow() = default;
@@ -136,11 +147,15 @@ void DataWindow::MENUCOMMAND(const QString& name)
     if (command.left(6) == QLatin1String("PSHTAB")) {
         selectPage(command);
     } else if (command == QLatin1String("PSHTOP")) {
-        if (recordItemEnabled(kTop) && SAVEWIN())
+        if (recordItemEnabled(kTop) && SAVEWIN()) {
             table().GoTop();
+            refreshViews();
+        }
     } else if (command == QLatin1String("PSHEND")) {
-        if (recordItemEnabled(kEnd) && SAVEWIN())
+        if (recordItemEnabled(kEnd) && SAVEWIN()) {
             table().GoBottom();
+            refreshViews();
+        }
     } else if (command == QLatin1String("PSHNEXT")) {
         if (!recordItemEnabled(kNext))
             return;

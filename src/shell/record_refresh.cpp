@@ -1,10 +1,14 @@
 #include "shell/record_refresh.h"
 
+#include "platform/dbf/table.h"
+
 using platform::dataserver::Notification;
 
 void RecordRefresh::reread(DBGRUNDSERVER& table)
 {
-    if (!table.Used())
+    // A table holding a lock is in the middle of a command's write: it is left alone.
+    const platform::dbf::Table* file = table.server().table();
+    if (!file || file->holdsFileLock() || file->holdsRecordLock(table.RECNO()))
         return;
     table.SuspendNotification();
     table.Skip(0);

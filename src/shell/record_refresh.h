@@ -7,7 +7,8 @@
 
 class RecordRefresh {
 public:
-    // Reads the current record again and tells the table's views.
+    // Reads the current record again and tells the table's views; nothing while the table holds a
+    // lock (a command is writing).
     static void reread(DBGRUNDSERVER& table);
     // Whether another station deleted the current record: read again, it is marked deleted.
     static bool deletedElsewhere(DBGRUNDSERVER& table);
