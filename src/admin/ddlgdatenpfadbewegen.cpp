@@ -63,7 +63,7 @@ void DDLGDATENPFADBEWEGEN::PSHVERSCHIEBEN()
 
 void DDLGDATENPFADBEWEGEN::PSHHILFE()
 {
-    showHelpTopic(QStringLiteral("DatenpfadBewegen"));
+    showHelpTopic(this, QStringLiteral("DatenpfadBewegen"));
 }
 
 void DDLGDATENPFADBEWEGEN::PSHOK()

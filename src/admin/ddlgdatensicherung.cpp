@@ -33,6 +33,17 @@ bool sameFolder(const fs::path& a, const fs::path& b)
     return fs::equivalent(a, b, error);
 }
 
+// The pictures folder when it holds files to back up, else empty.
+QString picturesFolder()
+{
+    const QString pictures = globalText("BILDER").trimmed();
+    std::error_code error;
+    if (pictures.isEmpty() || !fs::is_directory(pictures.toStdString(), error)
+        || FolderCopy::plainFiles(pictures.toStdString()).empty())
+        return {};
+    return pictures;
+}
+
 QString withoutTrailingSeparator(QString folder)
 {
     if (folder.size() > 1 && platform::os::isSeparator(folder.back().toLatin1()))
@@ -83,21 +94,18 @@ void DDLGDATENSICHERUNG::PSHDATENSICHERUNG()
     const QString backup = SLEPFAD().trimmed();
     if (!CHECKPFADE(backup, data))
         return;
-    bool copied = false;
-    if (kind() == 1) {
-        copied = DATEI_KOPIEREN(data, backup);
-    } else {
-        const QString folder = ERZEUGE_DATUMSVERZEICHNISSE(backup);
-        if (folder.isEmpty())
-            return;
-        copied = DATEI_KOPIEREN(data, folder);
-    }
-    if (!copied)
+    const QString target = kind() == 1 ? backup : ERZEUGE_DATUMSVERZEICHNISSE(backup);
+    if (target.isEmpty())
+        return;
+    if (!DATEI_KOPIEREN(data, target)) {
         infoBox(QStringLiteral("INFO!"), QStringLiteral("Der Kopiervorgang hatte Fehler!"));
-    else if (kind() == 1)
-        infoBox(QStringLiteral("INFO!"), QStringLiteral("Daten in den Sicherungsordner kopieren."));
-    else
-        infoBox(QStringLiteral("INFO!"), QStringLiteral("Daten in den Sicherungsordner mit Datumszeitordner kopieren."));
+        return;
+    }
+    const QString done = kind() == 1 ? QStringLiteral("Daten in den Sicherungsordner kopieren.")
+                                     : QStringLiteral("Daten in den Sicherungsordner mit Datumszeitordner kopieren.");
+    infoBox(QStringLiteral("INFO!"), done + QStringLiteral("\r\n\r\nZiel: %1\r\nGesicherte und geprüfte Dateien: %2")
+                                                .arg(target)
+                                                .arg(m_copiedFiles));
 }
 
 bool DDLGDATENSICHERUNG::CHECKPFADE(const QString& backup, const QString& data)
@@ -106,7 +114,10 @@ bool DDLGDATENSICHERUNG::CHECKPFADE(const QString& backup, const QString& data)
     if (kind() == 1 && holdsFile(backup, "SYSDBF.DBF") && holdsFile(backup, "SYSDRUCK.DBF") && holdsFile(backup, "USER.dbf"))
         overwrite = questionBox(QStringLiteral("ÜBERSCHREIBEN!"), QStringLiteral("Möchten Sie die Altsicherung überschreiben?"),
                                 MessageButtons::YesNo, MessageIcon::Warning) == MessageAnswer::Yes;
-    const std::uint64_t size = FolderCopy::plainFilesSize(data.toStdString()) / kUnit;
+    const QString pictures = picturesFolder();
+    const std::uint64_t size = (FolderCopy::plainFilesSize(data.toStdString())
+                                + (pictures.isEmpty() ? 0 : FolderCopy::plainFilesSize(pictures.toStdString())))
+                               / kUnit;
     const std::uint64_t free = m_environment.freeSpace(backup).value_or(0) / kUnit;
     QString message;
     if (!(overwrite ? free > kReserve : free > size + kReserve))
@@ -144,15 +155,37 @@ QString DDLGDATENSICHERUNG::ERZEUGE_DATUMSVERZEICHNISSE(const QString& backup)
 
 bool DDLGDATENSICHERUNG::DATEI_KOPIEREN(const QString& source, const QString& target)
 {
-    bool copied = !VERZEICHNISKOPIEREN(source, target).isEmpty();
+    m_copiedFiles = 0;
+    const QString dataCopy = VERZEICHNISKOPIEREN(source, target, &m_copiedFiles);
+    bool copied = !dataCopy.isEmpty() && copyPictures(source, target, dataCopy);
     if (kind() == 3 && copied)
-        copied = !VERZEICHNISKOPIEREN(m_environment.programFolder, target).isEmpty();
+        copied = !VERZEICHNISKOPIEREN(m_environment.programFolder, target, &m_copiedFiles).isEmpty();
     return copied;
+}
+
+bool DDLGDATENSICHERUNG::copyPictures(const QString& source, const QString& target, const QString& dataCopy)
+{
+    const QString pictures = picturesFolder();
+    if (pictures.isEmpty())
+        return true;
+    std::error_code error;
+    const fs::path own = fs::weakly_canonical(pictures.toStdString(), error);
+    const fs::path relative = own.lexically_relative(fs::weakly_canonical(source.toStdString(), error));
+    // The data folder itself: its files are copied already.
+    if (relative == ".")
+        return true;
+    if (relative.empty() || *relative.begin() == "..")
+        return !VERZEICHNISKOPIEREN(pictures, target, &m_copiedFiles).isEmpty();
+    const fs::path parent = fs::path(dataCopy.toStdString()) / relative.parent_path();
+    fs::create_directories(parent, error);
+    return !VERZEICHNISKOPIEREN(QString::fromStdString(own.string()), QString::fromStdString(parent.string()),
+                                &m_copiedFiles)
+                .isEmpty();
 }
 
 void DDLGDATENSICHERUNG::PSHHILFE()
 {
-    showHelpTopic(QStringLiteral("Datensicherung"));
+    showHelpTopic(this, QStringLiteral("Datensicherung"));
 }
 
 void DDLGDATENSICHERUNG::PSHOK()

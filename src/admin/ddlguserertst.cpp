@@ -15,8 +15,6 @@ DDLGUSERERST::DDLGUSERERST(QWidget* owner)
     : DDLGUSERERTST_VO(owner)
 {
     bindCommands<DDLGUSERERST>({{"PSHOK", &DDLGUSERERST::PSHOK}, {"PSHABBRUCH", &DDLGUSERERST::PSHABBRUCH}});
-    for (const char* name : {"PSHOK", "PSHABBRUCH"})
-        control<QPushButton>(QString::fromLatin1(name))->setAutoDefault(false);
     for (const char* name : {"SLEUSER", "SLEPW", "SLEPW1"})
         connect(control<QLineEdit>(QString::fromLatin1(name)), &QLineEdit::textChanged, this, &DDLGUSERERST::enableOk);
     enableOk();

@@ -10,8 +10,8 @@ using namespace platform::gui;
 
 const FormSpec& DDLGUSERERTST_VO::spec()
 {
-    static const FormSpec s{"dDlgUserErtst_VO", "Usereingabe", {0, 0}, {196, 86}, {"MS Shell Dlg", 8}, {
-        {100, "FIXEDTEXT1", Ctl::FixedText, "Name/User:", {6, 8}, {80, 12}},
+    static const FormSpec s{"dDlgUserErtst_VO", "Ersten Benutzer anlegen", {0, 0}, {196, 86}, {"MS Shell Dlg", 8}, {
+        {100, "FIXEDTEXT1", Ctl::FixedText, "Benutzername:", {6, 8}, {80, 12}},
         {101, "SLEUSER", Ctl::Custom, "", {90, 6}, {98, 12}, "Name maximal  10 Zeichen", kStyleNone, {}, makeControl<NameEdit>},
         {102, "FIXEDTEXT2", Ctl::FixedText, "Passwort:", {6, 26}, {80, 12}},
         {103, "SLEPW", Ctl::Edit, "", {90, 24}, {98, 12}, "Passworteingabe maximal 64 Zeichen"},

@@ -149,7 +149,7 @@ void DDLGUSERVERW::PSHPWRUECK()
 
 void DDLGUSERVERW::PSHHILFE()
 {
-    showHelpTopic(QStringLiteral("Passwortverwaltung"));
+    showHelpTopic(this, QStringLiteral("Passwortverwaltung"));
 }
 
 void DDLGUSERVERW::PSHABBRUCH()

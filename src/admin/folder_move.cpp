@@ -2,6 +2,7 @@
 
 #include "admin/folder_copy.h"
 #include "admin/program_folders.h"
+#include "admin/programminfo.h"
 #include "admin/verzeichniskopieren.h"
 #include "platform/gui/message_service.h"
 #include "util/ini_file.h"
@@ -78,9 +79,23 @@ bool FolderMove::run(const QString& section, const QString& folder, const QStrin
     const QString moved = VERZEICHNISKOPIEREN(folder, parent);
     if (moved.isEmpty())
         return false;
+    // The data folder's PDF folder goes with it: the settings name it relatively.
+    const fs::path pdf = canonicalFolder(folder) / kPdfFolderName;
+    const fs::path movedPdf = canonicalFolder(moved) / kPdfFolderName;
+    std::error_code error;
+    const bool withPdf = section.compare(QLatin1String("DBF"), Qt::CaseInsensitive) == 0 && fs::is_directory(pdf, error);
+    if (withPdf)
+        fs::create_directories(movedPdf, error);
+    if (withPdf && (error || !FolderCopy::run(pdf, movedPdf).failed.isEmpty())) {
+        platform::gui::infoBox(QStringLiteral("Achtung"),
+                               QStringLiteral("Der Ordner %1 konnte nicht mitkopiert werden.").arg(QString::fromStdString(pdf.string())));
+        return false;
+    }
     IniFile settings(settingsFilePath());
     if (!settings.WriteString(section.toStdString(), "PATH", moved.toStdString()).ok())
         return false;
+    if (withPdf)
+        eraseOld(pdf, movedPdf);
     eraseOld(canonicalFolder(folder), canonicalFolder(moved));
     return true;
 }

@@ -18,8 +18,9 @@ public:
     static Placement placement(const QString& folder, const QString& parent);
 
     // Moves `folder` into `parent` and writes the new folder as PATH of the settings file's
-    // `section` ("DBF" or "BILDER"). True once the settings file names the new folder; false when
-    // nothing was switched (the copy's own messages have been shown).
+    // `section` ("DBF" or "BILDER"); the data folder takes its PDF folder along. True once the
+    // settings file names the new folder; false when nothing was switched (the copy's own
+    // messages have been shown).
     // Requires: no station holds a slot but through the caller's lock-out.
     static bool run(const QString& section, const QString& folder, const QString& parent);
 };

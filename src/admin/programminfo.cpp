@@ -132,24 +132,22 @@ std::string EBENE_UNTER_WORKDIR(const std::string& folder, const std::string& na
 
 std::string DIR_MAKE_PDF(const std::string& name)
 {
-    const std::string beside = withSeparator(EBENE_UNTER_WORKDIR(programFolder(), name));
-    if (makeFolder(beside))
-        return beside;
-    const std::string documents = withSeparator((platform::os::documentsFolder() / name).string());
-    if (makeFolder(documents))
-        return documents;
+    // In the data folder, which every station shares and may write to: a folder beside the program
+    // is read-only for an installed program, and one user's home would serve one station only.
+    const std::string folder = withSeparator(globalText("DBF").toStdString() + name);
+    if (makeFolder(folder))
+        return folder;
     platform::gui::infoBox(QStringLiteral("ACHTUNG!"),
-                           QStringLiteral("Der Ordner %1 kann nicht angelegt werden.")
-                               .arg(QString::fromStdString(documents)));
+                           QStringLiteral("Der Ordner %1 kann nicht angelegt werden.").arg(QString::fromStdString(folder)));
     return {};
 }
 
 bool PUT_SYSDBF_PDF_DEFAULT()
 {
     const db::RoutineScope routine("PUT_SYSDBF_PDF_DEFAULT");
-    const QString folder = QString::fromStdString(DIR_MAKE_PDF("PDF"));
-    if (folder.isEmpty())
+    if (DIR_MAKE_PDF(kPdfFolderName).empty())
         return false;
+    const QString folder = QString::fromLatin1(kPdfFolderName);
     dbSYSdbf settings;
     if (!settings.Used())
         return true;

@@ -1,5 +1,6 @@
 // The program-info file that an installed version leaves for the version replacing it, the default
-// PDF folder and the start-up warning about a data folder that was already taken over.
+// PDF folder (in the data folder) and the start-up warning about a data folder that was already
+// taken over.
 #pragma once
 
 #include <string>
@@ -20,13 +21,16 @@ bool DEL_PROGRAMMINFO();
 // The parent folder of `folder` (with its separator) followed by `name`; just `name` when the
 // folder has no parent part.
 std::string EBENE_UNTER_WORKDIR(const std::string& folder, const std::string& name);
-// The folder `name` beside the program folder, made when missing, ending in a separator. Where that
-// cannot be made (a program folder the user may not write to), the folder `name` in the user's
-// documents folder. Empty, after saying which folder could not be made, when neither works.
+// The folder of the PDF files in the data folder. The settings name it relatively, so that every
+// station finds it wherever it reaches the data folder, and it moves with the data folder.
+inline constexpr const char* kPdfFolderName = "PDF";
+
+// The folder `name` in the data folder (global DBF), made when missing, ending in a separator;
+// empty, after saying which folder could not be made, when it cannot be made.
 std::string DIR_MAKE_PDF(const std::string& name);
 
-// Writes the default PDF folder into every empty PDF folder setting of the settings record.
-// False, writing nothing, when no default PDF folder could be made.
+// Makes the default PDF folder and names it, relative to the data folder, in every empty PDF
+// folder setting of the settings record. False, writing nothing, when it could not be made.
 bool PUT_SYSDBF_PDF_DEFAULT();
 
 // When the data folder holds the takeover marker, warns and offers to remove the marker.

@@ -62,7 +62,7 @@ QString CHECK_PUT_PFAD(bool make, const QString& folder)
     return withSeparator(trimmed);
 }
 
-QString VERZEICHNISKOPIEREN(const QString& source, const QString& target)
+QString VERZEICHNISKOPIEREN(const QString& source, const QString& target, int* copiedFiles)
 {
     const QString name = GETKOPIERORDNER(source);
     if (name.isEmpty())
@@ -72,6 +72,8 @@ QString VERZEICHNISKOPIEREN(const QString& source, const QString& target)
     if (from.isEmpty() || destination.isEmpty())
         return {};
     const FolderCopy::Outcome outcome = FolderCopy::run(from.toStdString(), destination.toStdString());
+    if (copiedFiles)
+        *copiedFiles += int(outcome.copied.size());
     if (!outcome.failed.isEmpty()) {
         sayNotCopied(outcome.failed);
         return {};

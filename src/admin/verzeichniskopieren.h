@@ -7,7 +7,8 @@
 // Copies the plain files of `source` into `target` + the source folder's name. The destination
 // (ending in a separator) when at least one file was copied and none failed; else empty, after
 // saying which files were not copied. An existing destination is used only when the user agrees.
-QString VERZEICHNISKOPIEREN(const QString& source, const QString& target);
+// `copiedFiles`, when given, is raised by the number of files copied and compared.
+QString VERZEICHNISKOPIEREN(const QString& source, const QString& target, int* copiedFiles = nullptr);
 // The folder's last component; empty for a drive root or a name too short to be a folder.
 QString GETKOPIERORDNER(const QString& folder);
 // The trimmed folder with a separator appended. With `make` the folder is created first; an existing

@@ -15,7 +15,7 @@ void registerArticles(WindowCommands& commands)
     commands.add(QStringLiteral("MIETARTIKEL"), [](WINSHELL& shell) {
         if (shell.singleWindowFree(QStringLiteral("DTAMIETARTIKEL")))
             shell.showChild(new DTAMIETARTIKEL(&shell));
-    });
+    }, &DTAMIETARTIKEL_VO::spec());
     commands.add(QStringLiteral("MENEINHEIT"), [](WINSHELL& shell) {
         DTADLGEINHEIT dialog(&shell);
         dialog.setWindowTitle(QStringLiteral(" E I N H E I T "));

@@ -29,7 +29,7 @@ const FormSpec& DLGARTIKELANGLEICH_VO::spec()
          "Alle Positionen bearbeiten.  Rabattpositionen werden jedoch nicht berücksichtigt. "},
         {115, "GROUPBOX3", Ctl::GroupBox, " Artikelpreis - Berechnung: ", {6, 130}, {320, 40}},
         {118, "SC_S_N0", Ctl::FixedText, "Artikelpreis", {14, 147}, {54, 12}, {}, kStyleNone, kBold},
-        {107, "PSHMULDIF", Ctl::Button, "BETÄTIGEN", {70, 145}, {62, 14}, "Zezedazosart wechseln"},
+        {107, "PSHMULDIF", Ctl::Button, "BETÄTIGEN", {70, 145}, {62, 14}, "Rechnungsart wechseln"},
         {120, "SC_S_N2", Ctl::FixedText, "mit", {136, 147}, {16, 12}, {}, kStyleNone, kBold},
         {108, "SLEKURS", Ctl::Edit, "", {154, 146}, {72, 12}, "Umrechnungsfaktor ( EURO = dividieren  mit 1,955830 )"},
         {119, "SC_S_N1", Ctl::FixedText, " = ", {228, 147}, {14, 12}, {}, kStyleNone, kBold},

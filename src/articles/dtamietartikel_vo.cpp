@@ -13,7 +13,7 @@ const FormSpec& DTAMIETARTIKEL_VO::spec()
         {100, "SLESUCHE", Ctl::Edit, "", {74, 219}, {76, 12}, {}, kUpperCase},
         {103, "FIXEDINDEX", Ctl::FixedText, "Index: ", {162, 219}, {26, 13}},
         {101, "CMBINDEX", Ctl::ComboBox, "", {194, 219}, {106, 14}},
-        {102, "PSHENDE", Ctl::Button, "Schließen ", {412, 252}, {58, 12}, "Fenster schließen"},
+        {102, "PSHENDE", Ctl::Button, "&Schließen ", {412, 252}, {58, 12}, "Fenster schließen"},
     }};
     return s;
 }

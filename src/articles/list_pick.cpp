@@ -1,6 +1,6 @@
 #include "articles/list_pick.h"
 
-#include "platform/runtime/number_format.h"
+#include "util/rate_text.h"
 #include "util/dlgauswahl.h"
 
 QString pickSorted(QWidget* owner, const PickList& entries, const QString& caption)
@@ -15,5 +15,5 @@ QString pickSorted(QWidget* owner, const PickList& entries, const QString& capti
 
 double rateOf(const QString& picked)
 {
-    return platform::runtime::parseNumberPrefix(picked.toStdString());
+    return rateOfText(picked);
 }

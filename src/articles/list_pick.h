@@ -10,5 +10,5 @@ class QWidget;
 
 // The text of the chosen entry; empty when the user cancelled or chose nothing.
 QString pickSorted(QWidget* owner, const PickList& entries, const QString& caption);
-// The number a picked VAT rate text stands for (" 19.000" is 19).
+// The number a picked VAT rate text stands for ("19,00 %" is 19).
 double rateOf(const QString& picked);

@@ -89,7 +89,7 @@ void CustomerNumbers::change(dbkunden& customers, QWidget* owner)
         return;
     platform::gui::infoBox(QStringLiteral("ACHTUNG!"),
                            QStringLiteral("Sie wollen eine bestehende Kundennummer ÄNDERN? Denken Sie an evtl. "
-                                          "Aufträge und Zezedazoen!"));
+                                          "Aufträge und Rechnungen!"));
     giveNumber(customers, current, owner, Notification::FieldChanged,
                [&customers](int number) { return customers.renumber(number); });
 }

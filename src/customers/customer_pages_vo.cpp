@@ -61,7 +61,7 @@ const FormSpec& TABKUNDENBERKUNG_VO::spec()
 const FormSpec& TABKUNRECHTEXT_VO::spec()
 {
     static const FormSpec s{"TABKUNRECHTEXT", "DataWindow Caption", {0, 0}, {329, 155}, {"MS Shell Dlg", 8}, {
-        {100, "GROUPBOX1", Ctl::GroupBox, "  Sonder - Zezedazostext  ", {4, 4}, {321, 147}},
+        {100, "GROUPBOX1", Ctl::GroupBox, "  Sonder - Rechnungstext  ", {4, 4}, {321, 147}},
         {101, "K_RECHTEXT", Ctl::MultiLineEdit, "", {12, 18}, {305, 126}},
     }};
     return s;

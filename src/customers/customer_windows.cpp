@@ -11,7 +11,7 @@ void registerCustomers(WindowCommands& commands)
     commands.add(QStringLiteral("KUNDENVERWALTUNG"), [](WINSHELL& shell) {
         if (shell.singleWindowFree(QStringLiteral("DTAKUNDEN")))
             shell.showChild(new DTAKUNDEN(&shell));
-    });
+    }, &DTAKUNDEN_VO::spec());
     commands.add(QStringLiteral("SYSANREDE"), [](WINSHELL& shell) {
         DLGDTAANREDE dialog(&shell);
         dialog.setWindowTitle(QStringLiteral("  A N R E D E"));

@@ -3,6 +3,7 @@
 #include "customers/customer_numbers.h"
 #include "customers/customer_seek.h"
 #include "customers/salutation_pick.h"
+#include "platform/gui/form_keys.h"
 #include "platform/gui/message_service.h"
 #include "admin/global_text.h"
 #include "shell/article_picker.h"
@@ -89,7 +90,10 @@ void DTAKUNDEN::PSHANREDE()
     SAVEWIN();
     if (!kunden().EoF())
         pickSalutation(kunden(), this);
-    pages().page(QStringLiteral("TABKUNDEDATEN1"))->setFocus();
+    // The salutation is chosen: the user types the first name next.
+    auto* button = pages().page(QStringLiteral("TABKUNDEDATEN1"))->control<QWidget>(QStringLiteral("PSHANREDE"));
+    if (QWidget* next = platform::gui::nextInTabOrder(*button))
+        next->setFocus(Qt::OtherFocusReason);
 }
 
 void DTAKUNDEN::PSHP(int slot)
@@ -130,7 +134,7 @@ bool DTAKUNDEN::SEEKVALUE(DBGRUNDSERVER& table, const QString& text)
 void DTAKUNDEN::PSHLOESCHEN()
 {
     platform::gui::infoBox(QStringLiteral("ACHTUNG!"),
-                           QStringLiteral("Zezedazoen des Kunden haben bei Löschung keine\r\nGrunddaten mehr."));
+                           QStringLiteral("Rechnungen des Kunden haben bei Löschung keine\r\nGrunddaten mehr."));
     const QString name = kunden().K_NACHNAME.value().trimmed();
     if (platform::gui::questionBox(QStringLiteral("L Ö S C H E N !"),
                                    QStringLiteral("Möchten Sie wirklich > ") + name + QStringLiteral(" < löschen?"),

@@ -9,7 +9,7 @@ const FormSpec& DTAKUNDEN_VO::spec()
 {
     static const FormSpec s{"dtaKunden_VO", "DataWindow Caption", {0, 0}, {447, 206}, {"MS Shell Dlg", 8}, {
         {100, "TABCONTROL", Ctl::TabControl, "", {2, 2}, {443, 185}},
-        {101, "PSHENDE", Ctl::Button, "Schließen ", {389, 190}, {54, 13}, "Fenster schließen"},
+        {101, "PSHENDE", Ctl::Button, "&Schließen ", {389, 190}, {54, 13}, "Fenster schließen"},
     }};
     return s;
 }
@@ -28,7 +28,7 @@ DTAKUNDEN_VO::DTAKUNDEN_VO(WINSHELL* owner, std::unique_ptr<dbkunden> customers)
     addPage(QStringLiteral("TABKUNDENBERKUNG"), QStringLiteral("F4 Kundenbemerkung"),
             new FormPage(TABKUNDENBERKUNG_VO::spec(), *this, &server), PageKind::Other,
             QStringLiteral("Kundenverwaltung"));
-    addPage(QStringLiteral("TABKUNRECHTEXT"), QStringLiteral("F5 ZezedazosText"),
+    addPage(QStringLiteral("TABKUNRECHTEXT"), QStringLiteral("F5 RechnungsText"),
             new FormPage(TABKUNRECHTEXT_VO::spec(), *this, &server), PageKind::Other,
             QStringLiteral("Kundenverwaltung"));
 }

@@ -69,7 +69,7 @@ const FormSpec& TABMAHNGRUNDDATEN_VO::spec()
         {110, "GROUPBOX1", Ctl::GroupBox, "", {6, 2}, {468, 28}},
         {107, "SC_ART_TEXT", Ctl::FixedText, "Mahnbezeichnung:", {12, 14}, {70, 10}},
         {109, "ART_TEXT", Ctl::Edit, "", {86, 12}, {100, 12}, {}, kReadOnly},
-        {105, "SC_TMAHN", Ctl::FixedText, "Mahnung / Erinnerung nach Zezedazosdatum erstellen:", {12, 44}, {200, 10}},
+        {105, "SC_TMAHN", Ctl::FixedText, "Mahnung / Erinnerung nach Rechnungsdatum erstellen:", {12, 44}, {200, 10}},
         {100, "TMAHN", Ctl::Edit, "", {216, 42}, {30, 12}},
         {113, "SC_TAGE1", Ctl::FixedText, "Tage", {250, 44}, {30, 10}},
         {112, "SC_TDRIST", Ctl::FixedText, "Mahnung / Erinnerung muß innerhalb bezahlt werden:", {12, 62}, {200, 10}},

@@ -157,7 +157,7 @@ void DTADLGMAHNNEU::PSHSPAETER()
 void DTADLGMAHNNEU::PSHNICHTMAHNEN()
 {
     confirmStatus(QStringLiteral("Mahnung ausschließen"),
-                  QStringLiteral("Möchten Sie wirklich die Zezedazo > ") + text("RECHNR").trimmed()
+                  QStringLiteral("Möchten Sie wirklich die Rechnung > ") + text("RECHNR").trimmed()
                       + QStringLiteral(" < aus dem Mahnverfahren ausschließen?"),
                   kKeineMahnung);
 }
@@ -233,7 +233,7 @@ bool DTADLGMAHNNEU::ERINN_MAHN_TEXT()
     dbRURIVerw invoices;
     invoices.SETORDER(QStringLiteral("I03"));
     if (!invoices.SEEK(FieldValue(rechnr))) {
-        platform::gui::infoBox(title, QStringLiteral("Die Zezedazo > ") + rechnr.trimmed()
+        platform::gui::infoBox(title, QStringLiteral("Die Rechnung > ") + rechnr.trimmed()
                                           + QStringLiteral(" < wurde nicht gefunden. Die Erinnerung bleibt erhalten."));
         return false;
     }

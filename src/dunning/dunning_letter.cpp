@@ -4,6 +4,8 @@
 #include "db/settings/dbkopf_fus.h"
 #include "platform/dbf/file_finder.h"
 #include "platform/gui/message_service.h"
+#include "print/platzhalter.h"
+#include "util/getsysdbf.h"
 
 namespace dunning {
 namespace {
@@ -35,17 +37,19 @@ bool previewWanted()
 
 DunningLetter::DunningLetter(QString reportName) : m_reportName(std::move(reportName)) {}
 
-bool DunningLetter::print(QWidget* owner, const QString& mahnId)
+std::optional<QString> DunningLetter::reportFile() const
 {
-    const QString folder = db::dataFolder();
-    const QString named = folder + m_reportName;
+    const QString named = db::dataFolder() + m_reportName;
     const auto found = platform::dbf::FileFinder::find(named.toStdString());
     if (!found) {
         platform::gui::infoBox(QStringLiteral("INFO!"), QStringLiteral("Report ") + named + QStringLiteral(" nicht vorhanden."));
-        return false;
+        return std::nullopt;
     }
-    const bool preview = previewWanted();
-    platform::report::KitReport report(owner, QString::fromStdString(*found), folder, sources(folder));
+    return QString::fromStdString(*found);
+}
+
+void DunningLetter::select(platform::report::KitReport& report, const QString& mahnId)
+{
     report.SetSortOrder(QStringLiteral("mahnung.Mahn_ID M01"));
     // The report covers that entry only. Its number goes in as a value of the "?" marks, never as
     // expression text, so a stored number cannot change what the report reads.
@@ -53,10 +57,23 @@ bool DunningLetter::print(QWidget* owner, const QString& mahnId)
     report.SeekExpression(QStringLiteral(" ? "));
     report.WhileExpression(QStringLiteral("(mahnung.Mahn_ID >= ? .and. mahnung.Mahn_ID <= ?) "));
     report.SetSearchParameters({key, key});
+}
+
+bool DunningLetter::print(QWidget* owner, const QString& mahnId)
+{
+    const auto file = reportFile();
+    if (!file)
+        return false;
+    const QString folder = db::dataFolder();
+    const bool preview = previewWanted();
+    platform::report::KitReport report(owner, *file, folder, sources(folder));
+    select(report, mahnId);
     if (!report.IsValid())
         return false;
     bool printed = false;
     if (preview) {
+        // The letters belong to the invoices: "Als PDF speichern" starts in their PDF folder.
+        report.SetPdfFolder(PLATZHALTER::folderOf(GETSYSDBF(QStringLiteral("S_PDFRPFAD")).toText()));
         printed = report.PrintPreview(QStringLiteral("Telv - Mahndruck"), QStringLiteral("PRINT.PRN"),
                                       QStringLiteral("TELV DATENSYSTEME Report"), kMessage, true, 1)
                   && report.PreviewOutput();
@@ -69,6 +86,23 @@ bool DunningLetter::print(QWidget* owner, const QString& mahnId)
     }
     report.Close();
     return printed;
+}
+
+bool DunningLetter::exportPdf(const QString& mahnId, const QString& path)
+{
+    const auto file = reportFile();
+    if (!file)
+        return false;
+    const QString folder = db::dataFolder();
+    platform::report::KitReport report(nullptr, *file, folder, sources(folder));
+    select(report, mahnId);
+    const bool written = report.IsValid()
+                         && report.PrintExport(QStringLiteral("Telv-Mahndruck"), kMessage,
+                                               platform::report::ExportType::RP_PDF, path);
+    if (!written)
+        platform::gui::infoBox(QStringLiteral("ACHTUNG!"), report.ErrorText());
+    report.Close();
+    return written;
 }
 
 } // namespace dunning

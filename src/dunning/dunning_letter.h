@@ -7,6 +7,7 @@
 #include "platform/report/kit_report.h"
 
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -21,10 +22,19 @@ public:
     // A missing report file is reported in a box; a report the kit refuses prints nothing.
     bool print(QWidget* owner, const QString& mahnId);
 
+    // Writes the letter of the entry `mahnId` as the PDF file `path`, as the command-line print
+    // does; what failed is said in a box. True when the file was written.
+    bool exportPdf(const QString& mahnId, const QString& path);
+
     // The printer of the direct prints; the window keeps it for every letter it prints.
     platform::report::PtrDevice& printer() { return m_printer; }
 
 private:
+    // The report file in the data folder; nothing, after a box naming it, when it is missing.
+    std::optional<QString> reportFile() const;
+    // The report covers the one entry.
+    static void select(platform::report::KitReport& report, const QString& mahnId);
+
     QString m_reportName;
     platform::report::PtrDevice m_printer;
 };

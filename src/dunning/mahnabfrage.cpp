@@ -27,7 +27,7 @@ namespace {
 const QString kByDate = QStringLiteral("I07");
 const QString kByNumber = QStringLiteral("I03");
 const QString kCustomerByNumber = QStringLiteral("K01");
-const QString kCollectionRemark = QStringLiteral("Gemahnter und trozdem nicht bezahlter Zezedazosbetrag.");
+const QString kCollectionRemark = QStringLiteral("Gemahnter und trozdem nicht bezahlter Rechnungsbetrag.");
 // The failure box names this many steps, then how many more there were.
 constexpr int kFailuresNamed = 10;
 
@@ -393,7 +393,7 @@ void MAHNABFRAGE::showFailures() const
         return;
     QString text = QStringLiteral("Diese Mahneinträge konnten nicht angelegt werden:");
     for (const QString& failure : m_failures.mid(0, kFailuresNamed))
-        text += QStringLiteral("\r\nZezedazo ") + failure;
+        text += QStringLiteral("\r\nRechnung ") + failure;
     if (m_failures.size() > kFailuresNamed)
         text += QStringLiteral("\r\n… und %1 weitere").arg(m_failures.size() - kFailuresNamed);
     text += QStringLiteral("\r\n\r\nSie werden beim nächsten Mahnlauf erneut geprüft.");

@@ -25,7 +25,7 @@ void DLGEXPORT::PSHENDE()
 
 void DLGEXPORT::PSHHILFE()
 {
-    ExchangeForm::help();
+    ExchangeForm::help(this);
 }
 
 void DLGEXPORT::PSHALLE()

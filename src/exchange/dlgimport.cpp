@@ -49,5 +49,5 @@ void DLGIMPORT::PSHENDE()
 
 void DLGIMPORT::PSHHILFE()
 {
-    ExchangeForm::help();
+    ExchangeForm::help(this);
 }

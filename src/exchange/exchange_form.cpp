@@ -27,9 +27,9 @@ void status(platform::gui::DialogWindow& dialog, const QString& text)
     dialog.control<QLabel>(QStringLiteral("TXTANZEIG"))->setText(text);
 }
 
-void help()
+void help(QWidget* owner)
 {
-    showHelpTopic(QStringLiteral("Datenaustausch"));
+    showHelpTopic(owner, QStringLiteral("Datenaustausch"));
 }
 
 } // namespace ExchangeForm

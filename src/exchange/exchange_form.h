@@ -16,7 +16,7 @@ void prepare(platform::gui::DialogWindow& dialog);
 QString folder(const platform::gui::DialogWindow& dialog);
 // Shows `text` in the status line.
 void status(platform::gui::DialogWindow& dialog, const QString& text);
-// The help of both dialogs.
-void help();
+// The help of both dialogs, in the dialog's help display.
+void help(QWidget* owner);
 
 } // namespace ExchangeForm

@@ -5,6 +5,7 @@
 #include "db/documents/dbmiet_auf.h"
 #include "exchange/exchange_folder.h"
 #include "platform/dataserver/dataserver.h"
+#include "platform/dbf/table.h"
 #include "platform/gui/message_service.h"
 
 #include <QFile>
@@ -28,6 +29,12 @@ struct Stored {
     Record fields;
 };
 
+// The readable records of an exchange table, and whether they are all its header counts.
+struct Read {
+    std::vector<Stored> records;
+    bool whole = true;
+};
+
 bool exists(const std::string& path)
 {
     std::error_code error;
@@ -36,8 +43,8 @@ bool exists(const std::string& path)
 
 // The records of an exchange table with the listed fields, in record order; nullopt after a box
 // when the table cannot be read or lacks a field.
-std::optional<std::vector<Stored>> readTable(const std::string& path, const char* name, const QStringList& fields,
-                                             const db::TableSchema& layout)
+std::optional<Read> readTable(const std::string& path, const char* name, const QStringList& fields,
+                              const db::TableSchema& layout)
 {
     DataServer table;
     if (!table.open(QString::fromStdString(path), {true, true}).ok()) {
@@ -64,7 +71,10 @@ std::optional<std::vector<Stored>> readTable(const std::string& path, const char
             }
         }
     }
-    std::vector<Stored> records;
+    Read result;
+    // A header that counts other records than the file holds: the readable ones are taken over.
+    result.whole = table.table()->checkCount().ok();
+    std::vector<Stored>& records = result.records;
     for (bool more = table.goTop().ok() && !table.eof(); more; more = table.skip().ok() && !table.eof()) {
         Stored record{table.recNo(), {}};
         for (const QString& field : fields) {
@@ -81,7 +91,7 @@ std::optional<std::vector<Stored>> readTable(const std::string& path, const char
         records.push_back(std::move(record));
     }
     (void)table.close();  // read only: nothing to lose
-    return records;
+    return result;
 }
 
 const FieldValue& valueOf(const Record& record, const char* field)
@@ -175,16 +185,23 @@ OrderImport::Outcome OrderImport::run(const QString& folder, const NextNumber& n
 
     // The positions by their notebook order number, in record order.
     std::map<QString, std::vector<const Stored*>> byOrder;
-    for (const Stored& position : *positions)
+    for (const Stored& position : positions->records)
         byOrder[valueOf(position.fields, "A_AUFTRAG").toText()].push_back(&position);
 
-    outcome.complete = true;
+    QStringList damaged;
+    for (const auto& [table, name] : {std::pair{&*headers, kHeaders}, std::pair{&*positions, kPositions}})
+        if (!table->whole)
+            damaged << QStringLiteral("Die Austauschdatei %1 ist beschädigt: ihr Kopf zählt andere Datensätze, als sie "
+                                      "enthält; gelesen wurden %2.")
+                           .arg(QString::fromLatin1(name))
+                           .arg(table->records.size());
+    outcome.complete = damaged.isEmpty();
     std::vector<std::uint32_t> headersTaken;
     std::map<QString, bool> numbersTaken;  // notebook order number -> every header with it taken over
     std::vector<std::uint32_t> positionsTaken;
     dbMiet_Auf orders;
     dbAuft_Art orderPositions;
-    for (const Stored& header : *headers) {
+    for (const Stored& header : headers->records) {
         const QString notebookNumber = valueOf(header.fields, "A_AUFTRAG").toText();
         numbersTaken.try_emplace(notebookNumber, true);
         const Number number = next();
@@ -239,6 +256,8 @@ OrderImport::Outcome OrderImport::run(const QString& folder, const NextNumber& n
         }
     }
     QString result = QStringLiteral("Vom Notebook übernommen: %1 Aufträge mit %2 Positionen.").arg(outcome.orders).arg(outcome.positions);
+    if (!damaged.isEmpty())
+        result += QStringLiteral("\r\n") + damaged.join(QStringLiteral("\r\n"));
     if (!outcome.complete)
         result += QStringLiteral("\r\nNicht alles konnte übernommen werden; die Austauschdateien bleiben erhalten.");
     platform::gui::infoBox(QStringLiteral("INFO!"), result);

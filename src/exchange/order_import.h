@@ -2,8 +2,9 @@
 // becomes an order of the office under a new order number, with the positions of "EX_2ANG.dbf"
 // (and its memo file) that carry the header's notebook order number. The notebook's numbers never
 // reach the order table. The exchange files are erased only when everything was taken over, so
-// that nothing is lost: a refused number or append keeps them for a later run, with the orders
-// already taken over marked deleted in them so that no order arrives twice.
+// that nothing is lost: a refused number or append, or a table whose header counts other records
+// than the file holds (its readable records are taken over and counted), keeps them for a later
+// run, with the orders already taken over marked deleted in them so that no order arrives twice.
 #pragma once
 
 #include <QString>

@@ -22,7 +22,7 @@ struct Address {
 };
 
 constexpr Address kAddresses[] = {
-    {"R", "I_KUNNR", "Zezedazosanschrift"},
+    {"R", "I_KUNNR", "Rechnungsanschrift"},
     {"L", "I_LIEFKUN", "Lieferscheinanschrift"},
     {"B", "I_BESTKUN", "Bestätigungsanschrift"},
 };
@@ -74,7 +74,7 @@ bool AddressChange::ANSCHRIFTAENDERUNG(const QString& kind)
     const bool dunned = m_dunning.MAHNBOTTENCHECK();
     const auto notice = [](bool done, const char* text) { return done ? QString::fromUtf8(text) : QString(); };
     const std::array<QString, 4> notices{
-        notice(!m_invoices.FIELDGET("I_RURI_DAT").toDate().isEmpty(), "Zezedazoen vorhanden!"),
+        notice(!m_invoices.FIELDGET("I_RURI_DAT").toDate().isEmpty(), "Rechnungen vorhanden!"),
         notice(dunned, "Mahnungen sind Vorhanden!"), notice(confirmed, "Bestätigung ist Vorhanden!"),
         notice(!m_invoices.FIELDGET("I_LIEF_DAT").toDate().isEmpty(), "Lieferschein vorhanden!")};
     QString nummer;

@@ -35,7 +35,7 @@ DLGRECH_INFO::DLGRECH_INFO(QWidget* owner)
     control<FieldEdit>(QStringLiteral("SLEBIS"))->setText(QStringLiteral("31.12.") + year);
     WAEHRUNG();
     RECHNE();
-    setHelpTopic(QStringLiteral("Zezedazosumsatz"));
+    setHelpTopic(QStringLiteral("Rechnungsumsatz"));
 }
 
 void DLGRECH_INFO::showText(const char* field, const QString& text)

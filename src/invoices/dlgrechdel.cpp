@@ -30,8 +30,8 @@ void DLGRECHDEL::PSHOK()
     input.Vorgabe(QString::fromStdString(Date::today().addDays(-300).toGerman()));
     input.Maske(QStringLiteral("99.99.9999"));
     input.txt(QStringLiteral("Löschdatum:"));
-    input.Caption(QStringLiteral("LÖSCHE GEBUCHTE-ALTZEZEDAZOEN"));
-    input.Beschreibung(QStringLiteral("Alle Zezedazoen die ÄLTER sind LÖSCHEN!"));
+    input.Caption(QStringLiteral("LÖSCHE GEBUCHTE-ALTRECHNUNGEN"));
+    input.Beschreibung(QStringLiteral("Alle Rechnungen die ÄLTER sind LÖSCHEN!"));
     input.Show();
     const Date date = Date::fromGerman(input.rueck().toStdString());
     if (date.isEmpty()) {

@@ -7,7 +7,7 @@ using namespace platform::gui;
 
 const FormSpec& DLGRECHSTORNO_VO::spec()
 {
-    static const FormSpec s{"dlgRuriStorno_VO", "Zezedazo stornieren", {36, 43}, {188, 59}, {"MS Shell Dlg", 8}, {
+    static const FormSpec s{"dlgRuriStorno_VO", "Rechnung stornieren", {36, 43}, {188, 59}, {"MS Shell Dlg", 8}, {
         {100, "SLESTORNO", Ctl::Edit, "", {5, 36}, {52, 12}},
         {101, "FIXEDTEXT1", Ctl::FixedText, "Datum der Stornierung:", {6, 5}, {52, 23}, {}, kWordWrap},
         {102, "PSHSTORNO", Ctl::Button, "STORNIEREN", {66, 4}, {110, 12}, "Stornierung erzeugen und Fenster schließen"},

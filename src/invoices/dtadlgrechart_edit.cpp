@@ -21,7 +21,7 @@ QString DTADLGRECHART_EDIT::caption() const
         bestand.R_ART_BESTAND();
         stock = bestand.MELDUNG();
     }
-    return QStringLiteral("ZUVUDIDO: ") + m_rechNr + QStringLiteral("  Aktueller Bestand:  ") + stock;
+    return QStringLiteral("RECHNUNG: ") + m_rechNr + QStringLiteral("  Aktueller Bestand:  ") + stock;
 }
 
 void DTADLGRECHART_EDIT::showEvent(QShowEvent* event)

@@ -13,7 +13,7 @@ public:
     DTADLGRECHART_EDIT(QWidget* owner, std::uint32_t recno, const QString& rechNr, const QString& kunNr,
                        const QString& modus = {});
 
-    // "ZUVUDIDO: " + invoice + "  Aktueller Bestand:  " + the remaining stock or "Keine Vorgaben".
+    // "RECHNUNG: " + invoice + "  Aktueller Bestand:  " + the remaining stock or "Keine Vorgaben".
     QString caption() const;
 
 protected:

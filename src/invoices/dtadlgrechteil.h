@@ -1,5 +1,5 @@
 // The invoices made from one order (those whose I_AUFTRAG is the number given), listed in the
-// order-number key; "ZEZEDAZOS-ANZEIGE" hands the current one to the main window's print entry.
+// order-number key; "RECHNUNGS-ANZEIGE" hands the current one to the main window's print entry.
 // The order window opens it in the mode "AUFTRAG", the invoice window in "RECHVERW"; any other
 // mode word ends the dialog before it shows. It writes nothing.
 #pragma once

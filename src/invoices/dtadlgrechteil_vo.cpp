@@ -17,7 +17,7 @@ const FormSpec& TABRECHTEILBROWSER_VO::spec()
 const std::vector<TableColumn>& TABRECHTEILBROWSER_VO::columns()
 {
     static const std::vector<TableColumn> c{
-        {"I_RECHNUM", QStringLiteral("Ruri.Nr.:"), 11},
+        {"I_RECHNUM", QStringLiteral("Ruri.Nr.:"), 13},
         {"I_RURI_DAT", QStringLiteral("Ruri.-Dat:"), 12},
         {"I_KUNNR", QStringLiteral("Kund.-Nr:"), 10},
         {"I_KUNNAME", QStringLiteral("Kundenname:"), 27},
@@ -29,8 +29,8 @@ const FormSpec& DTADLGRECHTEIL_VO::spec()
 {
     static const FormSpec s{"dtadlgRuriTeil_VO", "", {0, 0}, {275, 200}, {"MS Shell Dlg", 8}, {
         {100, "TABCONTROL", Ctl::TabControl, "", {5, 7}, {261, 169}},
-        {101, "PSHENDE", Ctl::Button, "Schließen", {214, 180}, {53, 13}},
-        {102, "PSHDRUCKEN", Ctl::Button, "ZEZEDAZOS-ANZEIGE", {6, 179}, {96, 13}},
+        {101, "PSHENDE", Ctl::Button, "&Schließen", {214, 180}, {53, 13}},
+        {102, "PSHDRUCKEN", Ctl::Button, "RECHNUNGS-ANZEIGE", {6, 179}, {96, 13}},
     }};
     return s;
 }

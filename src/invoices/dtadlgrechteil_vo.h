@@ -1,5 +1,5 @@
 // The form of the list of the invoices of one order: one page "Tabelle" with the invoices'
-// numbers, dates and customers, "ZEZEDAZOS-ANZEIGE" and "Schließen".
+// numbers, dates and customers, "RECHNUNGS-ANZEIGE" and "Schließen".
 #pragma once
 
 #include "shell/data_dialog.h"

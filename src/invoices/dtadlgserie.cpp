@@ -21,7 +21,7 @@ DTADLGSERIE::DTADLGSERIE(QWidget* owner, const SerialPosition& position)
     serials.ORDERSCOPE(ScopeEnd::Top, FieldValue(ident.toUpper()));
     serials.ORDERSCOPE(ScopeEnd::Bottom, FieldValue(ident.toUpper()));
     serials.GoTop();
-    setWindowTitle(QStringLiteral("Zezedazos-Nr.: ") + m_position.rechNr.trimmed() + QStringLiteral("  Kunden-Nr.: ")
+    setWindowTitle(QStringLiteral("Rechnungs-Nr.: ") + m_position.rechNr.trimmed() + QStringLiteral("  Kunden-Nr.: ")
                    + m_position.kunNr + QStringLiteral("  Artikel-Nr.: ") + m_position.artNr);
 }
 

@@ -9,11 +9,11 @@
 #include "invoices/dtadlgrechart_edit.h"
 #include "invoices/dtadlgserie.h"
 #include "invoices/invoice_register.h"
-#include "invoices/invoice_searches.h"
 #include "invoices/ruri_del_mehr.h"
 #include "orders/auf_ruri.h"
 #include "orders/dlgblitzpos.h"
 #include "orders/kopiereinartikeldatenbank.h"
+#include "orders/order_prints.h"
 #include "platform/gui/caption_fit.h"
 #include "platform/gui/field_edit.h"
 #include "platform/gui/field_text.h"
@@ -29,8 +29,6 @@
 #include "util/dlgauswahl.h"
 #include "util/dlgstring.h"
 #include "util/filldlg.h"
-#include "util/getsysdbf.h"
-#include "util/global_store.h"
 #include "util/rtrim.h"
 
 #include <QAction>
@@ -56,12 +54,12 @@ const QString kListPage = QStringLiteral("TABRECHVERW_BROWSE");
 std::vector<SearchOrder> searchOrders()
 {
     const QString date = QStringLiteral("99.99.9999");
-    return {{QStringLiteral("Offene Zezedazoen:"), QStringLiteral("I04"), date},
+    return {{QStringLiteral("Offene Rechnungen:"), QStringLiteral("I04"), date},
             {QStringLiteral("Letzte Buchung:   "), QStringLiteral("I04"), date},
-            {QStringLiteral("Zezedazos-Nr.:    "), QStringLiteral("I03"), QStringLiteral("999999999")},
+            {QStringLiteral("Rechnungs-Nr.:    "), QStringLiteral("I03"), QStringLiteral("999999999")},
             {QStringLiteral("Kunden-Nr.:       "), QStringLiteral("I01"), QStringLiteral("99999")},
             {QStringLiteral("Kunden-Name:      "), QStringLiteral("I02"), QString(23, QLatin1Char('X'))},
-            {QStringLiteral("Zezedazos-Datum:  "), QStringLiteral("I06"), date}};
+            {QStringLiteral("Rechnungs-Datum:  "), QStringLiteral("I06"), date}};
 }
 
 // The position grid's columns: field, caption, width in pixels.
@@ -79,12 +77,6 @@ const PositionKind& takenPositions()
         return invoice;
     }();
     return kind;
-}
-
-QString globalText(const char* name)
-{
-    const platform::runtime::Value value = GETGLOBAL(name);
-    return value.type() == platform::runtime::ValueType::Text ? QString::fromStdString(value.asText()) : QString();
 }
 
 } // namespace
@@ -130,6 +122,7 @@ DTARECHVERW::DTARECHVERW(WINSHELL* owner, std::unique_ptr<dbRURIVerw> invoices)
                               {"PSHINFO", &DTARECHVERW::PSHINFO}});
     this->invoices().GoTop();
     auto* combo = control<QComboBox>(QStringLiteral("CMBINDEX"));
+    setSearchField(control<FieldEdit>(QStringLiteral("SLESUCHE")));
     m_search = new OrderSearch(combo, control<FieldEdit>(QStringLiteral("SLESUCHE")), this->invoices(), searchOrders(),
                                [this](const SearchOrder& order, const QString& text) { return seek(order, text); });
     connect(combo, &QComboBox::activated, this, &DTARECHVERW::orderChosen);
@@ -198,7 +191,7 @@ std::uint32_t DTARECHVERW::currentPosition() const
 void DTARECHVERW::setCaption()
 {
     const auto field = [this](const QString& value) { return invoices().EoF() ? QString() : value.trimmed(); };
-    setWindowTitle(QStringLiteral("ZEZEDAZOSVERWALTUNG - Zezedazos-Nr.: ") + field(invoices().I_RECHNUM.value())
+    setWindowTitle(QStringLiteral("RECHNUNGSVERWALTUNG - Rechnungs-Nr.: ") + field(invoices().I_RECHNUM.value())
                    + QStringLiteral(" - Kunden-Nr.: ") + field(invoices().I_KUNNR.value())
                    + QStringLiteral(" - Kundenname: ") + field(invoices().I_KUNNAME.value()));
 }
@@ -244,7 +237,7 @@ void DTARECHVERW::SET_MENUE_B0TTEN()
     const auto enable = [this](const char* name, bool on) {
         editPage().control<QWidget>(QString::fromLatin1(name))->setEnabled(on);
     };
-    enable("PSHDRUCKEZEZEDAZO", withPositions && m_druckVorlagen.contains(QStringLiteral("ZUVUDIDO")));
+    enable("PSHDRUCKEZEZEDAZO", withPositions && m_druckVorlagen.contains(QStringLiteral("RECHNUNG")));
     enable("PSHDRUCKELIEFERSCHEIN", withPositions && m_druckVorlagen.contains(QStringLiteral("LIEFERSCHEIN")));
     enable("PSHDRUCKEBESTAETIGUNG", withPositions && m_druckVorlagen.contains(QStringLiteral("BESTAETIGUNG")));
     // A printed invoice has a due date for its dunning from now on.
@@ -281,12 +274,6 @@ void DTARECHVERW::orderChosen(int index)
         invoices().GoTop();
     else if (index == 1)
         invoices().GoBottom();
-}
-
-void DTARECHVERW::MENUCOMMAND(const QString& name)
-{
-    DTARECHVERW_VO::MENUCOMMAND(name);
-    control<FieldEdit>(QStringLiteral("SLESUCHE"))->setFocus();
 }
 
 void DTARECHVERW::refreshList()
@@ -327,7 +314,7 @@ void DTARECHVERW::PSHNEU()
         return;
     if (nummer == QLatin1String(CustomerPicker::kOffer)) {
         platform::gui::infoBox(QStringLiteral("INFO"),
-                               QStringLiteral("Im Zezedazosmodus können nur Kunden aus der Kundendatei ausgewählt werden."));
+                               QStringLiteral("Im Rechnungsmodus können nur Kunden aus der Kundendatei ausgewählt werden."));
         return;
     }
     SAVEWIN();
@@ -346,15 +333,7 @@ void DTARECHVERW::PSHDRUCKEN(const QString& kind)
     if (nummer.isEmpty())
         return;
     recalculate();
-    const QString scope = QStringLiteral("3_RURI_PAU_1");
-    PrintRequest request({scope, QStringLiteral("Drucke - ") + scope.mid(2),
-                          invoiceNumberSearches(),
-                          QStringList{PrintRequest::variable("Bilder_Pfad", globalText("BILDER")),
-                                      PrintRequest::variable("cHallo", QStringLiteral("Hallo Welt")),
-                                      PrintRequest::variable("cLEER", QStringLiteral("Hallo Welt")),
-                                      PrintRequest::variable("cNORMAL", GETSYSDBF(QStringLiteral("S_SLANG2")).toText()),
-                                      PrintRequest::variable("cFA", globalText("LANGTITEL"))}});
-    request.setSearchParameters({platform::runtime::Value::text(nummer.leftJustified(9).toStdString())});
+    const PrintRequest request = OrderPrints::invoice(nummer.leftJustified(9));
     if (owner())
         owner()->SYSDRUCK(request, kind);
     // The edit page shows what the print wrote (the invoice date).
@@ -388,7 +367,7 @@ void DTARECHVERW::LOESCHEN()
         return;
     const QString nummer = invoices().I_RECHNUM.value();
     if (platform::gui::questionBox(QStringLiteral("L Ö S C H E N !"),
-                                   QStringLiteral("Möchten Sie wirklich Zezedazo > ?") + nummer + QStringLiteral(" < löschen?"),
+                                   QStringLiteral("Möchten Sie wirklich Rechnung > ?") + nummer + QStringLiteral(" < löschen?"),
                                    MessageButtons::YesNo, MessageIcon::Warning)
         != MessageAnswer::Yes)
         return;
@@ -556,7 +535,7 @@ void DTARECHVERW::PSHBLITZPOS()
     double anzahl = 0;
     QString artNr;
     {
-        DLGBLITZPOS dialog(this, QStringLiteral("ZUVUDIDO"), invoices().I_RECHNUM.value(), invoices().I_KUNNR.value());
+        DLGBLITZPOS dialog(this, QStringLiteral("RECHNUNG"), invoices().I_RECHNUM.value(), invoices().I_KUNNR.value());
         dialog.Show();
         artId = dialog.NARTIDENT();
         anzahl = dialog.NARTANZAHL();
@@ -578,7 +557,7 @@ void DTARECHVERW::PSHART_LOESCHEN()
     if (recno == 0)
         return;
     if (platform::gui::questionBox(QStringLiteral("INFO!"),
-                                   QStringLiteral("Wirklich den Artilel > ") + m_positions->A_ART_NR.value()
+                                   QStringLiteral("Wirklich den Artikel > ") + m_positions->A_ART_NR.value()
                                        + QStringLiteral(" < löschen ?"),
                                    MessageButtons::YesNo, MessageIcon::Warning)
         == MessageAnswer::Yes) {
@@ -601,7 +580,7 @@ void DTARECHVERW::PSHART_LOESCHEN()
 
 void DTARECHVERW::PSHKOPIE()
 {
-    if (KOPIEREINARTIKELDATENBANK(QStringLiteral("ZUVUDIDO"), currentPosition()))
+    if (KOPIEREINARTIKELDATENBANK(QStringLiteral("RECHNUNG"), currentPosition()))
         editPage().setFocus();
 }
 
@@ -674,8 +653,8 @@ void DTARECHVERW::PSHGUT()
     input.Laenge(20);
     input.Vorgabe(invoices().I_LEER6.value());
     input.txt(QStringLiteral("Text: "));
-    input.Beschreibung(QStringLiteral("Text für Zezedazosdruck."));
-    input.Caption(QStringLiteral("Zezedazostext"));
+    input.Beschreibung(QStringLiteral("Text für Rechnungsdruck."));
+    input.Caption(QStringLiteral("Rechnungstext"));
     input.Show();
     SAVEWIN();
     QString text = input.rueck().trimmed().isEmpty() ? invoices().I_LEER6.value().trimmed() : input.rueck().trimmed();

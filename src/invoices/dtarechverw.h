@@ -34,12 +34,11 @@ public:
     const QStringList& DRUCKVORLAGEN() const { return m_druckVorlagen; }
 
     // Printing: the print request "3_RURI_PAU_1" of the current invoice, its totals brought up to
-    // date first; `kind` names the document to print at once ("ZUVUDIDO", "LIEFERSCHEIN").
+    // date first; `kind` names the document to print at once ("RECHNUNG", "LIEFERSCHEIN").
     void PSHDRUCKEN() override { PSHDRUCKEN(QString()); }
     void PSHDRUCKEN(const QString& kind);
-    void PSHDRUCKEZEZEDAZO() { PSHDRUCKEN(QStringLiteral("ZUVUDIDO")); }
+    void PSHDRUCKEZEZEDAZO() { PSHDRUCKEN(QStringLiteral("RECHNUNG")); }
     void PSHDRUCKELIEFERSCHEIN() { PSHDRUCKEN(QStringLiteral("LIEFERSCHEIN")); }
-    void MENUCOMMAND(const QString& name) override;
     void CHANGE_EDITWIN();
 
     // The turnover overview and the invoice lists.

@@ -15,8 +15,8 @@ const FormSpec& DTARECHVERW_VO::spec()
         {102, "FIXEDSUCH", Ctl::FixedText, "Suchbegriff:", {9, 274}, {45, 12}},
         {103, "CMBINDEX", Ctl::ComboBox, "", {176, 273}, {106, 41}},
         {104, "SLESUCHE", Ctl::Edit, "", {56, 274}, {75, 12}, {}, kUpperCase},
-        {105, "PSHENDE", Ctl::Button, "Schließen ", {536, 296}, {58, 12}, "Fenster schließen"},
-        {106, "PSHINFO", Ctl::Button, "I N F O !", {292, 274}, {53, 12}, "Allgemeine Zezedazosinformationen "},
+        {105, "PSHENDE", Ctl::Button, "&Schließen ", {536, 296}, {58, 12}, "Fenster schließen"},
+        {106, "PSHINFO", Ctl::Button, "I N F O !", {292, 274}, {53, 12}, "Allgemeine Rechnungsinformationen "},
     }};
     return s;
 }
@@ -29,7 +29,7 @@ DTARECHVERW_VO::DTARECHVERW_VO(WINSHELL* owner, std::unique_ptr<dbRURIVerw> invo
 {
     setWindowIcon(Kiv());
     addPage(QStringLiteral("TABRECHVERW_BROWSE"), QStringLiteral("F1 Tabelle"), m_list, PageKind::List,
-            QStringLiteral("Zezedazosbearbeitung"));
+            QStringLiteral("Rechnungsbearbeitung"));
     addPage(QStringLiteral("TABRECHVERW_EDIT1"), QStringLiteral("F2  Grunddaten"), m_edit, PageKind::Edit,
-            QStringLiteral("Zezedazosgrunddaten"));
+            QStringLiteral("Rechnungsgrunddaten"));
 }

@@ -83,8 +83,8 @@ std::optional<QString> InvoiceRegister::appendByHand(DBGRUNDSERVER& invoices, co
         return number;
     if (!SettingsCounters::giveBackInvoiceNumber(*number))
         platform::gui::infoBox(QStringLiteral("ACHTUNG!!!"),
-                               QStringLiteral("Die Zezedazosnummer ") + *number
-                                   + QStringLiteral(" wurde vergeben, aber keine Zezedazo angelegt."));
+                               QStringLiteral("Die Rechnungsnummer ") + *number
+                                   + QStringLiteral(" wurde vergeben, aber keine Rechnung angelegt."));
     return std::nullopt;
 }
 

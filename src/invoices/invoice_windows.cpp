@@ -39,9 +39,9 @@ void registerInvoices()
     WindowCommands::standard().add(QStringLiteral("ZEZEDAZOSSUCHE"), [](WINSHELL& shell) {
         if (shell.singleWindowFree(QStringLiteral("DTARECHVERW")))
             shell.showChild(new DTARECHVERW(&shell));
-    });
+    }, &DTARECHVERW_VO::spec());
     WindowCommands::standard().add(QStringLiteral("ALTRECHDEL"), [](WINSHELL& shell) {
-        RURI_DEL_MEHR(&shell, 1, QStringLiteral("Sie haben Altrechnungen. Löschen Sie nicht mehr benötigte Zezedazoen."));
+        RURI_DEL_MEHR(&shell, 1, QStringLiteral("Sie haben Altrechnungen. Löschen Sie nicht mehr benötigte Rechnungen."));
     });
     WindowCommands::standard().add(QStringLiteral("MENRECHBEM"), [](WINSHELL& shell) {
         DLGDTARECHBEM dialog(&shell);

@@ -7,7 +7,7 @@ using namespace platform::gui;
 
 const FormSpec& RE_DLGREVONBIS_VO::spec()
 {
-    static const FormSpec s{"re_dlgReVonBis_VO", "Zezedazosdruck ", {0, 0}, {142, 61}, {"MS Shell Dlg", 8}, {
+    static const FormSpec s{"re_dlgReVonBis_VO", "Rechnungsdruck ", {0, 0}, {142, 61}, {"MS Shell Dlg", 8}, {
         {101, "FIXEDTEXT1", Ctl::FixedText, "Von:", {26, 7}, {24, 12}},
         {100, "SLEVON", Ctl::Edit, "", {59, 7}, {53, 12}},
         {103, "FIXEDTEXT2", Ctl::FixedText, "Bis:", {26, 23}, {24, 12}},

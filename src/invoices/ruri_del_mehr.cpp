@@ -34,13 +34,13 @@ RURI_DEL_MEHR::RURI_DEL_MEHR(QWidget* owner, std::uint32_t threshold, const QStr
     const std::vector<std::uint32_t> chosen = selection(dialog.VON(), dialog.OHNEBUCH(), &kept);
     if (chosen.empty()) {
         platform::gui::infoBox(QStringLiteral("INFO"),
-                               QStringLiteral("Keine GEBUCHTEN Zezedazoen zum LÖSCHEN vorhanden!") + keptText(kept));
+                               QStringLiteral("Keine GEBUCHTEN Rechnungen zum LÖSCHEN vorhanden!") + keptText(kept));
         return;
     }
     const auto count = std::uint32_t(chosen.size());
     if (platform::gui::questionBox(QStringLiteral("L Ö S C H E N !"),
                                    QStringLiteral("Möchten Sie wirklich > ") + QString::number(count)
-                                       + QStringLiteral(" < Zezedazo löschen?") + keptText(kept),
+                                       + QStringLiteral(" < Rechnung löschen?") + keptText(kept),
                                    MessageButtons::YesNo, MessageIcon::Warning)
         == MessageAnswer::Yes)
         ALTDEL(chosen, count);

@@ -4,6 +4,7 @@
 #include "db/base/dbfpruef.h"
 #include "db/base/dbgrundserver.h"
 #include "db/base/error_app.h"
+#include "db/base/pgbtarget.h"
 #include "db/base/system_table_checks.h"
 #include "libs/host_export.h"
 #include "libs/host_values.h"
@@ -83,6 +84,24 @@ std::unique_ptr<dlgLaufbalken> progressDialog(const HostArgs& a, std::size_t ste
     return std::make_unique<dlgLaufbalken>(nullptr, step);
 }
 
+// The progress dialog as a host holds it: a record loop's target that moves the bar on from the
+// position it last showed.
+class HeldProgress : public Held<dlgLaufbalken>, public PgbTarget {
+public:
+    explicit HeldProgress(std::unique_ptr<dlgLaufbalken> dialog) : Held(std::move(dialog), "DLGLAUFBALKEN") {}
+
+    bool show(std::uint32_t position, const std::optional<QString>& text)
+    {
+        m_position = position;
+        return get()->Update(position, text);
+    }
+    void rewind() { m_position = 0; }
+    void PgbAdvance(int step) override { show(m_position + static_cast<std::uint32_t>(std::max(step, 0)), std::nullopt); }
+
+private:
+    std::uint32_t m_position = 0;
+};
+
 // ---- table check: the library checks the system tables it holds
 
 const db::CheckRegistry& libraryChecks()
@@ -154,9 +173,14 @@ HOST_EXPORT("dlgLaufbalken_vo:INIT", lorm00_dlgLaufbalken_vo_INIT)
     return reinit<dlgLaufbalken_vo>(a, [] { return std::make_unique<dlgLaufbalken_vo>(nullptr); });
 }
 // (owner, step)
-HOST_EXPORT("dlgLaufbalken", lorm00_dlgLaufbalken) { return held(progressDialog(a, 1), "DLGLAUFBALKEN"); }
+HOST_EXPORT("dlgLaufbalken", lorm00_dlgLaufbalken)
+{
+    return Value::object(std::make_shared<HeldProgress>(progressDialog(a, 1)));
+}
 HOST_EXPORT("dlgLaufbalken:Init", lorm00_dlgLaufbalken_Init)
 {
+    if (auto* progress = a.object<HeldProgress>(0))
+        progress->rewind();
     return reinit<dlgLaufbalken>(a, [&] { return progressDialog(a, 2); });
 }
 // Assignments return the value assigned.
@@ -184,7 +208,8 @@ HOST_EXPORT("dlgLaufbalken:Update", lorm00_dlgLaufbalken_Update)
 {
     const auto text = a.isText(2) ? std::optional(a.qtext(2)) : std::nullopt;
     const auto position = static_cast<std::uint32_t>(std::max(a.whole(1), 0L));
-    return logicOf<dlgLaufbalken>(a, [&](dlgLaufbalken& d) { return d.Update(position, text); });
+    auto* progress = a.object<HeldProgress>(0);
+    return Value::logic(progress && progress->show(position, text));
 }
 // (message, wParam): the cancel command, as the Escape key sends it, cancels when cancelling is allowed.
 HOST_EXPORT("dlgLaufbalken:ButtonClick", lorm00_dlgLaufbalken_ButtonClick)
@@ -268,6 +293,15 @@ HOST_EXPORT("dbGrundServer:RestoreDBStatus", lorm00_dbGrundServer_RestoreDBStatu
     if (!a.isNumber(1))
         return {};
     return withSelf<DBGRUNDSERVER>(a, [&](DBGRUNDSERVER& t) { t.RestoreDBStatus(static_cast<int>(a.whole(1))); });
+}
+
+// (target, step): the target moves on by the steps; TRUE. FALSE for a target that cannot move on,
+// which only the progress dialog can.
+HOST_EXPORT("dbGrundServer:PgbAdvance", lorm00_dbGrundServer_PgbAdvance)
+{
+    DBGRUNDSERVER* server = self<DBGRUNDSERVER>(a);
+    auto* target = a.object<HeldProgress>(1);
+    return Value::logic(server && target && server->PgbAdvance(*target, static_cast<int>(a.whole(2, 1))));
 }
 
 // (text): TRUE when the line was written to the data folder's error log.

@@ -3,6 +3,7 @@
 #include "libs/date_functions.h"
 #include "libs/host_export.h"
 #include "libs/host_values.h"
+#include "libs/host_windows.h"
 #include "libs/system_functions.h"
 #include "platform/runtime/codepage.h"
 #include "util/celebrate.h"
@@ -121,9 +122,10 @@ HOST_EXPORT("Token", lorm00_Token)
     return Value::text(lorm00::Token(a.raw(0), a.whole(1, 1), separator.empty() ? ',' : separator.front()));
 }
 HOST_EXPORT("KillGlobal", lorm00_KillGlobal) { return lorm00::KillGlobal(a.raw(0)); }
+// (tone): the Windows tone number, 0xFFFF when missing.
 HOST_EXPORT("Beep", lorm00_Beep)
 {
-    lorm00::Beep();
+    lorm00::Beep(a.whole(0, 0xFFFF));
     return {};
 }
 HOST_EXPORT("FileDrive", lorm00_FileDrive) { return Value::text(lorm00::FileDrive(a.raw(0))); }
@@ -294,4 +296,58 @@ HOST_EXPORT("Celebrate", lorm00_Celebrate)
         return a.isInteger(i) ? std::optional(static_cast<int>(a.whole(i))) : std::nullopt;
     };
     return Value::date(Celebrate(integer(0), integer(1)));
+}
+
+// ---- edits and the main window's painting: windows by their handles (host_windows.h)
+
+// (edit): the edit given.
+HOST_EXPORT("Edit:SetReadOnly", lorm00_Edit_SetReadOnly)
+{
+    lorm00::SetReadOnly(lorm00::windowOf(a.number(0)), true);
+    return a[0];
+}
+HOST_EXPORT("Edit:SetReadWrite", lorm00_Edit_SetReadWrite)
+{
+    lorm00::SetReadOnly(lorm00::windowOf(a.number(0)), false);
+    return a[0];
+}
+// (window, procedure): the library's only procedure is MdiClientWinProc, given by its name.
+HOST_EXPORT("SubClassWindow", lorm00_SubClassWindow)
+{
+    QWidget* window = lorm00::windowOf(a.number(0));
+    const bool known = a[1].isNil() || a.qtext(1).compare(QLatin1String("MdiClientWinProc"), Qt::CaseInsensitive) == 0;
+    if (window && known)
+        lorm00::SubClassWindow(*window);
+    return Value::logic(window && known);
+}
+// (window, message, wParam, lParam): a title or a picture file comes as wParam.
+HOST_EXPORT("MdiClientWinProc", lorm00_MdiClientWinProc)
+{
+    QWidget* window = lorm00::windowOf(a.number(0));
+    return Value::number(window ? lorm00::MdiClientWinProc(*window, a.whole(1), a.qtext(2)) : 0);
+}
+// (window, device context[, text or picture file])
+HOST_EXPORT("GradientFill", lorm00_GradientFill)
+{
+    if (QWidget* window = lorm00::windowOf(a.number(0)))
+        lorm00::GradientFill(*window);
+    return {};
+}
+HOST_EXPORT("PEDrawText", lorm00_PEDrawText)
+{
+    if (QWidget* window = lorm00::windowOf(a.number(0)))
+        lorm00::PEDrawText(*window, a.qtext(2));
+    return {};
+}
+HOST_EXPORT("DrawShellBitMap", lorm00_DrawShellBitMap)
+{
+    if (QWidget* window = lorm00::windowOf(a.number(0)))
+        lorm00::DrawShellBitMap(*window, a.qtext(2));
+    return {};
+}
+HOST_EXPORT("CentreBitMap", lorm00_CentreBitMap)
+{
+    if (QWidget* window = lorm00::windowOf(a.number(0)))
+        lorm00::CentreBitMap(*window, a.qtext(2));
+    return {};
 }

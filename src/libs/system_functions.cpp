@@ -30,9 +30,15 @@ platform::runtime::Value KillGlobal(const std::string& name)
     return FUNGLOBAL_(name, platform::runtime::Value(), GlobalAction::KILL);
 }
 
-void Beep()
+void Beep(long tone)
 {
-    platform::gui::MessageService::current().beep();
+    using platform::gui::MessageIcon;
+    const MessageIcon kind = tone == 0x10   ? MessageIcon::Stop
+                             : tone == 0x20 ? MessageIcon::Question
+                             : tone == 0x30 ? MessageIcon::Warning
+                             : tone == 0x40 ? MessageIcon::Information
+                                            : MessageIcon::None;
+    platform::gui::MessageService::current().beep(kind);
 }
 
 std::string FileDrive(const std::string& path)

@@ -14,9 +14,10 @@ std::string Token(const std::string& text, long n, char separator = ',');
 // Removes the global value and returns it; NIL when it was not stored.
 platform::runtime::Value KillGlobal(const std::string& name);
 
-// Sounds the desktop's warning tone through the message service; the tone number of Windows has no
-// meaning here.
-void Beep();
+// Sounds the tone that the Windows tone number stands for through the message service: 0x10 the
+// stop tone, 0x20 the question, 0x30 the warning, 0x40 the information tone; any other number
+// (0xFFFF when the host gives none) the plain tone.
+void Beep(long tone = 0xFFFF);
 
 // The drive letter of a Windows name (everything before the first ':'); empty text without one.
 std::string FileDrive(const std::string& path);

@@ -159,7 +159,7 @@ void DLGBLITZPOS::insert(int slot, const QString& artNr)
         return;
     }
     const PositionKind* kind = m_modus == QLatin1String("PAUSCHAL")   ? &PositionKind::order()
-                               : m_modus == QLatin1String("ZUVUDIDO") ? &PositionKind::invoice()
+                               : m_modus == QLatin1String("RECHNUNG") ? &PositionKind::invoice()
                                                                       : nullptr;
     if (kind) {
         TakenArticle article = TakenArticle::of(articles, price(artNr, articles.A_PREIS.value()));

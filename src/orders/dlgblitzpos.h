@@ -1,6 +1,6 @@
 // The quick-positions dialog: ten slots shared by every station, each an article number with its
 // short text. A slot's number button (or its number and "Artikel &Einfügen") appends that article
-// as a position of quantity 1 to the order ("PAUSCHAL") or the invoice ("ZUVUDIDO") and closes;
+// as a position of quantity 1 to the order ("PAUSCHAL") or the invoice ("RECHNUNG") and closes;
 // the customer's special price is offered after a question. "NEU" fills a slot from the article
 // picker and writes it at once. For an invoice the results name the article to book from stock.
 #pragma once

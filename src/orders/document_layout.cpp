@@ -14,7 +14,7 @@ const DocumentLayout& DocumentLayout::order()
         .noDiscount = {},
         .lineDiscount = {},
         .prefix = QStringLiteral("A"),
-        .missingTitle = QStringLiteral("INFO-AUFTRAGSBEZEZEDAZO!"),
+        .missingTitle = QStringLiteral("INFO-AUFTRAGSBERECHNUNG!"),
     };
     return layout;
 }
@@ -31,7 +31,7 @@ const DocumentLayout& DocumentLayout::invoice()
         .noDiscount = QStringLiteral("A_LEER2"),
         .lineDiscount = QStringLiteral("A_RAB_SUM"),
         .prefix = QStringLiteral("I"),
-        .missingTitle = QStringLiteral("INFO-ZEZEDAZOSBEZEZEDAZO!"),
+        .missingTitle = QStringLiteral("INFO-RECHNUNGSBERECHNUNG!"),
     };
     return layout;
 }

@@ -100,6 +100,7 @@ DTAMIET_AUFT::DTAMIET_AUFT(WINSHELL* owner, std::unique_ptr<dbMiet_Auf> orders)
                                {"PSHANG_KOP", &DTAMIET_AUFT::PSHANG_KOP},
                                {"PSHAUFT_BUCH", &DTAMIET_AUFT::PSHAUFT_BUCH}});
     auto* field = control<FieldEdit>(QStringLiteral("SLESUCHE"));
+    setSearchField(field);
     m_search = new OrderSearch(control<QComboBox>(QStringLiteral("CMBINDEX")), field, this->orders(), searchOrders(),
                                [this](const SearchOrder& order, const QString& text) { return seek(order, text); });
     ABGELAUFEN();
@@ -218,12 +219,6 @@ void DTAMIET_AUFT::restoreIndex()
     orders().SETORDER(m_search->order().tag);
 }
 
-void DTAMIET_AUFT::MENUCOMMAND(const QString& name)
-{
-    DTAMIET_AUFT_VO::MENUCOMMAND(name);
-    control<FieldEdit>(QStringLiteral("SLESUCHE"))->setFocus();
-}
-
 void DTAMIET_AUFT::CHANGE_EDITWIN()
 {
     pages().select(kEditPage);
@@ -277,7 +272,7 @@ bool DTAMIET_AUFT::invoiceAllowed() const
 
 std::optional<DTAMIET_AUFT::InvoiceCustomer> DTAMIET_AUFT::invoiceCustomer(bool standing)
 {
-    const QString notMade = QStringLiteral("Zezedazo wird nicht erstellt!\r\n...");
+    const QString notMade = QStringLiteral("Rechnung wird nicht erstellt!\r\n...");
     const QString given = orders().A_KUN_NR.value();
     if (given.trimmed().toInt() == 0) {
         if (platform::gui::questionBox(QStringLiteral("INFO!"),
@@ -301,7 +296,7 @@ std::optional<DTAMIET_AUFT::InvoiceCustomer> DTAMIET_AUFT::invoiceCustomer(bool 
     const std::optional<QString> name = OrderCustomer::customerName(given);
     if (!name) {
         platform::gui::infoBox(QStringLiteral("INFO!"), QStringLiteral("Der Kunde wurde aus der Kundendatei gelöscht.\r\n"
-                                                                      "Die Zezedazo wird nicht erstellt."));
+                                                                      "Die Rechnung wird nicht erstellt."));
         writeHeld(QStringLiteral("A_KUN_NR"), QStringLiteral("00000"));
         return std::nullopt;
     }
@@ -319,7 +314,7 @@ void DTAMIET_AUFT::writeHeld(const QString& field, const FieldValue& value)
 std::optional<QString> DTAMIET_AUFT::invoiceHeld(bool standing)
 {
     if (orders().A_STATUS.value().trimmed() == QLatin1String("ANGEBOT")) {
-        platform::gui::infoBox(QStringLiteral("INFO!"), QStringLiteral("Bei Status \"ANGEBOT\" kann kein Zezedazosdruck erfolgen!"));
+        platform::gui::infoBox(QStringLiteral("INFO!"), QStringLiteral("Bei Status \"ANGEBOT\" kann kein Rechnungsdruck erfolgen!"));
         return std::nullopt;
     }
     const QString nummer = auftrag();
@@ -345,7 +340,7 @@ void DTAMIET_AUFT::PSHAUFT_BUCH()
     if (standing && today >= orders().A_BEGINN.value() && today <= orders().A_STILLEG.value()
         && platform::gui::questionBox(QStringLiteral("DAUERBUCHUNG INFO"),
                                       QStringLiteral("Letzte Dauerbuchung liegt im Datumsbereich.\r\n"
-                                                     "Möchten Sie noch immer eine Zezedazo erzeugen?"),
+                                                     "Möchten Sie noch immer eine Rechnung erzeugen?"),
                                       MessageButtons::YesNo, MessageIcon::Warning)
                != MessageAnswer::Yes)
         return;
@@ -411,7 +406,7 @@ void DTAMIET_AUFT::PRNZEZEDAZO(const QString& rechnum)
         return;
     SAVEWIN();
     if (owner())
-        owner()->SYSDRUCK(OrderPrints::invoice(rechnum), QStringLiteral("ZUVUDIDO"));
+        owner()->SYSDRUCK(OrderPrints::invoice(rechnum), QStringLiteral("RECHNUNG"));
     editPage().setFocus();
 }
 
@@ -645,7 +640,7 @@ void DTAMIET_AUFT::PSHART_LOESCHEN()
     if (recno == 0)
         return;
     if (platform::gui::questionBox(QStringLiteral("INFO!"),
-                                   QStringLiteral("Wirklich diesen Artilel > ") + m_positions->A_ART_NR.value()
+                                   QStringLiteral("Wirklich diesen Artikel > ") + m_positions->A_ART_NR.value()
                                        + QStringLiteral(" < löschen ?"),
                                    MessageButtons::YesNo, MessageIcon::Warning)
         != MessageAnswer::Yes) {

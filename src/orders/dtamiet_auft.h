@@ -35,7 +35,6 @@ public:
     // The print request "1_MIET_AUFT" of the current order, with its totals brought up to date;
     // `kind` names a document to print at once ("ANGEBOT").
     void PSHDRUCKEN(const QString& kind);
-    void MENUCOMMAND(const QString& name) override;
     void CHANGE_EDITWIN();
 
     // New orders and their customers.

@@ -13,7 +13,7 @@ const FormSpec& DTAMIET_AUFT_VO::spec()
         {102, "CMBINDEX", Ctl::ComboBox, "", {176, 262}, {106, 32}},
         {103, "FIXEDINDEX", Ctl::FixedText, "Index: ", {145, 262}, {26, 12}},
         {104, "FIXEDSUCH", Ctl::FixedText, "Suchbegriff:", {10, 262}, {45, 12}},
-        {105, "PSHENDE", Ctl::Button, "Schließen ", {532, 284}, {58, 12}, "Fenster schließen"},
+        {105, "PSHENDE", Ctl::Button, "&Schließen ", {532, 284}, {58, 12}, "Fenster schließen"},
     }};
     return s;
 }

@@ -17,6 +17,9 @@ namespace orders {
 namespace {
 
 constexpr int kNameWidth = 40;
+// The register has no field of its own for the billed period; it lies in two spare date fields.
+constexpr const char* kPeriodFrom = "I_EXPORT";
+constexpr const char* kPeriodTo = "I_IMPORT";
 
 // Order head -> register record: customer, remark and the totals computed just before.
 const std::vector<db::FieldCopy>& headToRegister()
@@ -56,6 +59,9 @@ public:
             {"I_RURI_MOD", QStringLiteral("NORMAL")},
             {"I_LEER6", QStringLiteral("-Gutschrift")},
             {"I_WAEHRUNG", currency},
+            // The period billed stays with the invoice: a standing order moves on to its next one.
+            {kPeriodFrom, head.A_BEGINN.value()},
+            {kPeriodTo, head.A_STILLEG.value()},
         };
         bool written = true;
         for (const auto& [field, value] : values)
@@ -101,8 +107,8 @@ private:
 void notComplete()
 {
     platform::gui::infoBox(QStringLiteral("INFO"),
-                           QStringLiteral("Zezedazo konnte nicht vollständig geschrieben werden.\r\n")
-                               + QStringLiteral("Es wurde keine Zezedazo erstellt."));
+                           QStringLiteral("Rechnung konnte nicht vollständig geschrieben werden.\r\n")
+                               + QStringLiteral("Es wurde keine Rechnung erstellt."));
 }
 
 } // namespace
@@ -118,7 +124,7 @@ QString InvoiceFromOrder::make(const QString& auftrag)
     for (const PositionValues& position : DocumentTotals::readPositions(orderPositions, layout, auftrag))
         rates.push_back(position.rate);
     if (VatBuckets::exceedsSlots(rates)) {
-        VatBuckets::refuse(QStringLiteral("Es wurde keine Zezedazo erstellt."));
+        VatBuckets::refuse(QStringLiteral("Es wurde keine Rechnung erstellt."));
         return {};
     }
 
@@ -135,7 +141,7 @@ QString InvoiceFromOrder::make(const QString& auftrag)
     const platform::runtime::Date from = head.A_BEGINN.value();
     const platform::runtime::Date until = head.A_STILLEG.value();
     if (!DocumentTotals::seekPositions(orderPositions, layout, auftrag)) {
-        platform::gui::infoBox(QStringLiteral("INFO"), QStringLiteral("Zezedazo hat keine Artikel."));
+        platform::gui::infoBox(QStringLiteral("INFO"), QStringLiteral("Rechnung hat keine Artikel."));
         return invoice.number();
     }
     while (!orderPositions.EoF() && DocumentTotals::sameNumber(orderPositions.A_AUFTRAG.value(), auftrag)) {

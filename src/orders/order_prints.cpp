@@ -46,6 +46,7 @@ PrintRequest OrderPrints::invoice(const QString& rechnum)
                    {PrintRequest::variable("Bilder_Pfad", globalText("BILDER")),
                     PrintRequest::variable("cHallo", QStringLiteral("Hallo Welt")),
                     PrintRequest::variable("cLEER", QStringLiteral("Hallo Welt")),
-                    PrintRequest::variable("cNORMAL", QString()), PrintRequest::variable("cFA", globalText("LANGTITEL"))},
+                    PrintRequest::variable("cNORMAL", GETSYSDBF(QStringLiteral("S_SLANG2")).toText()),
+                    PrintRequest::variable("cFA", globalText("LANGTITEL"))},
                    rechnum);
 }

@@ -1,16 +1,16 @@
 #include "orders/position_dialog.h"
 
 #include "articles/picture_area.h"
+#include "db/base/dbsysdbf.h"
 #include "orders/dlgbrutto.h"
 #include "orders/position_numbers.h"
-#include "db/base/dbsysdbf.h"
 #include "platform/gui/caption_fit.h"
 #include "platform/gui/field_edit.h"
 #include "platform/gui/field_text.h"
-#include "platform/runtime/number_format.h"
 #include "shell/record_writer.h"
 #include "util/dlgauswahl.h"
 #include "util/filldlg.h"
+#include "util/rate_text.h"
 #include "util/runden.h"
 
 using platform::dataserver::FieldSpec;
@@ -170,8 +170,7 @@ void PositionDialog::PSHMWST()
     list.setWindowTitle(QStringLiteral(" M W S T "));
     list.Show();
     if (!list.rueck().isEmpty())
-        RecordWriter(*table()).write(QStringLiteral("A_MWST"),
-                                     platform::runtime::parseNumberPrefix(list.rueck().toStdString()));
+        RecordWriter(*table()).write(QStringLiteral("A_MWST"), rateOfText(list.rueck()));
     setFocus();
 }
 

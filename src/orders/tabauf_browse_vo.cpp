@@ -17,7 +17,7 @@ const std::vector<TableColumn>& TABAUF_BROWSE_VO::columns()
     static const std::vector<TableColumn> c{
         {"A_STATUS", QStringLiteral("Status:"), 12},     {"A_KUNINFO", QStringLiteral("Angebotstext:"), 32},
         {"A_RURI_VON", QStringLiteral("Auft.-vom:"), 13}, {"A_AUFTRAG", QStringLiteral("Auftragnr.:"), 13},
-        {"A_KUN_NR", QStringLiteral("Kun Nr:"), 10},      {"A_KUNNAME", QStringLiteral("Kunname:"), 28},
+        {"A_KUN_NR", QStringLiteral("Kun Nr:"), 10},      {"A_KUNNAME", QStringLiteral("Kundenname:"), 28},
         {"A_ANSPRECH", QStringLiteral("Ort:"), 17},       {"A_TELEFON", QStringLiteral("Telefon:"), 19},
     };
     return c;

@@ -13,7 +13,7 @@ struct Choice {
 // ORDER TEMPLATE-CHOICES: the order in which "OK" tests the buttons.
 constexpr Choice kChoices[] = {
     {"RDB_ANGEBOT", "ANGEBOT"},
-    {"RDB_ZEZEDAZO", "ZUVUDIDO"},
+    {"RDB_ZEZEDAZO", "RECHNUNG"},
     {"RDB_BESTAETIGUNG", "BESTAETIGUNG"},
     {"RDB_LIEFERSCHEIN", "LIEFERSCHEIN"},
 };
@@ -35,7 +35,7 @@ DLGDRUCKVORLAGE::DLGDRUCKVORLAGE(QWidget* owner, const QString& description, con
             ticked = "RDB_ANGEBOT";
     } else {
         radio("RDB_ANGEBOT")->setEnabled(false);
-        if (kind.startsWith(QLatin1String("ZUVUDIDO")))
+        if (kind.startsWith(QLatin1String("RECHNUNG")))
             ticked = "RDB_ZEZEDAZO";
         else if (kind.startsWith(QLatin1String("LIEFERSCHEIN")))
             ticked = "RDB_LIEFERSCHEIN";

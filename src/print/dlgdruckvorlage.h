@@ -1,6 +1,6 @@
 // Which document kind a print definition is the template print of: offers in the offer area;
 // invoices, delivery notes or confirmations elsewhere; or none. The answer VORLAGEWAHL is
-// "ANGEBOT", "ZUVUDIDO", "LIEFERSCHEIN", "BESTAETIGUNG", "LEER" (none) or empty (cancelled).
+// "ANGEBOT", "RECHNUNG", "LIEFERSCHEIN", "BESTAETIGUNG", "LEER" (none) or empty (cancelled).
 // The report manager asks the same.
 #pragma once
 

@@ -13,7 +13,7 @@ const FormSpec& DLGDRUCKVORLAGE_VO::spec()
         {105, "RADIOBUTTONGROUP1", Ctl::GroupBox, "Vorlagedrucke", {28, 59}, {90, 83}},
         {104, "RDB_KEINE_VORLAGE", Ctl::RadioButton, "Keine Vorlage", {36, 72}, {66, 11}},
         {100, "RDB_ANGEBOT", Ctl::RadioButton, "Angebote", {36, 86}, {62, 11}},
-        {101, "RDB_ZEZEDAZO", Ctl::RadioButton, "Zezedazoen", {36, 99}, {64, 11}},
+        {101, "RDB_ZEZEDAZO", Ctl::RadioButton, "Rechnungen", {36, 99}, {64, 11}},
         {102, "RDB_LIEFERSCHEIN", Ctl::RadioButton, "Lieferscheine", {36, 111}, {64, 11}},
         {103, "RDB_BESTAETIGUNG", Ctl::RadioButton, "Bestätigungen", {36, 124}, {68, 12}},
         {107, "PSHABBRUCH", Ctl::Button, "Abbruch", {2, 150}, {54, 12}},

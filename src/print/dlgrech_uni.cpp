@@ -19,7 +19,7 @@ struct Kind {
 };
 
 constexpr Kind kKinds[] = {
-    {"ZUVUDIDO", "Zezedazosdruck"},          {"ANGEBOT", "Angebotsdruck"},
+    {"RECHNUNG", "Rechnungsdruck"},          {"ANGEBOT", "Angebotsdruck"},
     {"Bestaetigung", "Bestätigung"},         {"LIEFERSCHEIN", "Lieferscheindruck"},
     {"MAHN", "Mahnungsdruck"},
 };
@@ -77,8 +77,8 @@ void DLGRECH_UNI::PSHOK()
 
 void DLGRECH_UNI::store(const KopfFusOptions::Flags& options, bool preview)
 {
-    m_kopfFus.GoTop();
-    if (m_kopfFus.EoF() || !m_kopfFus.RLOCK())
+    // A folder without the record gets it, so that a choice is never dropped without a word.
+    if (!m_kopfFus.EnsureRecord() || !m_kopfFus.RLOCK())
         return;
     const QString text = KopfFusOptions::write(options);
     m_kopfFus.FIELDPUT(KopfFusOptions::fieldOf(m_kind), text);

@@ -2,7 +2,7 @@
 // workstation as nine "1"/"0" characters in the kind's field of the header and footer record,
 // where the document's report reads them) and where this one print goes.
 //
-// Kinds: "ZUVUDIDO" invoices, "ANGEBOT" offers, "Bestaetigung" order confirmations,
+// Kinds: "RECHNUNG" invoices, "ANGEBOT" offers, "Bestaetigung" order confirmations,
 // "LIEFERSCHEIN" delivery notes, "MAHN" dunning letters (which share the invoice options and keep
 // their preview choice in RF_02). Any other kind ends the dialog before it is shown.
 #pragma once

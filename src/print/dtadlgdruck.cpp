@@ -22,6 +22,7 @@
 
 #include <QFile>
 #include <QMenu>
+#include <utility>
 
 using db::SysDruckNames;
 using platform::dataserver::FieldValue;
@@ -66,6 +67,25 @@ QString scopeKey(const QString& value)
     return value.left(kScopeWidth).leftJustified(kScopeWidth, QLatin1Char(' ')).toUpper();
 }
 
+// The caption names what the user prints. A request captioned with its scope, the name of a table
+// ("Miet_Auft", "Drucke - RURI_PAU_1"), is captioned with its documents instead.
+QString captionOf(const PrintRequest& request)
+{
+    static const std::pair<const char*, const char*> kDocuments[] = {
+        {"MIET_AUFT", "Angebot oder Auftrag drucken"},
+        {"RURI_PAU_1", "Rechnung drucken"},
+        {"PAUSCHAL1", "Rechnungen des Auftrags drucken"},
+    };
+    const QString caption = request.caption(QStringLiteral(" D R U C K M E N Ü "));
+    const QString scope = request.scopeValue().trimmed();
+    if (scope.isEmpty() || (!caption.contains(QLatin1Char('_')) && !caption.endsWith(scope, Qt::CaseInsensitive)))
+        return caption;
+    for (const auto& [document, title] : kDocuments)
+        if (scope.compare(QLatin1String(document), Qt::CaseInsensitive) == 0)
+            return QString::fromUtf8(title);
+    return caption;
+}
+
 } // namespace
 
 DTADLGDRUCK::DTADLGDRUCK(WINSHELL* owner, const PrintRequest& request, const QString& kind)
@@ -78,10 +98,10 @@ DTADLGDRUCK::DTADLGDRUCK(WINSHELL* owner, const PrintRequest& request, const QSt
                               {"PSHSTATUSWECHSEL", &DTADLGDRUCK::PSHSTATUSWECHSEL},
                               {"PSHVORLAGE", &DTADLGDRUCK::PSHVORLAGE}});
     setDefaultCommand(QStringLiteral("PSHDRUCKEN"));
-    setWindowTitle(m_request.caption(QStringLiteral(" D R U C K M E N Ü ")));
+    setWindowTitle(captionOf(m_request));
     SCOPE_ANZEIGE(false);
     m_bereich = sysDruck().EoF() ? QString() : sysDruck().D_INDEX_2.value().toText().trimmed();
-    if (!m_bereich.startsWith(QLatin1String("ANGEBOT")) && !m_bereich.startsWith(QLatin1String("ZUVUDIDO"))) {
+    if (!m_bereich.startsWith(QLatin1String("ANGEBOT")) && !m_bereich.startsWith(QLatin1String("RECHNUNG"))) {
         for (const char* name : {"FIXEDTEXT5", "SINGLELINEEDIT5", "PSHVORLAGE"})
             control<QWidget>(QString::fromLatin1(name))->hide();
     }
@@ -151,7 +171,7 @@ QString DTADLGDRUCK::SCOPE_VOLLANZEIGE(const QString& key)
         {"1_MIET_AUFT", "ANGEBOT"},
         {"1_KUNDE", "KUNDE"},
         {"1_MIET_ART", "ARTIKEL"},
-        {"3_RURI_PAU_1", "ZUVUDIDO"},
+        {"3_RURI_PAU_1", "RECHNUNG"},
     };
     const QString trimmed = key.trimmed();
     for (const auto& [scope, area] : kAreas)
@@ -423,7 +443,7 @@ bool DTADLGDRUCK::optionsPrologue(const QString& kind)
 
 bool DTADLGDRUCK::R_UNI()
 {
-    if (!optionsPrologue(QStringLiteral("ZUVUDIDO")))
+    if (!optionsPrologue(QStringLiteral("RECHNUNG")))
         return false;
     const QString number = documentNumber(m_request).value_or(QString());
     const Date today = Date::today();
@@ -485,7 +505,7 @@ bool DTADLGDRUCK::R_VONBIS()
     bool more = false;
     const QStringList numbers = DocumentStamps::bookedInvoices(range->VON(), range->BIS(), kMostInvoices, more);
     if (more)
-        infoBox(QStringLiteral("INFO!"), QStringLiteral("Mehr als 100 Zezedazoen sind nicht erlaubt!"));
+        infoBox(QStringLiteral("INFO!"), QStringLiteral("Mehr als 100 Rechnungen sind nicht erlaubt!"));
     for (const QString& number : numbers)
         m_documents.push_back({QStringLiteral(" ? "), QStringLiteral(" (RECHVERW.I_RECHNUM = ?) "),
                                {platform::runtime::Value::text(number.toStdString())}});

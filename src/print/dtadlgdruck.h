@@ -6,7 +6,7 @@
 // document kind.
 //
 // Shown mode (no document kind): a modeless child of the main window, open for any number of
-// prints. Direct mode (a document kind such as "ZUVUDIDO"): never shown; the construction prints
+// prints. Direct mode (a document kind such as "RECHNUNG"): never shown; the construction prints
 // the template print of that kind and closes the dialog.
 #pragma once
 

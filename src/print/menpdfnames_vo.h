@@ -23,3 +23,7 @@ class MENPDFRECHNAME_VO {
 public:
     static const MenuSpec& spec();
 };
+
+// The placeholder catalogue's command name that a placeholder item's command stands for
+// ("MENZEZEDAZOSNUMMER" for "menRechnungsnummer"); empty for any other command.
+QString placeholderCatalogueCommand(const QString& command);

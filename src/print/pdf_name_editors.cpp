@@ -30,9 +30,9 @@ PdfNameEditor::PdfNameEditor(QWidget* owner, const char* kind, PdfNameMenu* menu
 
 bool PdfNameEditor::menuCommand(const QString& name)
 {
+    const QString catalogue = placeholderCatalogueCommand(name);
     for (const PlatzhalterZeile& row : FUELLPLATZHALTER()) {
-        if (QLatin1String(row.kind) == QLatin1String(m_kind)
-            && name.compare(QLatin1String(row.command), Qt::CaseInsensitive) == 0) {
+        if (QLatin1String(row.kind) == QLatin1String(m_kind) && catalogue == QLatin1String(row.command)) {
             insertPlainText(QLatin1String(row.placeholder));
             return true;
         }

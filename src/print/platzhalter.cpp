@@ -1,5 +1,6 @@
 #include "print/platzhalter.h"
 
+#include "db/base/datafolder.h"
 #include "db/documents/dbbestaeti.h"
 #include "db/documents/dbmiet_auf.h"
 #include "db/documents/dbruriverw.h"
@@ -10,6 +11,7 @@
 #include "util/file_names.h"
 #include "util/temp_names.h"
 
+#include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <optional>
@@ -121,7 +123,7 @@ const std::vector<PlatzhalterZeile>& FUELLPLATZHALTER()
         {"menAngebotsdatum", "<<ANGEB_DAT>>", PLATZHALTER::kAngebot},
         {"menAngebotKundennummer", "<<KUND_NR>>", PLATZHALTER::kAngebot},
         {"menAngebotsKundenName", "<<KUND_NAM>>", PLATZHALTER::kAngebot},
-        {"menBestaetigungsZezedazosNummer", "<<RURI_NR>>", PLATZHALTER::kBestaetigung},
+        {"menBestaetigungsRechnungsNummer", "<<RURI_NR>>", PLATZHALTER::kBestaetigung},
         {"menBestaetigungsDatum", "<<Best_DAT>>", PLATZHALTER::kBestaetigung},
         {"menKundenNummerBestaetiger", "<<BEST_KUND_NR>>", PLATZHALTER::kBestaetigung},
         {"menKundenNameBestaetiger", "<<BEST_KUND_NAM>>", PLATZHALTER::kBestaetigung},
@@ -129,8 +131,8 @@ const std::vector<PlatzhalterZeile>& FUELLPLATZHALTER()
         {"menLieferscheinDatum", "<<LIEFERSCH_DAT>>", PLATZHALTER::kLieferschein},
         {"menKundenLieferscheinNummer", "<<LIEFERSCH_KUND_NR>>", PLATZHALTER::kLieferschein},
         {"menKundenLieferscheinName", "<<LIEFERSCH_KUND_NAM>>", PLATZHALTER::kLieferschein},
-        {"menZezedazosnummer", "<<RURI_NR>>", PLATZHALTER::kZezedazo},
-        {"menZezedazosdatum", "<<RURI_DAT>>", PLATZHALTER::kZezedazo},
+        {"menRechnungsnummer", "<<RURI_NR>>", PLATZHALTER::kZezedazo},
+        {"menRechnungsdatum", "<<RURI_DAT>>", PLATZHALTER::kZezedazo},
         {"menKundennummer", "<<KUND_NR>>", PLATZHALTER::kZezedazo},
         {"menKundennamen", "<<KUND_NAM>>", PLATZHALTER::kZezedazo},
     };
@@ -154,9 +156,15 @@ QStringList PLATZHALTER::_ARRAY_PLATZHALTER(const QString& kind)
     return placeholders;
 }
 
+QString PLATZHALTER::folderOf(const QString& setting)
+{
+    const QString folder = QString::fromStdString(platform::os::fromWindowsPath(setting.trimmed().toStdString()));
+    return folder.isEmpty() || !QDir::isRelativePath(folder) ? folder : db::dataFolder() + folder;
+}
+
 QString PLATZHALTER::_CHECK_PFAD(const QString& folder)
 {
-    QString checked = QString::fromStdString(platform::os::fromWindowsPath(folder.trimmed().toStdString()));
+    QString checked = folderOf(folder);
     if (checked.isEmpty())
         return {};
     if (!checked.endsWith(QLatin1Char('/')))

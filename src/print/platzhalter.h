@@ -30,7 +30,7 @@ public:
     static constexpr const char* kAngebot = "PDF_ANGEBOTSDRUCK";
     static constexpr const char* kBestaetigung = "PDF_BESTAETIGUNGSSDRUCK";
     static constexpr const char* kLieferschein = "PDF_LIEFERSCHEINDRUCK";
-    static constexpr const char* kZezedazo = "PDF_ZEZEDAZOSDRUCK";
+    static constexpr const char* kZezedazo = "PDF_RECHNUNGSDRUCK";
 
     // Checks the folder (a file can be written into it and removed), builds the file name from the
     // template with the values of the document the request names, and checks it. Every failure is
@@ -43,6 +43,9 @@ public:
     // The folder with its separator when a file can be written into it and deleted again; empty
     // otherwise. A folder written on Windows ("C:\PDF") is taken in native form.
     static QString _CHECK_PFAD(const QString& folder);
+    // A PDF folder setting as a folder of this station: a relative one ("PDF") lies in the data
+    // folder, so that every station finds the same folder however it reaches the data.
+    static QString folderOf(const QString& setting);
     // The placeholders of a kind, in catalogue order.
     static QStringList _ARRAY_PLATZHALTER(const QString& kind);
 

@@ -5,7 +5,7 @@
 
 QStringList PRUEFEDRUCKBUTTON()
 {
-    static const char* const kKinds[] = {"ANGEBOT", "BESTAETIGUNG", "LIEFERSCHEIN", "ZUVUDIDO"};
+    static const char* const kKinds[] = {"ANGEBOT", "BESTAETIGUNG", "LIEFERSCHEIN", "RECHNUNG"};
     QStringList kinds;
     dbSysDruck table;
     for (table.GoTop(); !table.EoF(); table.Skip()) {

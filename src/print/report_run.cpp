@@ -9,6 +9,7 @@
 #include "print/rep_check_copy.h"
 #include "util/getsysdbf.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
 #include <algorithm>
@@ -37,6 +38,29 @@ constexpr PdfSettings kPdfSettings[] = {
     {"L_UNI", PLATZHALTER::kLieferschein, "S_PDFLPFAD", "S_PDFLNAM", "S_PDFLRUF"},
     {"R_UNI", PLATZHALTER::kZezedazo, "S_PDFRPFAD", "S_PDFRNAM", "S_PDFRRUF"},
 };
+
+// The invoices' PDF folder serves the previews of every print that is no document of a PDF kind.
+constexpr const char* kInvoicePdfFolder = "S_PDFRPFAD";
+
+const PdfSettings* pdfSettingsOf(const QString& special)
+{
+    const auto found = std::find_if(std::begin(kPdfSettings), std::end(kPdfSettings),
+                                    [&](const PdfSettings& s) { return special == QLatin1String(s.special); });
+    return found == std::end(kPdfSettings) ? nullptr : found;
+}
+
+// A PDF file of the same name is replaced only when the user agrees: a template without a
+// placeholder names the same file for every document.
+bool replaceAllowed(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    return platform::gui::questionBox(QStringLiteral("ACHTUNG!"),
+                                      QStringLiteral("Die PDF-Datei %1 gibt es schon.\r\nSoll sie ersetzt werden?")
+                                          .arg(QDir::toNativeSeparators(path)),
+                                      platform::gui::MessageButtons::YesNo, platform::gui::MessageIcon::Warning)
+           == platform::gui::MessageAnswer::Yes;
+}
 
 void macroError()
 {
@@ -213,7 +237,10 @@ bool ReportRun::output(KitReport& report, const Flags& flags)
     const QString job = SysDruckRun::jobName(m_definition.jobName);
     const QString printFile = SysDruckRun::printFile(m_definition.printFile);
     const QString message = SysDruckRun::message(m_definition.message);
+    if (!m_request.pdfFile().isEmpty())
+        return exportPdf(report, m_request.pdfFile());
     if (flags.vorschau) {
+        report.SetPdfFolder(previewPdfFolder());
         if (!report.PrintPreview(job, printFile, kPreviewCaption, message, true,
                                  windowStateNumber(m_definition.windowState), zoomNumber(m_definition.zoom)))
             return false;
@@ -226,23 +253,34 @@ bool ReportRun::output(KitReport& report, const Flags& flags)
     return m_outputMade;
 }
 
+bool ReportRun::exportPdf(KitReport& report, const QString& path)
+{
+    if (!report.PrintExport(m_caption, SysDruckRun::message(m_definition.message), platform::report::ExportType::RP_PDF,
+                            path))
+        return false;
+    m_outputMade = true;
+    return true;
+}
+
+QString ReportRun::previewPdfFolder() const
+{
+    const PdfSettings* settings = pdfSettingsOf(m_definition.special);
+    return PLATZHALTER::folderOf(GETSYSDBF(QString::fromLatin1(settings ? settings->folder : kInvoicePdfFolder)).toText());
+}
+
 bool ReportRun::pdfOutput(KitReport& report)
 {
-    const auto settings = std::find_if(std::begin(kPdfSettings), std::end(kPdfSettings), [&](const PdfSettings& s) {
-        return m_definition.special == QLatin1String(s.special);
-    });
-    if (settings == std::end(kPdfSettings))
+    const PdfSettings* settings = pdfSettingsOf(m_definition.special);
+    if (!settings)
         return true;  // no document of a PDF kind: no file and no box
     const auto setting = [](const char* field) { return GETSYSDBF(QString::fromLatin1(field)); };
     const QString path = PLATZHALTER(QString::fromLatin1(settings->kind), setting(settings->folder).toText(),
                                      setting(settings->nameTemplate).toText(), m_request)
                              .PDFDATEI();
-    if (path.isEmpty())
+    if (path.isEmpty() || !replaceAllowed(path))
         return true;
-    if (!report.PrintExport(m_caption, SysDruckRun::message(m_definition.message),
-                            platform::report::ExportType::RP_PDF, path))
+    if (!exportPdf(report, path))
         return false;
-    m_outputMade = true;
     if (setting(settings->open).toLogic() && QFileInfo::exists(path)
         && !platform::gui::MessageService::current().openWithDesktop(path).ok())
         infoBox(QStringLiteral("HINWEIS!"),

@@ -1,7 +1,8 @@
 // One report run of a print definition (DRUCKEN): the checks of the definition and the request,
 // then the report of the report kit made from the definition's report file and data sources,
 // restricted by the request's search expression of the definition's search mode, started with the
-// report variables, given the page margins, and sent to the preview, a PDF file or the printer.
+// report variables, given the page margins, and sent to the preview, a PDF file or the printer; a
+// request that names its PDF file (the command-line print) goes to that file.
 //
 // Two guarded sections, as in every print: a failing check ends the run with its box; an error of
 // the first section (the data-source expression, search mode 0) ends it with "MAKRO WEIST FEHLER
@@ -63,6 +64,9 @@ private:
     void margins(platform::report::KitReport& report, Margins& held) const;
     bool output(platform::report::KitReport& report, const Flags& flags);
     bool pdfOutput(platform::report::KitReport& report);
+    bool exportPdf(platform::report::KitReport& report, const QString& path);
+    // Where the preview's "Als PDF speichern" starts: the PDF folder of the document's kind.
+    QString previewPdfFolder() const;
 
     QWidget* m_owner;
     const PrintDefinition& m_definition;

@@ -16,6 +16,8 @@ DLGABOUT::DLGABOUT(QWidget* owner)
     bindCommands<DLGABOUT>({{"PSHOK", &DLGABOUT::PSHOK}});
     control<QLabel>(QStringLiteral("TXTLAUF"))->setText(informationLine());
     setWindowTitle(globalText("LANGTITEL"));
+    // Enter does nothing in this window, not even on its button.
+    setDefaultCommand(QString());
     auto* ok = control<QPushButton>(QStringLiteral("PSHOK"));
     ok->setAutoDefault(false);
     ok->setFocus();

@@ -12,7 +12,7 @@ namespace reportmanager {
 const FormSpec& DLGABOUT_VO::spec()
 {
     static const FormSpec s{"dlgAboutReportManager_VO", "Programminfo", {0, 0}, {240, 150}, {"MS Shell Dlg", 8}, {
-        {100, "TXTTITEL", Ctl::FixedText, "Zezedazosdruckverwaltung", {10, 6}, {220, 16}, {}, kStyleNone, {"Times New Roman", 12, true}},
+        {100, "TXTTITEL", Ctl::FixedText, "Rechnungsdruckverwaltung", {10, 6}, {220, 16}, {}, kStyleNone, {"Times New Roman", 12, true}},
         {101, "TXTLAUF", Ctl::FixedText, "", {10, 24}, {220, 14}, {}, kStyleNone, {"MS Sans Serif", 10, true}},
         {102, "TXTVERSION", Ctl::FixedText, "Version: 05.01.01", {10, 42}, {220, 16}, {}, kStyleNone, {"Times New Roman", 12, true}},
         {103, "TXTSPEICHERTEXT", Ctl::FixedText, "Speicher:", {10, 68}, {50, 11}},

@@ -29,15 +29,15 @@ struct AreaCaption {
 };
 
 constexpr AreaCaption kAreaCaptions[] = {
-    {"KUNDE", "Reports der Kundenbearbeitung"},     {"ZUVUDIDO", "Reports der Zezedazosverwaltung"},
+    {"KUNDE", "Reports der Kundenbearbeitung"},     {"RECHNUNG", "Reports der Rechnungsverwaltung"},
     {"ANGEBOT", "Reports der Angebotsverwaltung"},  {"ARTIKEL", "Reports der Artikelverwaltung"},
-    {"ZEZEDAZOSINFO", "Reports Zezedazosinfo"},      {"MAHNWESEN", "Reports Mahnwersen"},
+    {"RECHNUNGSINFO", "Reports Rechnungsinfo"},      {"MAHNWESEN", "Reports Mahnwersen"},
 };
 
 bool templateArea(const QString& area)
 {
     const QString word = area.trimmed();
-    return word == QLatin1String("ANGEBOT") || word == QLatin1String("ZUVUDIDO");
+    return word == QLatin1String("ANGEBOT") || word == QLatin1String("RECHNUNG");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "admin/global_text.h"
 #include "admin/program_folders.h"
 #include "db/base/routinescope.h"
+#include "db/settings/former_kind_words.h"
 #include "platform/gui/message_service.h"
 #include "reportmanager/start_folder.h"
 #include "shell/telv_ini.h"
@@ -46,7 +47,9 @@ bool APP::prepare()
         return false;
     }
     SETGLOBAL("DBF", Value::text(*start.folder));
-    SETGLOBAL("LANGTITEL", Value::text("Telv -  Zezedazosdruck"));
+    // The main program's table check renames the definitions' former words; the manager may come first.
+    static_cast<void>(db::renameFormerKindWords(QString::fromStdString(*start.folder)));
+    SETGLOBAL("LANGTITEL", Value::text("Telv -  Rechnungsdruck"));
     SETGLOBAL("KURZTITEL", Value::text("T E L V"));
     m_shell = std::make_unique<WINSHELL>();
     m_shell->SHELLVOGABEGROESSE();

@@ -70,11 +70,11 @@ const std::vector<ProgramArea>& WINSHELL::areas()
 {
     static const std::vector<ProgramArea> rows{
         {"DRUCKANGEBOT", "ANGEBOT", "1_MIET_AUFT", true},
-        {"DRUCKZEZEDAZO", "ZUVUDIDO", "3_RURI_PAU_1", true},
+        {"DRUCKZEZEDAZO", "RECHNUNG", "3_RURI_PAU_1", true},
         {"DRUCKKUNDE", "KUNDE", "1_KUNDE", true},
         {"DRUCKARTIKEL", "ARTIKEL", "1_MIET_ART", true},
         {"DRUCKMAHNWESEN", "MAHNWESEN", "1_MAHNWESEN", false},
-        {"DRUCKZEZEDAZOSINFO", "ZEZEDAZOSINFO", "1_ZEZEDAZOSINFO", false},
+        {"DRUCKZEZEDAZOSINFO", "RECHNUNGSINFO", "1_RECHNUNGSINFO", false},
     };
     return rows;
 }
@@ -158,7 +158,7 @@ void WINSHELL::SYSDRUCKMASKEDDIT(const QString& reportName, const platform::runt
 void WINSHELL::HILFE1()
 {
     // One page serves the window's topic and the manager's ("Report auswaehlen", "Report_auswaehlen").
-    showHelpTopic(QStringLiteral("Report_auswaehlen"));
+    showHelpTopic(this, QStringLiteral("Report_auswaehlen"));
 }
 
 void WINSHELL::INFOWINDOW()

@@ -1,7 +1,7 @@
 // The header and footer texts of the printed documents: the one record of KOPF_FUS, one page per
 // document kind, and the commands that open the kinds' logo bitmaps of the data folder in the
 // desktop's picture editor. What the user types is written as the dialog closes. Opened by the main
-// menu's "&Kopf/Fuß bei Angebot, Zezedazo u. Mahnung", beside the main window, as its registered child.
+// menu's "&Kopf/Fuß bei Angebot, Rechnung u. Mahnung", beside the main window, as its registered child.
 #pragma once
 
 #include "invoices/dtadlgbestaetigung.h"

@@ -7,7 +7,7 @@ using namespace platform::gui;
 
 const FormSpec& DLGDTAKOPFFUSS_VO::spec()
 {
-    static const FormSpec s{"DLGDTAKOPFFUSS_VO", "KOPF - FUß  / Zezedazo und Angebot", {0, 0}, {436, 246}, {"MS Shell Dlg", 8}, {
+    static const FormSpec s{"DLGDTAKOPFFUSS_VO", "KOPF - FUß  / Rechnung und Angebot", {0, 0}, {436, 246}, {"MS Shell Dlg", 8}, {
         {100, "TABCONTROL", Ctl::TabControl, "", {4, 4}, {428, 222}},
         {101, "PSHHILFE", Ctl::Button, "?", {346, 230}, {18, 13}, "Hilfe", kStyleNone, {"MS Sans Serif", 10, true}},
         {102, "PSHOK", Ctl::Button, "&OK", {370, 230}, {62, 13}},
@@ -21,7 +21,7 @@ DLGDTAKOPFFUSS_VO::DLGDTAKOPFFUSS_VO(WINSHELL* owner)
     setWindowIcon(Kiv());
     addPage(QStringLiteral("TABANGEBOT"), QStringLiteral("Angebot Kopf/Fuß"),
             new FormPage(TABANGEBOT_VO::spec(), *this, &kopfFus().server()));
-    addPage(QStringLiteral("TABZEZEDAZO"), QStringLiteral("Zezedazo Kopf/Fuß"),
+    addPage(QStringLiteral("TABZEZEDAZO"), QStringLiteral("Rechnung Kopf/Fuß"),
             new FormPage(TABZEZEDAZO_VO::spec(), *this, &kopfFus().server()));
     addPage(QStringLiteral("TABLIEFERSCHEIN"), QStringLiteral("Lieferschein Fuß"),
             new FormPage(TABLIEFERSCHEIN_VO::spec(), *this, &kopfFus().server()));

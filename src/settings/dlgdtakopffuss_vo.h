@@ -1,4 +1,4 @@
-// The form of the header and footer dialog "KOPF - FUß  / Zezedazo und Angebot": the tab control with
+// The form of the header and footer dialog "KOPF - FUß  / Rechnung und Angebot": the tab control with
 // the pages of offers, invoices, delivery notes and reminders over the one record of KOPF_FUS.
 #pragma once
 

@@ -3,7 +3,6 @@
 #include "db/base/settingscounters.h"
 #include "dunning/mahnabfrage.h"
 #include "platform/gui/message_service.h"
-#include "platform/runtime/number_format.h"
 #include "print/pdf_name_editors.h"
 #include "settings/check_pdf_pfade.h"
 #include "settings/dlgberechne_warnung.h"
@@ -15,6 +14,7 @@
 #include "util/dlgstring.h"
 #include "util/filldlg.h"
 #include "util/getsysdbf.h"
+#include "util/rate_text.h"
 
 #include <QFileInfo>
 
@@ -78,7 +78,7 @@ void DLGDTASYSDBF::editCounter(const QString& field, const QString& caption, con
 
 void DLGDTASYSDBF::PSHRECHNO()
 {
-    editCounter(QStringLiteral("S_STR1"), QStringLiteral("Zezedazo"), QStringLiteral("Zezedazosnummer: "));
+    editCounter(QStringLiteral("S_STR1"), QStringLiteral("Rechnung"), QStringLiteral("Rechnungsnummer: "));
 }
 
 void DLGDTASYSDBF::PSHLIEFER()
@@ -93,7 +93,7 @@ void DLGDTASYSDBF::PSHMWST()
     if (chosen.isEmpty())
         RecordRefresh::reread(sysdbf());
     else
-        RecordWriter(sysdbf()).write(QStringLiteral("S_N3"), platform::runtime::parseNumberPrefix(chosen.toStdString()));
+        RecordWriter(sysdbf()).write(QStringLiteral("S_N3"), rateOfText(chosen));
     grunddaten().setFocus();
 }
 

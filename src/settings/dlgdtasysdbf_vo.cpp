@@ -26,7 +26,7 @@ DLGDTASYSDBF_VO::DLGDTASYSDBF_VO(WINSHELL* owner)
     setWindowIcon(Kiv());
     addPage(QStringLiteral("TABGRUNDDATEN"), QStringLiteral("Grunddaten"), m_grunddaten);
     addPage(QStringLiteral("TABPFAD_PDF"), QStringLiteral("Pfade und PDF"), m_pfadPdf);
-    addPage(QStringLiteral("TABSYSZEZEDAZOSTEXT"), QStringLiteral("Zezedazo und Bestätigung"),
+    addPage(QStringLiteral("TABSYSZEZEDAZOSTEXT"), QStringLiteral("Rechnung und Bestätigung"),
             new FormPage(TABSYSZEZEDAZOSTEXT_VO::spec(), *this, &sysdbf().server()));
     auto* firma = new FormPage(TABSYSFIRMA_VO::spec(), *this, &sysdbf().server());
     // The phone numbers take 30 characters, though their fields hold 40.

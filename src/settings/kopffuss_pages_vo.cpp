@@ -48,9 +48,9 @@ const FormSpec& TABZEZEDAZO_VO::spec()
         {110, "GROUPBOX2", Ctl::GroupBox, " Absender vorne: ", {8, 88}, {404, 28}},
         {111, "RK_18", Ctl::Edit, "", {14, 100}, {280, 12}, {}, kStyleNone, k8},
         {112, "RK_12", Ctl::Edit, "", {298, 100}, {108, 12}, {}, kStyleNone, k8},
-        {120, "GROUPBOX3", Ctl::GroupBox, " Zezedazos-Satz:  ", {8, 118}, {404, 46}},
+        {120, "GROUPBOX3", Ctl::GroupBox, " Rechnungs-Satz:  ", {8, 118}, {404, 46}},
         {121, "RF_13", Ctl::MultiLineEdit, "", {14, 128}, {298, 32}, {}, kStyleNone, k10},
-        {122, "PSHR_F_LOGO", Ctl::Button, "Fußtel - LOGO ", {318, 128}, {88, 14}, kFootLogo},
+        {122, "PSHR_F_LOGO", Ctl::Button, "Fußteil - LOGO ", {318, 128}, {88, 14}, kFootLogo},
         {123, "PSHBESTAETIGUNG", Ctl::Button, "Bestätigungstext", {318, 144}, {88, 14},
          "Bestätigungstext für Auftragsbestätigung bearbeiten."},
         {130, "GROUPBOX4", Ctl::GroupBox, " Fußzeile:  ", {8, 166}, {404, 28}},
@@ -66,7 +66,7 @@ const FormSpec& TABLIEFERSCHEIN_VO::spec()
     static const FormSpec s{"TABLIEFERSCHEIN", "DataWindow Caption", {0, 0}, {420, 200}, {"MS Sans Serif", 8}, {
         {100, "GROUPBOX1", Ctl::GroupBox, " Lieferschein:  ", {4, 2}, {412, 140}},
         {101, "FIXEDTEXT1", Ctl::FixedText, "Bemerkung zum Lieferschein:       ", {10, 14}, {130, 10}},
-        {102, "FIXEDTEXT2", Ctl::FixedText, "Kopfdaten kommen vom Zezedazosdruck!       ", {146, 14}, {200, 10}, {},
+        {102, "FIXEDTEXT2", Ctl::FixedText, "Kopfdaten kommen vom Rechnungsdruck!       ", {146, 14}, {200, 10}, {},
          kStyleNone, kNote},
         {103, "S_04", Ctl::MultiLineEdit, "", {10, 26}, {320, 76}},
         {104, "PSHL_F_LOGO", Ctl::Button, "Fußteil  LOGO ", {336, 26}, {74, 14}, kFootLogo},
@@ -80,7 +80,7 @@ const FormSpec& TABMAHNUNG_VO::spec()
 {
     static const FormSpec s{"TABMAHNUNG", "DataWindow Caption", {0, 0}, {420, 200}, {"MS Sans Serif", 8}, {
         {100, "GROUPBOX1", Ctl::GroupBox, " Mahnung:   ", {4, 2}, {412, 80}},
-        {101, "FIXEDTEXT1", Ctl::FixedText, "Kopfdaten und Fußdaten kommen als Vorgabe vom Zezedazosdruck!       ",
+        {101, "FIXEDTEXT1", Ctl::FixedText, "Kopfdaten und Fußdaten kommen als Vorgabe vom Rechnungsdruck!       ",
          {10, 14}, {300, 10}, {}, kStyleNone, kNote},
         {102, "FIXEDTEXT2", Ctl::FixedText, "BMP - Datei für Kopfzeile:", {10, 36}, {110, 10}},
         {103, "PSHM_G_LOGO", Ctl::Button, "Kopfteil - LOGO ", {124, 34}, {84, 14}, kHeadLogo},

@@ -22,13 +22,13 @@ const FormSpec& TABGRUNDDATEN_VO::spec()
         {102, "S_STR9", Ctl::Edit, "", {70, 14}, {24, 12}, "Kurzform Landeswährung"},
         {103, "SC_S_STR0", Ctl::FixedText, "Fremdwährung:", {10, 32}, {58, 10}},
         {104, "S_STR0", Ctl::Edit, "", {70, 30}, {24, 12}, "Kurzform Fremdwährung"},
-        {105, "PSHWECHSEL", Ctl::Button, "BETÄTIGEN", {100, 30}, {86, 12}, "Zezedazosart wechseln"},
+        {105, "PSHWECHSEL", Ctl::Button, "BETÄTIGEN", {100, 30}, {86, 12}, "Rechnungsart wechseln"},
         {106, "SC_S_N0", Ctl::FixedText, "Kurs:", {10, 48}, {58, 10}},
         {107, "S_N0", Ctl::Edit, "", {70, 46}, {74, 12}, "Fremdkurs (Umrechnungsfaktor)"},
         {110, "GROUPBOX2", Ctl::GroupBox, " Aktuelle Nummernkreise    ", {200, 2}, {196, 52}},
-        {111, "SC_S_STR1", Ctl::FixedText, "Zezedazosnummer:", {206, 16}, {76, 10}},
+        {111, "SC_S_STR1", Ctl::FixedText, "Rechnungsnummer:", {206, 16}, {76, 10}},
         {112, "S_STR1", Ctl::Edit, "", {284, 14}, {56, 12}, {}, kReadOnly},
-        {113, "PSHRECHNO", Ctl::Button, "?:", {344, 14}, {16, 12}, "Aktuelle Zezedazosnummer"},
+        {113, "PSHRECHNO", Ctl::Button, "?:", {344, 14}, {16, 12}, "Aktuelle Rechnungsnummer"},
         {114, "SC_S_LIEFER", Ctl::FixedText, "Lieferscheinnummer:", {206, 32}, {76, 10}},
         {115, "S_LIEFER", Ctl::Edit, "", {284, 30}, {56, 12}, {}, kReadOnly},
         {116, "PSHLIEFER", Ctl::Button, "?:", {344, 30}, {16, 12}, "Aktuelle Lieferscheinnummer"},
@@ -94,7 +94,7 @@ const FormSpec& TABPFAD_PDF_VO::spec()
          makeControl<MLEPDFLIEFERNAME>},
         {127, "SC_LPDF", Ctl::FixedText, ".PDF", {346, 132}, {20, 10}},
 
-        {130, "SC_ZEZEDAZO", Ctl::FixedText, "    PDF - Zezedazo", {4, 154}, {110, 11}, {}, kStyleNone, kHeading},
+        {130, "SC_ZEZEDAZO", Ctl::FixedText, "    PDF - Rechnung", {4, 154}, {110, 11}, {}, kStyleNone, kHeading},
         {131, "S_PDFRRUF", Ctl::CheckBox, "PDF-Datei sofort aufrufen", {230, 154}, {130, 11}},
         {132, "SC_RPFAD", Ctl::FixedText, "Dateipfad", {10, 168}, {40, 10}},
         {133, "S_PDFRPFAD", Ctl::Edit, "", {52, 166}, {290, 12}, {}, kReadOnly},
@@ -110,10 +110,10 @@ const FormSpec& TABPFAD_PDF_VO::spec()
 const FormSpec& TABSYSZEZEDAZOSTEXT_VO::spec()
 {
     static const FormSpec s{"TABSYSZEZEDAZOSTEXT", "DataWindow Caption", {0, 0}, {400, 172}, {"MS Shell Dlg", 8}, {
-        {100, "GROUPBOX1", Ctl::GroupBox, " Normaler Zezedazostext:  ", {4, 2}, {250, 120}},
+        {100, "GROUPBOX1", Ctl::GroupBox, " Normaler Rechnungstext:  ", {4, 2}, {250, 120}},
         {101, "S_SLANG2", Ctl::MultiLineEdit, "", {10, 16}, {238, 100}},
         {102, "GROUPBOX2", Ctl::GroupBox, "", {260, 2}, {136, 40}},
-        {103, "PSHBESTAETIGUNG", Ctl::Button, "Bestätigungstext beareiten", {266, 16}, {124, 14},
+        {103, "PSHBESTAETIGUNG", Ctl::Button, "Bestätigungstext bearbeiten", {266, 16}, {124, 14},
          "Bestätigungstext für Auftragsbestätigung bearbeiten."},
     }};
     return s;

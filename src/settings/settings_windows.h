@@ -1,5 +1,5 @@
 // The main-menu commands of the settings: "&System Grundwerte" (SYSGRUND) and "&Kopf/Fuß bei
-// Angebot, Zezedazo u. Mahnung" (KOPFFUSS). Each opens a new dialog every time it is chosen.
+// Angebot, Rechnung u. Mahnung" (KOPFFUSS). Each opens a new dialog every time it is chosen.
 #pragma once
 
 class WindowCommands;

@@ -9,7 +9,9 @@
 #include "db/base/dbuser.h"
 #include "db/base/routinescope.h"
 #include "db/base/settingsprobe.h"
+#include "db/base/datafolder.h"
 #include "db/base/dbfpruef.h"
+#include "db/base/table_start_check.h"
 #include "db/base/tablehealth.h"
 #include "dunning/mahnabfrage.h"
 #include "platform/gui/message_service.h"
@@ -63,9 +65,10 @@ bool systemTablesSound(const QString& folder)
         const QString name = QString::fromLatin1(table);
         bool rebuilt = false;
         while (const auto damage = db::TableHealth::examine(folder, name)) {
-            const QString kind = damage->indexOnly ? QStringLiteral("Die Indexdatei ") : QStringLiteral("Die Systemdatei ");
+            const bool indexOnly = damage->kind == db::TableDamage::Kind::Index;
+            const QString kind = indexOnly ? QStringLiteral("Die Indexdatei ") : QStringLiteral("Die Systemdatei ");
             const QString told = kind + damage->file + QStringLiteral(" ist beschädigt:\r\n") + damage->reason;
-            if (!damage->indexOnly || rebuilt) {
+            if (!indexOnly || rebuilt) {
                 infoBox(QStringLiteral("ACHTUNG!"), told + QStringLiteral("\r\nDas Programm wird verlassen."));
                 return false;
             }
@@ -116,6 +119,9 @@ bool APP::prepare()
         return false;
     }
     if (!CHECKPFAD())
+        return false;
+    // Every table is looked at before the table check makes missing ones: a damaged one is named.
+    if (!db::TableStartCheck::run(db::dataFolder()))
         return false;
     DBFPRUEF check(QStringLiteral("ALLE"), false, false);
 

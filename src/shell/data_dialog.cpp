@@ -39,7 +39,7 @@ void DataDialog::setDefaultCommand(const QString& name)
 void DataDialog::PSHHILFE()
 {
     if (!m_helpTopic.isEmpty())
-        showHelpTopic(m_helpTopic);
+        showHelpTopic(this, m_helpTopic);
 }
 
 void DataDialog::done(int result)

@@ -5,6 +5,7 @@
 #include "shell/field_conflicts.h"
 
 #include <QTabWidget>
+#include <algorithm>
 
 using platform::gui::BoundFields;
 using platform::gui::FieldChange;
@@ -43,10 +44,8 @@ void DataForm::addPage(const QString& symbol, const QString& label, platform::gu
     m_pages->append(symbol, label, page);
 }
 
-bool DataForm::SAVEWIN()
+std::vector<BoundFields*> DataForm::boundFields() const
 {
-    if (!m_table)
-        return true;
     std::vector<BoundFields*> bound;
     if (m_fields)
         bound.push_back(m_fields.get());
@@ -54,6 +53,20 @@ bool DataForm::SAVEWIN()
         for (const platform::gui::FormPage* page : m_pages->pages())
             if (page->fields())
                 bound.push_back(page->fields());
+    return bound;
+}
+
+bool DataForm::pending() const
+{
+    const std::vector<BoundFields*> bound = boundFields();
+    return std::any_of(bound.begin(), bound.end(), [](const BoundFields* fields) { return fields->pending(); });
+}
+
+bool DataForm::SAVEWIN()
+{
+    if (!m_table)
+        return true;
+    const std::vector<BoundFields*> bound = boundFields();
     std::vector<FieldChange> changes;
     QStringList invalid;
     for (const BoundFields* fields : bound) {

@@ -9,6 +9,7 @@
 #include "platform/gui/tab_pages.h"
 
 #include <memory>
+#include <vector>
 
 class DataForm {
 public:
@@ -37,11 +38,15 @@ public:
     // box, and nothing is written; so is everything when another station deleted the record, and
     // the typed values stay in the controls.
     bool SAVEWIN();
+    // True while a bound control holds what the user typed and SAVEWIN has not written yet.
+    bool pending() const;
 
     // Flags each button of the form and its pages that has no command (a misspelt name).
     void checkButtons(const platform::gui::FormControls& own, const platform::gui::CommandHost& host) const;
 
 private:
+    std::vector<platform::gui::BoundFields*> boundFields() const;
+
     std::unique_ptr<DBGRUNDSERVER> m_table;
     platform::gui::CommandTable m_commands;
     std::unique_ptr<platform::gui::BoundFields> m_fields;

@@ -7,11 +7,17 @@
 //   window carries a command of that name;
 // - MENUCOMMAND: "PSHTAB<n>" selects page n (or says that there are fewer), "PSHTOP", "PSHEND",
 //   "PSHNEXT" and "PSHRUECK" move the table (with the end tones at either end; at the beginning and
-//   the end the list is read anew), "PSHDRUCKEN" prints,
-//   "PSHLOESCHEN" runs PSHLOESCHEN and "PSHNEU" runs NEUEINGABE;
+//   the end the list is read anew), "PSHDRUCKEN" prints, "PSHLOESCHEN" runs PSHLOESCHEN and
+//   "PSHNEU" runs NEUEINGABE, then gives the focus to the new record's first empty field; a command
+//   given on the list page leaves it in the search field;
+// - the form in a scroll area, so that a window smaller than its form reaches every control, and
+//   grids and multi-line texts that grow with a larger window (FormStretch);
+// - keys: Enter as in every form, Escape closes when nothing typed is pending; one letter for each
+//   mnemonic of the main window's menu bar, this window's, its buttons and its pages;
 // - page tracking: each page's kind decides the record items of the menu (a list page moves and
 //   deletes records, an edit page makes new ones, other pages neither), its help topic, and the
-//   focus; the record commands run only while their items are enabled;
+//   focus (a page's first field); the record commands run only while their items are enabled; the
+//   window, its frame or a page given the focus hands it to the control the user worked in;
 // - SAVEWIN: what the user typed on the pages is written into the current record under its lock
 //   whenever another page is selected, before the window moves its table, and when it closes;
 // - what other stations wrote is shown when the window gets the focus and, while idle, every few
@@ -36,16 +42,19 @@
 
 #include "db/base/dbgrundserver.h"
 #include "platform/gui/command_table.h"
+#include "platform/gui/form_keys.h"
 #include "platform/gui/form_spec.h"
 #include "platform/gui/tab_pages.h"
 #include "shell/data_form.h"
 #include "shell/mendatenfenster.h"
 #include "shell/shell_child_window.h"
 
+#include <QPointer>
 #include <memory>
 #include <vector>
 
 class QMenuBar;
+class QScrollArea;
 class QToolBar;
 
 class DataWindow : public ShellChildWindow, public platform::gui::CommandHost, public MenuCommandReceiver {
@@ -71,6 +80,13 @@ public:
     const QString& helpTopic() const { return m_helpTopic; }
 
     platform::gui::CommandTable::Run command(const QString& name) const override;
+    // The size that shows the whole form with the menu and the toolbar.
+    QSize sizeHint() const override;
+    // The same for a window of that form, before one is made.
+    static QSize sizeFor(const platform::gui::FormSpec& spec);
+
+    // Gives the focus back to the control the user last worked in; false when there is none.
+    bool restoreFocus();
 
     // Commands of the data-window menu.
     void PSHENDE();
@@ -91,6 +107,9 @@ protected:
     {
         m_form.commands().add(name, std::move(run));
     }
+    // The list page's search field: every menu command given on the list page leaves the focus
+    // there, so that the user can type the next search.
+    void setSearchField(QWidget* field) { m_searchField = field; }
     // Appends a page to the tab control; the first page appended is selected.
     void addPage(const QString& symbol, const QString& label, platform::gui::FormPage* page, PageKind kind,
                  const QString& helpTopic);
@@ -107,6 +126,9 @@ protected:
     bool deleteCurrent();
 
     void showEvent(QShowEvent* event) override;
+    // Enter as in every form (form_keys.h); Escape closes the window when nothing typed is pending.
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     // Closing: no more page tracking, SAVEWIN, unregister from the main window, close the table.
     void closeEvent(QCloseEvent* event) override;
 
@@ -119,12 +141,23 @@ private:
     void trackPage(int index);
     void selectPage(const QString& command);
     bool recordItemEnabled(int id) const;
+    void runMenuCommand(const QString& command);
+    void resolveMnemonics();
+    // Keeps the control the user works in, and gives it the focus back when the window takes it.
+    void followFocus(QWidget* now);
+    // The form's size and the height of the menu bar and the toolbar above it.
+    static QSize withBars(QSize form, const QMenuBar& menuBar, const QToolBar& toolBar);
 
     DataForm m_form;
     platform::gui::FormControls m_controls;
     std::unique_ptr<MENDATENFENSTER> m_menu;
     QMenuBar* m_menuBar = nullptr;
     QToolBar* m_toolBar = nullptr;
+    QScrollArea* m_scroller = nullptr;
+    QPointer<QWidget> m_lastInput;
+    QMetaObject::Connection m_focusFollower;
+    QWidget* m_searchField = nullptr;
+    platform::gui::EnterKey m_enter;
     std::vector<PageRole> m_roles;
     bool m_closing = false;
     bool m_closed = false;

@@ -15,6 +15,8 @@ DLGABOUT::DLGABOUT(QWidget* owner)
     : DLGABOUT_VO(owner)
 {
     bindCommands<DLGABOUT>({{"PSHOK", &DLGABOUT::PSHOK}});
+    // Enter does nothing in this window, not even on its button.
+    setDefaultCommand(QString());
     auto* ok = control<QPushButton>(QStringLiteral("PSHOK"));
     ok->setAutoDefault(false);
     ok->setFocus();

@@ -8,7 +8,7 @@ const MenuSpec& MENDATENFENSTER_VO::spec()
         {14047, 1, K::Item, "&Angebote-Aufträge", "AUFTRAGSSUCHE"},
         {14048, 1, K::Item, "&Kundenverwaltung", "KUNDENVERWALTUNG"},
         {14049, 1, K::Item, "&Artikelverwaltung", "MIETARTIKEL"},
-        {14050, 1, K::Item, "&Zezedazoen", "ZEZEDAZOSSUCHE", true},
+        {14050, 1, K::Item, "&Rechnungen", "ZEZEDAZOSSUCHE", true},
         {14052, 1, K::Item, "&Ende ", "PSHENDE"},
         {14053, 0, K::Popup, "D&aten", "EVENT_NAME"},
         {14054, 1, K::Item, "&Anfang\tStrg+F9", "PSHTOP", false, QKeySequence(Qt::CTRL | Qt::Key_F9)},

@@ -65,10 +65,21 @@ public:
     }
     const std::vector<platform::runtime::Value>& searchParameters() const { return m_searchParameters; }
 
+    // The PDF file the document goes to, in place of the preview, printer or PDF name that the
+    // print definition and the user's choices would give: the command-line print names its file
+    // here and takes every other step of a window's print. Empty for the windows' prints.
+    PrintRequest& setPdfFile(QString path)
+    {
+        m_pdfFile = std::move(path);
+        return *this;
+    }
+    const QString& pdfFile() const { return m_pdfFile; }
+
 private:
     QString text(qsizetype index) const;
     QStringList list(qsizetype index) const;
 
     QVariantList m_elements;
     std::vector<platform::runtime::Value> m_searchParameters;
+    QString m_pdfFile;
 };

@@ -1,11 +1,10 @@
 #include "shell/shell_background.h"
 
-#include <QFont>
-#include <QPaintDevice>
+#include "shell/shell_painting.h"
+
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QResizeEvent>
-#include <algorithm>
 
 ShellBackground::ShellBackground(QWidget* parent)
     : QMdiArea(parent)
@@ -18,34 +17,6 @@ void ShellBackground::setGradientTitle(const QString& title)
     m_mode = Mode::GradientWithTitle;
 }
 
-void ShellBackground::GradientFill(QPainter& painter, const QSize& area)
-{
-    const int n = area.height() & 0xFFFF;
-    const int w = area.width() & 0xFFFF;
-    for (int i = 1; i <= n; ++i) {
-        const int k = std::max(1, i * 255 / n);
-        painter.fillRect(QRect(0, i - 1, w, 1), QColor(0, 255 - k, 255 - k));
-    }
-}
-
-void ShellBackground::PEDrawText(QPainter& painter, const QRect& area, const QString& text)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setWeight(QFont::Bold);
-    font.setItalic(true);
-    const int dpiY = painter.device() ? painter.device()->logicalDpiY() : 96;
-    font.setPixelSize(dpiY * 40 / 72);
-    painter.save();
-    painter.setFont(font);
-    const int flags = Qt::AlignCenter | Qt::TextSingleLine;
-    painter.setPen(Qt::black);
-    painter.drawText(area.translated(6, 6), flags, text);
-    painter.setPen(Qt::white);
-    painter.drawText(area, flags, text);
-    painter.restore();
-}
-
 void ShellBackground::paintEvent(QPaintEvent* event)
 {
     if (m_mode == Mode::Nothing) {
@@ -53,9 +24,7 @@ void ShellBackground::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter painter(viewport());
-    GradientFill(painter, viewport()->size());
-    if (!m_title.isEmpty())
-        PEDrawText(painter, viewport()->rect(), m_title);
+    ShellPainting::paint(painter, viewport()->size(), {ShellPainting::Mode::GradientWithTitle, m_title, {}});
 }
 
 void ShellBackground::resizeEvent(QResizeEvent* event)
@@ -95,4 +64,35 @@ void ShellBackground::arrange(Qt::Orientation orientation)
             window->setGeometry(0, i * height, area.width(), height);
         }
     }
+}
+
+namespace {
+
+// A window's content that wants a given size, to measure a frame around.
+class SizedContent : public QWidget {
+public:
+    explicit SizedContent(QSize size) : m_size(size) {}
+    QSize sizeHint() const override { return m_size; }
+
+private:
+    QSize m_size;
+};
+
+} // namespace
+
+QSize ShellBackground::frameAround(QSize content) const
+{
+    // A frame draws its title and border only inside an area: a probe area of the same style.
+    QMdiArea probe;
+    probe.setStyle(style());
+    return probe.addSubWindow(new SizedContent(content))->sizeHint();
+}
+
+void ShellBackground::fitInside(QMdiSubWindow& frame) const
+{
+    const QSize area = viewport()->size();
+    const QSize size = frame.sizeHint().boundedTo(area);
+    frame.resize(size);
+    frame.move(std::clamp(frame.x(), 0, std::max(0, area.width() - size.width())),
+               std::clamp(frame.y(), 0, std::max(0, area.height() - size.height())));
 }

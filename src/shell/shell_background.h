@@ -1,11 +1,9 @@
 // The main window's empty area: a vertical gradient from cyan to black with the program's title
-// across its middle in large white letters with a black shadow.
+// across its middle in large white letters with a black shadow (ShellPainting).
 #pragma once
 
 #include <QMdiArea>
 #include <QString>
-
-class QPainter;
 
 class ShellBackground : public QMdiArea {
     Q_OBJECT
@@ -23,12 +21,11 @@ public:
     void arrangeSideBySide();
     void arrangeOneBelowOther();
 
-    // One filled row per pixel row, top to bottom: row i of n gets green and blue 255 - k with
-    // k = max(1, i * 255 / n); the top row is cyan just short of full brightness, the bottom black.
-    static void GradientFill(QPainter& painter, const QSize& area);
-    // The text centred on one line: Arial bold italic 40 points, black 6 pixels right and down,
-    // then white in place.
-    static void PEDrawText(QPainter& painter, const QRect& area, const QString& text);
+    // The size of the frame around a window of `content` size, with its title bar.
+    QSize frameAround(QSize content) const;
+    // Puts a window's frame inside the area: as large as its window wants, but no larger than the
+    // area, and wholly in view.
+    void fitInside(QMdiSubWindow& frame) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -11,6 +11,11 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <vector>
+
+namespace platform::gui {
+struct FormSpec;
+}
 
 class WINSHELL;
 
@@ -18,14 +23,18 @@ class WindowCommands {
 public:
     using Open = std::function<void(WINSHELL& shell)>;
 
-    // A second command of the same name replaces the first.
-    void add(const QString& command, Open open);
+    // A second command of the same name replaces the first. `window`: the form of the data window
+    // the command opens inside the main window, which the main window makes room for.
+    void add(const QString& command, Open open, const platform::gui::FormSpec* window = nullptr);
     // The command of that name; empty when none was added.
     Open find(const QString& command) const;
+    // The forms of the data windows the commands open.
+    std::vector<const platform::gui::FormSpec*> windowForms() const;
 
     // The commands the program's start-up adds and the main window reads.
     static WindowCommands& standard();
 
 private:
     QHash<QString, Open> m_commands;  // key: upper-case command
+    QHash<QString, const platform::gui::FormSpec*> m_windows;
 };

@@ -5,14 +5,18 @@
 #include "admin/ddlguseraender.h"
 #include "admin/ddlguserverw.h"
 #include "admin/global_text.h"
+#include "admin/help_topic.h"
 #include "admin/program_folders.h"
 #include "admin/programminfo.h"
 #include "admin/station_lockout.h"
 #include "db/base/dbfpruef.h"
 #include "db/base/stationslot.h"
 #include "platform/gui/message_service.h"
+#include "platform/gui/mnemonics.h"
+#include "platform/gui/screen_fit.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/routine_chain.h"
+#include "shell/data_window.h"
 #include "shell/dlgabout.h"
 #include "shell/shell_background.h"
 #include "shell/window_commands.h"
@@ -26,15 +30,12 @@
 #include <QDateTime>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
-#include <QWindow>
-#include <algorithm>
+#include <utility>
 
 using platform::gui::infoBox;
 using platform::gui::MessageAnswer;
@@ -100,6 +101,7 @@ WINSHELL::WINSHELL(QWidget* owner)
     SHELLWITHGRADIENT(QStringLiteral("Telv-Zezedazo"));
     setWindowTitle(QStringLiteral(" Telv - Zezedazo  Version: ") + QString::fromStdString(ZADODEDUROZU_EXE_VERSION()));
     m_menu = std::make_unique<MENSHELL>(menuBar());
+    platform::gui::MnemonicScope().resolveMenu(*menuBar());
     bindMenuCommands();
 }
 
@@ -110,8 +112,12 @@ WINSHELL::WINSHELL(FrameOnly, QWidget* owner)
     m_background = new ShellBackground(this);
     setCentralWidget(m_background);
     connect(m_background, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
-        if (window && window->widget() && m_children.contains(window->widget()))
-            SETCHILD(window->widget());
+        if (!window || !window->widget() || !m_children.contains(window->widget()))
+            return;
+        SETCHILD(window->widget());
+        // A window coming to the front again goes on where its user was.
+        if (auto* data = qobject_cast<DataWindow*>(window->widget()))
+            data->restoreFocus();
     });
     auto* clock = new QLabel(this);
     statusBar()->addPermanentWidget(clock);
@@ -235,6 +241,9 @@ QMdiSubWindow* WINSHELL::showChild(QWidget* child)
     // A child that closes itself takes its frame with it.
     connect(child, &QObject::destroyed, frame, [frame] { frame->close(); });
     child->show();
+    // Inside the main window; a window larger than the area scrolls its form.
+    if (isVisible())
+        m_background->fitInside(*frame);
     m_background->setActiveSubWindow(frame);
     return frame;
 }
@@ -299,25 +308,24 @@ void WINSHELL::SHELLWINDOWENDE()
     close();
 }
 
+QSize WINSHELL::roomForWindows() const
+{
+    // The area around the windows: the menu bar, the status bar, the frame of the background.
+    const int frame = 2 * m_background->frameWidth();
+    const QSize around(frame, frame + (menuWidget() ? menuWidget()->sizeHint().height() : 0)
+                                  + statusBar()->sizeHint().height());
+    QSize room;
+    for (const platform::gui::FormSpec* form : WindowCommands::standard().windowForms())
+        room = room.expandedTo(m_background->frameAround(DataWindow::sizeFor(*form)));
+    return room.isValid() ? room + around : QSize();
+}
+
 void WINSHELL::SHELLVOGABEGROESSE()
 {
-    // The usual origin and size, kept within the screen's free area: on a small or scaled screen
-    // (125 % makes a 1366 x 768 screen 1093 x 614) the window shrinks and moves so that its frame,
-    // title and status bar stay visible.
-    QRect wanted(QPoint(60, 70), QSize(980, 720));
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect free = screen->availableGeometry();
-        // The window manager's frame is known once the window is shown; before, allow for a usual one.
-        const QWindow* native = windowHandle();
-        const QMargins frame = native && isVisible() ? native->frameMargins() : QMargins(8, 32, 8, 8);
-        wanted.setSize(wanted.size().boundedTo(free.size().shrunkBy(frame)));
-        const QSize outer = wanted.size().grownBy(frame);
-        wanted.moveTopLeft(QPoint(std::clamp(wanted.x(), free.left(), free.right() + 1 - outer.width()),
-                                  std::clamp(wanted.y(), free.top(), free.bottom() + 1 - outer.height())));
-    }
-    move(wanted.topLeft());
-    resize(wanted.size());
+    // The usual origin and size, grown to hold the largest window that opens inside it, and kept
+    // within the screen's free area: on a small or scaled screen (125 % makes a 1366 x 768 screen
+    // 1093 x 614) the window shrinks and moves so that its frame, title and status bar stay visible.
+    platform::gui::fitOnScreen(*this, QRect(QPoint(60, 70), QSize(980, 720).expandedTo(roomForWindows())));
 }
 
 WINSHELL& WINSHELL::SHELLWITHGRADIENT(const QString& title)
@@ -357,13 +365,7 @@ WINSHELL::PrintMenu WINSHELL::installPrintMenu(PrintMenu open)
 
 void WINSHELL::HILFE()
 {
-    const QString help = QString::fromStdString(programFolder()) + QStringLiteral("hilfe/index.html");
-    if (!QFileInfo::exists(help)) {
-        infoBox(QStringLiteral("INFO"), QStringLiteral("Keine Hilfe vorhanden.\r\n.. "));
-        return;
-    }
-    if (!platform::gui::MessageService::current().openWithDesktop(help).ok())
-        infoBox(QStringLiteral("INFO"), QStringLiteral("Keine Hilfe vorhanden.\r\n.. "));
+    showHelpTopic(this, QStringLiteral("index"));
 }
 
 void WINSHELL::INFOWINDOW()

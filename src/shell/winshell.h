@@ -99,6 +99,8 @@ protected:
 
 private:
     void bindMenuCommands();
+    // The client size that shows the largest window the commands open; invalid when none is known.
+    QSize roomForWindows() const;
     // Stores the maintenance request and ends the main window, so that it runs after the loop.
     void requestMaintenance(const char* request);
 

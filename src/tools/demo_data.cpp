@@ -6,12 +6,9 @@
 #include "db/documents/dbmiet_auf.h"
 #include "db/documents/dbruri_art.h"
 #include "db/documents/dbruriverw.h"
-#include "db/master/dbanrede.h"
 #include "db/master/dbbestand.h"
-#include "db/master/dbeinheit.h"
 #include "db/master/dbkunden.h"
 #include "db/master/dbmiet_art.h"
-#include "db/master/dbmwst.h"
 #include "orders/invoice_from_order.h"
 #include "orders/invoice_totals.h"
 #include "orders/order_totals.h"
@@ -168,26 +165,6 @@ const Customer* customer(const char* nummer)
             return &c;
     }
     return nullptr;
-}
-
-bool writeLookups()
-{
-    dbMWST rates;
-    dbEinheit units;
-    dbAnrede salutations;
-    const bool written =
-        appendRecord(rates, {{"M_NR", 1}, {"M_MWST", 19.0}, {"M_BESCHR", "Regelsteuersatz"}, {"M_VORGABE", true}})
-        && appendRecord(rates, {{"M_NR", 2}, {"M_MWST", 7.0}, {"M_BESCHR", "Ermäßigter Steuersatz"}, {"M_VORGABE", false}})
-        && appendRecord(units, {{"E_EINHEIT", "Stk"}, {"E_BESCHR", "Stück"}, {"E_VORGABE", true}})
-        && appendRecord(units, {{"E_EINHEIT", "Tag"}, {"E_BESCHR", "Tag"}, {"E_VORGABE", false}})
-        && appendRecord(units, {{"E_EINHEIT", "Std"}, {"E_BESCHR", "Stunde"}, {"E_VORGABE", false}})
-        && appendRecord(salutations, {{"A_ANREDE", "Herr"}, {"A_ANBRIEF", "Sehr geehrter Herr"}, {"A_ANSCHL", true}})
-        && appendRecord(salutations, {{"A_ANREDE", "Frau"}, {"A_ANBRIEF", "Sehr geehrte Frau"}, {"A_ANSCHL", true}})
-        && appendRecord(salutations, {{"A_ANREDE", "Firma"}, {"A_ANBRIEF", "Sehr geehrte Damen und Herren"}, {"A_ANSCHL", false}});
-    rates.Close();
-    units.Close();
-    salutations.Close();
-    return written;
 }
 
 bool writeCustomers()
@@ -356,8 +333,8 @@ bool writeDocuments()
     return true;
 }
 
-// The company, the defaults and the order counter that the demo orders have used up (the invoices
-// drew their numbers themselves).
+// The company and the order counter that the demo orders have used up (the invoices drew their
+// numbers themselves); rates, units and currency are the installer's.
 bool writeSettings()
 {
     int lastOrder = 0;
@@ -368,8 +345,7 @@ bool writeSettings()
         settings.GoTop()
         && updateRecord(settings, {{"S_NAME", "Zeltverleih Sonnenschein"}, {"S_STRASSE", "Hauptstraße 1"}, {"S_PLZ", "80331"},
                                    {"S_ORT", "München"}, {"S_TELE", "089 7654321"},
-                                   {"S_EMAIL", "info@zeltverleih-sonnenschein.de"}, {"S_STR7", "Stk"}, {"S_N3", 19.0},
-                                   {"S_STR9", kCurrency}, {"S_N5", lastOrder},
+                                   {"S_EMAIL", "info@zeltverleih-sonnenschein.de"}, {"S_N5", lastOrder},
                                    {"S_ART_ID", static_cast<int>(kArticles.size())}});
     settings.Close();
     return written;
@@ -383,8 +359,6 @@ platform::Status DemoData::fill(const QString& dataFolder, const QString& pictur
     SETGLOBAL("BILDER", platform::runtime::Value::text(picturesFolder.toStdString()));
     if (!QDir().mkpath(picturesFolder))
         return failed("Bilderordner " + picturesFolder + " kann nicht angelegt werden");
-    if (!writeLookups())
-        return failed(QStringLiteral("Steuersätze, Einheiten und Anreden"));
     if (!writeCustomers())
         return failed(QStringLiteral("Kunden"));
     if (!writeArticles(picturesFolder))

@@ -1,5 +1,5 @@
-// Demo data for a fresh data folder: VAT rates, units and salutations, a few customers (names with
-// umlauts), rental and sale articles with stock and a picture each, orders in several states with
+// Demo data for a fresh data folder, beside the base data the installer ships: a few customers (names
+// with umlauts), rental and sale articles with stock and a picture each, orders in several states with
 // their positions, and invoices made from them (paid, open with a payment reminder, partly paid,
 // cancelled). Everything is written through the table classes; the totals of every order and invoice
 // are computed and the invoices made by the calculation, as the program does it. The installer uses

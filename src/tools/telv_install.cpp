@@ -1,6 +1,7 @@
 #include "tools/telv_install.h"
 
 #include "admin/program_folders.h"
+#include "admin/programminfo.h"
 #include "db/base/dbfpruef.h"
 #include "db/base/dbpw_vo.h"
 #include "db/base/dbsys_vo.h"
@@ -8,16 +9,14 @@
 #include "db/base/dbtelv_datenbanken_vo.h"
 #include "db/base/dbtelv_update_vo.h"
 #include "db/base/table_file.h"
-#include "db/base/table_registry.h"
 #include "db/database/database.h"
-#include "db/documents/document_table_registry.h"
-#include "db/master/master_table_registry.h"
+#include "db/master/master_records.h"
 #include "db/settings/print_definitions.h"
 #include "db/settings/settings_records.h"
-#include "db/settings/settings_table_registry.h"
 #include "platform/dbf/file_finder.h"
 #include "platform/dbf/table.h"
 #include "tools/demo_data.h"
+#include "util/getsysdbf.h"
 #include "util/global_store.h"
 #include "util/ini_file.h"
 #include "util/version.h"
@@ -60,28 +59,10 @@ const QStringList& TelvInstall::databaseList()
         QStringLiteral("Kopf_FUS"), QStringLiteral("B_REPORT"),    QStringLiteral("B_TYPE"),
         QStringLiteral("Mahnung"),  QStringLiteral("M_Frist"),     QStringLiteral("B_WO"),
         QStringLiteral("B_VORLAG"),
+        // Tables the table check never creates, listed for the takeover of their records.
+        QStringLiteral("Feier"),    QStringLiteral("Datanorm"),
     };
     return names;
-}
-
-std::vector<const db::TableSchema*> TelvInstall::allTables()
-{
-    std::vector<const db::TableSchema*> tables;
-    for (const auto* list : {&db::systemTables(), &db::masterTables(), &db::documentTables(), &db::settingsTables()})
-        tables.insert(tables.end(), list->begin(), list->end());
-    return tables;
-}
-
-const db::TableSchema* TelvInstall::schemaOf(const QString& listName)
-{
-    const QString name = listName.compare(QLatin1String("RURIVerw"), Qt::CaseInsensitive) == 0
-                             ? QStringLiteral("RECHVERW")
-                             : listName;
-    for (const db::TableSchema* schema : allTables()) {
-        if (name.compare(QString::fromStdString(schema->table), Qt::CaseInsensitive) == 0)
-            return schema;
-    }
-    return nullptr;
 }
 
 int TelvInstall::run(const std::vector<std::string>& args)
@@ -157,10 +138,16 @@ int TelvInstall::install(const QString& folder, int stations)
     db::CheckRegistry checks;
     db::registerTableChecks(checks);
     DBFPRUEF check(QStringLiteral("ALLE"), true, false, checks);
+    if (!db::installMasterRecords(folder))
+        return fail("cannot write the VAT rates, units, salutations and holidays of " + folder.toStdString());
     if (!db::installSettingsRecords(folder))
         return fail("cannot write the dunning levels and letter places of " + folder.toStdString());
+    if (!db::installPrintOptions(folder))
+        return fail("cannot write the print options of " + folder.toStdString());
     if (!db::installPrintDefinitions(folder))
         return fail("cannot write the print definitions into " + folder.toStdString());
+    if (!writePdfSettings(folder))
+        return fail("cannot write the PDF folder and file names into " + folder.toStdString());
     return writeReportFiles(folder) ? kOk : kUsageOrFileError;
 }
 
@@ -234,7 +221,8 @@ bool TelvInstall::writeDatabaseList(const QString& folder)
 }
 
 // The defaults of a new installation: the four calculation warnings on, dividing by the second
-// currency's rate, the counters at 0 and the data version of this program.
+// currency's rate, the counters at 0, the euro, the shipped standard VAT rate and unit for new
+// articles and positions, and the data version of this program.
 bool TelvInstall::writeSettingsRecord(const QString& folder)
 {
     const auto table = createOpen(folder, dbSysDBF_VO::schema());
@@ -243,10 +231,32 @@ bool TelvInstall::writeSettingsRecord(const QString& folder)
     const bool written = appendRecord(*table, [](Table& t) {
         return t.putText("S_STR1", "000000000").ok() && t.putText("S_LIEFER", "000000000").ok()
                && t.putNumber("S_N5", 0.0).ok() && t.putNumber("S_ART_ID", 0.0).ok() && t.putText("S_STR6", "1111").ok()
-               && t.putText("S_STR8", "/").ok() && t.putNumber("S_N0", 0.0).ok()
+               && t.putText("S_STR8", "/").ok() && t.putNumber("S_N0", 0.0).ok() && t.putText("S_STR9", "EUR").ok()
+               && t.putNumber("S_N3", 19.0).ok() && t.putText("S_STR7", "Stk").ok()
                && t.putText("S_LEER10", ZADODEDUROZU_EXE_VERSION()).ok();
     });
     return written && table->close().ok();
+}
+
+// Every document kind writes its PDF files into the folder "PDF" of the data folder, named by its
+// number and customer, so that the first PDF print of a new folder succeeds.
+bool TelvInstall::writePdfSettings(const QString& folder)
+{
+    const QString pdf = QString::fromLatin1(kPdfFolderName);
+    if (!QDir().mkpath(folder + pdf))
+        return false;
+    static const std::pair<const char*, const char*> kTemplates[] = {
+        {"S_PDFANAM", "Angebot <<ANGEB_NR>> <<KUND_NAM>>"},
+        {"S_PDFBNAM", "Auftragsbestätigung <<RURI_NR>> <<BEST_KUND_NAM>>"},
+        {"S_PDFLNAM", "Lieferschein <<LIEFERSCH_NR>> <<LIEFERSCH_KUND_NAM>>"},
+        {"S_PDFRNAM", "Rechnung <<RURI_NR>> <<KUND_NAM>>"},
+    };
+    bool written = true;
+    for (const char* field : {"S_PDFAPFAD", "S_PDFBPFAD", "S_PDFLPFAD", "S_PDFRPFAD"})
+        written = written && PUTSYSDBF(QString::fromLatin1(field), pdf);
+    for (const auto& [field, name] : kTemplates)
+        written = written && PUTSYSDBF(QString::fromLatin1(field), QString::fromUtf8(name));
+    return written;
 }
 
 int TelvInstall::fail(const std::string& message)

@@ -1,12 +1,14 @@
 // telv-install FOLDER [--stations N] [--demo]: makes a fresh data folder. It writes what comes with
 // an installation (the station slots, the database list, the empty update commands, the settings
 // record, the password table and the marker file "Buch_STA.DBF"), then runs the table check so that
-// every listed table exists with its index tags, and writes the shipped records: dunning levels,
-// letter places and the print definitions with their report files; with --demo it adds the demo
-// data and their pictures (in FOLDER/Bilder/). Then this station's settings file is written to name
-// the new folder, unless there is one already: the installer then says what to enter there. A
-// folder that already holds a settings table is left alone. Exit status: 0 success, 2 usage or file
-// error (message on stderr, where the notes on the settings file go too).
+// every listed table exists with its index tags, and writes the shipped records: VAT rates, units,
+// salutations, holidays, dunning levels, letter places, the print options and the print
+// definitions with their report files, and the PDF folder "PDF" of the data folder with a file name
+// per document kind; with --demo it adds the demo data and their pictures (in FOLDER/Bilder/). Then
+// this station's settings file is written to name the new folder, unless there is one already: the
+// installer then says what to enter there. A folder that already holds a settings table is left
+// alone. Exit status: 0 success, 2 usage or file error (message on stderr, where the notes on the
+// settings file go too).
 #pragma once
 
 #include "db/base/checkregistry.h"
@@ -36,11 +38,6 @@ public:
 
     // The database list's names in the order of the table check.
     static const QStringList& databaseList();
-    // Every table of the system, from the structures of the table folders.
-    static std::vector<const db::TableSchema*> allTables();
-    // The structure a list name stands for (the list names the invoice register "RURIVerw");
-    // nullptr for none.
-    static const db::TableSchema* schemaOf(const QString& listName);
 
 private:
     int install(const QString& folder, int stations);
@@ -53,6 +50,7 @@ private:
     bool writeStationSlots(const QString& folder, int stations);
     bool writeDatabaseList(const QString& folder);
     bool writeSettingsRecord(const QString& folder);
+    bool writePdfSettings(const QString& folder);
     // The report files that come with the program, where the folder holds no file of their name.
     bool writeReportFiles(const QString& folder);
     int fail(const std::string& message);

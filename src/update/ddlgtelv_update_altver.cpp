@@ -1,6 +1,7 @@
 #include "update/ddlgtelv_update_altver.h"
 
 #include "update/field_values.h"
+#include "update/takeover_tables.h"
 #include "update/telv_update.h"
 #include "update/update_messages.h"
 
@@ -61,6 +62,16 @@ std::unique_ptr<Table> openForReading(const std::string& path)
     options.deletedHidden = true;
     auto table = Table::open(path, options);
     return table ? std::move(*table) : nullptr;
+}
+
+// True when `folder` is the current data folder or lies inside it.
+bool withinCurrentFolder(const QString& folder)
+{
+    std::error_code error;
+    const std::filesystem::path current = std::filesystem::weakly_canonical(globalText("DBF").toStdString(), error);
+    const std::filesystem::path candidate = std::filesystem::weakly_canonical(folder.toStdString(), error);
+    const std::filesystem::path relative = candidate.lexically_relative(current);
+    return !current.empty() && !relative.empty() && *relative.begin() != "..";
 }
 
 QString version(const QString& oldText)
@@ -136,7 +147,7 @@ QStringList DDLGTELV_UPDATE_ALTVER::_VORGABEVERZEICHNISSE() const
         return candidates;
     for (int i = 9; i <= n + 9; ++i) {
         const QString value = settingsPath(file, "UPDATE", QStringLiteral("V%1").arg(i, 2).toLatin1().constData());
-        if (value.contains(QLatin1String("ZUVUDIDO")))
+        if (value.contains(QLatin1String("RECHNUNG")))
             for (const char* drive : {"C", "D", "E", "F", "G"})
                 candidates << QLatin1String(drive) + value;
     }
@@ -164,6 +175,12 @@ bool DDLGTELV_UPDATE_ALTVER::GETALTVERSION(const QString& candidate)
     const auto settings = FileFinder::find((dataFolder + QStringLiteral("sysdbf.dbf")).toStdString());
     if (!settings)
         return false;
+    if (withinCurrentFolder(dataFolder)) {
+        infoBox(QStringLiteral("HINWEIS!"), QStringLiteral("Der Ordner %1 ist der aktuelle Datenordner oder liegt darin.\r\n"
+                                                           "Bitte wählen Sie den Datenordner der alten Version.")
+                                                .arg(dataFolder));
+        return false;
+    }
     const std::unique_ptr<Table> table = openForReading(*settings);
     auto stored = table ? table->getText("S_LEER10") : platform::Result<std::string>(platform::makeError(platform::ErrorCode::NotFound, ""));
     const QString oldText = stored ? QString::fromStdString(update::trimmed(*stored)) : QString();
@@ -235,29 +252,8 @@ void DDLGTELV_UPDATE_ALTVER::takeOver()
         exclude({"*.BMP", "*.JPG", "*.GIF", "*.PCX", "*.PNG", "*.TGA"});
     if (CHB_KEINE_AENDERUNG_NEUE_REP())
         exclude({"*.RPT"});
-    takeOverOldData(interpreter, Value::array(std::move(exclusions)), tableList());
-}
-
-std::vector<std::string> DDLGTELV_UPDATE_ALTVER::tableList() const
-{
-    std::vector<std::string> tables;
-    const std::string current = withSeparator(globalText("DBF")).toStdString();
-    const std::unique_ptr<Table> list =
-        openForReading(FileFinder::find(current + "TELV_Datenbanken.dbf").value_or(current + "TELV_Datenbanken.dbf"));
-    if (!list)
-        return tables;
-    for (platform::Status moved = list->goTop(); moved && !list->eof(); moved = list->skip()) {
-        auto name = list->getText("DB_NAME");
-        auto upd = list->getLogical("UPD");
-        if (!name || !upd || !upd->value_or(false))
-            continue;
-        const std::string trimmedName = update::trimmed(*name);
-        const QString upper = QString::fromStdString(trimmedName).toUpper() + QStringLiteral(".DBF");
-        if (trimmedName.empty() || (CHB_KEINE_AENDERUNG_NEUE_PRN_DBF() && upper == QLatin1String("SYSDRUCK.DBF")))
-            continue;
-        tables.push_back(QString::fromStdString(trimmedName).toLower().toStdString() + ".dbf");
-    }
-    return tables;
+    takeOverOldData(interpreter, Value::array(std::move(exclusions)),
+                    takeoverTables(current, CHB_KEINE_AENDERUNG_NEUE_PRN_DBF()));
 }
 
 void DDLGTELV_UPDATE_ALTVER::PSHABBRUCH()
@@ -267,7 +263,7 @@ void DDLGTELV_UPDATE_ALTVER::PSHABBRUCH()
 
 void DDLGTELV_UPDATE_ALTVER::PSHHILFE()
 {
-    showHelpTopic(QStringLiteral("Datenaustausch"));
+    showHelpTopic(this, QStringLiteral("Datenaustausch"));
 }
 
 void DDLGTELV_UPDATE_ALTVER::PGBRANGE(int steps)

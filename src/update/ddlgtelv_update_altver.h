@@ -44,7 +44,6 @@ public:
 
 private:
     void takeOver();
-    std::vector<std::string> tableList() const;
 
     QString m_oldDataVersion;
     QString m_oldDataFolder;

@@ -84,6 +84,10 @@ const char* const kRenameFailure = "Die Datei 'Telv_Zezedazo.EXE' der alten Vers
                                    "mit der alten Version des Programms\r\n"
                                    "gearbeitet werden kann!";
 
+const char* const kIncomplete = "Die Übernahme der Alt-Daten ist nicht vollständig gelungen!";
+const char* const kIncompleteClosing = "Die alte Version wurde nicht als übernommen markiert. Bitte beheben Sie die "
+                                       "genannten Fehler und wiederholen Sie dann die Datenübernahme.";
+
 } // namespace
 
 TELV_UPDATE::TELV_UPDATE(UpdateOwner& owner, UpdateCommandTable commands, std::string oldFolder,
@@ -191,20 +195,27 @@ bool TELV_UPDATE::UPDATE(const std::vector<std::string>& tables)
         static_cast<void>(m_journal.rollBack());
         return false;
     }
-    m_owner.PGBRANGE(int(tables.size()));
+    m_owner.PGBRANGE(int(2 * tables.size()));
     m_owner.PGBPOSITION(0);
-    if (!copyOldTables(tables) || !runCommands())
+    TakeoverSummary summary;
+    const std::vector<TakenOver> copies = checkOldTables(tables, summary);
+    if (!copyOldTables(copies) || !runCommands())
         return fail(false);
     m_owner.PGBCAPTION(QString());
-    if (!swapTables(tables))
+    if (!swapTables(copies) || !checkTakenTables(copies, summary))
         return fail(true);
     m_owner.PGBCAPTION(QString());
     // The table check builds every index anew; the set-aside files go once it has run.
     DBFPRUEF(QStringLiteral("ALLE"), true, false, db::CheckRegistry::standard(), &m_env);
     m_journal.commit();
-    if (!markOldInstallation())
+    summary.notRead(update::specialFileNames(m_oldFolder));
+    if (!summary.complete()) {
+        update::sayHinweis(summary.text(QString::fromUtf8(kIncomplete), QString::fromUtf8(kIncompleteClosing)));
         return false;
-    update::sayHinweis(QStringLiteral("Die Übernahme der Alt-Daten wurde erfolgreich durchgeführt!"));
+    }
+    if (!markOldInstallation(summary))
+        return false;
+    update::sayHinweis(summary.text(QStringLiteral("Die Übernahme der Alt-Daten wurde erfolgreich durchgeführt!")));
     return true;
 }
 
@@ -219,25 +230,41 @@ bool TELV_UPDATE::fail(bool afterSwap)
     return false;
 }
 
-bool TELV_UPDATE::copyOldTables(const std::vector<std::string>& tables)
+std::vector<TELV_UPDATE::TakenOver> TELV_UPDATE::checkOldTables(const std::vector<std::string>& tables,
+                                                                 TakeoverSummary& summary)
 {
+    std::vector<TakenOver> copies;
     for (const std::string& name : tables) {
-        m_owner.PGBCAPTION(QStringLiteral("Alte Daten kopieren: alt_") + QString::fromStdString(name));
+        m_owner.PGBCAPTION(QStringLiteral("Alte Daten prüfen: ") + QString::fromStdString(name));
         m_owner.PGBADVANCE(1);
-        if (!update::isBareName(name))
-            return false;
         if (VERSIONZUALT(name))
             continue;
-        const auto source = update::findInside(m_oldFolder, name);
-        if (!source)
+        if (!update::isBareName(name)) {
+            summary.refused(name, QStringLiteral("Der Name ist kein Dateiname im Datenordner."));
             continue;
-        const std::string target = m_currentFolder + "alt_" + name;
-        if (!m_journal.setAside(target) || !TakeoverJournal::copyFile(m_env, source->string(), target))
+        }
+        TableFinding old = TableFinding::of(m_oldFolder, name);
+        if (old.state == TableFinding::State::Missing)
+            summary.missing(name);
+        else if (old.state == TableFinding::State::Refused)
+            summary.refused(name, old.reason);
+        else
+            copies.push_back({name, std::move(old)});
+    }
+    return copies;
+}
+
+bool TELV_UPDATE::copyOldTables(const std::vector<TakenOver>& copies)
+{
+    for (const TakenOver& copy : copies) {
+        m_owner.PGBCAPTION(QStringLiteral("Alte Daten kopieren: alt_") + QString::fromStdString(copy.name));
+        m_owner.PGBADVANCE(1);
+        const std::string target = m_currentFolder + "alt_" + copy.name;
+        if (!m_journal.setAside(target) || !TakeoverJournal::copyFile(m_env, copy.old.path, target))
             return false;
-        const std::string memo = update::withExtension(name, ".fpt");
-        if (const auto oldMemo = update::findInside(m_oldFolder, memo)) {
-            const std::string memoTarget = m_currentFolder + "alt_" + memo;
-            if (!m_journal.setAside(memoTarget) || !TakeoverJournal::copyFile(m_env, oldMemo->string(), memoTarget))
+        if (!copy.old.memo.empty()) {
+            const std::string memoTarget = m_currentFolder + "alt_" + update::withExtension(copy.name, ".fpt");
+            if (!m_journal.setAside(memoTarget) || !TakeoverJournal::copyFile(m_env, copy.old.memo, memoTarget))
                 return false;
         }
     }
@@ -270,9 +297,10 @@ bool TELV_UPDATE::runCommands()
     return true;
 }
 
-bool TELV_UPDATE::swapTables(const std::vector<std::string>& tables)
+bool TELV_UPDATE::swapTables(const std::vector<TakenOver>& copies)
 {
-    for (const std::string& name : tables) {
+    for (const TakenOver& copy : copies) {
+        const std::string& name = copy.name;
         const std::string alt = m_currentFolder + "alt_" + name;
         if (!FileFinder::find(alt))
             continue;
@@ -288,13 +316,24 @@ bool TELV_UPDATE::swapTables(const std::vector<std::string>& tables)
     return true;
 }
 
-bool TELV_UPDATE::markOldInstallation()
+bool TELV_UPDATE::checkTakenTables(const std::vector<TakenOver>& copies, TakeoverSummary& summary) const
+{
+    for (const TakenOver& copy : copies) {
+        const TableFinding taken = TableFinding::of(m_currentFolder, copy.name);
+        if (taken.state != TableFinding::State::Sound)
+            return false;
+        summary.takenOver(copy.name, taken.records, copy.old.unfinishedAppend);
+    }
+    return true;
+}
+
+bool TELV_UPDATE::markOldInstallation(const TakeoverSummary& summary)
 {
     const std::string marker = m_oldFolder + "Datenübernahme.erfolgreich";
     if (!FileFinder::find(marker)) {
         auto made = m_env.open(marker, platform::dbf::Env::OpenMode::CreateNew);
         if (!made) {
-            update::sayHinweis(QString::fromUtf8(kMarkerFailure));
+            update::sayHinweis(summary.text(QString::fromUtf8(kMarkerFailure)));
             return false;
         }
         m_env.close(*made);
@@ -305,7 +344,7 @@ bool TELV_UPDATE::markOldInstallation()
     version.erase(std::remove(version.begin(), version.end(), '.'), version.end());
     const auto program = FileFinder::find(m_oldProgramFolder + "Telv_Zezedazo.EXE");
     if (!program || !m_env.rename(*program, m_oldProgramFolder + "Telv_Zezedazo_" + version + ".exe")) {
-        update::sayHinweis(QString::fromUtf8(kRenameFailure));
+        update::sayHinweis(summary.text(QString::fromUtf8(kRenameFailure)));
         return false;
     }
     return true;

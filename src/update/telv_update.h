@@ -9,7 +9,9 @@
 // interpreter without a successful UPDATE puts that back too.
 #pragma once
 
+#include "update/table_finding.h"
 #include "update/takeover_journal.h"
+#include "update/takeover_summary.h"
 #include "update/update_command.h"
 #include "update/update_owner.h"
 
@@ -26,7 +28,9 @@ public:
                 std::string oldProgramFolder, std::string currentFolder, platform::dbf::Env* env = nullptr);
 
     // The whole takeover of the tables of `tables` (file names such as "kunden.dbf"); true when every
-    // step succeeded. Shows every message the user needs.
+    // step succeeded. A table whose old file is not sound is left out and the new one stays; the
+    // takeover then ends with the summary of what was taken over and what was not, and the old
+    // installation is not marked. Shows every message the user needs.
     bool UPDATE(const std::vector<std::string>& tables);
     // The check of every command record; true when all passed. Shows the first failure.
     bool CHECKBEFEHLE();
@@ -41,10 +45,20 @@ public:
                     const platform::runtime::Value& v2, const platform::runtime::Value& v3);
 
 private:
-    bool copyOldTables(const std::vector<std::string>& tables);
+    // A table of the list whose old file is sound, and that file.
+    struct TakenOver {
+        std::string name;
+        TableFinding old;
+    };
+    // Looks at every old table before any is copied; the sound ones are taken over, the others are
+    // noted in the summary.
+    std::vector<TakenOver> checkOldTables(const std::vector<std::string>& tables, TakeoverSummary& summary);
+    bool copyOldTables(const std::vector<TakenOver>& copies);
     bool runCommands();
-    bool swapTables(const std::vector<std::string>& tables);
-    bool markOldInstallation();
+    bool swapTables(const std::vector<TakenOver>& copies);
+    // Whether every table put in place is sound; notes its records in the summary.
+    bool checkTakenTables(const std::vector<TakenOver>& copies, TakeoverSummary& summary) const;
+    bool markOldInstallation(const TakeoverSummary& summary);
     // Puts the folder back and says so; false.
     bool fail(bool afterSwap);
 

@@ -1,5 +1,6 @@
 #include "update/update_names.h"
 
+#include "platform/dbf/ascii_case.h"
 #include "platform/dbf/file_finder.h"
 
 #include <algorithm>
@@ -35,6 +36,26 @@ std::optional<fs::path> findInside(const std::string& folder, std::string_view n
     if (!found)
         return std::nullopt;
     return fs::path(*found);
+}
+
+std::optional<fs::path> entryInside(const std::string& folder, std::string_view name)
+{
+    const std::optional<fs::path> path = inside(folder, name);
+    std::error_code error;
+    if (!path)
+        return std::nullopt;
+    if (fs::exists(fs::symlink_status(*path, error)))
+        return path;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (platform::dbf::equalIgnoringCase(it->path().filename().string(), name))
+            return it->path();
+    return std::nullopt;
+}
+
+bool isRegularFile(const fs::path& path)
+{
+    std::error_code error;
+    return fs::is_regular_file(fs::symlink_status(path, error));
 }
 
 namespace {
@@ -78,18 +99,36 @@ bool matchesMask(std::string_view name, std::string_view mask)
     return false;
 }
 
-std::vector<std::string> plainFileNames(const fs::path& folder)
+namespace {
+
+// The visible entries of the folder whose own kind (a link not followed) passes `wanted`.
+std::vector<std::string> visibleNames(const fs::path& folder, bool (*wanted)(fs::file_type))
 {
     std::vector<std::string> names;
     std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
         std::error_code statError;
-        if (!name.empty() && name.front() != '.' && entry.is_regular_file(statError))
+        if (!name.empty() && name.front() != '.' && wanted(it->symlink_status(statError).type()))
             names.push_back(name);
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+} // namespace
+
+std::vector<std::string> plainFileNames(const fs::path& folder)
+{
+    return visibleNames(folder, [](fs::file_type type) { return type == fs::file_type::regular; });
+}
+
+std::vector<std::string> specialFileNames(const fs::path& folder)
+{
+    return visibleNames(folder, [](fs::file_type type) {
+        return type != fs::file_type::regular && type != fs::file_type::directory && type != fs::file_type::none
+               && type != fs::file_type::not_found;
+    });
 }
 
 std::string withExtension(std::string_view name, std::string_view extension)

@@ -5,13 +5,17 @@
 #include "db/base/stationslot.h"
 #include "db/master/dbkunden.h"
 #include "platform/dbf/env.h"
+#include "platform/gui/help_viewer.h"
 #include "shell/winshell.h"
+#include "tools/telv_install.h"
 #include "util/getsysdbf.h"
 #include "util/global_store.h"
 
 #include "data_folder_fixture.h"
 #include "fault_env.h"
 #include "dialog_pictures.h"
+
+#include <sstream>
 
 using platform::gui::MessageAnswer;
 using namespace telv::test;
@@ -27,6 +31,14 @@ const char* const kDated = "Daten in den Sicherungsordner mit Datumszeitordner k
 QString text(const fs::path& path)
 {
     return QString::fromStdString(path.string());
+}
+
+// The box after a backup: what was done, where to, and how many files were copied and compared.
+QString done(const char* what, const fs::path& target, std::size_t files)
+{
+    return QStringLiteral("%1\r\n\r\nZiel: %2\r\nGesicherte und geprüfte Dateien: %3")
+        .arg(QString::fromUtf8(what), text(target))
+        .arg(files);
 }
 
 class DataBackup : public DataFolderFixture {
@@ -75,14 +87,15 @@ TEST_F(DataBackup, EveryKindCopiesTheDataFolderByteForByte)
         d.PSHDATENSICHERUNG();  // within the same second: the date folder exists
         d.PSHOK();
     });
+    const std::size_t files = contentOf(data()).size();
     m_messages.expectChooser(text(target()));
-    m_messages.expectBox("INFO!", kStraight);
+    m_messages.expectBox("INFO!", done(kStraight, target(), files));
     m_messages.expectBox("Hinweis!", "Zielverzeichnis " + text(target() / dataName()) + " überschreiben?", MessageAnswer::Yes);
-    m_messages.expectBox("INFO!", kStraight);
+    m_messages.expectBox("INFO!", done(kStraight, target(), files));
     m_messages.expectBox("Hinweis!", "Zielverzeichnis " + text(target() / dataName()) + " überschreiben?", MessageAnswer::No);
     m_messages.expectBox("INFO!", "Der Kopiervorgang hatte Fehler!");
-    m_messages.expectBox("INFO!", kDated);
-    m_messages.expectBox("INFO!", kDated);
+    m_messages.expectBox("INFO!", done(kDated, target() / "03-03-2011_14-05-09", files));
+    m_messages.expectBox("INFO!", done(kDated, target() / "03-03-2011_14-05-09_KOMPLETT", files + 2));
     m_messages.expectBox("INFO!", "Das Datumsverzeichnis konnte nicht angelegt werden!");
     ASSERT_TRUE(shell.runCommand("MENDDLGDATENSICHERUNG"));
     m_messages.verify();
@@ -100,6 +113,54 @@ TEST_F(DataBackup, EveryKindCopiesTheDataFolderByteForByte)
     EXPECT_FALSE(fs::exists(target() / "03-03-2011_14-05-09" / "BIN"));
 }
 
+namespace {
+
+// Every visible file below the folder, by its path relative to it.
+FolderContent treeOf(const fs::path& folder)
+{
+    FolderContent tree;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && !entry.path().filename().string().starts_with('.'))
+            tree[fs::relative(entry.path(), folder).string()] = readWhole(entry.path());
+    return tree;
+}
+
+} // namespace
+
+TEST_F(DataBackup, TheDemoFolderIsBackedUpWithItsPicturesWhereverTheyLie)
+{
+    TempDataFolder demo;
+    std::ostringstream errors;
+    ASSERT_EQ(tools::TelvInstall(errors).run({demo.path().string(), "--demo"}), tools::TelvInstall::kOk) << errors.str();
+    SETGLOBAL("DBF", platform::runtime::Value::text(demo.withSeparator()));
+    SETGLOBAL("BILDER", platform::runtime::Value::text(demo.withSeparator() + "Bilder/"));
+    const FolderContent whole = treeOf(demo.path());
+    const std::size_t pictures = contentOf(demo.path() / "Bilder").size();
+    ASSERT_GT(pictures, 3u);
+    ASSERT_EQ(whole.size(), contentOf(demo.path()).size() + pictures);
+    StationSlot own;
+    DDLGDATENSICHERUNG dialog(nullptr);
+    dialog.useEnvironment(environment());
+    dialog.SLEPFAD(text(target()));
+    dialog.RADIOBUTTONGROUP1("rdb2");
+    const fs::path dated = target() / "03-03-2011_14-05-09";
+    m_messages.expectBox("INFO!", done(kDated, dated, whole.size()));
+    dialog.PSHDATENSICHERUNG();
+    m_messages.verify();
+    EXPECT_TRUE(treeOf(dated / demo.path().filename()) == whole);
+
+    // Pictures in a folder of their own go beside the data folder's copy.
+    TempDataFolder elsewhere;
+    fs::rename(demo.path() / "Bilder", elsewhere.path() / "Bilder");
+    SETGLOBAL("BILDER", platform::runtime::Value::text(elsewhere.withSeparator() + "Bilder"));
+    dialog.RADIOBUTTONGROUP1("rdb1");
+    m_messages.expectBox("INFO!", done(kStraight, target(), whole.size()));
+    dialog.PSHDATENSICHERUNG();
+    m_messages.verify();
+    EXPECT_TRUE(contentOf(target() / demo.path().filename()) == contentOf(demo.path()));
+    EXPECT_TRUE(contentOf(target() / "Bilder") == contentOf(elsewhere.path() / "Bilder"));
+}
+
 TEST_F(DataBackup, TooLittleRoomAndWrongFoldersAreRefused)
 {
     StationSlot own;
@@ -111,13 +172,13 @@ TEST_F(DataBackup, TooLittleRoomAndWrongFoldersAreRefused)
     struct Case {
         fs::path folder;
         std::uint64_t free;  // bytes
-        const char* message;
+        QString message;
     } const cases[] = {
         {target(), (size + 1000) * 1000 + 999, "Nicht genügend Speicher auf Sicherungsträger frei!"},
         {target() / "fehlt", 0, "Pfade stimmen nicht!"},
         {data().parent_path(), std::uint64_t(1) << 40, "Pfade stimmen nicht!"},  // the copy would be the data folder
         {fs::path(), std::uint64_t(1) << 40, "Pfade stimmen nicht!"},
-        {target(), (size + 1001) * 1000, kStraight},
+        {target(), (size + 1001) * 1000, done(kStraight, target(), contentOf(data()).size())},
     };
     for (const Case& c : cases) {
         dialog.useEnvironment(environment(c.free));
@@ -137,7 +198,7 @@ TEST_F(DataBackup, TooLittleRoomAndWrongFoldersAreRefused)
     m_messages.expectBox("INFO!", "Nicht genügend Speicher auf Sicherungsträger frei!");
     dialog.PSHDATENSICHERUNG();
     m_messages.expectBox("ÜBERSCHREIBEN!", "Möchten Sie die Altsicherung überschreiben?", MessageAnswer::Yes);
-    m_messages.expectBox("INFO!", kStraight);
+    m_messages.expectBox("INFO!", done(kStraight, old.path(), contentOf(data()).size()));
     dialog.PSHDATENSICHERUNG();
     m_messages.verify();
     EXPECT_TRUE(contentOf(old.path() / dataName()) == contentOf(data()));
@@ -183,7 +244,7 @@ TEST_F(DataBackup, AFailedCopyLeavesTheOlderBackupWhole)
     dialog.useEnvironment(environment());
     dialog.RADIOBUTTONGROUP1("rdb1");
     dialog.SLEPFAD(text(target()));
-    m_messages.expectBox("INFO!", kStraight);
+    m_messages.expectBox("INFO!", done(kStraight, target(), contentOf(data()).size()));
     dialog.PSHDATENSICHERUNG();
     const FolderContent older = contentOf(target() / dataName());
 
@@ -238,8 +299,9 @@ TEST_F(DataBackup, HelpButtonOpensItsTopicPage)
     fs::create_directory(help);
     writeWhole(help / "Datensicherung.html", "<html></html>");
     DDLGDATENSICHERUNG dialog(nullptr);
-    m_messages.expectOpen(text(help / "Datensicherung.html"));
     dialog.PSHHILFE();
+    ASSERT_NE(platform::gui::HelpViewer::of(&dialog), nullptr);
+    EXPECT_EQ(platform::gui::HelpViewer::of(&dialog)->page(), text(help / "Datensicherung.html"));
     m_messages.verify();
     fs::remove_all(help);
 }

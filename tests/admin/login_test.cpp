@@ -4,9 +4,11 @@
 #include "admin/user_records.h"
 #include "db/base/dbuser.h"
 
+#include "keyboard.h"
 #include "user_fixture.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -47,6 +49,34 @@ TEST_F(Login, FirstUserGetsAllRightsAndIsLoggedIn)
     EXPECT_EQ(first.USER(), "CHEF");
     EXPECT_EQ(first.RECHTE(), 1u);
     EXPECT_EQ(GET_RECHTE("CHEF"), 1u);
+    m_messages.verify();
+}
+
+TEST_F(Login, FirstUserDialogSpeaksGermanAndReturnConfirmsIt)
+{
+    using telv::test::focused;
+    using telv::test::press;
+    using telv::test::typeKeys;
+    m_messages.expectDialog("dDlgUserErtst_VO", [](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Ersten Benutzer anlegen");
+        EXPECT_EQ(dialog.findChild<QLabel*>("FIXEDTEXT1")->text(), "Benutzername:");
+        ASSERT_TRUE(telv::test::showActive(dialog));
+        EXPECT_EQ(focused(), "SLEUSER");
+        typeKeys(QStringLiteral("chef"));
+        press(Qt::Key_Return);
+        EXPECT_EQ(focused(), "SLEPW") << "OK is not yet possible: Return moves on";
+        typeKeys(QStringLiteral("geheim"));
+        press(Qt::Key_Return);
+        EXPECT_EQ(focused(), "SLEPW1");
+        typeKeys(QStringLiteral("geheim"));
+        press(Qt::Key_Return);
+        EXPECT_FALSE(dialog.isVisible()) << "Return pressed OK";
+    });
+    m_messages.expectBox("WICHTIG!", "   Eingabe war erfolgreich. \r\nBitte User und Passwort merken.");
+    DDLGUSERERST first(nullptr);
+    first.SHOW();
+    EXPECT_TRUE(first.OK());
+    EXPECT_EQ(first.USER(), "CHEF");
     m_messages.verify();
 }
 

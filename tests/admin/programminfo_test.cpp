@@ -1,3 +1,4 @@
+#include "admin/global_text.h"
 #include "admin/program_folders.h"
 #include "admin/programminfo.h"
 
@@ -101,20 +102,25 @@ TEST(ProgrammInfo, TakeoverMarkerWarnsAndIsRemovedOnNo)
     AXITGLOBAL();
 }
 
-TEST(ProgrammInfo, PdfFolderBesideProgramFolderOrInDocuments)
+TEST(ProgrammInfo, PdfFolderIsMadeInTheDataFolderAndNeverInTheHomeFolder)
 {
     UserFolders folders;
-    const std::string beside = EBENE_UNTER_WORKDIR(programFolder(), "PDFTEST") + "/";
-    std::filesystem::remove_all(beside);
-    EXPECT_EQ(DIR_MAKE_PDF("PDFTEST"), beside);
-    EXPECT_TRUE(std::filesystem::is_directory(beside));
-    std::filesystem::remove_all(beside);
+    TempDataFolder data;
+    SETGLOBAL("DBF", Value::text(data.withSeparator()));
+    const std::string inData = data.withSeparator() + "PDFTEST/";
+    EXPECT_EQ(DIR_MAKE_PDF("PDFTEST"), inData);
+    EXPECT_TRUE(std::filesystem::is_directory(inData));
+    EXPECT_EQ(DIR_MAKE_PDF("PDFTEST"), inData) << "an existing folder is taken";
 
-    // A name that cannot be a folder beside the program folder (a file is in the way).
-    std::ofstream(EBENE_UNTER_WORKDIR(programFolder(), "PDFBLOCK")).put('x');
-    const std::string documents = (folders.home().path() / "Documents" / "PDFBLOCK").string() + "/";
-    EXPECT_EQ(DIR_MAKE_PDF("PDFBLOCK"), documents);
-    std::filesystem::remove(EBENE_UNTER_WORKDIR(programFolder(), "PDFBLOCK"));
+    // A file in the way: said in a box, and no other folder is offered.
+    std::ofstream(data.withSeparator() + "PDFBLOCK").put('x');
+    ScriptedMessageService messages;
+    messages.expectBox("ACHTUNG!", QString::fromStdString("Der Ordner " + data.withSeparator()
+                                                          + "PDFBLOCK/ kann nicht angelegt werden."));
+    EXPECT_EQ(DIR_MAKE_PDF("PDFBLOCK"), "");
+    messages.verify();
+    EXPECT_FALSE(std::filesystem::exists(folders.home().path() / "Documents" / "PDFBLOCK"));
+    AXITGLOBAL();
 }
 
 namespace {
@@ -126,7 +132,7 @@ protected:
 
 } // namespace
 
-TEST_F(PdfDefaultFolder, EmptyFoldersGetThePdfFolderBesideTheProgramFolder)
+TEST_F(PdfDefaultFolder, EmptyFoldersGetThePdfFolderOfTheDataFolder)
 {
     {
         dbSYSdbf settings;
@@ -136,9 +142,9 @@ TEST_F(PdfDefaultFolder, EmptyFoldersGetThePdfFolderBesideTheProgramFolder)
         ASSERT_TRUE(settings.UNlock());
     }
     ASSERT_TRUE(PUT_SYSDBF_PDF_DEFAULT());
-    const std::string beside = EBENE_UNTER_WORKDIR(programFolder(), "PDF");
-    const QString expected = QString::fromStdString(beside + "/");
-    EXPECT_TRUE(std::filesystem::is_directory(beside));
+    // Named relative to the data folder: every station finds the one folder.
+    const QString expected = QStringLiteral("PDF");
+    EXPECT_TRUE(std::filesystem::is_directory(globalText("DBF").toStdString() + "PDF/"));
     dbSYSdbf settings;
     EXPECT_EQ(settings.S_PDFAPFAD.value().trimmed(), expected);
     EXPECT_EQ(settings.S_PDFBPFAD.value().trimmed(), expected);

@@ -3,13 +3,16 @@
 // control lies over the text. CTest runs these tests at the default scale and at 125 %. Each form
 // is written as a screenshot.
 #include "form_list.h"
+#include "keyboard.h"
 
 #include "scripted_message_service.h"
 #include "shell/dlgabout.h"
 #include "temp_data_folder.h"
 #include "util/global_store.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QHash>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -116,6 +119,24 @@ void expectWholeTexts(const QDialog& form, const char* name)
     }
 }
 
+// No two buttons of a form shown side by side are reached by one letter; a page of a tab control
+// is a form of its own.
+void expectOwnLetters(const QDialog& form, const char* name)
+{
+    QHash<QChar, QString> holders;
+    for (const QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(&form))
+            continue;
+        const QChar letter = telv::test::mnemonicLetter(button->text());
+        if (letter.isNull())
+            continue;
+        EXPECT_FALSE(holders.contains(letter)) << name << ": " << button->objectName().toStdString() << " and "
+                                               << holders.value(letter).toStdString() << " share Alt+"
+                                               << QString(letter).toStdString();
+        holders.insert(letter, button->objectName());
+    }
+}
+
 void saveScreenshot(QWidget& window, const std::string& name)
 {
     const auto file = telv::test::artifactFolder() / (name + "_" + std::to_string(percent()) + ".png");
@@ -144,6 +165,7 @@ TEST_P(EveryForm, ShowsEveryTextWhole)
     form->show();
     QCoreApplication::processEvents();
     expectWholeTexts(*form, GetParam().name);
+    expectOwnLetters(*form, GetParam().name);
     saveScreenshot(*form, std::string("form_") + GetParam().name);
     form->close();
 }

@@ -4,7 +4,6 @@
 #include "db/base/table_file.h"
 #include "db/documents/dbruri_art.h"
 #include "db/master/dbdatanorm.h"
-#include "db/master/dbeinheit.h"
 #include "db/master/dbmiet_art.h"
 #include "db/master/dbmwst.h"
 #include "platform/dbf/cdx_index.h"
@@ -57,17 +56,6 @@ void ArticleFixture::addRates(const std::vector<double>& rates)
     for (double rate : rates) {
         ASSERT_TRUE(table.append());
         table.M_MWST.assign(rate);
-        ASSERT_TRUE(table.UNlock());
-    }
-    table.Close();
-}
-
-void ArticleFixture::addUnits(const QStringList& units)
-{
-    dbEinheit table;
-    for (const QString& unit : units) {
-        ASSERT_TRUE(table.append());
-        table.E_EINHEIT.assign(unit);
         ASSERT_TRUE(table.UNlock());
     }
     table.Close();

@@ -40,7 +40,6 @@ protected:
 
     void addArticles(const std::vector<ArticleRow>& rows);
     void addRates(const std::vector<double>& rates);
-    void addUnits(const QStringList& units);
     // Invoice positions of one invoice: {article id, quantity} each.
     void addInvoicePositions(const QString& rechnr, const std::vector<std::pair<double, double>>& positions);
     // The DATANORM table with its three search orders, made as another program makes it.

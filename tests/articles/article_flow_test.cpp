@@ -95,15 +95,15 @@ protected:
 
 TEST_F(ArticleFlow, KeepingAnArticleFromItsRatesToItsDeletion)
 {
-    // Rates and units, typed into their dialogs; the settings give the defaults of a new article.
-    fillSmallTable<DTADLGMWST>(QStringLiteral("dtadlgMWST_VO"), QStringLiteral("MENMWST"), {{1, "19"}, {1, "7"}});
-    fillSmallTable<DTADLGEINHEIT>(QStringLiteral("dtadlgEinheit_VO"), QStringLiteral("MENEINHEIT"), {{1, "Tag"}, {1, "Stk"}});
+    // A rate and a unit typed into their dialogs beside the shipped ones; the settings give the
+    // shipped defaults of a new article.
+    fillSmallTable<DTADLGMWST>(QStringLiteral("dtadlgMWST_VO"), QStringLiteral("MENMWST"), {{1, "0"}});
+    fillSmallTable<DTADLGEINHEIT>(QStringLiteral("dtadlgEinheit_VO"), QStringLiteral("MENEINHEIT"), {{1, "Fass"}});
     EXPECT_EQ(stored(QStringLiteral("MWST.dbf"), {"M_MWST"}),
-              (std::vector<StoredRecord>{{{"M_MWST", "19.00"}}, {{"M_MWST", "7.00"}}}));
-    EXPECT_EQ(stored(QStringLiteral("Einheit.dbf"), {"E_EINHEIT"}),
-              (std::vector<StoredRecord>{{{"E_EINHEIT", "Tag"}}, {{"E_EINHEIT", "Stk"}}}));
-    ASSERT_TRUE(PUTSYSDBF(QStringLiteral("S_N3"), 19.0));
-    ASSERT_TRUE(PUTSYSDBF(QStringLiteral("S_STR7"), QStringLiteral("Stk")));
+              (std::vector<StoredRecord>{{{"M_MWST", "19.00"}}, {{"M_MWST", "7.00"}}, {{"M_MWST", "0.00"}}}));
+    EXPECT_EQ(stored(QStringLiteral("Einheit.dbf"), {"E_EINHEIT"}).back(), (StoredRecord{{"E_EINHEIT", "Fass"}}));
+    ASSERT_EQ(GETSYSDBF(QStringLiteral("S_N3")).toNumber(), 19.0);
+    ASSERT_EQ(GETSYSDBF(QStringLiteral("S_STR7")).toText().trimmed(), QStringLiteral("Stk"));
     const double firstId = GETSYSDBF(QStringLiteral("S_ART_ID")).toNumber() + 1;
 
     // The article window on an empty table; F2, Ctrl+N: an empty article with the defaults.
@@ -131,7 +131,7 @@ TEST_F(ArticleFlow, KeepingAnArticleFromItsRatesToItsDeletion)
     type("A_INFO1", QStringLiteral("Zeltbau Süd"));
     type("A_INFO2", QStringLiteral("nur Selbstabholung"));
     window->editPage().control<QCheckBox>(QStringLiteral("A_LEER2"))->setChecked(true);
-    expectPick(QStringLiteral("7.000"));
+    expectPick(QStringLiteral("7,00 %"));
     window->editPage().control<QPushButton>(QStringLiteral("PSHMWST"))->click();
     expectPick(QStringLiteral("Tag"));
     window->editPage().control<QPushButton>(QStringLiteral("PSHEINHEIT"))->click();

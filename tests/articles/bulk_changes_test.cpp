@@ -195,8 +195,7 @@ TEST_F(BulkChanges, AnEmptySelectionWritesNothing)
 
 TEST_F(BulkChanges, RefusedWhileTheArticleWindowIsOpen)
 {
-    addArticles({{"5", "Zelt", 10, 1, 19}});
-    addRates({19, 7});
+    addArticles({{"5", "Zelt", 10, 1, 19}});  // the rates are the shipped 19 % and 7 %
     WINSHELL shell;
     auto* window = new DTAMIETARTIKEL(&shell);
     shell.showChild(window);
@@ -208,9 +207,9 @@ TEST_F(BulkChanges, RefusedWhileTheArticleWindowIsOpen)
     prices.control<QPushButton>(QStringLiteral("PSHAUSWAHL1"))->click();
 
     DLGMWSTARTIKEL rates(&shell);
-    expectPick(QStringLiteral("19.000"));
+    expectPick(QStringLiteral("19,00 %"));
     rates.PSHALT();
-    expectPick(QStringLiteral("7.000"));
+    expectPick(QStringLiteral("7,00 %"));
     rates.PSHNEU();
     messages.expectBox(QStringLiteral("INFO!"), kRefused);
     rates.control<QPushButton>(QStringLiteral("PSHAUSTAUSCH"))->click();
@@ -235,19 +234,19 @@ TEST_F(BulkChanges, RefusedWhileAnotherStationHasTheArticleTable)
 
 TEST_F(BulkChanges, VatExchangeReplacesOneRateInEveryArticle)
 {
-    addRates({19, 16, 7});
+    addRates({16});  // beside the shipped 19 % and 7 %
     addArticles({{"1", "a", 1, 1, 16}, {"2", "b", 1, 2, 19}, {"3", "c", 1, 3, 16}, {"4", "d", 1, 4, 7}});
     DLGMWSTARTIKEL dialog(nullptr);
     EXPECT_EQ(dialog.windowTitle(), " MwSt - Änderung in der Artikeldatenbank ");
     auto* exchange = dialog.control<QPushButton>(QStringLiteral("PSHAUSTAUSCH"));
     EXPECT_FALSE(exchange->isEnabled());
-    expectPick(QStringLiteral("16.000"));
+    expectPick(QStringLiteral("16,00 %"));
     dialog.control<QPushButton>(QStringLiteral("PSHALT"))->click();
     EXPECT_FALSE(exchange->isEnabled());
     expectPick(QString());
     dialog.PSHNEU();
     EXPECT_FALSE(exchange->isEnabled()) << "a cancelled pick keeps the field empty";
-    expectPick(QStringLiteral("19.000"));
+    expectPick(QStringLiteral("19,00 %"));
     dialog.control<QPushButton>(QStringLiteral("PSHNEU"))->click();
     EXPECT_TRUE(exchange->isEnabled());
 
@@ -286,7 +285,7 @@ TEST_F(BulkChanges, ManyArticlesAreChangedUnderTheProgressDialog)
             ASSERT_TRUE(articles.UNlock());
         }
     }
-    addRates({16, 19});
+    addRates({16});  // beside the shipped 19 % and 7 %
     ProgressWatch progress;
     DLGARTIKELANGLEICH prices(nullptr);
     prices.PSHTEILAUSWAHL();
@@ -296,9 +295,9 @@ TEST_F(BulkChanges, ManyArticlesAreChangedUnderTheProgressDialog)
     recalculate(prices);
 
     DLGMWSTARTIKEL rates(nullptr);
-    expectPick(QStringLiteral("16.000"));
+    expectPick(QStringLiteral("16,00 %"));
     rates.PSHALT();
-    expectPick(QStringLiteral("19.000"));
+    expectPick(QStringLiteral("19,00 %"));
     rates.PSHNEU();
     messages.expectBox(QStringLiteral("AUSTAUSCHEN !"), QStringLiteral("Möchten Sie wirklich die MwSt AUSTAUSCHEN?"), MessageAnswer::Yes);
     rates.PSHAUSTAUSCH();

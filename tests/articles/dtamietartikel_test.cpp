@@ -206,13 +206,12 @@ TEST_F(ArticleWindow, CopyingWithoutArticlesGivesARecordWithItsIdOnly)
 
 TEST_F(ArticleWindow, RateAndUnitArePickedAndACancelKeepsThem)
 {
-    addRates({19, 7, 16});
-    addUnits({"Tag", "Stk", "Std"});
+    addRates({16});  // beside the shipped 19 % and 7 %, and the shipped units
     open();
     window->MENUCOMMAND(QStringLiteral("PSHTAB2"));  // Anhänger
     EXPECT_TRUE(edit("A_MWST")->isReadOnly());
     EXPECT_TRUE(edit("A_EINHEIT")->isReadOnly());
-    expectPick(QStringLiteral("7.000"), QStringLiteral(" M W S T "));
+    expectPick(QStringLiteral("7,00 %"), QStringLiteral(" M W S T "));
     window->editPage().control<QPushButton>(QStringLiteral("PSHMWST"))->click();
     EXPECT_EQ(edit("A_MWST")->text(), "7,000");
     expectPick(QString(), QStringLiteral(" M W S T "));

@@ -35,8 +35,7 @@ protected:
                      {"B-200", "Bühne 6x4", 250, 2, 19, "Tag", false, "Bühnenbau Köhler", "Bühne mit Treppe", "buehne.jpg"},
                      {"G-7", "Festgarnitur", 12.5, 3, 7, "Stk", true, "Möbelverleih Öztürk", "Tisch und zwei Bänke"},
                      {"K-12", "Kühlanhänger", 89, 4, 19, "Tag", false, "Kältetechnik Weiß", "Kühlanhänger 2,5 m³"}});
-        addRates({19, 7, 0});
-        addUnits({"Tag", "Stk", "Std", "m²"});
+        addRates({0});  // beside the shipped rates and units
         addInvoicePositions(QStringLiteral("000000001"), {{1, 2}, {1, 3}});
         writeDatanorm({{"Elektro Maier", "E-100", "KABEL", "Kabel NYM 3x1,5 mm² Ring 50 m", "m", 12.34},
                        {"Bau Müller", "B-9", "SCHALUNG", "Schalungsplatte 50 x 200 cm", "Stk", 17.5}});

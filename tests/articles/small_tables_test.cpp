@@ -29,13 +29,14 @@ const QString kDelete = QStringLiteral("Möchten Sie wirklich > ??? < löschen?"
 TEST_F(SmallTables, UnitsAreTypedIntoTheGridAndDeletedAfterTheQuestion)
 {
     addArticles({{"Z1", "Zelt", 10, 1, 19, "Tag"}});
-    messages.expectDialog<DTADLGEINHEIT>(QStringLiteral("dtadlgEinheit_VO"), [this](DTADLGEINHEIT& dialog) {
+    const std::size_t shipped = stored(QStringLiteral("Einheit.dbf"), {"E_EINHEIT"}).size();
+    messages.expectDialog<DTADLGEINHEIT>(QStringLiteral("dtadlgEinheit_VO"), [this, shipped](DTADLGEINHEIT& dialog) {
         EXPECT_EQ(dialog.windowTitle(), " E I N H E I T ");
         EXPECT_EQ(shell.COUNTCHILD(QStringLiteral("DTADLGEINHEIT")), 1) << "registered while open";
         auto* neu = dialog.control<QPushButton>(QStringLiteral("PSHNEU"));
         neu->click();
         neu->click();
-        EXPECT_EQ(stored(QStringLiteral("Einheit.dbf"), {"E_EINHEIT"}).size(), 2u) << "two blank units";
+        EXPECT_EQ(stored(QStringLiteral("Einheit.dbf"), {"E_EINHEIT"}).size(), shipped + 2) << "two blank units";
         QAbstractItemModel& rows = *dialog.grid()->model();
         const int row = dialog.grid()->currentIndex().row();
         rows.setData(rows.index(row, 1), QStringLiteral("Tag"), Qt::EditRole);
@@ -48,18 +49,20 @@ TEST_F(SmallTables, UnitsAreTypedIntoTheGridAndDeletedAfterTheQuestion)
     shell.runCommand(QStringLiteral("MENEINHEIT"));
     EXPECT_EQ(shell.COUNTCHILD(QStringLiteral("DTADLGEINHEIT")), 0);
     const std::vector<StoredRecord> units = stored(QStringLiteral("Einheit.dbf"), {"E_EINHEIT", "E_BESCHR", "E_VORGABE"});
-    ASSERT_EQ(units.size(), 2u);
-    EXPECT_EQ(units[1], (StoredRecord{{"E_EINHEIT", "Tag"}, {"E_BESCHR", "pro Tag"}, {"E_VORGABE", "J"}}));
-    EXPECT_EQ(FILLDLG().EINHEIT().size(), 2u);
+    ASSERT_EQ(units.size(), shipped + 2);
+    EXPECT_EQ(units[shipped + 1], (StoredRecord{{"E_EINHEIT", "Tag"}, {"E_BESCHR", "pro Tag"}, {"E_VORGABE", "J"}}));
+    EXPECT_EQ(FILLDLG().EINHEIT().size(), shipped + 2);
 
     messages.expectDialog<DTADLGEINHEIT>(QStringLiteral("dtadlgEinheit_VO"), [this](DTADLGEINHEIT& dialog) {
-        dialog.grid()->selectRow(1);
+        for (int row = 0; row < dialog.grid()->rowCountShown(); ++row)
+            if (dialog.grid()->cellText(row, 2).trimmed() == QLatin1String("pro Tag"))
+                dialog.grid()->selectRow(row);
         messages.expectBox(QStringLiteral("L Ö S C H E N !"), kDelete, MessageAnswer::Yes);
         dialog.control<QPushButton>(QStringLiteral("PSHLOESCHEN"))->click();
         dialog.PSHOK();
     });
     shell.runCommand(QStringLiteral("MENEINHEIT"));
-    EXPECT_EQ(stored(QStringLiteral("Einheit.dbf"), {"E_EINHEIT"}).size(), 1u);
+    EXPECT_EQ(stored(QStringLiteral("Einheit.dbf"), {"E_EINHEIT"}).size(), shipped + 1);
     EXPECT_EQ(storedArticles({"A_EINHEIT"}).front().value("A_EINHEIT"), "Tag") << "the article keeps its unit";
 }
 
@@ -68,10 +71,11 @@ TEST_F(SmallTables, RatesStartAtZeroAndTheDeleteQuestionShowsTheStopIcon)
     messages.expectDialog<DTADLGMWST>(QStringLiteral("dtadlgMWST_VO"), [this](DTADLGMWST& dialog) {
         EXPECT_EQ(dialog.windowTitle(), " M W S T ");
         dialog.PSHNEU();
-        EXPECT_EQ(dialog.grid()->cellText(0, 0).trimmed(), "0");
-        EXPECT_EQ(dialog.grid()->cellText(0, 1).trimmed(), "0,000");
+        const int row = dialog.grid()->currentIndex().row();
+        EXPECT_EQ(dialog.grid()->cellText(row, 0).trimmed(), "0");
+        EXPECT_EQ(dialog.grid()->cellText(row, 1).trimmed(), "0,000");
         QAbstractItemModel& rows = *dialog.grid()->model();
-        rows.setData(rows.index(0, 1), QStringLiteral("19"), Qt::EditRole);
+        rows.setData(rows.index(row, 1), QStringLiteral("16"), Qt::EditRole);
         messages.expectBox(QStringLiteral("L Ö S C H E N !"), kDelete, MessageAnswer::No);
         dialog.PSHLOESCHEN();
         dialog.PSHOK();
@@ -79,5 +83,7 @@ TEST_F(SmallTables, RatesStartAtZeroAndTheDeleteQuestionShowsTheStopIcon)
     shell.runCommand(QStringLiteral("MENMWST"));
     EXPECT_EQ(messages.interactions().back().icon, MessageIcon::Stop);
     EXPECT_EQ(stored(QStringLiteral("MWST.dbf"), {"M_NR", "M_MWST", "M_VORGABE"}),
-              (std::vector<StoredRecord>{{{"M_NR", "0.00"}, {"M_MWST", "19.00"}, {"M_VORGABE", "N"}}}));
+              (std::vector<StoredRecord>{{{"M_NR", "1.00"}, {"M_MWST", "19.00"}, {"M_VORGABE", "J"}},
+                                         {{"M_NR", "2.00"}, {"M_MWST", "7.00"}, {"M_VORGABE", "N"}},
+                                         {{"M_NR", "0.00"}, {"M_MWST", "16.00"}, {"M_VORGABE", "N"}}}));
 }

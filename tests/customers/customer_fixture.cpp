@@ -2,7 +2,6 @@
 
 #include "customers/customer_windows.h"
 #include "db/database/database.h"
-#include "db/master/dbanrede.h"
 #include "db/master/dbkunden.h"
 #include "platform/dataserver/dataserver.h"
 #include "platform/gui/field_edit.h"
@@ -50,17 +49,6 @@ void CustomerFixture::addCustomers(const std::vector<CustomerRow>& rows)
         ASSERT_TRUE(customers.UNlock());
     }
     customers.Close();
-}
-
-void CustomerFixture::addSalutations(const QStringList& salutations)
-{
-    dbAnrede table;
-    for (const QString& salutation : salutations) {
-        ASSERT_TRUE(table.append());
-        table.A_ANREDE.assign(salutation);
-        ASSERT_TRUE(table.UNlock());
-    }
-    table.Close();
 }
 
 std::vector<StoredRecord> CustomerFixture::stored(const QString& table, const QStringList& fields) const

@@ -36,7 +36,6 @@ protected:
     ~CustomerFixture() override;
 
     void addCustomers(const std::vector<CustomerRow>& rows);
-    void addSalutations(const QStringList& salutations);
     // The records of a table of the data folder in record order, deleted ones left out.
     std::vector<StoredRecord> stored(const QString& table, const QStringList& fields) const;
     // The customer numbers as stored, in record order.

@@ -1,4 +1,4 @@
-// A user's day with the customers on a fresh data folder, through the main window: salutations,
+// A user's day with the customers on a fresh data folder, through the main window: a salutation,
 // two new customers with every page, special prices, a search, a print request, a deletion. The
 // tables are read back after each step.
 #include "customers/dlgdtaanrede.h"
@@ -66,9 +66,9 @@ protected:
 
 TEST_F(CustomerFlow, KeepingCustomersFromSalutationsToDeletion)
 {
-    // Salutations, typed into the grid.
+    // A salutation typed into the grid beside the shipped ones.
     messages.expectDialog<DLGDTAANREDE>(QStringLiteral("dtaAnrede_VO"), [](DLGDTAANREDE& dialog) {
-        for (const auto& [salutation, letter] : {std::pair{"Herr", "Sehr geehrter Herr"}, std::pair{"Frau", "Sehr geehrte Frau"}}) {
+        for (const auto& [salutation, letter] : {std::pair{"Familie", "Sehr geehrte Familie"}}) {
             dialog.control<QPushButton>(QStringLiteral("PSHNEU"))->click();
             QAbstractItemModel& rows = *dialog.grid()->model();
             const int row = dialog.grid()->currentIndex().row();
@@ -80,7 +80,9 @@ TEST_F(CustomerFlow, KeepingCustomersFromSalutationsToDeletion)
     shell.runCommand(QStringLiteral("SYSANREDE"));
     EXPECT_EQ(stored(QStringLiteral("Anrede.dbf"), {"A_ANREDE", "A_ANBRIEF"}),
               (std::vector<StoredRecord>{{{"A_ANREDE", "Herr"}, {"A_ANBRIEF", "Sehr geehrter Herr"}},
-                                         {{"A_ANREDE", "Frau"}, {"A_ANBRIEF", "Sehr geehrte Frau"}}}));
+                                         {{"A_ANREDE", "Frau"}, {"A_ANBRIEF", "Sehr geehrte Frau"}},
+                                         {{"A_ANREDE", "Firma"}, {"A_ANBRIEF", "Sehr geehrte Damen und Herren"}},
+                                         {{"A_ANREDE", "Familie"}, {"A_ANBRIEF", "Sehr geehrte Familie"}}}));
 
     // The customer window on an empty table.
     shell.menu().actions(QStringLiteral("KUNDENVERWALTUNG")).front()->trigger();
@@ -101,13 +103,13 @@ TEST_F(CustomerFlow, KeepingCustomersFromSalutationsToDeletion)
     type("TABKUNDEDATEN1", "K_PLZ", QStringLiteral("80331"));
     type("TABKUNDEDATEN1", "K_ORT", QStringLiteral("München"));
     type("TABKUNDEDATEN1", "K_TELIMF", QStringLiteral("mueller@example.de"));
-    pickSalutation(0);  // sorted: "Frau", "Herr"
+    pickSalutation(2);  // sorted: "Familie", "Firma", "Frau", "Herr"
     EXPECT_EQ(storedCustomer("00001", {"K_ANREDE", "K_NACHNAME", "K_VORNAME", "K_STRASSE", "K_LAND", "K_PLZ", "K_ORT", "K_TELIMF"}),
               (StoredRecord{{"K_NUMMER", "00001"}, {"K_ANREDE", "Frau"}, {"K_NACHNAME", "Müller"}, {"K_VORNAME", "Jürgen"},
                             {"K_STRASSE", "Lindenstraße 5"}, {"K_LAND", "D"}, {"K_PLZ", "80331"}, {"K_ORT", "München"},
                             {"K_TELIMF", "mueller@example.de"}}))
         << "written before the salutation was picked";
-    pickSalutation(1);
+    pickSalutation(3);
     EXPECT_EQ(storedCustomer("00001", {"K_ANREDE"}).value("K_ANREDE"), "Herr");
 
     // F3: special prices in all five slots, one overtyped.
@@ -158,7 +160,7 @@ TEST_F(CustomerFlow, KeepingCustomersFromSalutationsToDeletion)
     messages.expectBox(QStringLiteral("INFO!"), QStringLiteral("Das Druckmenü ist in diesem Programmstand noch nicht vorhanden."));
     key(QKeySequence(Qt::CTRL | Qt::Key_D));
     EXPECT_EQ(printed, "00001");
-    messages.expectBox(QStringLiteral("ACHTUNG!"), QStringLiteral("Zezedazoen des Kunden haben bei Löschung keine\r\nGrunddaten mehr."))
+    messages.expectBox(QStringLiteral("ACHTUNG!"), QStringLiteral("Rechnungen des Kunden haben bei Löschung keine\r\nGrunddaten mehr."))
         .expectBox(QStringLiteral("L Ö S C H E N !"), QStringLiteral("Möchten Sie wirklich > Müller < löschen?"), MessageAnswer::Yes);
     window->menu().action(DataWindow::kDelete)->trigger();
     EXPECT_EQ(storedNumbers(), QStringList({"00002"}));

@@ -113,7 +113,7 @@ TEST_F(CustomerNumbersTest, ChangingANumberWarnsAndRefusesTheUnchangedProposal)
 {
     addNumbered(1, 3);
     openOnMasterData();  // "Kunde 1", 00001
-    const QString warning = QStringLiteral("Sie wollen eine bestehende Kundennummer ÄNDERN? Denken Sie an evtl. Aufträge und Zezedazoen!");
+    const QString warning = QStringLiteral("Sie wollen eine bestehende Kundennummer ÄNDERN? Denken Sie an evtl. Aufträge und Rechnungen!");
     messages.expectBox(QStringLiteral("ACHTUNG!"), warning);
     expectNumberQuestion(messages, QStringLiteral("1"), QStringLiteral("1"));
     messages.expectBox(QStringLiteral("INFO"), QStringLiteral("Kundenummer: 00001 gibt es schon. Geben Sie eine andere Nummer ein!"));

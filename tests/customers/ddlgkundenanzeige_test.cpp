@@ -37,8 +37,8 @@ protected:
 
 TEST_F(CustomerDisplay, ShowsTheAddressAndHandsBackNumberAndName)
 {
-    DDLGKUNDENANZEIGE display(nullptr, QStringLiteral("00001"), QStringLiteral("Zezedazosanschrift"));
-    EXPECT_EQ(display.windowTitle(), "Zezedazosanschrift");
+    DDLGKUNDENANZEIGE display(nullptr, QStringLiteral("00001"), QStringLiteral("Rechnungsanschrift"));
+    EXPECT_EQ(display.windowTitle(), "Rechnungsanschrift");
     const QStringList lines = {shown(display, "SLE01"), shown(display, "SLE3"), shown(display, "SLE4"),
                                shown(display, "SLE7"), shown(display, "SLE8"), shown(display, "SLE9")};
     EXPECT_EQ(lines, QStringList({"00001", "Hans", "Meier", "D", "89073", "Ulm"}));
@@ -62,7 +62,7 @@ TEST_F(CustomerDisplay, WithoutActionsAnotherCustomerIsShownAtOnce)
 
 TEST_F(CustomerDisplay, DoneStepsAskFirstAndNoKeepsTheCustomer)
 {
-    DDLGKUNDENANZEIGE display(nullptr, QStringLiteral("00001"), QStringLiteral("Zezedazosanschrift"),
+    DDLGKUNDENANZEIGE display(nullptr, QStringLiteral("00001"), QStringLiteral("Rechnungsanschrift"),
                               {QString(), QStringLiteral("Mahnungen sind Vorhanden!"), QString(), QString()});
     picker.expect({"00002", "Abel GmbH", "", "00001"}).expect({QString(), {}, {}, "00001"}).expect({"00002", "Abel", "", "00001"});
     run(display, [this](DDLGKUNDENANZEIGE& d) {
@@ -92,7 +92,7 @@ TEST_F(CustomerDisplay, ACustomerNoLongerThereIsSaidAndOkWaitsForAnother)
 {
     messages.expectBox(QStringLiteral("HINWEIS!"),
                        QStringLiteral("Der Kunde mit der Kundennummer >00007 < ist nicht mehr in der Kundendatenbank!"));
-    DDLGKUNDENANZEIGE display(nullptr, QStringLiteral("00007"), QStringLiteral("Zezedazosanschrift"));
+    DDLGKUNDENANZEIGE display(nullptr, QStringLiteral("00007"), QStringLiteral("Rechnungsanschrift"));
     picker.expect({"00001", "Meier", "Hans", "00007"});
     run(display, [](DDLGKUNDENANZEIGE& d) {
         d.PSHOK();

@@ -41,14 +41,13 @@ TEST_F(Salutations, TheMainMenuOpensTheDialogAsAChild)
 
 TEST_F(Salutations, NewRecordsAreTypedIntoTheGridAndDeletedAfterTheQuestion)
 {
-    addSalutations({"Herr"});
-    DLGDTAANREDE dialog(&shell);
+    DLGDTAANREDE dialog(&shell);  // on the shipped "Herr", "Frau" and "Firma"
     messages.expectDialog<DLGDTAANREDE>(QStringLiteral("dtaAnrede_VO"), [this](DLGDTAANREDE& d) {
         d.PSHNEU();
         d.PSHNEU();
-        EXPECT_EQ(storedSalutations(), QStringList({"Herr", "", ""}));
+        EXPECT_EQ(storedSalutations(), QStringList({"Herr", "Frau", "Firma", "", ""}));
         platform::gui::GridBrowser& grid = *d.grid();
-        ASSERT_EQ(grid.rowCountShown(), 3);
+        ASSERT_EQ(grid.rowCountShown(), 5);
         const int row = grid.currentIndex().row();
         EXPECT_TRUE(grid.model()->setData(grid.model()->index(row, 0), QStringLiteral("Frau"), Qt::EditRole));
         EXPECT_TRUE(grid.model()->setData(grid.model()->index(row, 1), QStringLiteral("Sehr geehrte Frau"), Qt::EditRole));
@@ -58,21 +57,20 @@ TEST_F(Salutations, NewRecordsAreTypedIntoTheGridAndDeletedAfterTheQuestion)
 
         messages.expectBox(QStringLiteral("L Ö S C H E N !"), kDeleteQuestion, MessageAnswer::No);
         d.PSHLOESCHEN();
-        EXPECT_EQ(stored(QStringLiteral("Anrede.dbf"), {"A_ANREDE", "A_ANBRIEF", "A_ANSCHL"}).size(), 3u);
+        EXPECT_EQ(stored(QStringLiteral("Anrede.dbf"), {"A_ANREDE", "A_ANBRIEF", "A_ANSCHL"}).size(), 5u);
         messages.expectBox(QStringLiteral("L Ö S C H E N !"), kDeleteQuestion, MessageAnswer::Yes);
         d.PSHLOESCHEN();
         d.PSHOK();
     });
     dialog.Show();
     const auto records = stored(QStringLiteral("Anrede.dbf"), {"A_ANREDE", "A_ANBRIEF", "A_ANSCHL"});
-    ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(storedSalutations(), QStringList({"Herr", ""})) << "the edited record was current and is deleted";
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(storedSalutations(), QStringList({"Herr", "Frau", "Firma", ""})) << "the edited record was current and is deleted";
 }
 
 TEST_F(Salutations, ASalutationCustomersCarryCanBeDeleted)
 {
-    addSalutations({"Herr", "Frau"});
-    addCustomers({{"00001", "Meier"}});
+    addCustomers({{"00001", "Meier"}});  // the salutations are the shipped "Herr", "Frau" and "Firma"
     {
         dbkunden customers;
         customers.GoTop();
@@ -82,13 +80,13 @@ TEST_F(Salutations, ASalutationCustomersCarryCanBeDeleted)
     }
     DLGDTAANREDE dialog(&shell);
     messages.expectDialog<DLGDTAANREDE>(QStringLiteral("dtaAnrede_VO"), [this](DLGDTAANREDE& d) {
-        d.grid()->selectRow(0);  // "Frau", first by the index
+        d.grid()->selectRow(1);  // "Frau", after "Firma" by the index
         messages.expectBox(QStringLiteral("L Ö S C H E N !"), kDeleteQuestion, MessageAnswer::Yes);
         d.PSHLOESCHEN();
         d.close();
     });
     dialog.Show();
-    EXPECT_EQ(storedSalutations(), QStringList({"Herr"}));
+    EXPECT_EQ(storedSalutations(), QStringList({"Herr", "Firma"}));
     EXPECT_EQ(storedCustomer("00001", {"K_ANREDE"}).value("K_ANREDE"), "Frau");
     EXPECT_EQ(shell.COUNTCHILD(QStringLiteral("DLGDTAANREDE")), 0);
 }

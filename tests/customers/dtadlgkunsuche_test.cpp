@@ -96,7 +96,6 @@ TEST_F(CustomerPickerTest, APresetOpensOnThatCustomerAndOffersNoPersonOutsideThe
 
 TEST_F(CustomerPickerTest, ANewCustomerIsCreatedThroughTheQuickEntryAndTakenOver)
 {
-    addSalutations({"Frau"});
     const auto picker = pick({}, [this](DTADLGKUNSUCHE& p) {
         messages.expectBox(QStringLiteral("Neueintrag"), QStringLiteral("Möchten Sie einen Kunden mit Kundennummer jetzt anlegen?"),
                            MessageAnswer::No);
@@ -120,7 +119,7 @@ TEST_F(CustomerPickerTest, ANewCustomerIsCreatedThroughTheQuickEntryAndTakenOver
             page->control<platform::gui::FieldEdit>(QStringLiteral("K_NACHNAME"))->setText(QStringLiteral("Neumann"));
             page->control<platform::gui::FieldEdit>(QStringLiteral("K_VORNAME"))->setText(QStringLiteral("Nora"));
             messages.expectDialog<dlgauswahl>(QStringLiteral("dlgAuswahl_VO"), [](dlgauswahl& list) {
-                list.findChild<platform::gui::ListBox*>(QStringLiteral("LSTAW1"))->setCurrentRow(0);
+                list.findChild<platform::gui::ListBox*>(QStringLiteral("LSTAW1"))->setCurrentRow(1);  // Firma, Frau, Herr
                 list.pshOK();
             });
             page->control<QPushButton>(QStringLiteral("PSHANREDE"))->click();

@@ -4,6 +4,7 @@
 
 #include "admin/program_folders.h"
 #include "platform/gui/field_edit.h"
+#include "platform/gui/help_viewer.h"
 #include "platform/gui/multi_line_edit.h"
 #include "platform/xbase/expression.h"
 #include "platform/xbase/raw_record.h"
@@ -64,9 +65,9 @@ TEST_F(CustomerWindow, OpensSortedByLastNameAscendingOnTheFirstCustomer)
     StandardGrid& grid = *window->listPage().grid();
     const int lastName = grid.columnOf(QStringLiteral("K_NACHNAME"));
     EXPECT_EQ(grid.arrow(lastName), "5");
-    EXPECT_EQ(grid.columnCaption(lastName), "Nachnme");
+    EXPECT_EQ(grid.columnCaption(lastName), "Nachname");
     EXPECT_EQ(grid.cellText(0, lastName), "Bauer");
-    EXPECT_EQ(window->listPage().searchLabel()->text(), "Suchwert für Nachnme");
+    EXPECT_EQ(window->listPage().searchLabel()->text(), "Suchwert für Nachname");
     EXPECT_TRUE(window->listPage().searchField()->text().isEmpty());
     EXPECT_EQ(shell.COUNTCHILD(QStringLiteral("DTAKUNDEN")), 1);
     EXPECT_EQ(window->pageNumber(), 1);
@@ -143,7 +144,7 @@ TEST_F(CustomerWindow, DeletingAsksTwiceAndNoKeepsTheCustomer)
 {
     open();
     window->MENUCOMMAND(QStringLiteral("PSHNEXT"));  // Huber
-    const QString notice = QStringLiteral("Zezedazoen des Kunden haben bei Löschung keine\r\nGrunddaten mehr.");
+    const QString notice = QStringLiteral("Rechnungen des Kunden haben bei Löschung keine\r\nGrunddaten mehr.");
     messages.expectBox(QStringLiteral("ACHTUNG!"), notice)
         .expectBox(QStringLiteral("L Ö S C H E N !"), QStringLiteral("Möchten Sie wirklich > Huber < löschen?"),
                    MessageAnswer::No);
@@ -285,8 +286,7 @@ TEST_F(CustomerWindow, WithoutArticlesTheSpecialPriceButtonsAreDisabled)
 
 TEST_F(CustomerWindow, SalutationIsPickedAndACancelKeepsIt)
 {
-    addSalutations({"Herr", "Frau", "Firma"});
-    open();
+    open();  // the folder ships "Herr", "Frau" and "Firma"
     window->MENUCOMMAND(QStringLiteral("PSHTAB2"));
     messages.expectDialog<dlgauswahl>(QStringLiteral("dlgAuswahl_VO"), [](dlgauswahl& dialog) {
         EXPECT_EQ(dialog.windowTitle(), " A N R E D E ");
@@ -366,10 +366,11 @@ TEST_F(CustomerWindow, HelpOpensThePageOfTheSelectedPagesTopic)
     std::ofstream(help / "KundenGrunddaten.html") << "<html></html>";
     std::ofstream(help / "index.html") << "<html></html>";
     window->MENUCOMMAND(QStringLiteral("PSHTAB2"));
-    messages.expectOpen(QString::fromStdString((help / "KundenGrunddaten.html").string()));
     window->menu().action(14073)->trigger();
+    ASSERT_NE(platform::gui::HelpViewer::of(window), nullptr);
+    EXPECT_EQ(platform::gui::HelpViewer::of(window)->page(), QString::fromStdString((help / "KundenGrunddaten.html").string()));
     window->MENUCOMMAND(QStringLiteral("PSHTAB3"));  // no page of its own: the contents
-    messages.expectOpen(QString::fromStdString((help / "index.html").string()));
     window->PSHHILFE();
+    EXPECT_EQ(platform::gui::HelpViewer::of(window)->page(), QString::fromStdString((help / "index.html").string()));
     std::filesystem::remove_all(help);
 }

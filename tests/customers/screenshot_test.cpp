@@ -27,7 +27,6 @@ protected:
                       {"00042", "Özdemir", "Aylin", "Düsseldorf", "40210", "D"},
                       {"00003", "Zeller", "Anna", "Berlin", "10115", "D"},
                       {"00105", "Weißbach", "Günther", "Görlitz", "02826", "D"}});
-        addSalutations({"Herr", "Frau", "Firma"});
     }
     static void save(QWidget& widget, const QString& name)
     {

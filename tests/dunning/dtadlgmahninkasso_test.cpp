@@ -52,6 +52,7 @@ TEST_F(CollectionCases, CasesArePrintedDoneOrDeletedAndSettledAtClosing)
     EXPECT_EQ(entryField("000000054", "BE_STATUS"), "");
 
     // The collection letter, straight to the printer.
+    setPreview(false);
     ASSERT_TRUE(select(table, "000000053"));
     const QString printed = folder() + QStringLiteral("inkasso.pdf");
     cases->letter().printer().printer().setOutputFormat(QPrinter::PdfFormat);

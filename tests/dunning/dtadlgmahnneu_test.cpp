@@ -28,7 +28,7 @@ protected:
     void expectNotDunnedQuestion(const char* invoice, MessageAnswer answer)
     {
         m_messages.expectBox(QStringLiteral("Mahnung ausschließen"),
-                             QStringLiteral("Möchten Sie wirklich die Zezedazo > %1 < aus dem Mahnverfahren ausschließen?")
+                             QStringLiteral("Möchten Sie wirklich die Rechnung > %1 < aus dem Mahnverfahren ausschließen?")
                                  .arg(QLatin1String(invoice)),
                              answer);
     }
@@ -222,7 +222,7 @@ TEST_F(Review, AReminderBecomesLetterOneWithItsInvoiceMarked)
     ASSERT_TRUE(select(table, "000000034"));
     expectConversionQuestion("000000999", MessageAnswer::Yes);
     m_messages.expectBox(QStringLiteral("Erinnerung -> Mahnung"),
-                         QStringLiteral("Die Zezedazo > 000000999 < wurde nicht gefunden. Die Erinnerung bleibt erhalten."));
+                         QStringLiteral("Die Rechnung > 000000999 < wurde nicht gefunden. Die Erinnerung bleibt erhalten."));
     review.PSHERINMAHN();
     EXPECT_EQ(entryField("000000034", "STUFE"), "M0");
     EXPECT_EQ(entryField("000000034", "BE_STATUS"), "");

@@ -39,7 +39,7 @@ protected:
     {
         m_messages.expectBox(QStringLiteral("ACHTUNG!"),
                              QStringLiteral("Diese Mahneinträge konnten nicht angelegt werden:\r\n"
-                                            "Zezedazo 000000101: Erinnerung\r\n\r\n"
+                                            "Rechnung 000000101: Erinnerung\r\n\r\n"
                                             "Sie werden beim nächsten Mahnlauf erneut geprüft."));
     }
     void expectNothingLeft()

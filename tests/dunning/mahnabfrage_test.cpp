@@ -164,7 +164,7 @@ TEST_F(DunningRun, AnEntryCarriesTheInvoiceTheLevelsTextsAndAZeroFee)
     EXPECT_EQ(entries.BE_FLAG.value().toText(), QStringLiteral("Z"));
     EXPECT_EQ(entries.I_DATUM.value().toDate(), day(kWhitMonday));
     EXPECT_EQ(entries.I_BEMERK.value().toText().trimmed(),
-              QStringLiteral("Gemahnter und trozdem nicht bezahlter Zezedazosbetrag."));
+              QStringLiteral("Gemahnter und trozdem nicht bezahlter Rechnungsbetrag."));
     EXPECT_EQ(entries.TITEL.value().toText().trimmed(), QStringLiteral("3. und letzte Mahnung"));
     EXPECT_EQ(entries.ANREDE.value().toText().trimmed(), QStringLiteral("Sehr geehrte Damen und Herren,"));
     EXPECT_EQ(entries.MAHNGEB.value().toNumber(), 0.0);

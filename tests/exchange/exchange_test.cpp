@@ -246,6 +246,34 @@ TEST_F(Exchange, OrdersWithoutNumberAreSkippedAndTheExchangeFilesStay)
     EXPECT_TRUE(exchangeFiles().isEmpty());
 }
 
+TEST_F(Exchange, AHeaderCountingMoreRecordsThanTheFileHoldsKeepsTheExchangeFiles)
+{
+    notebookOrders();
+    // The header of the orders counts a third order that the file does not hold.
+    {
+        std::fstream headers(exchange / "EX_1ANG.DBF", std::ios::binary | std::ios::in | std::ios::out);
+        headers.seekp(4);
+        headers.put(3);
+    }
+    DLGIMPORT dialog(nullptr);
+    messages.expectBox(QStringLiteral("INFO!"),
+                       imported(2, 5)
+                           + QStringLiteral("\r\nDie Austauschdatei EX_1ANG.DBF ist beschädigt: ihr Kopf zählt andere "
+                                            "Datensätze, als sie enthält; gelesen wurden 2.\r\nNicht alles konnte "
+                                            "übernommen werden; die Austauschdateien bleiben erhalten."));
+    dialog.PSHIMPORT();
+    messages.verify();
+    EXPECT_EQ(orderNumbers(), QStringList({orderNumber(42), orderNumber(43)}));
+    EXPECT_EQ(exchangeFiles().size(), 3);
+
+    // What was read is marked as taken over: a second run brings no order twice.
+    DLGIMPORT again(nullptr);
+    messages.expectBoxBeginning(QStringLiteral("INFO!"), imported(0, 0) + QStringLiteral("\r\nDie Austauschdatei EX_1ANG.DBF"));
+    again.PSHIMPORT();
+    EXPECT_EQ(orderNumbers(), QStringList({orderNumber(42), orderNumber(43)}));
+    EXPECT_EQ(exchangeFiles().size(), 3);
+}
+
 TEST_F(Exchange, APartlyImportedSetIsNotImportedTwice)
 {
     notebookOrders();

@@ -132,7 +132,7 @@ TEST_F(BusinessDay, FromTheOfferToTheThirdDunningRun)
     m_order->PSHSTATUS();
     EXPECT_EQ(m_order->orders().A_STATUS.value().trimmed(), "IN ARBEIT");
     m_order->PSHAUFT_BUCH();
-    EXPECT_EQ(printed, QStringList({"ANGEBOT", "ZUVUDIDO"}));
+    EXPECT_EQ(printed, QStringList({"ANGEBOT", "RECHNUNG"}));
     EXPECT_EQ(invoiceText(first, "I_BRU_RURI"), "261.80") << "(200 + 20) x 1.19";
     EXPECT_EQ(invoiceText(first, "I_RURI_DAT"), QString::fromStdString(m_today.toGerman()));
     EXPECT_EQ(sold(11).toNumber(), 2);

@@ -99,7 +99,7 @@ TEST_F(Cancellation, TheArticlesOfACancelledInvoiceGoBackIntoStockAndComeOutAgai
     cancel("03.04.2025");
     EXPECT_EQ(stock(), "3.00 / 0.00");
     window->MENUCOMMAND(QStringLiteral("PSHTAB1"));
-    messages.expectBox(QStringLiteral("L Ö S C H E N !"), QStringLiteral("Möchten Sie wirklich Zezedazo > ?000000041 < löschen?"),
+    messages.expectBox(QStringLiteral("L Ö S C H E N !"), QStringLiteral("Möchten Sie wirklich Rechnung > ?000000041 < löschen?"),
                        MessageAnswer::Yes);
     window->MENUCOMMAND(QStringLiteral("PSHLOESCHEN"));
     messages.verify();

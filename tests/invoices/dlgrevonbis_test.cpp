@@ -32,7 +32,7 @@ TEST(DateRange, OkTakesARangeWithAtLeastOneDateAndTheStartNotAfterTheEnd)
     for (const Case& c : cases) {
         ScriptedMessageService messages;
         DLGREVONBIS dialog(nullptr);
-        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Zezedazosdruck "));
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Rechnungsdruck "));
         messages.expectDialog<DLGREVONBIS>(QStringLiteral("re_dlgReVonBis_VO"), [&c](DLGREVONBIS& shown) {
             auto* from = shown.control<FieldEdit>(QStringLiteral("SLEVON"));
             from->setText(QString::fromLatin1(c.from));

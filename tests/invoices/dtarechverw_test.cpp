@@ -39,14 +39,14 @@ TEST_F(InvoiceRegisterWindow, OpensOnTheOpenInvoicesWithTheListShown)
     addInvoice(invoiceNumber(2), {{"I_KUNNR", "00008"}, {"I_KUNNAME", "Neu"}, {"I_LEER7", Date::fromYmd(2024, 5, 2)}});
     open();
     EXPECT_EQ(window->pages().selectedSymbol(), "TABRECHVERW_BROWSE");
-    EXPECT_EQ(window->control<QComboBox>(QStringLiteral("CMBINDEX"))->currentText(), "Offene Zezedazoen:");
+    EXPECT_EQ(window->control<QComboBox>(QStringLiteral("CMBINDEX"))->currentText(), "Offene Rechnungen:");
     EXPECT_EQ(window->invoices().OrderName(), "I04");
     EXPECT_EQ(current(), invoiceNumber(1)) << "the first record stays current";
-    EXPECT_EQ(window->windowTitle(), "ZEZEDAZOSVERWALTUNG - Zezedazos-Nr.: 000000001 - Kunden-Nr.: 00007 - Kundenname: Kunde");
+    EXPECT_EQ(window->windowTitle(), "RECHNUNGSVERWALTUNG - Rechnungs-Nr.: 000000001 - Kunden-Nr.: 00007 - Kundenname: Kunde");
     EXPECT_EQ(window->listPage().grid()->rowCountShown(), 2);
     window->control<QComboBox>(QStringLiteral("CMBINDEX"))->activated(0);
     EXPECT_EQ(current(), invoiceNumber(2)) << "never paid sorts first";
-    EXPECT_EQ(window->windowTitle(), "ZEZEDAZOSVERWALTUNG - Zezedazos-Nr.: 000000002 - Kunden-Nr.: 00008 - Kundenname: Neu");
+    EXPECT_EQ(window->windowTitle(), "RECHNUNGSVERWALTUNG - Rechnungs-Nr.: 000000002 - Kunden-Nr.: 00008 - Kundenname: Neu");
     // Page, edit page and frame share one record: the edit page shows the cancellation date.
     window->MENUCOMMAND(QStringLiteral("PSHTAB2"));
     EXPECT_EQ(window->editPage().control<FieldEdit>(QStringLiteral("I_LEER7"))->text(), "02.05.2024");
@@ -86,7 +86,7 @@ TEST_F(InvoiceRegisterWindow, SearchKeysFollowTheChosenOrder)
         searchField()->setText(QString::fromLatin1(c.typed));
         EXPECT_EQ(current(), c.expected.isEmpty() ? before : c.expected) << c.order << " " << c.typed;
     }
-    // "Letzte Buchung:   " stands on the latest payment, "Offene Zezedazoen:" on the first.
+    // "Letzte Buchung:   " stands on the latest payment, "Offene Rechnungen:" on the first.
     window->control<QComboBox>(QStringLiteral("CMBINDEX"))->activated(1);
     EXPECT_EQ(current(), invoiceNumber(125));
     window->control<QComboBox>(QStringLiteral("CMBINDEX"))->activated(0);
@@ -116,7 +116,7 @@ TEST_F(InvoiceRegisterWindow, MenuAndButtonsFollowThePageAndThePositions)
     EXPECT_TRUE(buttonEnabled("PSHEDIT"));
     EXPECT_TRUE(buttonEnabled("PSHART_LOESCHEN"));
     // Without print definitions of those kinds the print buttons stay off.
-    EXPECT_EQ(buttonEnabled("PSHDRUCKEZEZEDAZO"), window->DRUCKVORLAGEN().contains(QStringLiteral("ZUVUDIDO")));
+    EXPECT_EQ(buttonEnabled("PSHDRUCKEZEZEDAZO"), window->DRUCKVORLAGEN().contains(QStringLiteral("RECHNUNG")));
     EXPECT_EQ(buttonEnabled("PSHDRUCKELIEFERSCHEIN"), window->DRUCKVORLAGEN().contains(QStringLiteral("LIEFERSCHEIN")));
 }
 
@@ -136,7 +136,7 @@ TEST_F(InvoiceRegisterWindow, ANewInvoiceTakesTheNextNumberAndThePickedCustomer)
              {"I_RURI_MOD", "PAUSCAL"}, {"I_WAEHRUNG", "EUR"}, {"I_ERSTELLT", QString::fromStdString(Date::today().toGerman())},
              {"I_BRU_RURI", "0.00"}})
         EXPECT_EQ(invoiceText(nummer, field), value) << field;
-    EXPECT_EQ(window->windowTitle(), "ZEZEDAZOSVERWALTUNG - Zezedazos-Nr.: 000000041 - Kunden-Nr.: 00007 - Kundenname: Müller Anna");
+    EXPECT_EQ(window->windowTitle(), "RECHNUNGSVERWALTUNG - Rechnungs-Nr.: 000000041 - Kunden-Nr.: 00007 - Kundenname: Müller Anna");
 }
 
 TEST_F(InvoiceRegisterWindow, ANumberTakenOrAPersonOutsideTheFileMakesNoInvoice)
@@ -145,14 +145,14 @@ TEST_F(InvoiceRegisterWindow, ANumberTakenOrAPersonOutsideTheFileMakesNoInvoice)
     open(true);
     // The next number exists: the counter stays.
     customerPicks.expect({QStringLiteral("00007"), QStringLiteral("Kunde"), {}});
-    messages.expectBox(QStringLiteral("ACHTUNG!!!"), QStringLiteral("Zezedazosnummer schon vorhanden!\r\n"
-                                                                    "Ändern Sie die Einstellung der Zezedazosnummer."));
+    messages.expectBox(QStringLiteral("ACHTUNG!!!"), QStringLiteral("Rechnungsnummer schon vorhanden!\r\n"
+                                                                    "Ändern Sie die Einstellung der Rechnungsnummer."));
     window->MENUCOMMAND(QStringLiteral("PSHNEU"));
     EXPECT_EQ(setting("S_STR1").toText(), invoiceNumber(40));
     // A person outside the customer file, and a cancelled picker.
     customerPicks.expect({QStringLiteral("ANGEBOT"), {}, {}}).expect({});
     messages.expectBox(QStringLiteral("INFO"),
-                       QStringLiteral("Im Zezedazosmodus können nur Kunden aus der Kundendatei ausgewählt werden."));
+                       QStringLiteral("Im Rechnungsmodus können nur Kunden aus der Kundendatei ausgewählt werden."));
     window->MENUCOMMAND(QStringLiteral("PSHNEU"));
     window->MENUCOMMAND(QStringLiteral("PSHNEU"));
     EXPECT_EQ(stored(QStringLiteral("RECHVERW.DBF"), {QStringLiteral("I_RECHNUM")}).size(), 1u);
@@ -187,11 +187,11 @@ TEST_F(InvoiceRegisterWindow, DeletingAnInvoiceRemovesWhatBelongsToItAndBooksIts
     open();
     show(nummer);
     window->MENUCOMMAND(QStringLiteral("PSHTAB1"));
-    messages.expectBox(QStringLiteral("L Ö S C H E N !"), QStringLiteral("Möchten Sie wirklich Zezedazo > ?000000007 < löschen?"),
+    messages.expectBox(QStringLiteral("L Ö S C H E N !"), QStringLiteral("Möchten Sie wirklich Rechnung > ?000000007 < löschen?"),
                        MessageAnswer::No);
     window->MENUCOMMAND(QStringLiteral("PSHLOESCHEN"));
     EXPECT_FALSE(invoiceField(nummer, "I_RECHNUM").isNil());
-    messages.expectBox(QStringLiteral("L Ö S C H E N !"), QStringLiteral("Möchten Sie wirklich Zezedazo > ?000000007 < löschen?"),
+    messages.expectBox(QStringLiteral("L Ö S C H E N !"), QStringLiteral("Möchten Sie wirklich Rechnung > ?000000007 < löschen?"),
                        MessageAnswer::Yes);
     window->MENUCOMMAND(QStringLiteral("PSHLOESCHEN"));
     EXPECT_TRUE(invoiceField(nummer, "I_RECHNUM").isNil());
@@ -220,7 +220,7 @@ TEST_F(InvoiceRegisterWindow, PrintingAsksTheMainWindowWithTheInvoiceAsATypedVal
     window->PSHDRUCKELIEFERSCHEIN();
     WINSHELL::installPrintMenu(previous);
     ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[0].second, "ZUVUDIDO");
+    EXPECT_EQ(requests[0].second, "RECHNUNG");
     EXPECT_EQ(requests[1].second, "LIEFERSCHEIN");
     const PrintRequest& request = requests[0].first;
     EXPECT_EQ(request.scopeKey(), "3_RURI_PAU_1");

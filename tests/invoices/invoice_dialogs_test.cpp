@@ -124,7 +124,7 @@ TEST_F(InvoiceCommands, TheCreditTextAlwaysBeginsWithAMinus)
     };
     for (const Step& step : {Step{QStringLiteral("Rabatt"), "-Rabatt"}, Step{QStringLiteral("-Nachlass"), "-Nachlass"},
                              Step{QString(), "-Nachlass"}}) {
-        expectInput("SLE20", QStringLiteral("Zezedazostext"), step.typed);
+        expectInput("SLE20", QStringLiteral("Rechnungstext"), step.typed);
         window->PSHGUT();
         EXPECT_EQ(invoiceText(kInvoice, "I_LEER6"), step.stored) << step.typed.toStdString();
     }
@@ -132,7 +132,7 @@ TEST_F(InvoiceCommands, TheCreditTextAlwaysBeginsWithAMinus)
     window->invoices().RLOCK();
     window->invoices().FIELDPUT("I_LEER6", QStringLiteral("Gutschrift"));
     window->invoices().UNlock();
-    expectInput("SLE20", QStringLiteral("Zezedazostext"), QString());
+    expectInput("SLE20", QStringLiteral("Rechnungstext"), QString());
     window->PSHGUT();
     EXPECT_EQ(invoiceText(kInvoice, "I_LEER6"), "-Gutschrift");
 }
@@ -215,7 +215,7 @@ TEST_F(InvoiceCommands, TheDialogListsAndAddsTheSerialNumbersOfItsPositionOnly)
     select(2);
     // Another position's serial numbers never show; "&Neu" adds rows of this position.
     messages.expectDialog<DTADLGSERIE>(QStringLiteral("dtadlgSerie_VO"), [](DTADLGSERIE& dialog) {
-        EXPECT_EQ(dialog.windowTitle(), "Zezedazos-Nr.: 000000001  Kunden-Nr.: 00007  Artikel-Nr.: Z-1       ");
+        EXPECT_EQ(dialog.windowTitle(), "Rechnungs-Nr.: 000000001  Kunden-Nr.: 00007  Artikel-Nr.: Z-1       ");
         dialog.PSHNEU();
         dialog.PSHNEU();
         EXPECT_EQ(dialog.grid()->rowCountShown(), 3);

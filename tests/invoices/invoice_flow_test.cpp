@@ -179,7 +179,7 @@ TEST_F(InvoiceFlow, AnInvoiceFromItsFirstPositionToItsDeletion)
     messages.expectBox(QStringLiteral("INFo"), QStringLiteral("Die neue Nummerierung der Positionsanzeigefolge wurde durchgeführt!"));
     window->PSHFOLGENEU();
     select(1);
-    messages.expectBox(QStringLiteral("INFO!"), QStringLiteral("Wirklich den Artilel > T-1        < löschen ?"),
+    messages.expectBox(QStringLiteral("INFO!"), QStringLiteral("Wirklich den Artikel > T-1        < löschen ?"),
                        MessageAnswer::Yes);
     window->PSHART_LOESCHEN();
     EXPECT_EQ(stock(), "0.00 / 0.00");
@@ -188,7 +188,7 @@ TEST_F(InvoiceFlow, AnInvoiceFromItsFirstPositionToItsDeletion)
 
     // The invoice goes; its tents went back into stock with the cancellation.
     window->MENUCOMMAND(QStringLiteral("PSHTAB1"));
-    messages.expectBox(QStringLiteral("L Ö S C H E N !"), QStringLiteral("Möchten Sie wirklich Zezedazo > ?000000041 < löschen?"),
+    messages.expectBox(QStringLiteral("L Ö S C H E N !"), QStringLiteral("Möchten Sie wirklich Rechnung > ?000000041 < löschen?"),
                        MessageAnswer::Yes);
     window->MENUCOMMAND(QStringLiteral("PSHLOESCHEN"));
     EXPECT_TRUE(invoiceField(kInvoice, "I_RECHNUM").isNil());

@@ -59,7 +59,7 @@ TEST_F(InvoicePositions, AnArticleBecomesTheNextPositionAndBooksWhatWasSet)
     cancelled.expectedCustomer = QStringLiteral("00007");
     articlePicks.expect(zelt()).expect(cancelled);
     expectEditor([this](DTADLGRECHART_EDIT& editor) {
-        EXPECT_EQ(editor.caption(), "ZUVUDIDO: 000000001  Aktueller Bestand:  10,00");
+        EXPECT_EQ(editor.caption(), "RECHNUNG: 000000001  Aktueller Bestand:  10,00");
         setQuantity(editor, "3");
     });
     expectShortage(QStringLiteral("; Z-1       "));
@@ -101,7 +101,7 @@ TEST_F(InvoicePositions, EditingBooksTheChangeOfQuantity)
     for (const Step& step : steps) {
         select(step.position);
         expectEditor([this, &step](DTADLGRECHART_EDIT& editor) {
-            EXPECT_EQ(editor.caption(), QStringLiteral("ZUVUDIDO: 000000001  Aktueller Bestand:  ") + step.stock);
+            EXPECT_EQ(editor.caption(), QStringLiteral("RECHNUNG: 000000001  Aktueller Bestand:  ") + step.stock);
             setQuantity(editor, step.quantity);
         });
         if (step.shortage)
@@ -122,7 +122,7 @@ TEST_F(InvoicePositions, DeletingBooksTheQuantityBackWhereStockIsKept)
     addStock(12, 0, 7);  // nothing received: stock not kept
     open(true);
     const auto question = [](const char* artNr) {
-        return QStringLiteral("Wirklich den Artilel > ") + QString::fromLatin1(artNr).leftJustified(10)
+        return QStringLiteral("Wirklich den Artikel > ") + QString::fromLatin1(artNr).leftJustified(10)
                + QStringLiteral(" < löschen ?");
     };
     select(1);
@@ -151,7 +151,7 @@ TEST_F(InvoicePositions, EmptyDataNormAndQuickPositions)
     open(true);
     // Empty: quantity 1, the default rate and unit, no ident; nothing booked.
     expectEditor([](DTADLGRECHART_EDIT& editor) {
-        EXPECT_EQ(editor.caption(), "ZUVUDIDO: 000000001  Aktueller Bestand:  Keine Vorgaben");
+        EXPECT_EQ(editor.caption(), "RECHNUNG: 000000001  Aktueller Bestand:  Keine Vorgaben");
         editor.control<FieldEdit>(QStringLiteral("A_GRUND_PR"))->setText(QStringLiteral("20"));
     });
     window->PSHLEERPOS();

@@ -31,8 +31,8 @@ using telv::test::StoredRecord;
 
 namespace {
 
-const QString kMenuText = QStringLiteral("Sie haben Altrechnungen. Löschen Sie nicht mehr benötigte Zezedazoen.");
-const QString kNone = QStringLiteral("Keine GEBUCHTEN Zezedazoen zum LÖSCHEN vorhanden!");
+const QString kMenuText = QStringLiteral("Sie haben Altrechnungen. Löschen Sie nicht mehr benötigte Rechnungen.");
+const QString kNone = QStringLiteral("Keine GEBUCHTEN Rechnungen zum LÖSCHEN vorhanden!");
 const QString kReorganise = QStringLiteral("Reorganisieren Sie jetzt die Datenbanken!");
 const QString kOneKept = QStringLiteral("\r\n\r\n1 Rechnung bleibt erhalten, weil noch ein Betrag offen ist.");
 const Date kCutOff = Date::fromYmd(2020, 6, 1);
@@ -103,7 +103,7 @@ protected:
     void expectCutOff(const QString& typed)
     {
         messages.expectDialog<dlgString>(QStringLiteral("dlgString_VO"), [typed](dlgString& input) {
-            EXPECT_EQ(input.windowTitle(), QStringLiteral("LÖSCHE GEBUCHTE-ALTZEZEDAZOEN"));
+            EXPECT_EQ(input.windowTitle(), QStringLiteral("LÖSCHE GEBUCHTE-ALTRECHNUNGEN"));
             EXPECT_EQ(input.control<FieldEdit>(QStringLiteral("SLE10"))->text(),
                       QString::fromStdString(Date::today().addDays(-300).toGerman()));
             if (typed.isNull()) {
@@ -118,7 +118,7 @@ protected:
     void expectDeletion(std::function<void(DLGRECHDEL&)> drive)
     {
         messages.expectDialog<DLGRECHDEL>(QStringLiteral("dlgRuriDel_VO"), [drive](DLGRECHDEL& dialog) {
-            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("ALTZEZEDAZOEN!"));
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("ALTRECHNUNGEN!"));
             drive(dialog);
         });
     }
@@ -236,14 +236,14 @@ TEST_F(OldInvoices, ARunDeletesTheSelectedInvoicesWithWhatBelongsToThemButLeaves
     // "No" deletes nothing.
     choose(false);
     messages.expectBox(QStringLiteral("L Ö S C H E N !"),
-                       QStringLiteral("Möchten Sie wirklich > 2 < Zezedazo löschen?") + kOneKept, MessageAnswer::No);
+                       QStringLiteral("Möchten Sie wirklich > 2 < Rechnung löschen?") + kOneKept, MessageAnswer::No);
     runFromMenu();
     messages.verify();
     EXPECT_EQ(numbersIn("RECHVERW.DBF", "I_RECHNUM"), QStringLiteral("1234567"));
 
     choose(true);
     messages.expectBox(QStringLiteral("L Ö S C H E N !"),
-                       QStringLiteral("Möchten Sie wirklich > 3 < Zezedazo löschen?") + kOneKept, MessageAnswer::Yes);
+                       QStringLiteral("Möchten Sie wirklich > 3 < Rechnung löschen?") + kOneKept, MessageAnswer::Yes);
     messages.expectBox(QStringLiteral("INFO"), kReorganise);
     runFromMenu();
     messages.verify();
@@ -297,7 +297,7 @@ TEST_F(OldInvoices, AnInvoiceWithMoneyOpenIsKeptAndTheQuestionSaysSo)
     });
     expectCutOff(QString::fromStdString(kCutOff.toGerman()));
     messages.expectBox(QStringLiteral("L Ö S C H E N !"),
-                       QStringLiteral("Möchten Sie wirklich > 1 < Zezedazo löschen?\r\n\r\n3 Rechnungen bleiben "
+                       QStringLiteral("Möchten Sie wirklich > 1 < Rechnung löschen?\r\n\r\n3 Rechnungen bleiben "
                                       "erhalten, weil noch Beträge offen sind."),
                        MessageAnswer::Yes);
     messages.expectBox(QStringLiteral("INFO"), kReorganise);

@@ -4,7 +4,11 @@
 
 #include "db/documents/dbruriverw.h"
 #include "invoices/dtadlgrechteil.h"
+#include "platform/gui/gridbrowser.h"
 #include "shell/print_request.h"
+#include "temp_data_folder.h"
+
+#include <QStyle>
 
 using telv::test::invoiceNumber;
 
@@ -47,6 +51,29 @@ TEST_F(OrderInvoiceList, AnOrderInvoicedThreeTimesListsItsThreeInvoices)
 
     messages.expectDialog<DTADLGRECHTEIL>(QStringLiteral("dtadlgRuriTeil_VO"), [](DTADLGRECHTEIL& shown) { shown.PSHENDE(); });
     dialog.Show();
+}
+
+TEST_F(OrderInvoiceList, EveryNumberAndDateStandsWholeInItsColumn)
+{
+    ASSERT_TRUE(invoiceField(invoiceNumber(3), "I_RECHNUM").toText() == invoiceNumber(3));
+    {
+        dbRURIVerw invoices;
+        ASSERT_TRUE(invoices.SETORDER(QStringLiteral("I03")) && invoices.SEEK(invoiceNumber(3)) && invoices.RLOCK());
+        invoices.I_RURI_DAT.assign(platform::runtime::Date::fromYmd(2026, 12, 28));
+        ASSERT_TRUE(invoices.UNlock());
+    }
+    DTADLGRECHTEIL dialog(window, nullptr, arguments(kOrder, QStringLiteral("AUFTRAG")));
+    dialog.show();
+    auto* grid = dialog.findChild<platform::gui::GridBrowser*>(QStringLiteral("GRDBROWSER"));
+    ASSERT_NE(grid, nullptr);
+    // The cell's text and the margins the style keeps on either side of it.
+    const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    for (int column : {0, 1, 2}) {
+        const QString text = grid->cellText(0, column);
+        EXPECT_GE(grid->columnWidth(column), grid->fontMetrics().horizontalAdvance(text) + margins)
+            << text.toStdString();
+    }
+    dialog.grab().save(QString::fromStdString((telv::test::artifactFolder() / "rechnungen-eines-auftrags.png").string()));
 }
 
 TEST_F(OrderInvoiceList, TheInvoiceWindowsModeNamesTheNumberAndTheModeInTheCaption)

@@ -139,7 +139,7 @@ TEST_F(RegisterAddresses, AnEmptyTableGetsItsTemplateBeforeTheFirstConfirmation)
     EXPECT_EQ(stored[0]["I_TEXT"], "Hiermit bestätigen wir Ihre Bestellung per Telefon am ...");
     EXPECT_EQ(stored[1]["I_TITEL"], "Eigener Titel");
     EXPECT_EQ(stored[2]["I_TITEL"], "Auftragsbestätigung");
-    EXPECT_EQ(stored[2]["I_TEXT2"], "Zezedazosstellung/Zahlungsweise");
+    EXPECT_EQ(stored[2]["I_TEXT2"], "Rechnungsstellung/Zahlungsweise");
     messages.verify();
 }
 
@@ -151,7 +151,7 @@ TEST_F(RegisterAddresses, TheSettingsEditTheTemplateAndItsTextsGoInWhole)
         EXPECT_EQ(editor.windowTitle(), "Bestätigungsvorlage");
         EXPECT_EQ(shown(editor, "I_TITEL"), "Auftragsbestätigung");
         EXPECT_EQ(shown(editor, "I_DATUM"), "");
-        EXPECT_EQ(shown(editor, "I_TEXT2"), "Zezedazosstellung/Zahlungsweise");
+        EXPECT_EQ(shown(editor, "I_TEXT2"), "Rechnungsstellung/Zahlungsweise");
         auto* text = editor.pages()->page(0)->control<MultiLineEdit>(QStringLiteral("I_TEXT"));
         ASSERT_TRUE(text->setValue(head).ok());
         EXPECT_FALSE(text->setValue(head + QLatin1Char('K')).ok());  // longer is refused, never cut
@@ -224,12 +224,12 @@ TEST_F(AddressCommands, TheThreeAddressesWithTheStepsTheInvoiceWentThrough)
     EXPECT_EQ(invoice("I_LIEFKUN"), "00001");
     EXPECT_EQ(invoice("I_BESTKUN"), "00002");
     EXPECT_EQ(shownDate(), "01.05.2024");
-    const QStringList all{QStringLiteral("Zezedazoen vorhanden!"), QStringLiteral("Mahnungen sind Vorhanden!"),
+    const QStringList all{QStringLiteral("Rechnungen vorhanden!"), QStringLiteral("Mahnungen sind Vorhanden!"),
                           QStringLiteral("Bestätigung ist Vorhanden!"), QStringLiteral("Lieferschein vorhanden!")};
 
     // Invoice address: another customer, the question answered Yes; the register's name keeps the
     // form "Last [Ext] First" that the name search finds.
-    expectDisplay({QStringLiteral("Zezedazosanschrift"), QStringLiteral("00001")}, [&](DDLGKUNDENANZEIGE& d) {
+    expectDisplay({QStringLiteral("Rechnungsanschrift"), QStringLiteral("00001")}, [&](DDLGKUNDENANZEIGE& d) {
         pickOther(d, QStringLiteral("00003"), all, MessageAnswer::Yes);
         d.PSHOK();
     });
@@ -275,11 +275,11 @@ TEST_F(AddressCommands, OkWithoutAnotherCustomerWritesNothing)
     addInvoice(kInvoice, {{"I_KUNNR", "00001"}, {"I_KUNNAME", "Schmidt, Karl"}});
     open();
     show(kInvoice);
-    expectDisplay({QStringLiteral("Zezedazosanschrift"), QStringLiteral("00001")}, [](DDLGKUNDENANZEIGE& d) { d.PSHOK(); });
+    expectDisplay({QStringLiteral("Rechnungsanschrift"), QStringLiteral("00001")}, [](DDLGKUNDENANZEIGE& d) { d.PSHOK(); });
     window->PSHZEZEDAZOSANSCHRIFT();
     EXPECT_EQ(invoice("I_KUNNAME"), "Schmidt, Karl");
     // Nothing done yet: another customer is taken without a question.
-    expectDisplay({QStringLiteral("Zezedazosanschrift"), QStringLiteral("00001")}, [this](DDLGKUNDENANZEIGE& d) {
+    expectDisplay({QStringLiteral("Rechnungsanschrift"), QStringLiteral("00001")}, [this](DDLGKUNDENANZEIGE& d) {
         pickOther(d, QStringLiteral("00002"), {}, MessageAnswer::Yes);
         d.PSHOK();
     });

@@ -154,7 +154,7 @@ TEST_F(TwoStationsDay, CounterAndOfficeKeepTheBooksRightSideBySide)
     EXPECT_EQ(invoicesOf(auftrag), 1u);
     EXPECT_EQ(invoiceText(first, "I_BRU_RURI"), "238.00") << "200 x 1.19";
     EXPECT_EQ(sold(11).toNumber(), 2);
-    EXPECT_EQ(printed, QStringList({"ZUVUDIDO"}));
+    EXPECT_EQ(printed, QStringList({"RECHNUNG"}));
     expectBooks("one order invoiced from two stations");
 
     // The office makes an order of three tables for Nina Neumann and invoices it while the

@@ -15,7 +15,7 @@ WorkingDay::WorkingDay()
 {
     m_previousMenu = WINSHELL::installPrintMenu([this](WINSHELL&, const PrintRequest& request, const QString& kind) {
         printed << kind;
-        if (kind == QLatin1String("ZUVUDIDO"))
+        if (kind == QLatin1String("RECHNUNG"))
             DocumentStamps::stampInvoiceDate(QString::fromStdString(request.searchParameters().front().asText()), m_today);
     });
 }

@@ -4,7 +4,11 @@
 #include "platform/dbf/cdx_index.h"
 #include "platform/dbf/table.h"
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QImage>
+#include <QLineEdit>
+#include <QMdiArea>
 #include <QObject>
 #include <QUrl>
 #include <filesystem>
@@ -181,6 +185,113 @@ TEST_F(Lorm00Classes, EveryMemberOfTheClassesIsExported)
           "dbGrundServer:RestoreDBStatus", "dbGrundServer:SaveDBStatus", "dbGrundServer:superFLOCK",
           "dbGrundServer:superRLOCK", "dbGrundServer:superUNlock"})
         EXPECT_TRUE(exports(name)) << name;
+}
+
+TEST_F(Lorm00Library, EveryNameOfItsExportListIsExported)
+{
+    for (const char* name :
+         {"AddMonth", "__AddMonth", "AddSec", "Beep", "BoM", "BoQ", "BoY", "C2DoW", "C2Mon", "CheckPath", "CreateDirectory",
+          "DiffSec", "DMY", "EoM", "EoQ", "EoY", "FileDrive", "IsLeap", "KillGlobal", "LenoMon", "LORM01", "NoQ", "Sec2Time",
+          "SystemDirectory", "Time2Sec", "Token", "Week", "WindowsDirectory", "WoM", "AddGlobal", "AxitGlobal", "funGlobal_",
+          "GetGlobal", "IsInstanceInList", "SetGlobal", "IniFile", "IniFile:DeleteEntry", "IniFile:DeleteSection",
+          "IniFile:GetInt", "IniFile:GetLogic", "IniFile:GetPath", "IniFile:GetSection", "IniFile:GetString",
+          "IniFile:GetStringCrypt", "IniFile:GetStringOem", "IniFile:GetStringProper", "IniFile:GetStringUpper",
+          "IniFile:Init", "IniFile:WriteInt", "IniFile:WriteLogic", "IniFile:WriteString", "IniFile:WriteStringCrypt",
+          "IniFile:WriteStringOem", "IniFile:WriteStringProper", "IniFile:WriteStringUpper", "WinIniFile", "WinIniFile:Init",
+          "WCrypt", "DeCrypt", "Usual2Logic", "String2Array", "runden", "DoneBeep", "IsOpenDBF", "MEIN_INTERNET", "GetScreenX",
+          "GetScreenY", "Edit:SetReadOnly", "Edit:SetReadWrite", "FileBase", "FileExt", "FilePath", "TempFilename",
+          "TempDirectory", "PB_WIN", "MakeDate", "__MakeDate", "Celebrate", "dlgLaufbalken_vo", "dlgLaufbalken_vo:INIT",
+          "dlgLaufbalken", "dlgLaufbalken:ButtonClick", "dlgLaufbalken:Count:Assign", "dlgLaufbalken:EnableCancel",
+          "dlgLaufbalken:NextStep:Assign", "dlgLaufbalken:pshCancel", "dlgLaufbalken:Update", "dlgLaufbalken:Init",
+          "DrawShellBitMap", "GradientFill", "PEDrawText", "CentreBitMap", "MdiClientWinProc", "SubClassWindow", "DBFPRUEF",
+          "DBFPRUEF:INIT", "DBFPRUEF:DBFIndex", "DBFPRUEF:DBFPack", "dbGrundServer", "dbGrundServer:Init",
+          "dbGrundServer:Close", "dbGrundServer:Commit", "dbGrundServer:DELETE", "dbGrundServer:FIELDGET",
+          "dbGrundServer:FIELDPUT", "dbGrundServer:FLOCK", "dbGrundServer:FehlerProtokoll", "dbGrundServer:GoBottom",
+          "dbGrundServer:GoTo", "dbGrundServer:GoTop", "dbGrundServer:NochmalVersuchen", "dbGrundServer:PgbAdvance",
+          "dbGrundServer:RLOCK", "dbGrundServer:RestoreDBStatus", "dbGrundServer:SaveDBStatus", "dbGrundServer:UNlock",
+          "dbGrundServer:append", "dbGrundServer:superFLOCK", "dbGrundServer:superRLOCK", "dbGrundServer:superUNlock",
+          "ERROR_APP"})
+        EXPECT_TRUE(exports(name)) << name;
+}
+
+TEST_F(Lorm00Library, AnEditBecomesReadOnlyAndEditableByItsHandle)
+{
+    QLineEdit edit;
+    edit.show();
+    const Value handle = Value::number(double(edit.winId()));
+    EXPECT_EQ(call("Edit:SetReadOnly", {handle}).asNumber(), handle.asNumber());
+    EXPECT_TRUE(edit.isReadOnly());
+    call("Edit:SetReadWrite", {handle});
+    EXPECT_FALSE(edit.isReadOnly());
+    EXPECT_TRUE(call("Edit:SetReadOnly", {Value::number(0)}).asNumber() == 0) << "no window, nothing done";
+}
+
+TEST_F(Lorm00Library, TheMdiClientPaintsTheGradientTheTitleAndPictures)
+{
+    QMdiArea area;
+    area.resize(300, 200);
+    area.show();
+    const Value handle = Value::number(double(area.winId()));
+    EXPECT_FALSE(call("SubClassWindow", {handle, Value::text("FremdeProzedur")}).asLogic());
+    ASSERT_TRUE(call("SubClassWindow", {handle, Value::text("MdiClientWinProc")}).asLogic());
+    EXPECT_EQ(call("MdiClientWinProc", {handle, Value::number(1025), Value::text("Telv"), Value::number(0)}).asNumber(), 0);
+    call("MdiClientWinProc", {handle, Value::number(15), Value(), Value()});
+    QImage shown = area.viewport()->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(0, 0), QColor(0, 254, 254));
+    EXPECT_EQ(shown.pixelColor(299, shown.height() - 1), QColor(0, 0, 0));
+    int white = 0;
+    for (int x = 0; x < shown.width(); ++x)
+        white += shown.pixelColor(x, shown.height() / 2) == QColor(Qt::white);
+    EXPECT_GT(white, 0) << "the title";
+
+    QImage tile(10, 10, QImage::Format_RGB32);
+    tile.fill(Qt::red);
+    const std::string tileFile = m_folder.file("kachel.png").string();
+    ASSERT_TRUE(tile.save(QString::fromStdString(tileFile)));
+    call("DrawShellBitMap", {handle, Value(), Value::text(tileFile)});
+    shown = area.viewport()->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(shown.pixelColor(295, shown.height() - 1), QColor(Qt::red)) << "the last partial tiles";
+
+    QImage picture(20, 20, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    const std::string pictureFile = m_folder.file("bild.png").string();
+    ASSERT_TRUE(picture.save(QString::fromStdString(pictureFile)));
+    call("CentreBitMap", {handle, Value(), Value::text(pictureFile)});
+    shown = area.viewport()->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::blue));
+    EXPECT_NE(shown.pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_NE(shown.pixelColor(0, 0), QColor(Qt::red)) << "the area is cleared around the picture";
+
+    call("GradientFill", {handle, Value()});
+    call("PEDrawText", {handle, Value(), Value::text("Telv")});
+    shown = area.viewport()->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(0, 0), QColor(0, 254, 254));
+}
+
+TEST_F(Lorm00Classes, ARecordLoopAdvancesTheProgressDialog)
+{
+    const Value table = call("dbGrundServer", {Value::text(m_folder.file("KUNDE.dbf").string())});
+    const Value dialog = call("dlgLaufbalken", {Value(), Value::number(1)});
+    method("dlgLaufbalken:Count:Assign", dialog, {Value::number(10)});
+    EXPECT_FALSE(method("dlgLaufbalken:Update", dialog, {Value::number(2)}).asLogic());
+    EXPECT_TRUE(method("dbGrundServer:PgbAdvance", table, {dialog, Value::number(3)}).asLogic());
+    QWidget* shown = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String("dlgLaufbalken_vo"))
+            shown = window;
+    ASSERT_NE(shown, nullptr);
+    shown->show();
+    const QWidget* bar = shown->findChild<QWidget*>(QStringLiteral("SLEANZEIGE"));
+    ASSERT_NE(bar, nullptr);
+    const QImage painted = shown->grab().toImage();
+    const int y = bar->geometry().center().y();
+    const int left = bar->geometry().left() + 2;
+    const int width = bar->geometry().width() - 4;
+    EXPECT_EQ(painted.pixelColor(left + width * 45 / 100, y), QColor(Qt::blue)) << "five of ten done";
+    EXPECT_NE(painted.pixelColor(left + width * 55 / 100, y), QColor(Qt::blue));
+    EXPECT_FALSE(method("dbGrundServer:PgbAdvance", table, {Value::text("kein Ziel"), Value::number(1)}).asLogic());
+    method("dbGrundServer:Close", table);
 }
 
 #include "lorm00_dlopen_test.moc"

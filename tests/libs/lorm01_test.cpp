@@ -40,9 +40,14 @@ TEST_F(Lorm01, OtherOrMissingVersionIsReported)
     EXPECT_FALSE(lorm00::LORM01());
 }
 
-TEST(Beep, SoundsTheDesktopsWarningTone)
+TEST(Beep, SoundsTheToneItsNumberStandsFor)
 {
+    using platform::gui::MessageIcon;
     telv::test::ScriptedMessageService messages;
     lorm00::Beep();
-    EXPECT_EQ(messages.beeps(), 1);
+    for (long tone : {0x10L, 0x20L, 0x30L, 0x40L, 0L, 0xFFFFFFFFL})
+        lorm00::Beep(tone);
+    EXPECT_EQ(messages.tones(), (std::vector<MessageIcon>{MessageIcon::None, MessageIcon::Stop, MessageIcon::Question,
+                                                          MessageIcon::Warning, MessageIcon::Information,
+                                                          MessageIcon::None, MessageIcon::None}));
 }

@@ -118,11 +118,11 @@ TEST_F(QuickPositions, InsertsTheArticleIntoTheOrderWithTheNextNumber)
 TEST_F(QuickPositions, AnInvoiceGetsThePositionAndTheStockResults)
 {
     const QString rechnr = QStringLiteral("000000123");
-    const auto dialog = run(QStringLiteral("ZUVUDIDO"), rechnr, QStringLiteral("00008"), [](DLGBLITZPOS& d) { d.PSHWAHL(1); });
+    const auto dialog = run(QStringLiteral("RECHNUNG"), rechnr, QStringLiteral("00008"), [](DLGBLITZPOS& d) { d.PSHWAHL(1); });
     EXPECT_EQ(dialog->NARTIDENT(), 11u);
     EXPECT_EQ(dialog->NARTANZAHL(), 1.0);
     EXPECT_EQ(dialog->CART_NO(), "A-1       ");
-    const auto second = run(QStringLiteral("ZUVUDIDO"), rechnr, QStringLiteral("00008"), [](DLGBLITZPOS& d) { d.PSHWAHL(2); });
+    const auto second = run(QStringLiteral("RECHNUNG"), rechnr, QStringLiteral("00008"), [](DLGBLITZPOS& d) { d.PSHWAHL(2); });
     EXPECT_EQ(second->NARTIDENT(), 0u) << "an article without id books no stock";
     EXPECT_EQ(second->CART_NO(), "");
     EXPECT_EQ(stored(QStringLiteral("Ruri_Art.dbf"), {"A_RECHNR", "A_POSITION", "A_GRUND_PR", "A_INFO1", "A_IDENT"}),

@@ -9,6 +9,8 @@
 #include "db/documents/dbruri_art.h"
 #include "platform/gui/field_edit.h"
 
+#include "keyboard.h"
+
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -142,6 +144,24 @@ TEST_F(PositionDialogTest, TheMarkupOnThePurchasePriceGivesTheSalesPrice)
     });
 }
 
+TEST_F(PositionDialogTest, EnterAfterTheQuantityMovesOnAndLeavesThePriceAlone)
+{
+    settings({{"S_P_RAB", 10.0}});
+    addPosition(kOrder, 1, {{"A_PREIS", 89.0}, {"A_AKT_BEST", 45.0}});
+    edit([](DTADLGAUFPOS& dialog) {
+        ASSERT_TRUE(telv::test::showActive(dialog));
+        EXPECT_EQ(telv::test::focused(), "A_ANZAHL") << "the quantity, the first field of the form";
+        telv::test::typeKeys(QStringLiteral("2"));
+        telv::test::press(Qt::Key_Return);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.control<FieldEdit>(QStringLiteral("A_PREIS"))->text(), "89,00") << "no markup applied";
+        EXPECT_EQ(telv::test::focused(), "A_TEXT") << "the next field of the form";
+        telv::test::press(Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_EQ(position({"A_ANZAHL", "A_PREIS"}), (StoredRecord{{"A_ANZAHL", "2.00"}, {"A_PREIS", "89.00"}}));
+}
+
 TEST_F(PositionDialogTest, TheGrossHelperSetsTheSalesPriceUnlessItGivesNothing)
 {
     addPosition(kOrder, 1, {{"A_PREIS", 50.0}, {"A_MWST", 7.6}, {"A_AKT_BEST", 20.0}});
@@ -171,16 +191,14 @@ TEST_F(PositionDialogTest, TheGrossHelperSetsTheSalesPriceUnlessItGivesNothing)
 
 TEST_F(PositionDialogTest, UnitAndRateComeFromTheirPickLists)
 {
-    addUnits({"Tag", "Stk", "Std"});
-    addRates({19, 7});
-    addPosition(kOrder, 1);
+    addPosition(kOrder, 1);  // the units and rates are the shipped ones
     edit([this](DTADLGAUFPOS& dialog) {
         type(dialog, "A_KURZTEXT", QStringLiteral("Zelt"));  // written before the pick
-        expectPick(QStringLiteral(" E I N H E I T  "), 2);  // sorted: Std, Stk, Tag
+        expectPick(QStringLiteral(" E I N H E I T  "), QStringLiteral("Tag"));
         dialog.PSHEINHEIT();
         expectPick(QStringLiteral(" E I N H E I T  "), -1);
         dialog.PSHEINHEIT();
-        expectPick(QStringLiteral(" M W S T "), 0);  // sorted: "  7.000", " 19.000"
+        expectPick(QStringLiteral(" M W S T "), QStringLiteral("7,00 %"));
         dialog.PSHMWST();
         dialog.PSHENDE();
     });

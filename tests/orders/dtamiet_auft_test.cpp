@@ -215,7 +215,7 @@ TEST_F(OrderWindow, ButtonsFollowPositionsStatusAndCustomer)
     window->search().choose(5);
     type(orderNumber(12));
     window->MENUCOMMAND(QStringLiteral("PSHTAB2"));
-    EXPECT_TRUE(window->ADRUCKARTEN().contains(QStringLiteral("ZUVUDIDO")));
+    EXPECT_TRUE(window->ADRUCKARTEN().contains(QStringLiteral("RECHNUNG")));
     EXPECT_FALSE(onEditPage("PSHANGEBOTSANSICHT")->isEnabled());
     EXPECT_TRUE(onEditPage("PSHEDIT")->isEnabled());
 }

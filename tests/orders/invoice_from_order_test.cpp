@@ -87,6 +87,8 @@ TEST_F(InvoiceFromOrder, TheNewInvoiceCarriesTheOrdersCustomerTotalsAndPositions
         {"I_BEMERK", QStringLiteral("Anlieferung Tor 2").leftJustified(200)},
         {"I_ERSTELLT", Date::today()},
         {"I_RURI_DAT", Date()},
+        {"I_EXPORT", Date::fromYmd(2011, 3, 1)},
+        {"I_IMPORT", Date::fromYmd(2011, 3, 31)},
         {"I_BRU_RURI", 40.44},
         {"I_NET_RURI", 34.99},
         {"I_1_MWST", 0.19},
@@ -144,8 +146,8 @@ TEST_F(InvoiceFromOrder, ANumberTheRegisterHoldsShowsAchtungAndWritesNothing)
     marchOrder();
     addInvoice(kNew);
     m_messages.expectBox(QStringLiteral("ACHTUNG!!!"),
-                         QStringLiteral("Zezedazosnummer schon vorhanden!\r\n"
-                                        "Ändern Sie die Einstellung der Zezedazosnummer."));
+                         QStringLiteral("Rechnungsnummer schon vorhanden!\r\n"
+                                        "Ändern Sie die Einstellung der Rechnungsnummer."));
     const AUF_RURI calculation = makeInvoice();
     EXPECT_TRUE(calculation.FEHLER());
     EXPECT_EQ(calculation.RECHNUMM(), QString());
@@ -178,14 +180,14 @@ TEST_F(InvoiceFromOrder, AnOrderWithSixRatesIsRefusedBeforeANumberIsDrawn)
         addOrderPosition(kOrderNumber, {"A", 1, 10, rate});
     m_messages.expectBox(QStringLiteral("ACHTUNG, MEHR ALS 5 STEUERSÄTZE!"),
                          QStringLiteral("Ein Beleg kann höchstens 5 verschiedene Steuersätze tragen.\r\n"
-                                        "Es wurde keine Zezedazo erstellt."));
+                                        "Es wurde keine Rechnung erstellt."));
     expectNothingMade(makeInvoice());
 }
 
 TEST_F(InvoiceFromOrder, AnOrderWithoutPositionsGivesAnInvoiceWithoutPositions)
 {
     addOrder(kOrderNumber);
-    m_messages.expectBox(QStringLiteral("INFO"), QStringLiteral("Zezedazo hat keine Artikel."));
+    m_messages.expectBox(QStringLiteral("INFO"), QStringLiteral("Rechnung hat keine Artikel."));
     const AUF_RURI calculation = makeInvoice();
     EXPECT_FALSE(calculation.FEHLER());
     EXPECT_EQ(calculation.RECHNUMM(), kNew);
@@ -201,8 +203,8 @@ TEST_F(InvoiceFromOrder, ARefusedPositionTakesTheWholeInvoiceBackAndTheNumberToo
     m_messages
         .expectBox(QStringLiteral("Achtung!"),
                    QStringLiteral("Datensatz konnte nicht angelegt werden.\r\nNochmal versuchen?"), MessageAnswer::No)
-        .expectBox(QStringLiteral("INFO"), QStringLiteral("Zezedazo konnte nicht vollständig geschrieben werden.\r\n"
-                                                          "Es wurde keine Zezedazo erstellt."));
+        .expectBox(QStringLiteral("INFO"), QStringLiteral("Rechnung konnte nicht vollständig geschrieben werden.\r\n"
+                                                          "Es wurde keine Rechnung erstellt."));
     const AUF_RURI calculation = makeInvoice();
     holder.UNlock();
     expectNothingMade(calculation);

@@ -132,7 +132,7 @@ TEST_F(InvoiceTotals, MissingValuesHaveTheInvoiceCaption)
 {
     addInvoice(kRechnum);
     addInvoicePosition(kRechnum, {"A", 1, 0, 19});
-    m_messages.expectBox(QStringLiteral("INFO-ZEZEDAZOSBEZEZEDAZO!"),
+    m_messages.expectBox(QStringLiteral("INFO-RECHNUNGSBERECHNUNG!"),
                          QStringLiteral("ES FEHLEN:\r\n\r\nPREISE, kann MINUS bedeuten.\r\n"));
     AUF_RURI calculation(kRechnum, QStringLiteral("r"), QStringLiteral("r"));
     EXPECT_TRUE(calculation.FEHLER());

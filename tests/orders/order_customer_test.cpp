@@ -113,7 +113,7 @@ TEST_F(NewOrders, ANewOrderTakesTheNextNumberAndTheCustomersAddress)
 
 TEST_F(NewOrders, SalutationAndCorrectionsOfTheCustomer)
 {
-    addSalutations({"Herr", "Frau", "Firma"});
+    // The salutations are the shipped ones: "Herr", "Frau" and "Firma".
     addOrder(orderNumber(1), {{"A_KUN_NR", "00012"}, {"A_KUNNAME", QString(45, QLatin1Char('N'))}, {"A_ART_NR", "DK"},
                               {"A_FAXE", "Frau"}});
     addOrder(orderNumber(2), {{"A_KUN_NR", "00000"}, {"A_KUNNAME", "Zz"}});

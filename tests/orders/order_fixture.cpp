@@ -4,9 +4,7 @@
 #include "db/documents/dbauft_art.h"
 #include "db/documents/dbblitzpau.h"
 #include "db/documents/dbmiet_auf.h"
-#include "db/master/dbeinheit.h"
 #include "db/master/dbmiet_art.h"
-#include "db/master/dbmwst.h"
 #include "platform/gui/list_box.h"
 #include "util/dlgauswahl.h"
 #include "orders/order_windows.h"
@@ -34,28 +32,6 @@ void OrderFixture::write(DBGRUNDSERVER& table, const Values& values)
     ASSERT_TRUE(table.Commit());
 }
 
-void OrderFixture::addUnits(const QStringList& units)
-{
-    dbEinheit table;
-    for (const QString& unit : units) {
-        ASSERT_TRUE(table.append());
-        write(table, {{"E_EINHEIT", unit}});
-        ASSERT_TRUE(table.UNlock());
-    }
-    table.Close();
-}
-
-void OrderFixture::addRates(const std::vector<double>& rates)
-{
-    dbMWST table;
-    for (const double rate : rates) {
-        ASSERT_TRUE(table.append());
-        write(table, {{"M_MWST", rate}});
-        ASSERT_TRUE(table.UNlock());
-    }
-    table.Close();
-}
-
 void OrderFixture::expectPick(const QString& caption, int row, bool sorted)
 {
     messages.expectDialog<dlgauswahl>(QStringLiteral("dlgAuswahl_VO"), [caption, row, sorted](dlgauswahl& list) {
@@ -67,6 +43,23 @@ void OrderFixture::expectPick(const QString& caption, int row, bool sorted)
         list.findChild<platform::gui::ListBox*>(sorted ? QStringLiteral("LSTAW1") : QStringLiteral("LSTAW2"))
             ->setCurrentRow(row);
         list.pshOK();
+    });
+}
+
+void OrderFixture::expectPick(const QString& caption, const QString& entry)
+{
+    messages.expectDialog<dlgauswahl>(QStringLiteral("dlgAuswahl_VO"), [caption, entry](dlgauswahl& list) {
+        EXPECT_EQ(list.windowTitle(), caption);
+        auto* lines = list.findChild<platform::gui::ListBox*>(QStringLiteral("LSTAW1"));
+        for (int row = 0; row < lines->count(); ++row) {
+            if (lines->item(row)->text().trimmed() == entry) {
+                lines->setCurrentRow(row);
+                list.pshOK();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no line " << entry.toStdString();
+        list.pshAbbruch();
     });
 }
 

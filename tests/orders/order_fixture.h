@@ -37,12 +37,11 @@ class OrderFixture : public CustomerFixture {
 protected:
     OrderFixture();
 
-    // Rows of the unit and VAT tables, offered by their pick lists.
-    void addUnits(const QStringList& units);
-    void addRates(const std::vector<double>& rates);
     // Answers the next pick list: checks its caption and picks line `row` as shown, or cancels
     // for a negative row.
     void expectPick(const QString& caption, int row, bool sorted = true);
+    // The same, picking the line shown as `entry` (blanks aside) from the sorted list.
+    void expectPick(const QString& caption, const QString& entry);
 
     // Writes fields of the settings record.
     void settings(const Values& values);

@@ -162,7 +162,7 @@ TEST_F(OrderFlow, FromANewOfferToItsDeletion)
 
     // The benches deleted; the gap closed by renumbering.
     select(2);
-    messages.expectBox(QStringLiteral("INFO!"), QStringLiteral("Wirklich diesen Artilel > B-1        < löschen ?"),
+    messages.expectBox(QStringLiteral("INFO!"), QStringLiteral("Wirklich diesen Artikel > B-1        < löschen ?"),
                        MessageAnswer::Yes);
     window->PSHART_LOESCHEN();
     EXPECT_EQ(totals(first), "170.17");

@@ -104,7 +104,7 @@ private:
 };
 
 const QString kStanding = QStringLiteral("Ändern Sie die nächste Datumsanfrage.\r\nDauerauftrag ist aktiv.");
-const QString kNotMade = QStringLiteral("Zezedazo wird nicht erstellt!\r\n...");
+const QString kNotMade = QStringLiteral("Rechnung wird nicht erstellt!\r\n...");
 
 } // namespace
 
@@ -127,7 +127,7 @@ TEST_F(OrderInvoicing, AnOrderBecomesAnInvoiceByItsStatusAndCustomer)
         bool invoiced;
     };
     const QString makeCustomer = QStringLiteral("Soll die aufgeführte Person Kunde werden?\r\nÜberprüfen Sie evtl. die Angaben.");
-    const QString inPeriod = QStringLiteral("Letzte Dauerbuchung liegt im Datumsbereich.\r\nMöchten Sie noch immer eine Zezedazo erzeugen?");
+    const QString inPeriod = QStringLiteral("Letzte Dauerbuchung liegt im Datumsbereich.\r\nMöchten Sie noch immer eine Rechnung erzeugen?");
     const Case cases[] = {
         {"in work", {{"A_KUN_NR", "00001"}}, {}, {}, {}, "ABGELAUFEN", "00001", true},
         {"offer", {{"A_KUN_NR", "00001"}, {"A_STATUS", "ANGEBOT"}}, {}, {}, {}, "ABGELAUFEN", "00001", true},
@@ -149,7 +149,7 @@ TEST_F(OrderInvoicing, AnOrderBecomesAnInvoiceByItsStatusAndCustomer)
         {"walk-in, number question cancelled", {{"A_KUN_NR", ""}},
          {{"INFO!", makeCustomer, MessageAnswer::Yes}, {"INFO!", kNotMade}}, QStringLiteral("3"), {}, "IN ARBEIT", "", false},
         {"customer vanished", {{"A_KUN_NR", "00099"}, {"A_STATUS", "ANGEBOT"}},
-         {{"INFO!", QStringLiteral("Der Kunde wurde aus der Kundendatei gelöscht.\r\nDie Zezedazo wird nicht erstellt.")}},
+         {{"INFO!", QStringLiteral("Der Kunde wurde aus der Kundendatei gelöscht.\r\nDie Rechnung wird nicht erstellt.")}},
          {}, {}, "ANGEBOT", "00000", false},
     };
     int number = 40;
@@ -195,7 +195,7 @@ TEST_F(OrderInvoicing, AnOrderBecomesAnInvoiceByItsStatusAndCustomer)
         const telv::test::StoredRecord& invoice = all.back();
         EXPECT_EQ(invoice.value(QStringLiteral("I_AUFTRAG")), orderNumber(number));
         EXPECT_EQ(invoice.value(QStringLiteral("I_KUNNR")), QString::fromLatin1(c.kunNrAfter));
-        EXPECT_EQ(printed.front().kind, QStringLiteral("ZUVUDIDO"));
+        EXPECT_EQ(printed.front().kind, QStringLiteral("RECHNUNG"));
         ASSERT_EQ(printed.front().request.searchParameters().size(), 1u);
         EXPECT_EQ(QString::fromStdString(printed.front().request.searchParameters().front().asText()),
                   invoice.value(QStringLiteral("I_RECHNUM")));
@@ -213,8 +213,8 @@ TEST_F(OrderInvoicing, AWarningOfTheTotalsStillFinishesTheInvoiceOnce)
     addInvoiceableOrder(50, {{"A_KUN_NR", "00001"}});
     addPosition(orderNumber(50), 3, {{"A_ART_NR", "G-1"}});
     open(50);
-    messages.expectBoxBeginning(QStringLiteral("INFO-AUFTRAGSBEZEZEDAZO!"), QStringLiteral("ES FEHLEN:"))
-        .expectBoxBeginning(QStringLiteral("INFO-ZEZEDAZOSBEZEZEDAZO!"), QStringLiteral("ES FEHLEN:"));
+    messages.expectBoxBeginning(QStringLiteral("INFO-AUFTRAGSBERECHNUNG!"), QStringLiteral("ES FEHLEN:"))
+        .expectBoxBeginning(QStringLiteral("INFO-RECHNUNGSBERECHNUNG!"), QStringLiteral("ES FEHLEN:"));
     window->PSHAUFT_BUCH();
     messages.verify();
     EXPECT_EQ(invoices().size(), 1u);
@@ -275,7 +275,9 @@ TEST_F(OrderInvoicing, ThePrintRequestsCarryNumbersAndSettingsAsValues)
 {
     // A settings text with every kind of quote stays one text.
     const QString odd = QStringLiteral("Preis \"netto\" ['x'] + Str(1)").leftJustified(100);
-    settings({{"S_SLANG1", odd}, {"S_N3", 19.0}, {"S_STR9", "EUR"}});
+    // The invoice text of the settings: an invoice printed when it is made reads as every reprint.
+    const QString invoiceText = QStringLiteral("Wir berechnen Ihnen wie folgt:").leftJustified(150);
+    settings({{"S_SLANG1", odd}, {"S_SLANG2", invoiceText}, {"S_N3", 19.0}, {"S_STR9", "EUR"}});
     addInvoiceableOrder(42, {{"A_KUN_NR", "00001"}});
     open(42);
     window->PSHDRUCKEN();
@@ -285,7 +287,7 @@ TEST_F(OrderInvoicing, ThePrintRequestsCarryNumbersAndSettingsAsValues)
     ASSERT_EQ(printed.size(), 3u);
     EXPECT_EQ(printed.at(0).kind, "");
     EXPECT_EQ(printed.at(1).kind, "ANGEBOT");
-    EXPECT_EQ(printed.at(2).kind, "ZUVUDIDO");
+    EXPECT_EQ(printed.at(2).kind, "RECHNUNG");
 
     const QString pictures = QString::fromStdString((this->pictures / "").string());
     struct Expected {
@@ -301,8 +303,8 @@ TEST_F(OrderInvoicing, ThePrintRequestsCarryNumbersAndSettingsAsValues)
          orderNumber(42)},
         {"3_RURI_PAU_1", "Drucke - RURI_PAU_1",
          {" RECHVERW.I_RECHNUM = ? ", " ? ", " (RECHVERW.I_RECHNUM = ?)", "ALLES", " RECHVERW.I_RECHNUM = ? "},
-         {"Bilder_Pfad; \"" + pictures + "\" ", "cHallo; \"Hallo Welt\" ", "cLEER; \"Hallo Welt\" ", "cNORMAL; \"\" ",
-          "cFA; \"Telv - Zezedazo\" "},
+         {"Bilder_Pfad; \"" + pictures + "\" ", "cHallo; \"Hallo Welt\" ", "cLEER; \"Hallo Welt\" ",
+          "cNORMAL; \"" + invoiceText + "\" ", "cFA; \"Telv - Zezedazo\" "},
          "000000123"},
     };
     for (const auto& [request, e] : {std::pair{printed.at(0).request, expected[0]}, std::pair{printed.at(2).request, expected[1]}}) {

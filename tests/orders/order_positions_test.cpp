@@ -143,7 +143,7 @@ TEST_F(OrderPositions, EmptyPositionsAreEditedAndDeleted)
 
     // Deleting: No keeps it, Yes deletes it and the totals follow; the last one sets them to 0.
     select(2);
-    const QString question = QStringLiteral("Wirklich diesen Artilel > ") + QString(10, QLatin1Char(' '))
+    const QString question = QStringLiteral("Wirklich diesen Artikel > ") + QString(10, QLatin1Char(' '))
                              + QStringLiteral(" < löschen ?");  // the article number as stored
     messages.expectBox(QStringLiteral("INFO!"), question, MessageAnswer::No);
     window->PSHART_LOESCHEN();

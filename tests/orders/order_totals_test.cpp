@@ -12,7 +12,7 @@ namespace {
 using platform::dataserver::FieldValue;
 using telv::test::TestPosition;
 
-const QString kTitle = QStringLiteral("INFO-AUFTRAGSBEZEZEDAZO!");
+const QString kTitle = QStringLiteral("INFO-AUFTRAGSBERECHNUNG!");
 
 // Another station holding the first position of an order locked.
 struct PositionHolder {

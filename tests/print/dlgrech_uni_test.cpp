@@ -79,12 +79,12 @@ TEST_F(PrintOptions, OkWritesTheOptionsOfTheKindWhenTheyChangedOrThePreviewIsCho
     // Unchanged without preview: nothing is written, not even tried (a lock held elsewhere is not met).
     dbKopf_Fus other;
     ASSERT_TRUE(other.GoTop() && other.superRLOCK());
-    EXPECT_TRUE(run(QStringLiteral("ZUVUDIDO"), [](DLGRECH_UNI& options) {
+    EXPECT_TRUE(run(QStringLiteral("RECHNUNG"), [](DLGRECH_UNI& options) {
         EXPECT_TRUE(options.DRUCKEN());
         options.PSHOK();
     }));
     // Changed while the record is held: asked, declined, nothing written, the print goes on.
-    EXPECT_TRUE(run(QStringLiteral("ZUVUDIDO"), [this](DLGRECH_UNI& options) {
+    EXPECT_TRUE(run(QStringLiteral("RECHNUNG"), [this](DLGRECH_UNI& options) {
         options.control<QCheckBox>(QStringLiteral("CHKLOGO"))->setChecked(false);
         m_messages.expectBox(QStringLiteral("Achtung!"),
                              QStringLiteral("Datensatz konnte nicht gesperrt werden.\r\nNochmal versuchen?"),
@@ -159,14 +159,16 @@ TEST_F(PrintOptions, AnUnknownKindEndsBeforeItIsShownAndAMissingRecordShowsTheDe
         dbKopf_Fus texts;
         ASSERT_TRUE(texts.GoTop() && texts.DELETE());
     }
-    EXPECT_TRUE(run(QStringLiteral("ZUVUDIDO"), [](DLGRECH_UNI& options) {
+    EXPECT_TRUE(run(QStringLiteral("RECHNUNG"), [](DLGRECH_UNI& options) {
         EXPECT_EQ(shown(options), QStringLiteral("011100111"));
         EXPECT_TRUE(options.VORSCHAU());  // the preset
         options.control<QCheckBox>(QStringLiteral("CHKLOGO"))->setChecked(true);
         options.PSHOK();
     }, true));
+    // The choice is not dropped: the record is made for it.
+    EXPECT_EQ(stored("RK_04"), QStringLiteral("111100111"));
     // The window's close box answers like "Abbruch".
-    EXPECT_FALSE(run(QStringLiteral("ZUVUDIDO"), [](DLGRECH_UNI& options) { options.close(); }));
+    EXPECT_FALSE(run(QStringLiteral("RECHNUNG"), [](DLGRECH_UNI& options) { options.close(); }));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // switch, the alternative report, the template kinds and the page margins of a definition, the
 // direct print of a template, and the main window's one dialog at a time.
 #include "admin/program_folders.h"
+#include "platform/gui/help_viewer.h"
 #include "print/dlgdruck.h"
 #include "print/dlgdruckvorlage.h"
 #include "print/pruefedruckbutton.h"
@@ -53,6 +54,21 @@ protected:
     }
 };
 
+TEST_F(DruckDialog, TheCaptionNamesWhatIsPrintedNeverATable)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"1_KUNDE", "Kundendrucke"},
+        {"1_MIET_AUFT", "Angebot oder Auftrag drucken"},
+        {"3_RURI_PAU_1", "Rechnung drucken"},
+        {"1_PAUSCHAL1", "Rechnungen des Auftrags drucken"},
+    };
+    for (const auto& [scope, caption] : cases) {
+        auto dialog = openDialog(requestFor(QString::fromLatin1(scope), QStringLiteral("000000123")));
+        ASSERT_NE(dialog, nullptr) << scope;
+        EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(caption)) << scope;
+    }
+}
+
 TEST_F(DruckDialog, TheRequestsScopeIsListedAndTheFullDisplayShowsItsArea)
 {
     auto customers = openDialog(requestFor(QStringLiteral("1_KUNDE"), QStringLiteral("00042")));
@@ -82,7 +98,7 @@ TEST_F(DruckDialog, TheRequestsScopeIsListedAndTheFullDisplayShowsItsArea)
         int area;
     };
     for (const Case& c : {Case{"1_MIET_ART", 2, 2}, Case{"1_MIET_AUFT", 2, 2}, Case{"3_RURI_PAU_1", 4, 6},
-                          Case{"1_PAUSCHAL1", 2, 0}, Case{"2_ZEZEDAZOSINFO", 5, 0}}) {
+                          Case{"1_PAUSCHAL1", 2, 0}, Case{"2_RECHNUNGSINFO", 5, 0}}) {
         auto dialog = openDialog(scoped(QString::fromLatin1(c.key)));
         EXPECT_EQ(listed(*dialog).size(), c.scoped) << c.key;
         dialog->CHK_ANZEIGE()->click();
@@ -212,7 +228,7 @@ TEST_F(DruckDialog, AnAlternativeNameTheFieldCannotHoldIsRefused)
 
 TEST_F(DruckDialog, ATemplateKindIsMarkedOnOneDefinitionOfTheListShown)
 {
-    setDefinitionField(QStringLiteral("Rechnungskopie"), QStringLiteral("D_VOR_REP"), QStringLiteral("ZUVUDIDO"));
+    setDefinitionField(QStringLiteral("Rechnungskopie"), QStringLiteral("D_VOR_REP"), QStringLiteral("RECHNUNG"));
     auto dialog = openDialog(requestFor(QStringLiteral("3_RURI_PAU_1"), QStringLiteral("000000123")), QStringLiteral("Lieferschein"));
     const auto choose = [this](const char* button, const char* preset) {
         m_messages.expectDialog<DLGDRUCKVORLAGE>(QStringLiteral("dlgDruckvorlage_VO"), [=](DLGDRUCKVORLAGE& choice) {
@@ -231,13 +247,13 @@ TEST_F(DruckDialog, ATemplateKindIsMarkedOnOneDefinitionOfTheListShown)
     };
     choose("RDB_ZEZEDAZO", "RDB_LIEFERSCHEIN");
     dialog->PSHVORLAGE();
-    EXPECT_EQ(kind("Lieferschein"), QStringLiteral("ZUVUDIDO"));
+    EXPECT_EQ(kind("Lieferschein"), QStringLiteral("RECHNUNG"));
     EXPECT_EQ(kind("Rechnung"), QString());           // the other of the list lost the kind
-    EXPECT_EQ(kind("Rechnungskopie"), QStringLiteral("ZUVUDIDO"));  // outside the list: kept
+    EXPECT_EQ(kind("Rechnungskopie"), QStringLiteral("RECHNUNG"));  // outside the list: kept
     EXPECT_EQ(kind("Auftragsbestätigung"), QStringLiteral("BESTAETIGUNG"));
     choose("", "RDB_ZEZEDAZO");
     dialog->PSHVORLAGE();
-    EXPECT_EQ(kind("Lieferschein"), QStringLiteral("ZUVUDIDO"));
+    EXPECT_EQ(kind("Lieferschein"), QStringLiteral("RECHNUNG"));
     choose("RDB_KEINE_VORLAGE", "RDB_ZEZEDAZO");
     dialog->PSHVORLAGE();
     EXPECT_EQ(kind("Lieferschein"), QString());
@@ -259,11 +275,11 @@ TEST_F(DruckDialog, ATemplateKindIsMarkedOnOneDefinitionOfTheListShown)
 
 TEST_F(DruckDialog, TheDocumentButtonsOfferTheKindsOfActiveTemplatePrints)
 {
-    EXPECT_EQ(PRUEFEDRUCKBUTTON(), (QStringList{QStringLiteral("ZUVUDIDO"), QStringLiteral("LIEFERSCHEIN"),
+    EXPECT_EQ(PRUEFEDRUCKBUTTON(), (QStringList{QStringLiteral("RECHNUNG"), QStringLiteral("LIEFERSCHEIN"),
                                                 QStringLiteral("BESTAETIGUNG"), QStringLiteral("ANGEBOT")}));
     setDefinitionField(QStringLiteral("Angebot"), QStringLiteral("D_INDEX_1"), QStringLiteral("MIET_AUFT_"));
     setDefinitionField(QStringLiteral("Lieferschein"), QStringLiteral("D_INDEX_3"), QStringLiteral("RURI_PAU_1_"));
-    EXPECT_EQ(PRUEFEDRUCKBUTTON(), (QStringList{QStringLiteral("ZUVUDIDO"), QStringLiteral("BESTAETIGUNG")}));
+    EXPECT_EQ(PRUEFEDRUCKBUTTON(), (QStringList{QStringLiteral("RECHNUNG"), QStringLiteral("BESTAETIGUNG")}));
     for (const char* description : {"Rechnung", "Auftragsbestätigung"})
         setDefinitionField(QString::fromUtf8(description), QStringLiteral("D_VOR_REP"), QString());
     EXPECT_TRUE(PRUEFEDRUCKBUTTON().isEmpty());
@@ -279,7 +295,7 @@ TEST_F(DruckDialog, TheMainWindowOpensOneDialogAndADirectPrintClosesItsOwnAtOnce
     QPointer<QWidget> shown = m_shell->FIRSTCHILD(QStringLiteral("DTADLGDRUCK"));
     EXPECT_TRUE(shown->isVisible());
     m_messages.expectBox(QString(), QStringLiteral("Nicht mehr als 1 Fenster"));
-    m_shell->SYSDRUCK(requestFor(QStringLiteral("3_RURI_PAU_1"), QStringLiteral("000000123")), QStringLiteral("ZUVUDIDO"));
+    m_shell->SYSDRUCK(requestFor(QStringLiteral("3_RURI_PAU_1"), QStringLiteral("000000123")), QStringLiteral("RECHNUNG"));
     m_messages.verify();
     static_cast<DTADLGDRUCK*>(shown.data())->PSHENDE();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -289,13 +305,13 @@ TEST_F(DruckDialog, TheMainWindowOpensOneDialogAndADirectPrintClosesItsOwnAtOnce
     // The invoice window's print: the template print of the kind, without showing the dialog.
     const QString pdfFolder = folder() + QStringLiteral("pdf");
     QDir().mkpath(pdfFolder);
-    setPdfSettings('R', pdfFolder, QStringLiteral("Zezedazo <<RURI_NR>>"));
+    setPdfSettings('R', pdfFolder, QStringLiteral("Rechnung <<RURI_NR>>"));
     expectOptions(Output::Pdf, [](DLGRECH_UNI& options) {
-        EXPECT_EQ(options.windowTitle(), QStringLiteral("Zezedazosdruck"));
+        EXPECT_EQ(options.windowTitle(), QStringLiteral("Rechnungsdruck"));
         EXPECT_TRUE(options.DRUCKEN());  // a direct print has no preview ticked
     });
-    m_shell->SYSDRUCK(requestFor(QStringLiteral("3_RURI_PAU_1"), QStringLiteral("000000123")), QStringLiteral("ZUVUDIDO"));
-    EXPECT_TRUE(QFile::exists(pdfFolder + QStringLiteral("/Zezedazo 000000123.PDF")));
+    m_shell->SYSDRUCK(requestFor(QStringLiteral("3_RURI_PAU_1"), QStringLiteral("000000123")), QStringLiteral("RECHNUNG"));
+    EXPECT_TRUE(QFile::exists(pdfFolder + QStringLiteral("/Rechnung 000000123.PDF")));
     EXPECT_EQ(m_shell->COUNTCHILD(QStringLiteral("DTADLGDRUCK")), 0);
 
     // A kind without a template print in the scope: said so, nothing printed.
@@ -353,8 +369,9 @@ TEST_F(DruckDialog, TheHelpShowsTheTopicOfThePrintMenu)
     QFile page(help + QStringLiteral("Druckmenue.html"));
     ASSERT_TRUE(page.open(QIODevice::WriteOnly));
     page.close();
-    m_messages.expectOpen(page.fileName());
     dialog->PSHHILFE();
+    ASSERT_NE(platform::gui::HelpViewer::of(dialog.get()), nullptr);
+    EXPECT_EQ(platform::gui::HelpViewer::of(dialog.get())->page(), page.fileName());
     QDir(help).removeRecursively();
 }
 

@@ -82,15 +82,15 @@ TEST_F(Platzhalter, EachPlaceholderTakesTheValueOfItsDocument)
         {PLATZHALTER::kZezedazo, "<<KUND_NR>>", "000000123", "00042.PDF"},
         {PLATZHALTER::kZezedazo, "<<KUND_NAM>>", "000000123", "Bau Schmidt KG.PDF"},
         // Several placeholders, every occurrence, the extension kept in its own case.
-        {PLATZHALTER::kZezedazo, "Zezedazo <<RURI_NR>> <<KUND_NAM>>", "000000123",
-         "Zezedazo 000000123 Bau Schmidt KG.PDF"},
+        {PLATZHALTER::kZezedazo, "Rechnung <<RURI_NR>> <<KUND_NAM>>", "000000123",
+         "Rechnung 000000123 Bau Schmidt KG.PDF"},
         {PLATZHALTER::kZezedazo, " <<RURI_NR>>_<<RURI_NR>>.Pdf ", "000000123", "000000123_000000123.Pdf"},
         // A document without a date: the empty date's blanks and hyphens, trimmed.
         {PLATZHALTER::kZezedazo, "<<RURI_DAT>>", "000000125", "-  -.PDF"},
         // A document that is not found: its values are empty.
-        {PLATZHALTER::kZezedazo, "Zezedazo <<RURI_NR>><<KUND_NR>>", "000000999", "Zezedazo 000000999.PDF"},
+        {PLATZHALTER::kZezedazo, "Rechnung <<RURI_NR>><<KUND_NR>>", "000000999", "Rechnung 000000999.PDF"},
         // Characters a file name may hold here pass as they are.
-        {PLATZHALTER::kZezedazo, "Zezedazo: *<<RURI_NR>>?", "000000123", "Zezedazo: *000000123?.PDF"},
+        {PLATZHALTER::kZezedazo, "Rechnung: *<<RURI_NR>>?", "000000123", "Rechnung: *000000123?.PDF"},
         // Two points alone are one file of the folder too.
         {PLATZHALTER::kZezedazo, "..", "000000123", "...PDF"},
     };
@@ -124,11 +124,11 @@ TEST_F(Platzhalter, ANameThatIsNoSingleFileNameIsRefusedNeverRepaired)
         {PLATZHALTER::kZezedazo, "", "000000123", ""},
         {PLATZHALTER::kZezedazo, "   ", "000000123", ""},
         {PLATZHALTER::kZezedazo, "../<<RURI_NR>>", "000000123", ""},
-        {PLATZHALTER::kZezedazo, "Zezedazo/<<RURI_NR>>", "000000123", ""},
+        {PLATZHALTER::kZezedazo, "Rechnung/<<RURI_NR>>", "000000123", ""},
         {PLATZHALTER::kZezedazo, "..\\<<RURI_NR>>", "000000123", ""},
-        {PLATZHALTER::kZezedazo, "Zezedazo <<ANGEB_NR>>", "000000123", ""},  // a placeholder of another kind
-        {PLATZHALTER::kZezedazo, "Zezedazo <<ruri_nr>>", "000000123", ""},   // placeholders are case-sensitive
-        {PLATZHALTER::kZezedazo, "Zezedazo\n<<RURI_NR>>", "000000123", ""},  // a line break
+        {PLATZHALTER::kZezedazo, "Rechnung <<ANGEB_NR>>", "000000123", ""},  // a placeholder of another kind
+        {PLATZHALTER::kZezedazo, "Rechnung <<ruri_nr>>", "000000123", ""},   // placeholders are case-sensitive
+        {PLATZHALTER::kZezedazo, "Rechnung\n<<RURI_NR>>", "000000123", ""},  // a line break
         {PLATZHALTER::kZezedazo, "<<KUND_NAM>>", "000000126", ""},           // the customer's name holds "/"
         {PLATZHALTER::kBestaetigung, "<<Best_DAT>>", "000000125", ""},       // no confirmation customer
         {PLATZHALTER::kLieferschein, "Lieferschein @ <<LIEFERSCH_NR>>", "000000124", ""},
@@ -155,6 +155,9 @@ TEST_F(Platzhalter, TheFolderMustTakeAFileAndGetsItsSeparator)
     EXPECT_EQ(name(PLATZHALTER::kZezedazo, QStringLiteral("<<RURI_NR>>"), QStringLiteral("000000123"), withoutSeparator),
               QStringLiteral("000000123.PDF"));
     EXPECT_TRUE(QDir(pdfFolder()).entryList(QDir::Files).isEmpty());  // the test file is gone again
+    // A relative folder, as the installer names its folder "PDF", lies in the data folder.
+    EXPECT_EQ(name(PLATZHALTER::kZezedazo, QStringLiteral("<<RURI_NR>>"), QStringLiteral("000000123"), QStringLiteral("pdf")),
+              QStringLiteral("000000123.PDF"));
     for (const QString& bad : {QString(), folder() + QStringLiteral("fehlt/"), QStringLiteral("   ")}) {
         m_messages.expectBox(QStringLiteral("ACHTUNG!"), kFolderMessage + kAfterMessage);
         EXPECT_EQ(name(PLATZHALTER::kZezedazo, QStringLiteral("<<RURI_NR>>"), QStringLiteral("000000123"), bad),

@@ -23,6 +23,7 @@
 
 namespace {
 
+using platform::gui::MessageAnswer;
 using telv::test::Output;
 using telv::test::PrintFixture;
 
@@ -75,12 +76,12 @@ TEST_F(PrintFlow, EveryShippedDefinitionGoesToThePreviewThePrinterAndAPdf)
     setPdfSettings('A', pdfFolder, QStringLiteral("Angebot <<ANGEB_NR>> <<KUND_NAM>>"));
     setPdfSettings('B', pdfFolder, QStringLiteral("Bestätigung <<RURI_NR>>"));
     setPdfSettings('L', pdfFolder, QStringLiteral("Lieferschein <<LIEFERSCH_NR>>"));
-    setPdfSettings('R', pdfFolder, QStringLiteral("Zezedazo <<RURI_NR>> <<RURI_DAT>>"));
+    setPdfSettings('R', pdfFolder, QStringLiteral("Rechnung <<RURI_NR>> <<RURI_DAT>>"));
     const std::map<QString, QString> documentFiles{
         {QStringLiteral("A_UNI"), QStringLiteral("Angebot 000000042 Bau Schmidt KG.PDF")},
         {QStringLiteral("B_UNI"), QStringLiteral("Bestätigung 000000123.PDF")},
         {QStringLiteral("L_UNI"), QString()},  // named by the number it draws
-        {QStringLiteral("R_UNI"), QStringLiteral("Zezedazo 000000123 05-03-2026.PDF")},
+        {QStringLiteral("R_UNI"), QStringLiteral("Rechnung 000000123 05-03-2026.PDF")},
     };
 
     int printed = 0;
@@ -142,6 +143,35 @@ TEST_F(PrintFlow, EveryShippedDefinitionGoesToThePreviewThePrinterAndAPdf)
     }
     EXPECT_EQ(printed, 19);
     EXPECT_EQ(QDir(pdfFolder).entryList(QDir::Files).size(), 4);
+}
+
+TEST_F(PrintFlow, AFreshFolderWritesTheDocumentIntoItsPdfFolderAndAsksBeforeReplacingIt)
+{
+    // Folder and name as the installer delivered them: nothing is set by hand.
+    const QString pdf = folder() + QStringLiteral("PDF/Rechnung 000000123 Bau Schmidt KG.PDF");
+    auto dialog = openDialog(requestFor(QStringLiteral("3_RURI_PAU_1"), QStringLiteral("000000123")), QStringLiteral("Rechnung"));
+    ASSERT_TRUE(dialog);
+    expectOptions(Output::Pdf);
+    press(*dialog, false, false);
+    expectText(pdf, QStringLiteral("000000123"), QStringLiteral("Rechnung"));
+
+    const auto contents = [&pdf] {
+        QFile file(pdf);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QFile older(pdf);
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    older.write("das erste Dokument");
+    older.close();
+    const QString question = QStringLiteral("Die PDF-Datei %1 gibt es schon.\r\nSoll sie ersetzt werden?").arg(pdf);
+    expectOptions(Output::Pdf);
+    m_messages.expectBox(QStringLiteral("ACHTUNG!"), question, MessageAnswer::No);
+    press(*dialog, false, false);
+    EXPECT_EQ(contents(), QByteArray("das erste Dokument")) << "kept after No";
+    expectOptions(Output::Pdf);
+    m_messages.expectBox(QStringLiteral("ACHTUNG!"), question, MessageAnswer::Yes);
+    press(*dialog, false, false);
+    EXPECT_TRUE(contents().startsWith("%PDF")) << "replaced after Yes";
 }
 
 TEST_F(PrintFlow, TheCustomerWindowsPrintReachesTheDialogThroughTheMainWindow)

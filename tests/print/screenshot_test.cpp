@@ -85,7 +85,7 @@ TEST_F(PrintScreenshots, MarginsTemplateKindsLettersAndDates)
     margins.show();
     save(margins, QStringLiteral("druckraender"));
 
-    DLGDRUCKVORLAGE kinds(nullptr, QStringLiteral("Rechnung"), QStringLiteral("ZUVUDIDO"), QStringLiteral("ZUVUDIDO"));
+    DLGDRUCKVORLAGE kinds(nullptr, QStringLiteral("Rechnung"), QStringLiteral("RECHNUNG"), QStringLiteral("RECHNUNG"));
     kinds.show();
     save(kinds, QStringLiteral("vorlagereport"));
 

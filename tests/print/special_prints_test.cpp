@@ -78,10 +78,10 @@ TEST_F(SpecialPrints, TheInvoiceGoesToThePrinterOrToItsPdfFileAndThatIsOpened)
 {
     const QString pdfFolder = folder() + QStringLiteral("pdf");
     QDir().mkpath(pdfFolder);
-    setPdfSettings('R', pdfFolder, QStringLiteral("Zezedazo <<RURI_NR>> <<KUND_NAM>>"), true);
+    setPdfSettings('R', pdfFolder, QStringLiteral("Rechnung <<RURI_NR>> <<KUND_NAM>>"), true);
     auto dialog = invoiceDialog(kUndated, kInvoice);
     expectOptions(Output::Pdf);
-    const QString pdf = pdfFolder + QStringLiteral("/Zezedazo 000000125 Bau Schmidt KG.PDF");
+    const QString pdf = pdfFolder + QStringLiteral("/Rechnung 000000125 Bau Schmidt KG.PDF");
     m_messages.expectOpen(pdf);
     press(*dialog);
     EXPECT_TRUE(dialog->lPDF());
@@ -90,7 +90,7 @@ TEST_F(SpecialPrints, TheInvoiceGoesToThePrinterOrToItsPdfFileAndThatIsOpened)
 
     // A name that cannot be made: no file, and the invoice of another print stays undated.
     addInvoice(QStringLiteral("000000126"), QStringLiteral("00042"), Date(), {});
-    setPdfSettings('R', pdfFolder, QStringLiteral("Zezedazo/<<RURI_NR>>"), true);
+    setPdfSettings('R', pdfFolder, QStringLiteral("Rechnung/<<RURI_NR>>"), true);
     auto other = invoiceDialog(QStringLiteral("000000126"), kInvoice);
     expectOptions(Output::Pdf);
     m_messages.expectBox(QStringLiteral("ACHTUNG!"),
@@ -229,7 +229,7 @@ TEST_F(SpecialPrints, MoreThanAHundredInvoicesAreRefusedAfterTheFirstHundred)
         dates.control<platform::gui::FieldEdit>(QStringLiteral("SLEBIS"))->setText(QStringLiteral("31.12.2026"));
         dates.PSHOK();
     });
-    m_messages.expectBox(QStringLiteral("INFO!"), QStringLiteral("Mehr als 100 Zezedazoen sind nicht erlaubt!"));
+    m_messages.expectBox(QStringLiteral("INFO!"), QStringLiteral("Mehr als 100 Rechnungen sind nicht erlaubt!"));
     press(*dialog);
     // The three without a booking date come first (from the lowest key); the hundredth is 000000396.
     EXPECT_TRUE(pdfText(printerFile()).contains(QStringLiteral("000000396")));

@@ -48,10 +48,10 @@ TEST_F(Manager, EachAreaOpensOneManagerOverItsDefinitions)
     };
     for (const Case& c : {Case{"DRUCKKUNDE", "Reports der Kundenbearbeitung", 2, false, true},
                           Case{"DRUCKANGEBOT", "Reports der Angebotsverwaltung", 2, true, true},
-                          Case{"DRUCKZEZEDAZO", "Reports der Zezedazosverwaltung", 6, true, true},
+                          Case{"DRUCKZEZEDAZO", "Reports der Rechnungsverwaltung", 6, true, true},
                           Case{"DRUCKARTIKEL", "Reports der Artikelverwaltung", 2, false, true},
                           Case{"DRUCKMAHNWESEN", "Reports Mahnwersen", 2, false, false},
-                          Case{"DRUCKZEZEDAZOSINFO", "Reports Zezedazosinfo", 5, false, false}}) {
+                          Case{"DRUCKZEZEDAZOSINFO", "Reports Rechnungsinfo", 5, false, false}}) {
         DTADLGDRUCKMASKE* manager = openManager(c.command);
         ASSERT_NE(manager, nullptr) << c.command;
         EXPECT_EQ(manager->windowTitle(), QString::fromUtf8(c.caption));
@@ -68,7 +68,7 @@ TEST_F(Manager, EachAreaOpensOneManagerOverItsDefinitions)
         manager->PSHENDE();
         EXPECT_EQ(m_main->COUNTCHILD(QStringLiteral("reportmanager::DTADLGDRUCKMASKE")), 0);
     }
-    EXPECT_EQ(m_main->windowTitle(), QStringLiteral("  R E P O R T B E A R B E I T U N G: Telv -  Zezedazosdruck"));
+    EXPECT_EQ(m_main->windowTitle(), QStringLiteral("  R E P O R T B E A R B E I T U N G: Telv -  Rechnungsdruck"));
 }
 
 TEST_F(Manager, TheStatusSwitchTogglesOnlyTheScopesFieldAndRefusesAFullOne)
@@ -121,11 +121,11 @@ TEST_F(Manager, ATemplateKindIsTakenFromTheAreasOtherDefinitions)
     EXPECT_EQ(fieldOf(QStringLiteral("Bestaetigung.rpt"), "D_VOR_REP").trimmed(), QStringLiteral("BESTAETIGUNG"));
     choose("RDB_ZEZEDAZO");
     invoices->PSHVORLAGE();
-    EXPECT_EQ(invoices->sysDruck().D_VOR_REP.value().toText().trimmed(), QStringLiteral("ZUVUDIDO"));
+    EXPECT_EQ(invoices->sysDruck().D_VOR_REP.value().toText().trimmed(), QStringLiteral("RECHNUNG"));
     int templates = 0;
     dbSysDruck table;
     for (table.GoTop(); !table.EoF(); table.Skip())
-        templates += table.D_VOR_REP.value().toText().trimmed() == QLatin1String("ZUVUDIDO");
+        templates += table.D_VOR_REP.value().toText().trimmed() == QLatin1String("RECHNUNG");
     EXPECT_EQ(templates, 1);
     choose("RDB_KEINE_VORLAGE");
     invoices->PSHVORLAGE();
@@ -304,7 +304,7 @@ class ManagerShell : public ManagerFixture {};
 TEST_F(ManagerShell, TheAboutWindowScrollsItsLineAndTheHelpNeedsItsPages)
 {
     m_messages.expectDialog<reportmanager::DLGABOUT>(QStringLiteral("dlgAboutReportManager_VO"), [](reportmanager::DLGABOUT& about) {
-        EXPECT_EQ(about.windowTitle(), QStringLiteral("Telv -  Zezedazosdruck"));
+        EXPECT_EQ(about.windowTitle(), QStringLiteral("Telv -  Rechnungsdruck"));
         auto* line = about.control<QLabel>(QStringLiteral("TXTLAUF"));
         const QString text = reportmanager::DLGABOUT::informationLine();
         EXPECT_EQ(line->text(), text);

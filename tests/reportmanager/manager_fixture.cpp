@@ -10,7 +10,7 @@ namespace telv::test {
 
 ManagerFixture::ManagerFixture()
 {
-    SETGLOBAL("LANGTITEL", platform::runtime::Value::text("Telv -  Zezedazosdruck"));
+    SETGLOBAL("LANGTITEL", platform::runtime::Value::text("Telv -  Rechnungsdruck"));
     m_previousDesigner = reportmanager::ReportDesignerOpener::install(m_designer);
     m_main = std::make_unique<reportmanager::WINSHELL>();
 }

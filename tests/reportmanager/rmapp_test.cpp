@@ -70,9 +70,9 @@ TEST(ReportManagerStart, TheConfiguredFolderOpensTheMainWindow)
     ASSERT_TRUE(app.prepare());
     ASSERT_NE(app.shell(), nullptr);
     EXPECT_EQ(globalText("DBF").toStdString(), installed.data().withSeparator());
-    EXPECT_EQ(globalText("LANGTITEL"), QStringLiteral("Telv -  Zezedazosdruck"));
+    EXPECT_EQ(globalText("LANGTITEL"), QStringLiteral("Telv -  Rechnungsdruck"));
     EXPECT_EQ(globalText("KURZTITEL"), QStringLiteral("T E L V"));
-    EXPECT_EQ(app.shell()->windowTitle(), QStringLiteral("  R E P O R T B E A R B E I T U N G: Telv -  Zezedazosdruck"));
+    EXPECT_EQ(app.shell()->windowTitle(), QStringLiteral("  R E P O R T B E A R B E I T U N G: Telv -  Rechnungsdruck"));
     EXPECT_TRUE(app.shell()->isVisible());
     EXPECT_FALSE(app.shell()->isMaximized());
     // The menu's end closes the window without a question.

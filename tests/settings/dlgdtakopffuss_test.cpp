@@ -1,11 +1,16 @@
-// The header and footer dialog, opened from the main menu: on a fresh data folder it makes the one
-// record of KOPF_FUS; what is typed on its pages is stored when it closes and shown again; texts
+// The header and footer dialog, opened from the main menu: on a fresh data folder it edits the one
+// record of KOPF_FUS the installer delivered; what is typed on its pages is stored when it closes
+// and shown again; texts
 // longer than their field are refused while typing; the logo commands open the data folder's
 // bitmaps with the desktop, or say which one is missing.
 #include "customer_fixture.h"
 #include "settings_dialogs.h"
 
+#include "db/base/checkregistry.h"
+#include "db/base/dbfpruef.h"
+#include "db/database/database.h"
 #include "db/settings/dbkopf_fus.h"
+#include "platform/dbf/file_finder.h"
 #include "platform/gui/field_edit.h"
 #include "platform/gui/multi_line_edit.h"
 #include "settings/dlgdtakopffuss.h"
@@ -45,7 +50,7 @@ struct PageText {
     QString typed;
 };
 
-TEST_F(HeaderFooterDialog, MakesTheRecordAndStoresWhatIsTypedOnEveryPage)
+TEST_F(HeaderFooterDialog, StoresWhatIsTypedOnEveryPageInTheOneRecord)
 {
     const PageText texts[] = {
         {QStringLiteral("TABANGEBOT"), QStringLiteral("AK_02"), QStringLiteral("WEIß")},
@@ -64,10 +69,12 @@ TEST_F(HeaderFooterDialog, MakesTheRecordAndStoresWhatIsTypedOnEveryPage)
     QStringList fields;
     for (const PageText& t : texts)
         fields << t.field;
-    ASSERT_TRUE(records(fields).empty());
+    ASSERT_EQ(records(fields).size(), 1u);
+    for (const QString& field : fields)
+        EXPECT_EQ(records(fields).front().value(field), QString()) << "delivered without texts";
 
     DLGDTAKOPFFUSS& dialog = open();
-    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("KOPF - FUß  / Zezedazo und Angebot"));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("KOPF - FUß  / Rechnung und Angebot"));
     EXPECT_EQ(dialog.pages()->selectedSymbol(), QStringLiteral("TABANGEBOT"));
     EXPECT_EQ(records(fields).size(), 1u);
     for (const PageText& t : texts) {
@@ -102,12 +109,27 @@ TEST_F(HeaderFooterDialog, MakesTheRecordAndStoresWhatIsTypedOnEveryPage)
     close(again);
 }
 
+TEST_F(HeaderFooterDialog, AFolderWithoutTheRecordGetsItWhenTheDialogOpens)
+{
+    // An older folder: the table made empty by the table check.
+    for (const char* file : {"KOpf_Fus.dbf", "KOpf_Fus.cdx"})
+        if (const auto found = platform::dbf::FileFinder::find(folder.data().withSeparator() + file))
+            ASSERT_TRUE(QFile::remove(QString::fromStdString(*found)));
+    {
+        db::CheckRegistry checks;
+        db::registerTableChecks(checks);
+        DBFPRUEF check(QStringLiteral("ALLE"), false, false, checks);
+    }
+    ASSERT_TRUE(records({QStringLiteral("RK_02")}).empty());
+    close(open());
+    EXPECT_EQ(records({QStringLiteral("RK_02")}).size(), 1u);
+}
+
 TEST_F(HeaderFooterDialog, ARecordMarkedDeletedCountsAndNoSecondOneIsMade)
 {
     {
         dbKopf_Fus table;
-        ASSERT_TRUE(table.append());
-        ASSERT_TRUE(table.UNlock());
+        ASSERT_TRUE(table.GoTop() && !table.EoF());
         ASSERT_TRUE(table.DELETE());
     }
     close(open());

@@ -7,7 +7,6 @@
 #include "db/base/table_file.h"
 #include "db/documents/dbbestaeti.h"
 #include "db/master/dbeinheit.h"
-#include "db/master/dbmwst.h"
 #include "platform/gui/field_edit.h"
 #include "platform/gui/multi_line_edit.h"
 #include "invoices/dtadlgbestaetigung.h"
@@ -133,7 +132,7 @@ TEST_F(SettingsDialog, CountersAreAskedForAndStoredAsNineDigits)
         messages.expectDialog<dlgString>(QStringLiteral("dlgString_VO"), [&c, invoice](dlgString& input) {
             auto* field = input.control<FieldEdit>(QStringLiteral("SLE10"));
             EXPECT_EQ(field->text(), QString::fromLatin1(c.proposal));
-            EXPECT_EQ(input.windowTitle(), invoice ? QStringLiteral("Zezedazo") : QStringLiteral("Lieferschein"));
+            EXPECT_EQ(input.windowTitle(), invoice ? QStringLiteral("Rechnung") : QStringLiteral("Lieferschein"));
             if (c.typed.isNull()) {
                 input.pshAbbruch();
                 return;
@@ -152,18 +151,11 @@ TEST_F(SettingsDialog, CountersAreAskedForAndStoredAsNineDigits)
 TEST_F(SettingsDialog, DefaultsArePickedFromTheirTables)
 {
     {
-        dbMWST rates;
-        for (const double rate : {7.0, 19.0}) {
-            ASSERT_TRUE(rates.append());
-            rates.M_MWST.assign(rate);
-            ASSERT_TRUE(rates.UNlock());
-        }
+        // Beside the shipped rates and units, the unit that stands for none.
         dbEinheit units;
-        for (const char* unit : {"Stk", "###"}) {
-            ASSERT_TRUE(units.append());
-            units.E_EINHEIT.assign(QString::fromLatin1(unit));
-            ASSERT_TRUE(units.UNlock());
-        }
+        ASSERT_TRUE(units.append());
+        units.E_EINHEIT.assign(QStringLiteral("###"));
+        ASSERT_TRUE(units.UNlock());
     }
     ASSERT_TRUE(PUTSYSDBF(QStringLiteral("S_N3"), 16.0));
     DLGDTASYSDBF& dialog = open();
@@ -227,7 +219,7 @@ TEST_F(SettingsDialog, TheConversionToggleNamesTheModeInForceAndABlankModeIsRepa
 TEST_F(SettingsDialog, ChangedTemplatesAreStoredOnClosingAndATooLongOneIsRefused)
 {
     ASSERT_TRUE(PUTSYSDBF(QStringLiteral("S_PDFANAM"), QStringLiteral("Angebot <<ANGEB_NR>>")));
-    ASSERT_TRUE(PUTSYSDBF(QStringLiteral("S_PDFRNAM"), QStringLiteral("Zezedazo <<RURI_NR>>")));
+    ASSERT_TRUE(PUTSYSDBF(QStringLiteral("S_PDFRNAM"), QStringLiteral("Rechnung <<RURI_NR>>")));
     DLGDTASYSDBF& dialog = open();
     EXPECT_EQ(dialog.pfadPdf().editor(TABPFAD_PDF::kTemplates[0])->toPlainText(), QStringLiteral("Angebot <<ANGEB_NR>>"));
     PdfNameEditor* invoice = invoiceTemplate(dialog);
@@ -237,16 +229,16 @@ TEST_F(SettingsDialog, ChangedTemplatesAreStoredOnClosingAndATooLongOneIsRefused
     dialog.PSHOK();
     EXPECT_EQ(shell.COUNTCHILD(QStringLiteral("DLGDTASYSDBF")), 1);
     EXPECT_EQ(dialog.pages()->selectedSymbol(), QStringLiteral("TABPFAD_PDF"));
-    EXPECT_EQ(stored("S_PDFRNAM"), QStringLiteral("Zezedazo <<RURI_NR>>"));
+    EXPECT_EQ(stored("S_PDFRNAM"), QStringLiteral("Rechnung <<RURI_NR>>"));
 
     // A line break is stored as CR LF; the placeholder comes from the editor's menu.
-    invoice->setPlainText(QStringLiteral("  Zezedazo\n"));
+    invoice->setPlainText(QStringLiteral("  Rechnung\n"));
     invoice->moveCursor(QTextCursor::End);
     static_cast<MenuBuilder&>(invoice->menu()).actions(QStringLiteral("MENZEZEDAZOSNUMMER")).value(0)->trigger();
     dialog.pfadPdf().editor(TABPFAD_PDF::kTemplates[1])->setPlainText(QStringLiteral("Bestätigung"));
     dialog.pfadPdf().editor(TABPFAD_PDF::kTemplates[0])->clear();
     close(dialog);
-    EXPECT_EQ(stored("S_PDFRNAM"), QStringLiteral("Zezedazo\r\n<<RURI_NR>>"));
+    EXPECT_EQ(stored("S_PDFRNAM"), QStringLiteral("Rechnung\r\n<<RURI_NR>>"));
     EXPECT_EQ(stored("S_PDFBNAM"), QStringLiteral("Bestätigung"));
     EXPECT_EQ(stored("S_PDFANAM"), QString());
 }

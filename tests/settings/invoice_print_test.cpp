@@ -42,7 +42,7 @@ TEST_F(SettingsOnTheInvoice, HeaderAndFooterTextsArePrintedIntoThePdfNamedByTheS
     setText(settings.pages()->page(QStringLiteral("TABSYSFIRMA")), "S_NAME", QStringLiteral("Gerüstbau Weiß GmbH"));
     m_messages.expectChooser(pdfFolder);
     settings.PSHPDFZEZEDAZOSPFAD();
-    settings.pfadPdf().editor(TABPFAD_PDF::kTemplates[3])->setPlainText(QStringLiteral("Zezedazo <<RURI_NR>>"));
+    settings.pfadPdf().editor(TABPFAD_PDF::kTemplates[3])->setPlainText(QStringLiteral("Rechnung <<RURI_NR>>"));
     telv::test::closeWithOk(settings);
 
     const struct {
@@ -70,7 +70,7 @@ TEST_F(SettingsOnTheInvoice, HeaderAndFooterTextsArePrintedIntoThePdfNamedByTheS
     dialog->CHKSETUP()->setChecked(false);
     dialog->PSHDRUCKEN();
     m_messages.verify();
-    const QString pdf = pdfFolder + QStringLiteral("/Zezedazo 000000123.PDF");
+    const QString pdf = pdfFolder + QStringLiteral("/Rechnung 000000123.PDF");
     ASSERT_TRUE(QFile::exists(pdf));
     QFile::remove(artifact(QStringLiteral("einstellungen-rechnung.pdf")));
     QFile::copy(pdf, artifact(QStringLiteral("einstellungen-rechnung.pdf")));

@@ -39,7 +39,7 @@ protected:
 TEST_F(Screenshots, SettingsDialogPages)
 {
     PUTSYSDBF(QStringLiteral("S_PDFRPFAD"), QStringLiteral("/home/buero/Rechnungen"));
-    PUTSYSDBF(QStringLiteral("S_PDFRNAM"), QStringLiteral("Zezedazo <<RURI_NR>> <<KUND_NAM>>"));
+    PUTSYSDBF(QStringLiteral("S_PDFRNAM"), QStringLiteral("Rechnung <<RURI_NR>> <<KUND_NAM>>"));
     PUTSYSDBF(QStringLiteral("S_NAME"), QStringLiteral("Gerüstbau Weiß GmbH"));
     auto* dialog = new DLGDTASYSDBF(&shell);
     dialog->show();

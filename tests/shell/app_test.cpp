@@ -10,12 +10,15 @@
 #include "db/base/tablehealth.h"
 #include "db/documents/dbruriverw.h"
 #include "db/master/dbkunden.h"
+#include "db/master/dbkunden_vo.h"
 #include "db/settings/dbmahnung.h"
 #include "platform/os/paths.h"
 #include "shell/maintenance.h"
 #include "installed_data_folder.h"
 #include "scripted_message_service.h"
+#include "platform/dbf/file_finder.h"
 #include "platform/dbf/table.h"
+#include "platform/dbf/table_check.h"
 #include "station_settings.h"
 #include "temp_data_folder.h"
 #include "tools/telv_install.h"
@@ -196,8 +199,11 @@ TEST(AppStart, DefaultPdfFoldersFillOnlyEmptySettings)
     auto settings = platform::dbf::Table::open((folder.data().path() / "SYSDBF.dbf").string());
     ASSERT_TRUE(settings.ok());
     ASSERT_TRUE((*settings)->goTop().ok());
-    const std::string pdf = *(*settings)->getText("S_PDFRPFAD");
-    EXPECT_TRUE(pdf.find("PDF/") != std::string::npos) << pdf;
+    // The folder "PDF" of the data folder, named relatively: the same for every station.
+    std::string pdf = *(*settings)->getText("S_PDFRPFAD");
+    pdf.erase(pdf.find_last_not_of(' ') + 1);
+    EXPECT_EQ(pdf, "PDF");
+    EXPECT_TRUE(std::filesystem::is_directory(folder.data().path() / "PDF"));
     EXPECT_EQ(*(*settings)->getDate("S_D5"), platform::runtime::Date::today().toKey());
 }
 
@@ -412,6 +418,202 @@ TEST(AppStart, TheDunningRunMakesTheDueEntriesWhenAutomaticDunningIsOn)
     EXPECT_EQ(entries.TITEL.value().toText().trimmed(), QStringLiteral("Zahlungserinnerung"));
     EXPECT_EQ(entries.MAHNGEB.value().toNumber(), 0.0);
     entries.Close();
+}
+
+namespace {
+
+// A demo data folder made by the installer and named in this station's settings file.
+struct DemoFolder {
+    DemoFolder()
+    {
+        std::ostringstream told;
+        EXPECT_EQ(tools::TelvInstall(told).run({data.path().string(), "--demo"}), tools::TelvInstall::kOk) << told.str();
+    }
+    std::string file(const char* name) const { return platform::os::findIgnoringCase((data.path() / name).string()); }
+    QString text(const char* name) const { return QString::fromStdString(file(name)); }
+
+    telv::test::StationSettings station;
+    telv::test::TempDataFolder data;
+};
+
+void writeBytesAt(const std::string& file, std::streamoff at, const std::string& bytes)
+{
+    std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+    out.seekp(at);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+std::uint32_t le16At(const std::string& file, std::streamoff at)
+{
+    std::ifstream in(file, std::ios::binary);
+    in.seekg(at);
+    unsigned char b[2] = {};
+    in.read(reinterpret_cast<char*>(b), 2);
+    return b[0] | std::uint32_t(b[1]) << 8;
+}
+
+// The tag names of a table's structure, as the start names missing ones.
+QString tagNames(const db::TableSchema& schema)
+{
+    QStringList names;
+    for (const db::TagSpec& tag : schema.tags)
+        names.append(QString::fromStdString(tag.name));
+    return names.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+// Every table of the data folder is looked at before the start goes on: each damage is named in
+// German with the table and what is wrong, the repair that exists is offered, and the error log
+// gets a line. A table that held data is never made anew without a box.
+TEST(AppStart, DamagedTablesAreNamedInGermanWithTheRepairThatExists)
+{
+    db::registerTableChecks(db::CheckRegistry::standard());
+    const QString keep = QStringLiteral("\r\nSie kann erst wieder benutzt werden, wenn ihre Dateien aus einer "
+                                        "Datensicherung zurückgeholt sind.");
+    const QString rebuild = QStringLiteral("\r\nSoll der Index jetzt neu aufgebaut werden? Bis dahin kann die Tabelle "
+                                           "nur gelesen werden.");
+    const QString makeAnew = QStringLiteral("\r\nSoll die Tabelle jetzt leer neu angelegt werden? Mit „Nein“ wird "
+                                            "das Programm verlassen, damit die Datei aus einer Datensicherung "
+                                            "zurückgeholt werden kann.");
+    const auto damaged = [](const DemoFolder& f, const char* table) {
+        return QStringLiteral("Die Tabelle ") + f.text(table) + QStringLiteral(" ist beschädigt:\r\n");
+    };
+    const auto sound = [](const DemoFolder& f, const char* table, std::uint32_t records) {
+        const platform::Status checked = platform::dbf::TableCheck::run(f.file(table));
+        EXPECT_TRUE(checked.ok()) << table << ": " << platform::describe(checked.error());
+        auto opened = platform::dbf::Table::open(f.file(table));
+        ASSERT_TRUE(opened.ok());
+        EXPECT_EQ(*(*opened)->recordCount(), records) << table;
+        EXPECT_FALSE((*opened)->readOnly()) << table;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const DemoFolder&)> damage;
+        std::function<QString(const DemoFolder&)> told;
+        MessageAnswer answer;
+        bool started;
+        std::function<void(const DemoFolder&)> after;  // or, when empty: the damaged table is left as it is
+    };
+    const Case cases[] = {
+        {"garbage in the customers' index, rebuilt",
+         [](const DemoFolder& f) { std::ofstream(f.file("Kunden.cdx"), std::ios::binary | std::ios::trunc) << std::string(1536, 'Z'); },
+         [&](const DemoFolder& f) {
+             return damaged(f, "Kunden.dbf") + QStringLiteral("Die Indexdatei ") + f.text("Kunden.cdx")
+                    + QStringLiteral(" ist beschädigt.") + rebuild;
+         },
+         MessageAnswer::Yes, true, [&](const DemoFolder& f) { sound(f, "Kunden.dbf", 5); }},
+        {"garbage in the customers' index, kept",
+         [](const DemoFolder& f) { std::ofstream(f.file("Kunden.cdx"), std::ios::binary | std::ios::trunc) << std::string(1536, 'Z'); },
+         [&](const DemoFolder& f) {
+             return damaged(f, "Kunden.dbf") + QStringLiteral("Die Indexdatei ") + f.text("Kunden.cdx")
+                    + QStringLiteral(" ist beschädigt.") + rebuild;
+         },
+         MessageAnswer::No, true,
+         [](const DemoFolder& f) { EXPECT_TRUE(platform::dbf::Table::open(f.file("Kunden.dbf")).value()->readOnly()); }},
+        {"the index of another table",
+         [](const DemoFolder& f) {
+             std::filesystem::copy_file(f.file("Miet_ART.cdx"), f.file("Kunden.cdx"),
+                                        std::filesystem::copy_options::overwrite_existing);
+         },
+         [&](const DemoFolder& f) {
+             return damaged(f, "Kunden.dbf") + QStringLiteral("Die Schlüssel der Indexdatei ") + f.text("Kunden.cdx")
+                    + QStringLiteral(" nennen Felder, die die Tabelle nicht hat: sie gehört nicht zu dieser Tabelle.") + rebuild;
+         },
+         MessageAnswer::Yes, true, [&](const DemoFolder& f) { sound(f, "Kunden.dbf", 5); }},
+        {"an index directory that lost its tags",
+         [](const DemoFolder& f) { writeBytesAt(f.file("Kunden.cdx"), 1024 + 2, std::string(2, '\0')); },
+         [&](const DemoFolder& f) {
+             return damaged(f, "Kunden.dbf") + QStringLiteral("In der Indexdatei ") + f.text("Kunden.cdx")
+                    + QStringLiteral(" fehlen Indexe, die die Tabelle braucht: ") + tagNames(dbkunden_vo::schema())
+                    + QLatin1Char('.') + rebuild;
+         },
+         MessageAnswer::Yes, true, [&](const DemoFolder& f) { sound(f, "Kunden.dbf", 5); }},
+        {"no index file",
+         [](const DemoFolder& f) { std::filesystem::remove(f.file("Kunden.cdx")); },
+         [&](const DemoFolder& f) {
+             return damaged(f, "Kunden.dbf") + QStringLiteral("Die Indexdatei ")
+                    + QString::fromStdString(platform::dbf::FileFinder::indexFileOf(f.file("Kunden.dbf")))
+                    + QStringLiteral(" fehlt.\r\nSie wird jetzt neu aufgebaut.");
+         },
+         MessageAnswer::Ok, true, [&](const DemoFolder& f) { sound(f, "Kunden.dbf", 5); }},
+        {"a header that counts no records",
+         [](const DemoFolder& f) { writeBytesAt(f.file("Kunden.dbf"), 4, std::string(4, '\0')); },
+         [&](const DemoFolder& f) {
+             return damaged(f, "Kunden.dbf")
+                    + QStringLiteral("Der Tabellenkopf zählt 0 Datensätze, die Datei enthält aber 5.") + keep;
+         },
+         MessageAnswer::Ok, true, {}},
+        {"a table cut in half",
+         [](const DemoFolder& f) {
+             const std::string file = f.file("Kunden.dbf");
+             std::filesystem::resize_file(file, le16At(file, 8) + 2 * le16At(file, 10) + 7);
+         },
+         [&](const DemoFolder& f) {
+             return damaged(f, "Kunden.dbf")
+                    + QStringLiteral("Der Tabellenkopf zählt 5 Datensätze, die Datei enthält nur 2: ihr Ende fehlt.") + keep;
+         },
+         MessageAnswer::Ok, true, {}},
+        {"a field list without its end",
+         [](const DemoFolder& f) {
+             const std::string file = f.file("Kunden.dbf");
+             writeBytesAt(file, le16At(file, 8) - 1, " ");
+         },
+         [&](const DemoFolder& f) {
+             return damaged(f, "Kunden.dbf") + QStringLiteral("Der Tabellenkopf mit der Feldliste ist beschädigt.") + keep;
+         },
+         MessageAnswer::Ok, true, {}},
+        {"the articles' memo file gone",
+         [](const DemoFolder& f) { std::filesystem::remove(f.file("Miet_ART.fpt")); },
+         [&](const DemoFolder& f) {
+             return damaged(f, "Miet_ART.dbf") + QStringLiteral("Die Memodatei ")
+                    + QString::fromStdString(platform::dbf::FileFinder::withExtension(f.file("Miet_ART.dbf"), ".fpt"))
+                    + QStringLiteral(" fehlt.") + keep;
+         },
+         MessageAnswer::Ok, true, {}},
+        {"an emptied customer table, kept for the backup",
+         [](const DemoFolder& f) { std::filesystem::resize_file(f.file("Kunden.dbf"), 0); },
+         [&](const DemoFolder& f) {
+             return damaged(f, "Kunden.dbf")
+                    + QStringLiteral("Die Tabellendatei ist leer (0 Bytes): ihre Datensätze sind verloren.") + makeAnew;
+         },
+         MessageAnswer::No, false, {}},
+        {"an emptied customer table, made anew",
+         [](const DemoFolder& f) { std::filesystem::resize_file(f.file("Kunden.dbf"), 0); },
+         [&](const DemoFolder& f) {
+             return damaged(f, "Kunden.dbf")
+                    + QStringLiteral("Die Tabellendatei ist leer (0 Bytes): ihre Datensätze sind verloren.") + makeAnew;
+         },
+         MessageAnswer::Yes, true, [&](const DemoFolder& f) { sound(f, "Kunden.dbf", 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DemoFolder folder;
+        c.damage(folder);
+        const QString told = c.told(folder);
+        const std::string table = told.split(QLatin1Char(' ')).at(2).toStdString();
+        std::ifstream damagedFile(table, std::ios::binary);
+        const std::string damagedBytes(std::istreambuf_iterator<char>(damagedFile), {});
+        {
+            ScriptedMessageService messages;
+            messages.expectBox(QStringLiteral("ACHTUNG!"), told, c.answer);
+            if (c.started)
+                expectFirstUser(messages, "chef", "geheim");
+            APP app;
+            EXPECT_EQ(app.prepare(), c.started);
+            messages.verify();
+        }
+        std::ifstream log(folder.file("ERROR_DBF.LOG"), std::ios::binary);
+        const std::string logged(std::istreambuf_iterator<char>(log), {});
+        EXPECT_NE(logged.find(told.split(QStringLiteral("\r\n")).at(1).left(20).toLatin1().toStdString()), std::string::npos)
+            << logged;
+        if (c.after) {
+            c.after(folder);
+        } else {
+            std::ifstream after(table, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), {}), damagedBytes) << table << " was changed";
+        }
+    }
 }
 
 namespace {

@@ -62,7 +62,7 @@ TEST_F(LayoutDialog, OpensOnTheUsersLayoutWithHiddenRows)
     EXPECT_EQ(gridColumn(dialog, 0).size(), 10);
     EXPECT_EQ(gridColumn(dialog, 0).front(), "01");
     EXPECT_EQ(gridColumn(dialog, 1).at(6), "Straße");
-    EXPECT_EQ(gridColumn(dialog, 3).at(2), "Nachnme");
+    EXPECT_EQ(gridColumn(dialog, 3).at(2), "Nachname");
 }
 
 TEST_F(LayoutDialog, MovingARowAndConfirmingStoresTheNewOrder)

@@ -1,4 +1,5 @@
 #include "shell/shell_background.h"
+#include "shell/shell_painting.h"
 #include "shell/winshell.h"
 
 #include "scripted_message_service.h"
@@ -17,7 +18,7 @@ QImage gradient(int height)
     QImage image(40, height, QImage::Format_RGB32);
     image.fill(Qt::red);
     QPainter painter(&image);
-    ShellBackground::GradientFill(painter, image.size());
+    ShellPainting::GradientFill(painter, image.size());
     return image;
 }
 

@@ -21,7 +21,7 @@ const char* const kQuestion = "Möchten Sie wirklich alle Datenbanken reorganisi
 const char* const kRefusal =
     "Es sind mehrere Personen angemeldet die Aktion kann nur bei einer Person durchgeführt werden!";
 
-// A salutation table with one live and one deleted record.
+// Beside the shipped salutations, one live and one deleted record.
 void salutationsWithADeletedOne()
 {
     dbAnrede table;
@@ -48,11 +48,13 @@ protected:
     {
         SETGLOBAL("DBF", Value::text(m_folder.data().withSeparator()));
         db::registerTableChecks(db::CheckRegistry::standard());
+        m_shipped = salutationRecords();
         salutationsWithADeletedOne();
     }
     void TearDown() override { AXITGLOBAL(); }
 
     InstalledDataFolder m_folder;
+    std::uint32_t m_shipped = 0;
 };
 
 } // namespace
@@ -64,11 +66,11 @@ TEST_F(DataMaintenance, ReorganisingAsksFirstAndPacksEveryTableOnYes)
     ScriptedMessageService messages;
     messages.expectBox(" A C H T U N G ! ", kQuestion, MessageAnswer::No);
     ASSERT_TRUE(shell.runCommand("DBF_REO_ALLE"));
-    EXPECT_EQ(salutationRecords(), 2u);
+    EXPECT_EQ(salutationRecords(), m_shipped + 2);
 
     messages.expectBox(" A C H T U N G ! ", kQuestion, MessageAnswer::Yes);
     ASSERT_TRUE(shell.runCommand("DBF_REO_ALLE"));
-    EXPECT_EQ(salutationRecords(), 1u);
+    EXPECT_EQ(salutationRecords(), m_shipped + 1);
 }
 
 TEST_F(DataMaintenance, AnotherStationLoggedInRefusesBothCommands)
@@ -82,5 +84,5 @@ TEST_F(DataMaintenance, AnotherStationLoggedInRefusesBothCommands)
         messages.expectBox("Hinweis", kRefusal);
         ASSERT_TRUE(shell.runCommand(command));
     }
-    EXPECT_EQ(salutationRecords(), 2u);
+    EXPECT_EQ(salutationRecords(), m_shipped + 2);
 }

@@ -1,13 +1,16 @@
 #include "admin/program_folders.h"
+#include "platform/gui/help_viewer.h"
 #include "shell/shell_background.h"
 #include "shell/shell_child_window.h"
 #include "shell/winshell.h"
 
+#include "keyboard.h"
 #include "scripted_message_service.h"
 #include "temp_data_folder.h"
 #include "util/global_store.h"
 
 #include <QAction>
+#include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -205,8 +208,36 @@ TEST_F(WinShellTest, MenuShowsEveryItemAndDisablesThoseWhoseWindowIsNotThereYet)
     EXPECT_EQ(shell.menu().popup(29292)->actions().size(), 2);
 }
 
+// The letters of a menu's items as Alt or the open menu reach them; a second holder is named.
+void expectOwnLetters(const QWidget& menu, const QString& name)
+{
+    QHash<QChar, QString> holders;
+    for (QAction* action : menu.actions()) {
+        if (action->isSeparator())
+            continue;
+        const QChar letter = telv::test::mnemonicLetter(action->text());
+        if (!letter.isNull()) {
+            EXPECT_FALSE(holders.contains(letter)) << name.toStdString() << ": " << action->text().toStdString() << " and "
+                                                   << holders.value(letter).toStdString();
+            holders.insert(letter, action->text());
+        }
+        if (QMenu* sub = action->menu())
+            expectOwnLetters(*sub, action->text());
+    }
+}
+
+TEST_F(WinShellTest, EachMenuReachesEveryItemByALetterOfItsOwn)
+{
+    WINSHELL shell;
+    expectOwnLetters(*shell.menuBar(), QStringLiteral("Menüleiste"));
+    // The forms' letters stay where nothing collides.
+    EXPECT_EQ(shell.menu().actions(QStringLiteral("AUFTRAGSSUCHE")).value(0)->text(), "&Angebote-Aufträge");
+    EXPECT_EQ(shell.menu().actions(QStringLiteral("KUNDENVERWALTUNG")).value(0)->text(), "&Kundenverwaltung");
+    EXPECT_NE(telv::test::mnemonicLetter(shell.menu().actions(QStringLiteral("MIETARTIKEL")).value(0)->text()), QChar(u'a'));
+}
+
 // One test: the help folder lies beside the test program, where a parallel test would see it.
-TEST_F(WinShellTest, HelpPagesBesideTheProgramOpenOnTheDesktopOrTheirLackIsSaid)
+TEST_F(WinShellTest, HelpPagesBesideTheProgramOpenInTheHelpDisplayOrTheirLackIsSaid)
 {
     const std::filesystem::path help = std::filesystem::path(programFolder()) / "hilfe";
     std::filesystem::remove_all(help);
@@ -218,8 +249,9 @@ TEST_F(WinShellTest, HelpPagesBesideTheProgramOpenOnTheDesktopOrTheirLackIsSaid)
 
     std::filesystem::create_directories(help);
     std::ofstream(help / "index.html") << "<html></html>";
-    messages.expectOpen(QString::fromStdString((help / "index.html").string()));
     EXPECT_TRUE(shell.runCommand("HILFE"));
+    ASSERT_NE(platform::gui::HelpViewer::of(&shell), nullptr);
+    EXPECT_EQ(platform::gui::HelpViewer::of(&shell)->page(), QString::fromStdString((help / "index.html").string()));
     messages.verify();
     std::filesystem::remove_all(help);
 }
@@ -243,7 +275,7 @@ TEST_F(WinShellTest, PrintRequestRefusals)
 
     dialog->close();
     messages.expectBox("INFO!", "Das Druckmenü ist in diesem Programmstand noch nicht vorhanden.");
-    shell.SYSDRUCK(request, QStringLiteral("ZUVUDIDO"));
+    shell.SYSDRUCK(request, QStringLiteral("RECHNUNG"));
     messages.verify();
 }
 

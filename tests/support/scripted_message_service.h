@@ -59,8 +59,9 @@ public:
     }
 
     const std::vector<Interaction>& interactions() const { return m_log; }
-    // How often the warning tone sounded.
-    int beeps() const { return m_beeps; }
+    // How often the warning tone sounded, and the kind of each tone in order.
+    int beeps() const { return int(m_tones.size()); }
+    const std::vector<platform::gui::MessageIcon>& tones() const { return m_tones; }
     // Fails the test for every expectation not yet consumed and forgets them.
     void verify();
 
@@ -68,7 +69,7 @@ public:
     QString chooseFile(const platform::gui::FileChooserRequest& request) override;
     platform::Status openWithDesktop(const QString& path) override;
     int runModal(QDialog& dialog) override;
-    void beep() override { ++m_beeps; }
+    void beep(platform::gui::MessageIcon tone = platform::gui::MessageIcon::None) override { m_tones.push_back(tone); }
 
 private:
     static void failWrongDialogClass(const QString& formName);
@@ -90,7 +91,7 @@ private:
     platform::gui::MessageService* m_previous = nullptr;
     std::deque<Expectation> m_expected;
     std::vector<Interaction> m_log;
-    int m_beeps = 0;
+    std::vector<platform::gui::MessageIcon> m_tones;
 };
 
 } // namespace telv::test

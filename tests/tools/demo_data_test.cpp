@@ -11,6 +11,7 @@
 #include "db/master/dbbestand.h"
 #include "db/master/dbkunden.h"
 #include "db/master/dbmiet_art.h"
+#include "dunning/mahnabfrage.h"
 #include "scripted_message_service.h"
 #include "temp_data_folder.h"
 #include "tools/telv_install.h"
@@ -196,4 +197,12 @@ TEST_F(DemoDataFolder, CountersGoOnAfterTheDemoDocumentsAndEveryTableIsSound)
         const auto damage = db::TableHealth::examine(QString::fromStdString(s_folder->withSeparator()), QString::fromLatin1(table));
         EXPECT_FALSE(damage.has_value()) << table << ": " << (damage ? damage->reason.toStdString() : std::string());
     }
+}
+
+TEST_F(DemoDataFolder, LettersAddressEachCustomerAsTheirSalutationAsks)
+{
+    MAHNABFRAGE letters({}, QStringLiteral("999999999"));
+    EXPECT_EQ(letters.ANREDE(QStringLiteral("00001")), QStringLiteral("Sehr geehrter Herr Müller,"));
+    EXPECT_EQ(letters.ANREDE(QStringLiteral("00002")), QStringLiteral("Sehr geehrte Frau Schäfer,"));
+    EXPECT_EQ(letters.ANREDE(QStringLiteral("00003")), QStringLiteral("Sehr geehrte Damen und Herren,"));
 }

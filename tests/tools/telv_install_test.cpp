@@ -159,25 +159,30 @@ TEST_F(FreshDataFolder, TheDatabaseListNamesEveryTableInTheOrderOfTheCheck)
     }
     EXPECT_EQ(names, tools::TelvInstall::databaseList());
     for (const QString& name : names)
-        EXPECT_NE(tools::TelvInstall::schemaOf(name), nullptr) << name.toStdString();
+        EXPECT_NE(db::listedTable(name), nullptr) << name.toStdString();
 }
 
 TEST(TelvInstall, EveryTableTheCheckCreatesHasItsCheckMethod)
 {
     db::CheckRegistry checks;
     db::registerTableChecks(checks);
-    for (const db::TableSchema* schema : tools::TelvInstall::allTables()) {
+    for (const db::TableSchema* schema : db::allTables()) {
         if (!schema->createName.empty()) {
             EXPECT_NE(checks.find(QString::fromStdString(schema->table)), nullptr) << schema->table;
         }
     }
-    for (const QString& name : tools::TelvInstall::databaseList())
-        EXPECT_NE(checks.find(name), nullptr) << name.toStdString();
+    // A listed name without a check method is a table the check never creates.
+    for (const QString& name : tools::TelvInstall::databaseList()) {
+        const db::TableSchema* table = db::listedTable(name);
+        ASSERT_NE(table, nullptr) << name.toStdString();
+        if (!checks.find(name))
+            EXPECT_TRUE(table->createName.empty()) << name.toStdString();
+    }
 }
 
 TEST_F(FreshDataFolder, EveryTableTheCheckCreatesExistsWithItsIndex)
 {
-    for (const db::TableSchema* schema : tools::TelvInstall::allTables()) {
+    for (const db::TableSchema* schema : db::allTables()) {
         if (schema->createName.empty())
             continue;
         const std::string base = schema->createName.substr(0, schema->createName.rfind('.'));
@@ -210,6 +215,23 @@ TEST_F(FreshDataFolder, PrintDefinitionsAndTheirReportFilesComeWithTheInstallati
                                "MahnIK.rpt", "Ruri_li.RPT", "Ruri_li2.RPT", "Ruri_DIA.RPT", "R_Mahn01.RPT",
                                "R_mahn02.RPT", "MA_Ausw.RPT"})
         EXPECT_FALSE(file(report).empty()) << report;
+}
+
+TEST_F(FreshDataFolder, PrintOptionsAndPdfFilesOfEveryDocumentComeWithTheInstallation)
+{
+    // One record of print options: every kind with the default options, dunning letters previewed.
+    const ProgramRun options = dbftool({QStringLiteral("list"), QString::fromStdString(file("Kopf_FUS.DBF")),
+                                        QStringLiteral("--fields"), QStringLiteral("AK_04,RK_04,BK_04,LK_04,RF_02")});
+    EXPECT_EQ(options.out, "1\t011100111\t011100111\t011100111\t011100111\tJA\n");
+    // Every kind writes into the folder "PDF" of the data folder, named by number and customer.
+    EXPECT_TRUE(std::filesystem::is_directory(s_folder->withSeparator() + "PDF/"));
+    const std::string pdf = "PDF";
+    const ProgramRun settings =
+        dbftool({QStringLiteral("list"), QString::fromStdString(file("SYSdbf.DBF")), QStringLiteral("--fields"),
+                 QStringLiteral("S_PDFAPFAD,S_PDFANAM,S_PDFBPFAD,S_PDFLPFAD,S_PDFLNAM,S_PDFRPFAD,S_PDFRNAM")});
+    EXPECT_EQ(settings.out, "1\t" + pdf + "\tAngebot <<ANGEB_NR>> <<KUND_NAM>>\t" + pdf + "\t" + pdf
+                                + "\tLieferschein <<LIEFERSCH_NR>> <<LIEFERSCH_KUND_NAM>>\t" + pdf
+                                + "\tRechnung <<RURI_NR>> <<KUND_NAM>>\n");
 }
 
 TEST_F(FreshDataFolder, AFolderThatHoldsASettingsTableIsLeftAlone)
@@ -245,4 +267,24 @@ TEST(TelvInstall, WritesThisStationsSettingsFileOnceAndThenSaysWhatToEnter)
     EXPECT_EQ(station.read(), "[DBF]\r\nPATH=" + first.withSeparator() + "\r\n") << "an existing file stays";
     EXPECT_NE(again.err.find("gibt es schon"), std::string::npos) << again.err;
     EXPECT_NE(again.err.find("PATH=" + second.withSeparator()), std::string::npos) << again.err;
+}
+
+TEST_F(FreshDataFolder, GermanBaseDataComeWithTheInstallation)
+{
+    const auto list = [](const char* table, const char* fields) {
+        return dbftool({QStringLiteral("list"), QString::fromStdString(file(table)), QStringLiteral("--fields"),
+                        QString::fromLatin1(fields)})
+            .out;
+    };
+    // Rates in percent, as the VAT dialog stores what the user types.
+    EXPECT_EQ(list("MWST.dbf", "M_NR,M_MWST,M_BESCHR"),
+              "1\t1\t19.000\tRegelsteuersatz\n2\t2\t7.000\tErmäßigter Steuersatz\n");
+    const std::string units = list("Einheit.dbf", "E_EINHEIT");
+    for (const char* unit : {"\tStk\n", "\tStd\n", "\tTag\n", "\tPsch.\n"})
+        EXPECT_NE(units.find(unit), std::string::npos) << unit << " in " << units;
+    EXPECT_EQ(list("Anrede.dbf", "A_ANREDE,A_ANBRIEF,A_ANSCHL"),
+              "1\tHerr\tSehr geehrter Herr\tF\n2\tFrau\tSehr geehrte Frau\tF\n"
+              "3\tFirma\tSehr geehrte Damen und Herren\tT\n");
+    EXPECT_EQ(list("Feier.DBF", "TAG,MONAT"), "1\t01\t01\n2\t01\t05\n3\t03\t10\n4\t25\t12\n5\t26\t12\n");
+    EXPECT_EQ(list("SYSdbf.DBF", "S_N3,S_STR7,S_STR9"), "1\t19.000\tStk\tEUR\n");
 }

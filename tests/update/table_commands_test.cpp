@@ -273,3 +273,38 @@ TEST_F(TableCommands, TheJournalPutsEveryChangedFileBack)
     for (const auto& entry : std::filesystem::directory_iterator(m_folder.path()))
         EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
 }
+
+TEST_F(TableCommands, NoCommandWritesThroughALinkInTheDataFolder)
+{
+    TempDataFolder elsewhere;
+    const std::vector<FieldDef> fields{{"F", 'C', 5, 0}, {"N", 'M', 10, 0}};
+    makeTable(elsewhere.file("fremd.dbf"), fields, {{{"F", "A"}, {"N", "fremdes Memo"}}});
+    std::filesystem::create_symlink(elsewhere.file("fremd.dbf"), m_folder.file("link.dbf"));
+    std::filesystem::create_symlink(elsewhere.file("fremd.fpt"), m_folder.file("link.fpt"));
+    // A table of the folder whose memo file is a link.
+    makeTable(m_folder.file("memo.dbf"), fields, {{{"F", "A"}, {"N", "eigenes Memo"}}});
+    std::filesystem::rename(m_folder.file("memo.fpt"), elsewhere.file("memo.fpt"));
+    std::filesystem::create_symlink(elsewhere.file("memo.fpt"), m_folder.file("memo.fpt"));
+    const auto bytes = [&] {
+        std::string all;
+        for (const char* name : {"fremd.dbf", "fremd.fpt", "memo.fpt"}) {
+            std::ifstream in(elsewhere.file(name), std::ios::binary);
+            all += std::string(std::istreambuf_iterator<char>(in), {});
+        }
+        return all;
+    };
+    const std::string before = bytes();
+    const auto& context = m_folder.context();
+    for (const std::string table : {"link.dbf", "memo.dbf"}) {
+        const std::string list = "{\"" + table + "\"}";
+        const std::string pair = "{\"alt_kunden.dbf\",\"" + table + "\"}";
+        EXPECT_FALSE(update::SET_FLD(context, table, literal(R"({{"F","B","A"}})"))) << table;
+        EXPECT_FALSE(update::DEL_CONTENT(context, table, literal(R"({{0,"N"},{1,"*"}})"))) << table;
+        EXPECT_FALSE(update::COPY_CONTENT(context, literal(pair.c_str()), literal(R"({{0,"*",0,""}})"))) << table;
+        EXPECT_FALSE(update::ZAP_FILES(context, literal(list.c_str()))) << table;
+        EXPECT_FALSE(update::CHANGESTRUCT(context, "ADD_FLD", table, literal(R"({{"G","C",1,0}})"))) << table;
+    }
+    EXPECT_EQ(bytes(), before);
+    for (const char* name : {"link.dbf", "link.fpt", "memo.fpt"})
+        EXPECT_TRUE(std::filesystem::is_symlink(m_folder.file(name))) << name;
+}

@@ -3,14 +3,19 @@
 #include "takeover_fixture.h"
 
 #include "update/ddlgtelv_update_altver.h"
+#include "update/takeover_tables.h"
 
 #include "admin/programminfo.h"
 #include "db/base/dbsys.h"
+#include "db/database/database.h"
 #include "dialog_pictures.h"
 #include "shell/app.h"
 #include "shell/maintenance.h"
 #include "shell/winshell.h"
+#include "platform/dbf/file_finder.h"
 #include "platform/dbf/table.h"
+#include "tools/telv_install.h"
+#include "util/global_store.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -18,6 +23,7 @@
 #include <QPushButton>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 using namespace telv::test;
 using platform::gui::MessageAnswer;
@@ -98,14 +104,14 @@ TEST_F(TakeoverDialog, ChosenFolderWithUnknownVersionIsRefusedKnownOneAccepted)
 
 TEST_F(TakeoverDialog, SuggestionsOfTheSettingsFile)
 {
-    writeSettings("[UPDATE]\r\nUP_ANZ=2\r\nV 9=:\\PROGRAMME\\ZUVUDIDO\\BIN\\\r\nV10=:\\ANDERES\\\r\nV11=:\\zuvudido\\alt\r\n");
+    writeSettings("[UPDATE]\r\nUP_ANZ=2\r\nV 9=:\\PROGRAMME\\RECHNUNG\\BIN\\\r\nV10=:\\ANDERES\\\r\nV11=:\\rechnung\\alt\r\n");
     DDLGTELV_UPDATE_ALTVER dialog(nullptr);
-    const QStringList expected{"C:\\PROGRAMME\\ZUVUDIDO\\BIN\\", "D:\\PROGRAMME\\ZUVUDIDO\\BIN\\",
-                               "E:\\PROGRAMME\\ZUVUDIDO\\BIN\\", "F:\\PROGRAMME\\ZUVUDIDO\\BIN\\",
-                               "G:\\PROGRAMME\\ZUVUDIDO\\BIN\\", "C:\\ZUVUDIDO\\ALT/",
-                               "D:\\ZUVUDIDO\\ALT/", "E:\\ZUVUDIDO\\ALT/", "F:\\ZUVUDIDO\\ALT/", "G:\\ZUVUDIDO\\ALT/"};
+    const QStringList expected{"C:\\PROGRAMME\\RECHNUNG\\BIN\\", "D:\\PROGRAMME\\RECHNUNG\\BIN\\",
+                               "E:\\PROGRAMME\\RECHNUNG\\BIN\\", "F:\\PROGRAMME\\RECHNUNG\\BIN\\",
+                               "G:\\PROGRAMME\\RECHNUNG\\BIN\\", "C:\\RECHNUNG\\ALT/",
+                               "D:\\RECHNUNG\\ALT/", "E:\\RECHNUNG\\ALT/", "F:\\RECHNUNG\\ALT/", "G:\\RECHNUNG\\ALT/"};
     EXPECT_EQ(dialog._VORGABEVERZEICHNISSE(), expected);
-    writeSettings("[UPDATE]\r\nUP_ANZ=0\r\nV 9=:\\ZUVUDIDO\\\r\n");
+    writeSettings("[UPDATE]\r\nUP_ANZ=0\r\nV 9=:\\RECHNUNG\\\r\n");
     EXPECT_TRUE(dialog._VORGABEVERZEICHNISSE().isEmpty());
 }
 
@@ -129,7 +135,7 @@ TEST_F(TakeoverDialog, ProgramFolderLeadsToTheDataFolderBesideItAndItsProgramIsR
     EXPECT_EQ(dialog.oldProgramFolder(), QString::fromStdString((root / "BIN").string()) + QLatin1Char('/'));
     expectTextsFit(dialog);
     saveScreenshot(dialog, "takeover_dialog");
-    m_messages.expectBox(QStringLiteral("Hinweis"), QStringLiteral("Die Übernahme der Alt-Daten wurde erfolgreich durchgeführt!"));
+    m_messages.expectBoxBeginning(QStringLiteral("Hinweis"), QStringLiteral("Die Übernahme der Alt-Daten wurde erfolgreich durchgeführt!"));
     dialog.PSHOK();
     EXPECT_TRUE(std::filesystem::exists(root / "BIN" / "Telv_Zezedazo_040302.exe"));
     EXPECT_TRUE(std::filesystem::exists(root / "DATEN" / "Datenübernahme.erfolgreich"));
@@ -185,10 +191,115 @@ TEST_F(TakeoverDialog, MainWindowAsksForTheTakeoverWhichRunsAfterItClosed)
             d.PSHOK();
         });
         m_messages.expectChooser(QString::fromStdString(old().string()));
-        m_messages.expectBox(QStringLiteral("Hinweis"), QStringLiteral("Die Übernahme der Alt-Daten wurde erfolgreich durchgeführt!"));
+        m_messages.expectBoxBeginning(QStringLiteral("Hinweis"), QStringLiteral("Die Übernahme der Alt-Daten wurde erfolgreich durchgeführt!"));
         app.finish();
         m_messages.verify();
     }
     MaintenanceRoutines::standard().setTakeover({});
     EXPECT_EQ(readRows(*platform::dbf::FileFinder::find((current() / "kunden.dbf").string())).size(), std::size_t(kRecords - 1));
+}
+
+TEST_F(TakeoverDialog, TheCurrentDataFolderAndItsSubfoldersAreRefused)
+{
+    const auto inside = current() / "ALT";
+    std::filesystem::create_directory(inside);
+    const auto settings = platform::dbf::FileFinder::find((old() / "sysdbf.dbf").string());
+    std::filesystem::copy_file(*settings, inside / "SYSDBF.DBF");
+    DDLGTELV_UPDATE_ALTVER dialog(nullptr);
+    for (const std::filesystem::path& folder : {current(), inside, current() / "ALT" / ".." / "."}) {
+        const QString shown = QString::fromStdString(folder.string()) + QLatin1Char('/');
+        m_messages.expectChooser(QString::fromStdString(folder.string()));
+        m_messages.expectBox(QStringLiteral("HINWEIS!"),
+                             QStringLiteral("Der Ordner %1 ist der aktuelle Datenordner oder liegt darin.\r\n"
+                                            "Bitte wählen Sie den Datenordner der alten Version.")
+                                 .arg(shown));
+        dialog.PSHDATENORDNER();
+        m_messages.verify();
+        EXPECT_FALSE(okEnabled(dialog)) << folder;
+        EXPECT_EQ(dialog.oldDataFolder(), QString()) << folder;
+    }
+}
+
+namespace {
+
+// The tables that stay the new installation's own: its update commands and database list, its
+// station slots, and the reserved password table that no operation opens.
+bool newVersionsOwn(const db::TableSchema& schema)
+{
+    for (const char* table : {"TELV_UPDATE", "TELV_DATENBANKEN", "SYS", "PW"})
+        if (schema.table == table)
+            return true;
+    return false;
+}
+
+// The file of a table class, as it opens it or, without a class, as the table check makes it.
+std::string fileOf(const db::TableSchema& schema)
+{
+    return schema.fileName.empty() ? schema.createName : schema.fileName;
+}
+
+// A folder the installer filled with its demo data, as the old installation.
+class DemoTakeover : public TakeoverDialog {
+protected:
+    DemoTakeover()
+    {
+        std::ostringstream errors;
+        tools::TelvInstall install(errors);
+        EXPECT_EQ(install.run({m_demo.path().string(), "--demo"}), tools::TelvInstall::kOk) << errors.str();
+        SETGLOBAL("DBF", platform::runtime::Value::text(currentFolder()));
+    }
+
+    TempDataFolder m_demo;
+};
+
+} // namespace
+
+// Every table class's file, not the database list, says which tables there are.
+TEST_F(TakeoverDialog, EveryTableOfTheSystemIsInTheTakeoverList)
+{
+    const std::vector<std::string> list = takeoverTables(currentFolder(), false);
+    for (const db::TableSchema* schema : db::allTables()) {
+        const std::string file = QString::fromStdString(fileOf(*schema)).toLower().toStdString();
+        EXPECT_NE(std::find(list.begin(), list.end(), file) != list.end(), newVersionsOwn(*schema)) << file;
+    }
+    const std::vector<std::string> keeping = takeoverTables(currentFolder(), true);
+    EXPECT_EQ(std::find(keeping.begin(), keeping.end(), "sysdruck.dbf"), keeping.end());
+    EXPECT_EQ(keeping.size() + 1, list.size());
+}
+
+TEST_F(DemoTakeover, EveryTableHoldsTheOldRecordsAfterwards)
+{
+    const Snapshot before = snapshotOf(current());
+    DDLGTELV_UPDATE_ALTVER dialog(nullptr);
+    m_messages.expectChooser(QString::fromStdString(m_demo.path().string()));
+    dialog.PSHDATENORDNER();
+    ASSERT_TRUE(okEnabled(dialog));
+    dialog.CHB_KEINE_AENDERUNG_NEUE_PRN_DBF(false);
+    m_messages.expectBoxBeginning(QStringLiteral("Hinweis"),
+                                  QStringLiteral("Die Übernahme der Alt-Daten wurde erfolgreich durchgeführt!"));
+    dialog.PSHOK();
+    m_messages.verify();
+
+    const Snapshot after = snapshotOf(current());
+    int compared = 0;
+    for (const db::TableSchema* schema : db::allTables()) {
+        const std::string file = fileOf(*schema);
+        const auto old = platform::dbf::FileFinder::find((m_demo.path() / file).string());
+        const auto now = platform::dbf::FileFinder::find((current() / file).string());
+        if (newVersionsOwn(*schema)) {
+            const std::string name = now ? std::filesystem::path(*now).filename().string() : file;
+            EXPECT_EQ(before.count(name) ? before.at(name) : "", after.count(name) ? after.at(name) : "") << file;
+            continue;
+        }
+        ASSERT_EQ(old.has_value(), now.has_value()) << file;
+        if (!old)
+            continue;
+        const std::vector<Row> oldRows = readRows(*old);
+        const std::vector<Row> newRows = readRows(*now);
+        EXPECT_EQ(newRows.size(), oldRows.size()) << file;
+        EXPECT_TRUE(newRows == oldRows) << file;
+        ++compared;
+    }
+    EXPECT_GE(compared, 24);
+    EXPECT_FALSE(readRows(*platform::dbf::FileFinder::find((current() / "RECHVERW.DBF").string())).empty());
 }

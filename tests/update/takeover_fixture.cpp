@@ -9,6 +9,7 @@
 #include "platform/dbf/file_finder.h"
 #include "platform/dbf/table.h"
 #include "tools/telv_install.h"
+#include "update/takeover_tables.h"
 #include "util/global_store.h"
 
 #include <algorithm>
@@ -33,6 +34,15 @@ Snapshot snapshotOf(const fs::path& folder)
         files[fs::relative(entry.path(), folder).string()] = content.str();
     }
     return files;
+}
+
+void restore(const fs::path& folder, const Snapshot& snapshot)
+{
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file())
+            fs::remove(entry.path());
+    for (const auto& [name, content] : snapshot)
+        std::ofstream(folder / name, std::ios::binary) << content;
 }
 
 namespace {
@@ -152,13 +162,7 @@ UpdateCommandTable TakeoverFixture::commands() const
 
 std::vector<std::string> TakeoverFixture::tableList() const
 {
-    std::vector<std::string> tables;
-    for (const QString& name : tools::TelvInstall::databaseList())
-        if (name.compare(QLatin1String("TELV_UPDATE"), Qt::CaseInsensitive) != 0
-            && name.compare(QLatin1String("TELV_Datenbanken"), Qt::CaseInsensitive) != 0
-            && name.compare(QLatin1String("SysDruck"), Qt::CaseInsensitive) != 0)
-            tables.push_back(name.toLower().toStdString() + ".dbf");
-    return tables;
+    return takeoverTables(currentFolder(), true);
 }
 
 } // namespace telv::test

@@ -19,6 +19,8 @@ namespace telv::test {
 // Every file of a folder (hidden ones too) with its content.
 using Snapshot = std::map<std::string, std::string>;
 Snapshot snapshotOf(const std::filesystem::path& folder);
+// The folder's plain files as in the snapshot (every other plain file removed).
+void restore(const std::filesystem::path& folder, const Snapshot& snapshot);
 
 struct CommandRow {
     double lfdnr;
@@ -37,6 +39,7 @@ protected:
     // The commands that bring the old structures to the current ones.
     static std::vector<CommandRow> structureCommands();
     UpdateCommandTable commands() const;
+    // The tables the takeover dialog hands on, print definitions kept.
     std::vector<std::string> tableList() const;
 
     std::filesystem::path current() const { return m_installed.data().path(); }

@@ -75,7 +75,7 @@ TEST_F(TakeoverFixture, CommandsRunByVersionAndRunningNumber)
     });
     RecordingOwner owner;
     TELV_UPDATE update(owner, commands(), oldFolder(), "04.03.02", "", currentFolder());
-    m_messages.expectBox(QStringLiteral("Hinweis"), kSuccess);
+    m_messages.expectBoxBeginning(QStringLiteral("Hinweis"), kSuccess);
     ASSERT_TRUE(update.UPDATE({}));
     const Row marks = readRows(current() / "marken.dbf").at(0);
     EXPECT_EQ(marks, (Row{{"A", "x"}, {"B", ""}, {"C", ""}, {"D", "x"}, {"E", "x"}}));
@@ -91,7 +91,7 @@ TEST_F(TakeoverFixture, AddFieldIsPassedOverForDataOfThisVersion)
                    {2, "09.00.00", "ADD_FLD", R"({"t.dbf"})", R"({{"C","C",1,0}})", ""}});
     UpdateOwner owner;
     TELV_UPDATE update(owner, commands(), oldFolder(), "05.01.01", "", currentFolder());
-    m_messages.expectBox(QStringLiteral("Hinweis"), kSuccess);
+    m_messages.expectBoxBeginning(QStringLiteral("Hinweis"), kSuccess);
     ASSERT_TRUE(update.UPDATE({}));
     EXPECT_EQ(structureOf(current() / "t.dbf").size(), 1u);
 }
@@ -157,9 +157,17 @@ TEST_F(TakeoverFixture, TakeoverBringsEveryRecordAndMemoIntoTheNewStructure)
     RecordingOwner owner;
     {
         TELV_UPDATE update(owner, commands(), oldFolder(), "04.03.02", "", currentFolder());
-        m_messages.expectBox(QStringLiteral("Hinweis"), kSuccess);
+        m_messages.expectBoxBeginning(QStringLiteral("Hinweis"), kSuccess);
         ASSERT_TRUE(takeOverOldData(update, exclusions(), tableList()));
     }
+    // The closing box counts the records of every table taken over and names those the old folder lacks.
+    const QString box = m_messages.interactions().back().text;
+    EXPECT_TRUE(box.startsWith(kSuccess + QStringLiteral("\r\n\r\nÜbernommene Tabellen (Datensätze):\r\nanrede.dbf: ")))
+        << box.toStdString();
+    EXPECT_TRUE(box.contains(QStringLiteral("\r\nkunden.dbf: 299\r\nmiet_art.dbf: 300\r\n"))) << box.toStdString();
+    EXPECT_TRUE(box.endsWith(QStringLiteral("\r\n\r\nNicht im alten Datenordner, die Tabelle der neuen Version "
+                                            "bleibt:\r\ndatanorm.dbf")))
+        << box.toStdString();
     EXPECT_EQ(snapshotOf(current()).at("bild.BMP"), "altes Bild") << "the old picture replaces the new one";
     EXPECT_FALSE(std::filesystem::exists(current() / "notiz.txt"));
     const auto customers = readRows(*platform::dbf::FileFinder::find((current() / "kunden.dbf").string()));
@@ -205,15 +213,6 @@ public:
     int untilCheck = -1;
 };
 
-void restore(const std::filesystem::path& folder, const Snapshot& snapshot)
-{
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.is_regular_file())
-            std::filesystem::remove(entry.path());
-    for (const auto& [name, content] : snapshot)
-        std::ofstream(folder / name, std::ios::binary) << content;
-}
-
 } // namespace
 
 TEST_F(TakeoverFixture, AFailureAtAnyStepLeavesTheNewFolderAsItWas)
@@ -221,17 +220,18 @@ TEST_F(TakeoverFixture, AFailureAtAnyStepLeavesTheNewFolderAsItWas)
     writeCommands(structureCommands());
     const Snapshot before = snapshotOf(current());
     const Snapshot oldBefore = snapshotOf(old());
+    const std::vector<std::string> tables = tableList();
     const auto run = [&] {
         UpdateOwner owner;
         TELV_UPDATE update(owner, commands(), oldFolder(), "04.03.02", "", currentFolder());
-        return takeOverOldData(update, exclusions(), tableList());
+        return takeOverOldData(update, exclusions(), tables);
     };
     int steps = 0;
     {
         PhaseCounter counter;
         counter.inject(FaultEnv::Step::Change, 0, FaultEnv::Action::Fail);
         platform::dbf::DefaultEnvScope inPlace(counter);
-        m_messages.expectBox(QStringLiteral("Hinweis"), kSuccess);
+        m_messages.expectBoxBeginning(QStringLiteral("Hinweis"), kSuccess);
         ASSERT_TRUE(run());
         steps = counter.untilCheck;
     }
@@ -255,7 +255,7 @@ TEST_F(TakeoverFixture, AFailureAtAnyStepLeavesTheNewFolderAsItWas)
         ++tried;
         if (done) {
             // A step whose failure the driver tolerates: the takeover went through.
-            EXPECT_EQ(m_messages.interactions().back().text, kSuccess) << n;
+            EXPECT_TRUE(m_messages.interactions().back().text.startsWith(kSuccess)) << n;
             EXPECT_NE(snapshotOf(current()), before) << n;
             restore(current(), before);
             restore(old(), oldBefore);
@@ -274,18 +274,19 @@ TEST_F(TakeoverFixture, AKillAtAnyStepLeavesSetAsideFilesThatPutTheFolderBack)
     writeCommands(structureCommands());
     const Snapshot before = snapshotOf(current());
     const Snapshot oldBefore = snapshotOf(old());
+    const std::vector<std::string> tables = tableList();
     const auto run = [&](FaultEnv& env) {
         platform::dbf::DefaultEnvScope inPlace(env);
         UpdateOwner owner;
         TELV_UPDATE update(owner, commands(), oldFolder(), "04.03.02", "", currentFolder());
-        return takeOverOldData(update, exclusions(), tableList());
+        return takeOverOldData(update, exclusions(), tables);
     };
     // Kills up to the table check after the swap: copy, commands, rebuilds and the swap itself.
     int steps = 0;
     {
         PhaseCounter counter;
         counter.inject(FaultEnv::Step::Change, 0, FaultEnv::Action::Fail);
-        m_messages.expectBox(QStringLiteral("Hinweis"), kSuccess);
+        m_messages.expectBoxBeginning(QStringLiteral("Hinweis"), kSuccess);
         ASSERT_TRUE(run(counter));
         steps = counter.untilCheck;
     }

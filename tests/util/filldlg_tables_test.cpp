@@ -69,10 +69,11 @@ TEST_F(TablePickLists, SalutationsAndUnitsComeInTheOrderOfTheirUpperCasedTexts)
     EXPECT_EQ(shown(FILLDLG(m_fillers).EINHEIT()), QStringList({padded("kg", 5), padded("m", 5), padded("Stk", 5)}));
 }
 
-TEST_F(TablePickLists, RatesAreShownInTheirFieldWidthInTheOrderOfTheDefaultFlag)
+TEST_F(TablePickLists, RatesAreShownInGermanFormInTheOrderOfTheDefaultFlag)
 {
-    append(dbMWST(), {"M_NR", "M_MWST", "M_VORGABE"}, {{1, 19.0, true}, {2, 7.0, false}, {3, 0.0, false}});
-    EXPECT_EQ(shown(FILLDLG(m_fillers).MWST()), QStringList({"  7.000", "  0.000", " 19.000"}));
+    append(dbMWST(), {"M_NR", "M_MWST", "M_VORGABE"},
+           {{1, 19.0, true}, {2, 7.0, false}, {3, 0.0, false}, {4, 5.5, false}, {5, 10.125, false}});
+    EXPECT_EQ(shown(FILLDLG(m_fillers).MWST()), QStringList({" 7,00 %", " 0,00 %", " 5,50 %", "10,125 %", "19,00 %"}));
 }
 
 TEST_F(TablePickLists, RemarksAndPlacesComeInRecordOrderWithoutDeletedRecords)
@@ -106,11 +107,11 @@ TEST_F(TablePickLists, TheProgramsFillersFeedThePickListAndTheChosenRateComesBac
     dlg.Fuell(FILLDLG().MWST());
     dlg.setWindowTitle(QStringLiteral(" M W S T "));
     m_messages.expectDialog<dlgauswahl>(QStringLiteral("dlgAuswahl_VO"), [](dlgauswahl& d) {
-        const auto found = d.oDCLSTAW1->findItems(QStringLiteral(" 19.000"), Qt::MatchExactly);
+        const auto found = d.oDCLSTAW1->findItems(QStringLiteral("19,00 %"), Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1);
         d.oDCLSTAW1->setCurrentItem(found.first());
         d.pshOK();
     });
     EXPECT_EQ(dlg.Show(), QDialog::Accepted);
-    EXPECT_EQ(dlg.rueck(), QStringLiteral(" 19.000"));
+    EXPECT_EQ(dlg.rueck(), QStringLiteral("19,00 %"));
 }

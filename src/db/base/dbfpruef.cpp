@@ -24,7 +24,8 @@ std::optional<std::string> existing(const QString& path)
     return platform::dbf::FileFinder::find(path.toStdString());
 }
 
-// Opens folder + base name + ".DBF" exclusively, with deleted records hidden.
+// Opens folder + base name + ".DBF" exclusively, with deleted records hidden. A damaged index,
+// which would leave the table read-only, is left aside: the pack drops it, the index step builds it.
 platform::Result<std::unique_ptr<platform::dbf::Table>> openTable(const QString& folder, const QString& baseName,
                                                                   platform::dbf::Env* env)
 {
@@ -35,7 +36,12 @@ platform::Result<std::unique_ptr<platform::dbf::Table>> openTable(const QString&
     options.exclusive = true;
     options.deletedHidden = true;
     options.env = env;
-    return platform::dbf::Table::open(*path, options);
+    auto table = platform::dbf::Table::open(*path, options);
+    if (table && (*table)->indexError()) {
+        table->reset();
+        return platform::dbf::Table::openWithoutIndex(*path, options);
+    }
+    return table;
 }
 
 struct TagFailure {
@@ -83,7 +89,7 @@ DBFPRUEF::DBFPRUEF(const QString& table, bool reindex, bool pack, const db::Chec
                    platform::dbf::Env* env)
     : m_env(env)
 {
-    const QStringList tables = readTableList();
+    const QStringList tables = tableList();
     const QString name = table.trimmed().toUpper();
     if (name.isEmpty() || name == QLatin1String("ALLE")) {
         checkAll(tables, methods, reindex, pack);
@@ -100,7 +106,7 @@ DBFPRUEF::DBFPRUEF(const QString& table, bool reindex, bool pack, const db::Chec
 
 DBFPRUEF::~DBFPRUEF() = default;
 
-QStringList DBFPRUEF::readTableList() const
+QStringList DBFPRUEF::tableList()
 {
     QStringList tables;
     dbTELV_Datenbanken list;
@@ -163,11 +169,20 @@ void DBFPRUEF::CheckTable(const db::TableSchema& schema, bool reindex, bool pack
 
 bool DBFPRUEF::CreateMissing(const QString& folder, const db::TableSchema& schema)
 {
-    // An empty table file is what a creation that stopped left: it is made anew.
-    if (platform::dbf::Table::exists((folder + baseNameOf(schema) + QStringLiteral(".DBF")).toStdString()))
+    const QString table = folder + baseNameOf(schema) + QStringLiteral(".DBF");
+    if (platform::dbf::Table::exists(table.toStdString()))
         return false;
+    const std::optional<std::string> emptied = existing(table);
     // A failure is the driver's to report; the steps that follow find no table.
     (void)db::createTableFile((folder + QString::fromStdString(schema.createName)).toStdString(), schema, m_env);
+    // A file of 0 bytes held records once, unless a creation stopped: nobody loses them unawares.
+    if (emptied) {
+        const QString told = QStringLiteral("Die Tabelle ") + QString::fromStdString(*emptied)
+                             + QStringLiteral(" war leer (0 Bytes) und ist leer neu angelegt worden: "
+                                              "Datensätze, die sie hatte, sind verloren.");
+        platform::gui::infoBox(QStringLiteral("ACHTUNG!"), told);
+        db::ERROR_APP(db::errorLogEntry(QDateTime::currentDateTime(), db::RoutineScope::chain()) + QStringLiteral(", ") + told);
+    }
     return true;
 }
 

@@ -39,6 +39,7 @@ public:
     void CheckTable(const db::TableSchema& schema, bool reindex, bool pack);
 
     // Creates folder + the schema's file when no table of that base name exists; true when created.
+    // A table file left with 0 bytes is made anew too, and a box says that its records are gone.
     bool CreateMissing(const QString& folder, const db::TableSchema& schema);
     // Removes the deleted records. Returns the re-index flag to use from then on: true after a pack
     // (and after a failed pack of a table whose index it had opened), false when the table was open
@@ -50,8 +51,11 @@ public:
     // Returns false when the table was open elsewhere or a tag was not built, else `reindex`.
     bool DBFIndex(const QString& folder, const QString& baseName, bool reindex, const std::vector<db::TagSpec>& tags);
 
+    // The names of the database list, trimmed and in upper case, in record order (the list's own
+    // missing-file box when it is missing).
+    static QStringList tableList();
+
 private:
-    QStringList readTableList() const;
     void runMethod(const db::CheckRegistry& methods, const QString& name, bool reindex, bool pack);
     void checkAll(const QStringList& tables, const db::CheckRegistry& methods, bool reindex, bool pack);
     void release();

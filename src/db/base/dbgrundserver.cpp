@@ -4,7 +4,9 @@
 #include "db/base/error_app.h"
 #include "db/base/retrypause.h"
 #include "db/base/routinescope.h"
+#include "db/base/table_damage.h"
 #include "platform/dbf/file_finder.h"
+#include "platform/dbf/table.h"
 #include "platform/gui/message_service.h"
 #include "platform/runtime/codepage.h"
 #include "util/global_store.h"
@@ -63,23 +65,43 @@ QString notReadText(const platform::dataserver::FieldRef& field)
 DBGRUNDSERVER::DBGRUNDSERVER(const QString& file, std::optional<bool> share, std::optional<bool> readOnly,
                              const QString& driver)
 {
-    const bool present = platform::dbf::FileFinder::find(file.toStdString()).has_value();
-    if (!present) {
-        platform::gui::infoBox(QStringLiteral("Init(...) CLASS dbGrundServer"),
-                               QStringLiteral("Die Datei >") + file + QStringLiteral("< wurde nicht gefunden!\r\n")
-                                   + QStringLiteral("Überprüfen Sie die INI-Datei."));
+    db::RoutineScope routine("DBGRUNDSERVER:INIT");
+    const QString title = QStringLiteral("Init(...) CLASS dbGrundServer");
+    const auto found = platform::dbf::FileFinder::find(file.toStdString());
+    if (!found) {
+        platform::gui::infoBox(title, QStringLiteral("Die Datei >") + file + QStringLiteral("< wurde nicht gefunden!\r\n")
+                                          + QStringLiteral("Überprüfen Sie die INI-Datei."));
     }
     platform::dataserver::OpenMode mode;
     mode.shared = share.value_or(true);
     mode.readOnly = readOnlyFor(file, readOnly);
-    // A failed open stays in the server's status; a file that is there but cannot be opened is named.
-    if (const platform::Status opened = m_server.open(file, mode, driver); !opened && present) {
-        const QString reason = opened.error().code == platform::ErrorCode::Locked
-                                   ? QStringLiteral("Eine andere Station benutzt sie gerade allein.")
-                                   : QString::fromStdString(platform::describe(opened.error()));
-        platform::gui::infoBox(QStringLiteral("Init(...) CLASS dbGrundServer"),
-                               QStringLiteral("Die Datei >") + file + QStringLiteral("< kann nicht geöffnet werden:\r\n") + reason);
+    mode.indexLockTimeoutMs = int(db::RetryPause::indexLockWait().count());
+    // The table never opens without its index: while another station works on the index for long
+    // (its check, a repair), the open waits as record operations do, then asks.
+    platform::Status opened = platform::success();
+    const auto indexBusy = [&] { return !opened && platform::dbf::Table::indexLockedElsewhere(opened.error()); };
+    askingAgain(QStringLiteral("Die Datei >") + file
+                    + QStringLiteral("< konnte nicht geöffnet werden: Eine andere Station arbeitet gerade an ihrem Index."),
+                Where::here(), [&] {
+                    opened = m_server.open(file, mode, driver);
+                    return !indexBusy();
+                });
+    if (opened) {
+        // A damaged index leaves a table opened for writing read-only: the user is told why his
+        // changes do not stick.
+        if (const platform::Error* damaged = m_server.indexError(); damaged && !mode.readOnly)
+            platform::gui::infoBox(title, QStringLiteral("Die Datei >") + file + QStringLiteral("< kann nur gelesen werden:\r\n")
+                                              + db::TableDamageText::of(*found, *damaged).reason
+                                              + QStringLiteral("\r\nBitte alle Indexdateien erneuern."));
+        return;
     }
+    // A failed open stays in the server's status; a file that is there but cannot be opened is named.
+    if (!found || indexBusy())
+        return;
+    const QString reason = opened.error().code == platform::ErrorCode::Locked
+                               ? QStringLiteral("Eine andere Station benutzt sie gerade allein.")
+                               : db::TableDamageText::of(*found, opened.error()).reason;
+    platform::gui::infoBox(title, QStringLiteral("Die Datei >") + file + QStringLiteral("< kann nicht geöffnet werden:\r\n") + reason);
 }
 
 DBGRUNDSERVER::~DBGRUNDSERVER() = default;
@@ -93,6 +115,14 @@ auto DBGRUNDSERVER::retrying(const char* routine, const QString& message, const 
     // A table that did not open cannot succeed however often it is tried: no question then.
     if (!m_server.isOpen())
         return decltype(tryOnce())();
+    return askingAgain(message, Where::here(), tryOnce);
+}
+
+// Tries, pauses after each failed try, and after every third asks whether to go on. `from`: the
+// place in the registered routine that runs the scheme.
+template <typename Try>
+auto DBGRUNDSERVER::askingAgain(const QString& message, const Where& from, Try tryOnce) -> decltype(tryOnce())
+{
     for (;;) {
         for (int k = 1; k <= db::RetryPause::kTries; ++k) {
             auto result = tryOnce();
@@ -100,7 +130,7 @@ auto DBGRUNDSERVER::retrying(const char* routine, const QString& message, const 
                 return result;
             db::RetryPause::wait();
         }
-        if (!NochmalVersuchen(message, Where::here()))
+        if (!NochmalVersuchen(message, from))
             return decltype(tryOnce())();
     }
 }

@@ -20,9 +20,11 @@ public:
 
     // Opens `file`; a missing file, or one that cannot be opened (damaged, held exclusively
     // elsewhere), is reported in a box and the object stays unopened: its record operations then
-    // fail at once, without the retry question, and closing it succeeds. The read-only
-    // argument stands only for the printing tables; every other table takes the global value
-    // READONLY_MODE instead. Share unset: shared.
+    // fail at once, without the retry question, and closing it succeeds. While another station
+    // keeps the table's index locked, the open retries and asks like a record operation (a "No"
+    // leaves it unopened); a damaged index opens the table read-only, and a box says so when it
+    // was opened for writing. The read-only argument stands only for the printing tables; every
+    // other table takes the global value READONLY_MODE instead. Share unset: shared.
     DBGRUNDSERVER(const QString& file, std::optional<bool> share, std::optional<bool> readOnly,
                   const QString& driver);
     virtual ~DBGRUNDSERVER();
@@ -102,6 +104,8 @@ private:
 
     template <typename Try>
     auto retrying(const char* routine, const QString& message, const Where& at, Try tryOnce) -> decltype(tryOnce());
+    template <typename Try>
+    auto askingAgain(const QString& message, const Where& from, Try tryOnce) -> decltype(tryOnce());
 
     platform::dataserver::DataServer m_server;
     std::vector<SavedStatus> m_statusStack;

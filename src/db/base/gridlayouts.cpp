@@ -209,7 +209,7 @@ std::vector<GridColumn> GridLayouts::builtIn(const QString& window)
     return {
         {true, QStringLiteral("01"), true, true, QStringLiteral("K_NUMMER"), QStringLiteral("Kund-Nr"), left, QStringLiteral("K.-Nr."), 60},
         {false, QStringLiteral("02"), true, false, QStringLiteral("K_Vorname"), QStringLiteral("Vorname"), left, QStringLiteral("Vorname"), 70},
-        {true, QStringLiteral("03"), true, true, QStringLiteral("K_Nachname"), QStringLiteral("Nachname"), left, QStringLiteral("Nachnme"), 120},
+        {true, QStringLiteral("03"), true, true, QStringLiteral("K_Nachname"), QStringLiteral("Nachname"), left, QStringLiteral("Nachname"), 120},
         {false, QStringLiteral("04"), true, true, QStringLiteral("K_LAND"), QStringLiteral("Land"), left, QStringLiteral("L."), 0},
         {false, QStringLiteral("05"), true, true, QStringLiteral("K_PLZ"), QStringLiteral("PLZ"), left, QStringLiteral("PLZ"), 0},
         {false, QStringLiteral("06"), true, true, QStringLiteral("K_ORT"), QStringLiteral("Ort"), left, QStringLiteral("Ort"), 100},

@@ -12,7 +12,23 @@ RetryPause::Sleeper& installed()
     return sleeper;
 }
 
+std::chrono::milliseconds& installedIndexLockWait()
+{
+    static std::chrono::milliseconds wait{0};
+    return wait;
+}
+
 } // namespace
+
+std::chrono::milliseconds RetryPause::indexLockWait()
+{
+    return installedIndexLockWait().count() > 0 ? installedIndexLockWait() : kIndexLockWait;
+}
+
+std::chrono::milliseconds RetryPause::installIndexLockWait(std::chrono::milliseconds wait)
+{
+    return std::exchange(installedIndexLockWait(), wait);
+}
 
 void RetryPause::wait()
 {

@@ -79,8 +79,8 @@ std::optional<QString> SettingsCounters::invoiceNumber()
     const FieldValue issued = draw("S_STR1", nextTextCounter, [](const FieldValue& number) {
         if (!registerHolds(number.toText()))
             return false;
-        platform::gui::infoBox(QStringLiteral("ACHTUNG!!!"), QStringLiteral("Zezedazosnummer schon vorhanden!\r\n")
-                                                                  + QStringLiteral("Ändern Sie die Einstellung der Zezedazosnummer."));
+        platform::gui::infoBox(QStringLiteral("ACHTUNG!!!"), QStringLiteral("Rechnungsnummer schon vorhanden!\r\n")
+                                                                  + QStringLiteral("Ändern Sie die Einstellung der Rechnungsnummer."));
         return true;
     });
     return issued.isNil() ? std::nullopt : std::optional<QString>(issued.toText());

@@ -11,7 +11,7 @@ class SettingsCounters {
 public:
     // The next invoice number, 9 digits with leading zeros. None when the record could not be locked
     // or written, when the invoice register cannot be searched, or when it already holds the number
-    // (after the box "Zezedazosnummer schon vorhanden!"); the counter then keeps its value.
+    // (after the box "Rechnungsnummer schon vorhanden!"); the counter then keeps its value.
     static std::optional<QString> invoiceNumber();
     // Sets the invoice counter back to the number before `number` when `number` is still the last
     // one issued: for an invoice that was not made after all, so that it leaves no gap. False when

@@ -61,9 +61,9 @@ void registerSystemTableChecks(CheckRegistry& registry)
 {
     registry.addTable(QStringLiteral("SYSDBF"), dbSysDBF_VO::schema());
     registry.addTable(QStringLiteral("SysEvent"), dbSysEvent_VO::schema());
-    registry.add(QStringLiteral("USER"), checkUser);
-    registry.add(QStringLiteral("TELV_UPDATE"), checkUpdate);
-    registry.add(QStringLiteral("TELV_Datenbanken"), checkDatabaseList);
+    registry.add(QStringLiteral("USER"), checkUser, &dbUser_vo::schema());
+    registry.add(QStringLiteral("TELV_UPDATE"), checkUpdate, &dbTELV_Update_VO::schema());
+    registry.add(QStringLiteral("TELV_Datenbanken"), checkDatabaseList, &dbTELV_Datenbanken_VO::schema());
     registry.addTable(QStringLiteral("F_Browser"), dbF_Browser_VO::schema());
 }
 

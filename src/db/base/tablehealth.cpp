@@ -9,11 +9,6 @@ namespace db {
 
 namespace {
 
-QString reasonOf(const platform::Error& error)
-{
-    return QString::fromStdString(platform::describe(error));
-}
-
 // A fault of the records or their memos.
 std::optional<platform::Error> recordFault(platform::dbf::Table& table)
 {
@@ -35,18 +30,6 @@ std::optional<platform::Error> recordFault(platform::dbf::Table& table)
     return std::nullopt;
 }
 
-// The table's file an error names in its context (the memo file, the index file), else the DBF.
-QString faultyFile(const std::string& dbf, const platform::Error& error)
-{
-    using platform::dbf::FileFinder;
-    for (const char* extension : {".fpt", ".cdx"}) {
-        const auto file = FileFinder::find(FileFinder::withExtension(dbf, extension));
-        if (file && error.context.starts_with(*file))
-            return QString::fromStdString(*file);
-    }
-    return QString::fromStdString(dbf);
-}
-
 } // namespace
 
 std::optional<TableDamage> TableHealth::examine(const QString& folder, const QString& baseName)
@@ -54,22 +37,20 @@ std::optional<TableDamage> TableHealth::examine(const QString& folder, const QSt
     const auto path = platform::dbf::FileFinder::find((folder + baseName + QStringLiteral(".DBF")).toStdString());
     if (!path)
         return std::nullopt;
-    const QString dbf = QString::fromStdString(*path);
     auto table = platform::dbf::Table::open(*path, platform::dbf::OpenOptions{.readOnly = true});
     if (!table) {
         if (table.error().code == platform::ErrorCode::Locked)
             return std::nullopt;
-        return TableDamage{faultyFile(*path, table.error()), reasonOf(table.error()), false};
+        return TableDamageText::of(*path, table.error());
     }
     platform::dbf::Table& t = **table;
     if (auto fault = recordFault(t))
-        return TableDamage{faultyFile(*path, *fault), reasonOf(*fault), false};
-    const QString cdx = QString::fromStdString(t.structuralIndexPath());
+        return TableDamageText::of(*path, *fault);
     if (t.indexError())
-        return TableDamage{cdx, reasonOf(*t.indexError()), true};
+        return TableDamageText::of(*path, *t.indexError());
     if (auto* index = dynamic_cast<platform::dbf::CdxIndex*>(t.index())) {
         if (platform::Status checked = platform::dbf::CdxChecker::check(*index); !checked)
-            return TableDamage{cdx, reasonOf(checked.error()), true};
+            return TableDamageText::of(*path, checked.error());
     }
     return std::nullopt;
 }

@@ -3,16 +3,12 @@
 // that a damaged file is named as damaged instead of failing later under another message.
 #pragma once
 
+#include "db/base/table_damage.h"
+
 #include <QString>
 #include <optional>
 
 namespace db {
-
-struct TableDamage {
-    QString file;          // the damaged file
-    QString reason;        // what is wrong with it
-    bool indexOnly = false;  // only the index file: rebuilding the index repairs it
-};
 
 class TableHealth {
 public:

@@ -39,7 +39,7 @@ bool dbBestaeti::GoToTemplate()
     const bool written = !I_RECHNUM.assign(kTemplateNumber).isNil()
                          && !I_TITEL.assign(QStringLiteral("Auftragsbestätigung")).isNil()
                          && !I_TEXT.assign(QStringLiteral("Hiermit bestätigen wir Ihre Bestellung per Telefon am ...")).isNil()
-                         && !I_TEXT2.assign(QStringLiteral("Zezedazosstellung/Zahlungsweise")).isNil();
+                         && !I_TEXT2.assign(QStringLiteral("Rechnungsstellung/Zahlungsweise")).isNil();
     Commit();
     UNlock();
     return written;

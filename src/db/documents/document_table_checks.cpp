@@ -47,7 +47,7 @@ void registerDocumentTableChecks(CheckRegistry& registry)
     // The database list names the invoice register by its class, the file is RECHVERW's.
     registry.addTable(QStringLiteral("RECHVERW"), dbRuriVerw_VO::schema());
     registry.addTable(QStringLiteral("RURIVerw"), dbRuriVerw_VO::schema());
-    registry.add(QStringLiteral("BLITZPAU"), checkQuickPositions);
+    registry.add(QStringLiteral("BLITZPAU"), checkQuickPositions, &dbBlitzPau_VO::schema());
     registry.addTable(QStringLiteral("BESTAETI"), dbBestaeti_VO::schema());
     registry.addTable(QStringLiteral("ZAHLBEM"), dbzahlbem_vo::schema());
 }

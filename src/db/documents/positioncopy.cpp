@@ -72,8 +72,12 @@ QString PositionCopy::insertPeriod(const QString& text, platform::runtime::Date 
     QString result = text;
     while (result.endsWith(QLatin1Char(' ')))
         result.chop(1);
-    replaceFirst(result, QStringLiteral("##VON##"), QString::fromStdString(from.toGerman()));
-    replaceFirst(result, QStringLiteral("##BIS##"), QString::fromStdString(until.toGerman()));
+    // An empty date is an empty text, not the blanks and points of an empty date field.
+    const auto german = [](platform::runtime::Date date) {
+        return date.isEmpty() ? QString() : QString::fromStdString(date.toGerman());
+    };
+    replaceFirst(result, QStringLiteral("##VON##"), german(from));
+    replaceFirst(result, QStringLiteral("##BIS##"), german(until));
     return result;
 }
 

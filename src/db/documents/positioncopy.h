@@ -30,7 +30,7 @@ public:
     static bool copyFields(DBGRUNDSERVER& from, DBGRUNDSERVER& to, const std::vector<FieldCopy>& map);
 
     // The text without its trailing blanks, its first "##VON##" and first "##BIS##" (in any case)
-    // replaced by the dates in German form.
+    // replaced by the dates in German form; an empty date leaves nothing in its place.
     static QString insertPeriod(const QString& text, platform::runtime::Date from, platform::runtime::Date until);
 };
 

@@ -19,12 +19,8 @@ void registerMasterTableChecks(CheckRegistry& registry)
         {"MWST", &dbMWST_VO::schema()},          {"BESTAND", &dbBestand_VO::schema()},
         {"AR_ID_SN", &dbAR_ID_SN_VO::schema()},
     };
-    for (const auto& table : tables) {
-        const TableSchema* schema = table.second;
-        registry.add(QString::fromLatin1(table.first), [schema](DBFPRUEF& check, bool reindex, bool pack) {
-            check.CheckTable(*schema, reindex, pack);
-        });
-    }
+    for (const auto& table : tables)
+        registry.addTable(QString::fromLatin1(table.first), *table.second);
 }
 
 } // namespace db

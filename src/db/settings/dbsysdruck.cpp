@@ -48,7 +48,7 @@ bool dbSysDruck::SetAlternativeReport(bool on)
 QStringList dbSysDruck::PRUEFEDRUCKBUTTON()
 {
     static const QStringList kinds{QStringLiteral("ANGEBOT"), QStringLiteral("BESTAETIGUNG"),
-                                   QStringLiteral("LIEFERSCHEIN"), QStringLiteral("ZUVUDIDO")};
+                                   QStringLiteral("LIEFERSCHEIN"), QStringLiteral("RECHNUNG")};
     QStringList found;
     dbSysDruck definitions;
     if (!definitions.Used())

@@ -20,7 +20,7 @@ public:
     // off: false and an empty name. Under the record lock; false when it is refused.
     bool SetAlternativeReport(bool on);
 
-    // The document kinds ("ANGEBOT", "BESTAETIGUNG", "LIEFERSCHEIN", "ZUVUDIDO") that the print
+    // The document kinds ("ANGEBOT", "BESTAETIGUNG", "LIEFERSCHEIN", "RECHNUNG") that the print
     // definitions name as their template kind, one entry per definition, in record order; a table
     // of its own is opened and closed.
     static QStringList PRUEFEDRUCKBUTTON();

@@ -11,7 +11,7 @@ const KopfFusOptions::Flags& KopfFusOptions::defaults()
 QString KopfFusOptions::fieldOf(const QString& kind)
 {
     static const std::array<std::pair<const char*, const char*>, 5> fields{{
-        {"ZUVUDIDO", "RK_04"},
+        {"RECHNUNG", "RK_04"},
         {"MAHN", "RK_04"},
         {"ANGEBOT", "AK_04"},
         {"Bestaetigung", "BK_04"},

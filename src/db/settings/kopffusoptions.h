@@ -15,7 +15,7 @@ public:
     using Flags = std::array<bool, kCount>;
 
     static const Flags& defaults();
-    // The option field of a document kind (compared without regard to case): "ZUVUDIDO" and "MAHN"
+    // The option field of a document kind (compared without regard to case): "RECHNUNG" and "MAHN"
     // RK_04, "ANGEBOT" AK_04, "Bestaetigung" BK_04, "LIEFERSCHEIN" LK_04; empty for any other kind.
     static QString fieldOf(const QString& kind);
     // Trimmed text of exactly nine characters: "1" is on, anything else off; otherwise the defaults.

@@ -1,6 +1,6 @@
 // The print definitions a fresh data folder ships with: for every scope the windows print from
 // ("1_KUNDE", "1_MIET_ART", "1_MIET_AUFT", "1_PAUSCHAL1", "3_RURI_PAU_1") the definitions of that
-// scope, the template prints of the document kinds, and the report manager's areas "ZEZEDAZOSINFO"
+// scope, the template prints of the document kinds, and the report manager's areas "RECHNUNGSINFO"
 // and "MAHNWESEN". The installer writes them; the table check never does.
 #pragma once
 

@@ -1,10 +1,13 @@
 #include "db/settings/settings_records.h"
 
 #include "db/settings/dbb_wo_vo.h"
+#include "db/settings/dbkopf_fus_vo.h"
 #include "db/settings/dbm_frist_vo.h"
+#include "db/settings/kopffusoptions.h"
 #include "platform/dbf/file_finder.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace db {
@@ -66,42 +69,55 @@ bool putValue(db::Field& field, const platform::dataserver::FieldValue& value)
     return !field.assign(value).isNil();
 }
 
-bool installLevels(const QString& path)
+// Opens the table of `path` and lets `fill` write its records when it holds none; a table that
+// holds records keeps them. False when the table cannot be used or `fill` failed.
+template <class Table>
+bool fillWhenEmpty(const QString& path, const std::function<bool(Table&)>& fill)
 {
-    dbM_Frist_VO levels(path);
-    if (!levels.Used())
+    Table table(path);
+    if (!table.Used())
         return false;
-    bool ok = true;
-    if (levels.RECCOUNT() == 0) {
-        for (const Level& level : kLevels) {
-            ok = ok && levels.append();
-            const QString subject = QString::fromUtf8(level.subject);
-            ok = ok && putValue(levels.ART, level.art) && putValue(levels.TMAHN, level.daysAfterInvoice)
-                 && putValue(levels.TDRIST, kDaysToPay) && putValue(levels.MAHNGEB, 0.0) && putValue(levels.N_ERSTELLT, true)
-                 && putValue(levels.VORLAGE, level.tone) && putValue(levels.ART_TEXT, level.name)
-                 && putValue(levels.U_FREUNDL, subject) && putValue(levels.V_FREUNDL, kFriendly.before)
-                 && putValue(levels.N_FREUNDL, kFriendly.after) && putValue(levels.U_NORMAL, subject)
-                 && putValue(levels.V_NORMAL, kNormal.before) && putValue(levels.N_NORMAL, kNormal.after)
-                 && putValue(levels.U_ENERG, subject) && putValue(levels.V_ENERG, level.firm.before)
-                 && putValue(levels.N_ENERG, level.firm.after) && levels.Commit() && levels.UNlock();
-        }
-    }
-    levels.Close();
+    const bool ok = table.RECCOUNT() != 0 || fill(table);
+    table.Close();
     return ok;
 }
 
-bool installPlaces(const QString& path)
+bool writeLevels(dbM_Frist_VO& levels)
 {
-    dbB_WO_VO places(path);
-    if (!places.Used())
-        return false;
     bool ok = true;
-    if (places.RECCOUNT() == 0) {
-        for (const char* place : kPlaces)
-            ok = ok && places.append() && putValue(places.WO, place) && places.Commit() && places.UNlock();
+    for (const Level& level : kLevels) {
+        ok = ok && levels.append();
+        const QString subject = QString::fromUtf8(level.subject);
+        ok = ok && putValue(levels.ART, level.art) && putValue(levels.TMAHN, level.daysAfterInvoice)
+             && putValue(levels.TDRIST, kDaysToPay) && putValue(levels.MAHNGEB, 0.0) && putValue(levels.N_ERSTELLT, true)
+             && putValue(levels.VORLAGE, level.tone) && putValue(levels.ART_TEXT, level.name)
+             && putValue(levels.U_FREUNDL, subject) && putValue(levels.V_FREUNDL, kFriendly.before)
+             && putValue(levels.N_FREUNDL, kFriendly.after) && putValue(levels.U_NORMAL, subject)
+             && putValue(levels.V_NORMAL, kNormal.before) && putValue(levels.N_NORMAL, kNormal.after)
+             && putValue(levels.U_ENERG, subject) && putValue(levels.V_ENERG, level.firm.before)
+             && putValue(levels.N_ENERG, level.firm.after) && levels.Commit() && levels.UNlock();
     }
-    places.Close();
     return ok;
+}
+
+bool writePlaces(dbB_WO_VO& places)
+{
+    bool ok = true;
+    for (const char* place : kPlaces)
+        ok = ok && places.append() && putValue(places.WO, place) && places.Commit() && places.UNlock();
+    return ok;
+}
+
+// Every document kind with the default options; the dunning letters shown in the preview, where
+// the user prints them or saves them as PDF.
+bool writeOptions(dbKopf_Fus_VO& options)
+{
+    const QString defaults = KopfFusOptions::write(KopfFusOptions::defaults());
+    bool ok = options.append();
+    for (const char* field : {"AK_04", "RK_04", "BK_04", "LK_04", "RK_05"})
+        ok = ok && !options.FIELDPUT(QString::fromLatin1(field), defaults).isNil();
+    return ok && !options.FIELDPUT(QStringLiteral("RF_02"), QStringLiteral("JA")).isNil() && options.Commit()
+           && options.UNlock();
 }
 
 } // namespace
@@ -112,8 +128,14 @@ bool installSettingsRecords(const QString& dataFolder)
     const auto places = existingTable(dataFolder, QString::fromStdString(dbB_WO_VO::schema().fileName));
     if (!levels || !places)
         return false;
-    const bool levelsInstalled = installLevels(*levels);
-    return installPlaces(*places) && levelsInstalled;
+    const bool levelsInstalled = fillWhenEmpty<dbM_Frist_VO>(*levels, writeLevels);
+    return fillWhenEmpty<dbB_WO_VO>(*places, writePlaces) && levelsInstalled;
+}
+
+bool installPrintOptions(const QString& dataFolder)
+{
+    const auto options = existingTable(dataFolder, QString::fromStdString(dbKopf_Fus_VO::schema().fileName));
+    return options && fillWhenEmpty<dbKopf_Fus_VO>(*options, writeOptions);
 }
 
 } // namespace db

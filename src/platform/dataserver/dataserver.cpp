@@ -37,6 +37,7 @@ Status DataServer::open(const QString& path, OpenMode mode, const QString& drive
     options.exclusive = !mode.shared;
     options.readOnly = mode.readOnly;
     options.deletedHidden = true;
+    options.indexLockTimeoutMs = mode.indexLockTimeoutMs;
     auto table = dbf::Table::open(path.toStdString(), options);
     if (!table) {
         m_status = table.error();
@@ -45,8 +46,8 @@ Status DataServer::open(const QString& path, OpenMode mode, const QString& drive
     m_table = std::move(*table);
     m_status.reset();
     m_specs.assign(m_table->fields().size(), std::nullopt);
-    // The table opened its own index; a damaged one leaves it in record order until the table
-    // check rebuilds it.
+    // The table opened its own index; a damaged one leaves it read-only in record order until the
+    // table check rebuilds it.
     m_index = dynamic_cast<dbf::CdxIndex*>(m_table->index());
     return goTop();
 }
@@ -193,6 +194,11 @@ Result<std::uint32_t> DataServer::recCount()
 bool DataServer::readOnly() const
 {
     return m_table && m_table->readOnly();
+}
+
+const Error* DataServer::indexError() const
+{
+    return m_table && m_table->indexError() ? &*m_table->indexError() : nullptr;
 }
 
 bool DataServer::deleted() const

@@ -40,6 +40,8 @@ private:
 struct OpenMode {
     bool shared = true;
     bool readOnly = false;
+    // How long the open, and every later walk or change, waits for another station's index lock.
+    int indexLockTimeoutMs = 30000;
 };
 
 enum class ScopeEnd { Top, Bottom };
@@ -56,6 +58,8 @@ public:
 
     // Opens the table at `path` (found without regard to case) with its own compound index, and
     // moves to the first record. Deleted records are hidden. The error is also kept as status().
+    // An index that another station keeps locked fails the open (Locked); a damaged one leaves the
+    // table read-only in record order, with the reason in indexError().
     Status open(const QString& path, OpenMode mode, const QString& driver = {});
     bool isOpen() const;
     // The error of the last open, or nullptr when the table is open.
@@ -81,6 +85,8 @@ public:
     bool bof() const;
     Result<std::uint32_t> recCount();
     bool readOnly() const;
+    // Why the table's own index could not be used at the open, if so.
+    const Error* indexError() const;
 
     // Fields of the current record. A read converts the table's text to QString; a write refuses
     // a value of the wrong kind, too long or wide for the field, or with a character the table's

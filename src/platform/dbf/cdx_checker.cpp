@@ -215,18 +215,38 @@ bool looksLikeTagHeader(CdxFile& file, const DbfHeader& layout, std::uint32_t of
            !header->keyExpression.empty() && KeyCompiler::compile(header->keyExpression, layout).ok();
 }
 
-// Requires: locked. The pages outside the trees (`pages` holds those of the tag trees).
-Status checkOtherPages(CdxIndex& index, std::set<std::uint32_t>& pages)
+// Requires: locked. The first page beyond `used` (trees, directory, free pages) that holds a tag
+// header, or 0.
+std::uint32_t strayTagHeader(CdxFile& file, const DbfHeader& layout, const std::set<std::uint32_t>& used)
 {
-    CdxFile& file = index.file();
+    for (std::uint64_t page = kCdxHeaderSize; page + kCdxPageSize <= file.fileSize(); page += kCdxPageSize) {
+        const auto offset = static_cast<std::uint32_t>(page);
+        if (!used.count(offset) && looksLikeTagHeader(file, layout, offset))
+            return offset;
+    }
+    return 0;
+}
+
+// Requires: locked. Adds the directory's pages and the named tags' headers to `pages`.
+Status collectDirectory(CdxIndex& index, std::set<std::uint32_t>& pages)
+{
     pages.insert({0, kCdxPageSize});
-    CdxTree directory(file, 0, CdxFile::kDirectoryKeyLength, ' ');
+    CdxTree directory(index.file(), 0, CdxFile::kDirectoryKeyLength, ' ');
     if (Status s = directory.collectPages(pages); !s)
         return s;
     for (const auto& tag : index.tagList()) {
         pages.insert(tag->headerOffset());
         pages.insert(tag->headerOffset() + kCdxPageSize);
     }
+    return success();
+}
+
+// Requires: locked. The pages outside the trees (`pages` holds those of the tag trees).
+Status checkOtherPages(CdxIndex& index, std::set<std::uint32_t>& pages)
+{
+    CdxFile& file = index.file();
+    if (Status s = collectDirectory(index, pages); !s)
+        return s;
     std::set<std::uint32_t> free;
     for (std::uint32_t page = file.freeListHead(); page != 0 && page != kCdxNoPage;) {
         if (page % kCdxPageSize != 0 || page < kCdxHeaderSize || std::uint64_t(page) + kCdxPageSize > file.fileSize())
@@ -240,11 +260,9 @@ Status checkOtherPages(CdxIndex& index, std::set<std::uint32_t>& pages)
             return s;
         page = bytes::le32(next);
     }
-    for (std::uint64_t page = kCdxHeaderSize; page + kCdxPageSize <= file.fileSize(); page += kCdxPageSize) {
-        const auto offset = static_cast<std::uint32_t>(page);
-        if (!pages.count(offset) && !free.count(offset) && looksLikeTagHeader(file, index.records().layout(), offset))
-            return pageFault(file, offset, "tag header outside the tag directory");
-    }
+    pages.insert(free.begin(), free.end());
+    if (const std::uint32_t stray = strayTagHeader(file, index.records().layout(), pages))
+        return pageFault(file, stray, "tag header outside the tag directory");
     return success();
 }
 
@@ -262,6 +280,32 @@ Status checkLocked(CdxIndex& index)
 }
 
 } // namespace
+
+Status CdxChecker::lostTags(CdxIndex& index)
+{
+    CdxFile& file = index.file();
+    if (Status s = file.lockForRepair(); !s)
+        return s;
+    std::set<std::uint32_t> used;
+    Status found = collectDirectory(index, used);
+    // Pages of trees and of the free list as far as they can be followed: a damaged tree or list
+    // is for the rebuild to mend, not a reason to refuse it.
+    for (const auto& tag : index.tagList())
+        (void)tag->tree().collectPages(used);
+    std::set<std::uint32_t> free;
+    for (std::uint32_t page = file.freeListHead(); found && file.validNodeOffset(page) && free.insert(page).second;) {
+        std::uint8_t next[4];
+        if (!file.readRaw(page, next, sizeof next))
+            break;
+        page = bytes::le32(next);
+    }
+    used.insert(free.begin(), free.end());
+    if (found)
+        if (const std::uint32_t stray = strayTagHeader(file, index.records().layout(), used))
+            found = pageFault(file, stray, "tag header outside the tag directory: the directory lost a tag");
+    file.discard();
+    return found;
+}
 
 Status CdxChecker::check(CdxIndex& index)
 {

@@ -17,6 +17,10 @@ public:
     // lies outside the tag directory. Corruption naming the tag or page and the first fault.
     // Writers of other stations wait meanwhile (up to their index lock timeout); appends go on.
     static Status check(CdxIndex& index);
+    // Corruption when a tag header lies outside the tag directory: the directory lost a tag, whose
+    // definition a rebuild from the directory would lose for good. Trees and free list are
+    // followed as far as they go (their damage is the rebuild's to mend).
+    static Status lostTags(CdxIndex& index);
 };
 
 } // namespace platform::dbf

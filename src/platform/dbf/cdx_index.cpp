@@ -77,7 +77,9 @@ Status CdxIndex::replace(Env& env, const std::string& path, TableRecords& record
         (void)env.remove(temporary);
         return s;
     }
-    return env.syncFolderOf(path);
+    // Every opener has the new file from here on: a failing sync of the folder cannot undo that.
+    (void)env.syncFolderOf(path);
+    return success();
 }
 
 Result<std::unique_ptr<CdxIndex>> CdxIndex::create(Env& env, const std::string& path, TableRecords& records,
@@ -250,11 +252,15 @@ Status CdxIndex::writeHeldBackAs(const RecordBuffer& contents)
 
 Status CdxIndex::repairedIfNeeded(Status locked)
 {
-    if (locked || !m_file->repairNeeded() || m_file->readOnly())
-        return locked;
-    if (Status repaired = repair(); !repaired)
-        return repaired;
-    return m_file->lock();
+    // Between the repair's lock and the next one another writer may stop half-way and mark the
+    // file again: it is repaired again (a few times at most; each time a writer died meanwhile).
+    constexpr int kRepairs = 8;
+    for (int repairs = 0; !locked && m_file->repairNeeded() && !m_file->readOnly() && repairs < kRepairs; ++repairs) {
+        if (Status repaired = repair(); !repaired)
+            return repaired;
+        locked = m_file->lock();
+    }
+    return locked;
 }
 
 Result<CdxTagHeader> CdxIndex::headerFor(const TagDefinition& definition)
@@ -530,13 +536,18 @@ Status CdxIndex::reopen()
         order->rebind(nullptr);
     }
     m_tags.clear();
+    // An index that cannot be read again has no tags to keep up to date: it refuses every change.
     auto file = CdxFile::open(m_file->env(), m_path, m_options);
-    if (!file)
+    if (!file) {
+        m_damage = file.error();
         return file.error();
+    }
     m_file = std::move(file.value());
     m_damage.reset();
-    if (Status s = loadDirectory(); !s)
+    if (Status s = loadDirectory(); !s) {
+        m_damage = s.error();
         return s;
+    }
     for (const auto& [order, name] : bound)
         order->rebind(findTag(name));
     return success();

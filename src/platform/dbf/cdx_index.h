@@ -38,7 +38,7 @@ public:
     // A value that cannot be read fails it with a message naming the record, the tag and the field.
     static Status build(Env& env, const std::string& path, TableRecords& records,
                         const std::vector<TagDefinition>& tags);
-    // build() under a temporary name, then renamed over `path` (invariant 1).
+    // build() under a temporary name, then renamed over `path` (invariant 1); done once renamed.
     static Status replace(Env& env, const std::string& path, TableRecords& records,
                           const std::vector<TagDefinition>& tags);
     // replace() without tags, then open().

@@ -10,7 +10,8 @@
 //   1. an index without a new one is set aside as ~old.T.cdx
 //   2. ~new.T.dbf is renamed to ~ready.T.dbf (commit)
 //   3. ~new.T.fpt and ~new.T.cdx are renamed over the memo and the index, ~old.T.cdx is removed
-//   4. ~ready.T.dbf is renamed over the table
+//   4. ~ready.T.dbf is renamed over the table; the folder's sync that follows is not part of the
+//      swap: after the last rename the swap is done for every opener, whatever the sync says
 // Opening a table finishes a swap that reached step 2 (steps 3 and 4 again; each is a no-op when
 // done) and otherwise removes the new files and puts a set-aside index back.
 // A new table (install) gets its memo and index first and its table file last: until the table

@@ -6,6 +6,7 @@ namespace {
 constexpr std::uint64_t kIndexedHeader = 0x7FFFFFFE;
 constexpr std::uint64_t kPlainBase = 0x40000000;
 constexpr std::uint64_t kProbe = 0x7FFFFFFF;
+constexpr std::uint64_t kSwapRecovery = 0x80000000;
 constexpr LockRange kIndexedFile{0x77FFFFFF, 0x07FFFFFF};
 constexpr LockRange kPlainFile{0x40000001, 0x3FFFFFFD};
 } // namespace
@@ -36,6 +37,11 @@ LockRange LockScheme::file() const
 LockRange LockScheme::openProbe()
 {
     return {kProbe, 1};
+}
+
+LockRange LockScheme::swapRecovery()
+{
+    return {kSwapRecovery, 1};
 }
 
 LockRange LockScheme::memo()

@@ -6,6 +6,7 @@
 //   DBF   record n         0x7FFFFFFE - n                         0x40000000 + headerLen + (n-1)*recordLen
 //   DBF   file (FLOCK)     0x77FFFFFF, length 0x07FFFFFF          0x40000001, length 0x3FFFFFFD
 //   DBF   open probe       0x7FFFFFFF (ours, outside every range above; taken by every open)
+//   DBF   swap recovery    0x80000000 (ours; held by an opener that finishes or discards a swap)
 //   FPT   memo allocation  byte 0
 //   CDX   index            0x7FFFFFFE
 //   journal owner          byte 0 of a writer's index journal (held while the writer lives)
@@ -15,6 +16,9 @@
 // The DBF scheme is decided once at open time from the header flag.
 //
 // Lock order. A lock is waited for only while no lock of a later rank is held:
+//   0. DBF swap recovery                      only tried; held from before the recovering opener
+//                                             takes the table alone until that ends, so that
+//                                             other openers meeting its exclusive use wait
 //   1. DBF open probe and whole-file lock     taken by open, held until close
 //   2. DBF file lock or record locks          held across calls; record locks are only tried
 //   3. DBF header lock                        append only; released before append returns
@@ -49,6 +53,7 @@ public:
     std::uint32_t maxRecords() const;
 
     static LockRange openProbe();
+    static LockRange swapRecovery();
     static LockRange memo();
     static LockRange index();
     static LockRange journalOwner();

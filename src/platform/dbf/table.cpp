@@ -4,20 +4,28 @@
 #include "platform/dbf/file_swap.h"
 #include "platform/dbf/structural_index.h"
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace platform::dbf {
 
 namespace {
 
+constexpr const char* kIndexLocked = "the table's index is locked by another station";
+
 // Finishes or discards a swap that stopped, when nobody has the table open. The locks count only
 // while the path still names the locked file: a pack that swapped in new files meanwhile has
-// unlinked it, and may already be building the next swap beside the new ones.
+// unlinked it, and may already be building the next swap beside the new ones. The recovery lock,
+// taken first and released with the others, tells the openers that meet this exclusive use to wait.
 Status recoverSwap(Env& env, const std::string& path)
 {
     auto file = File::open(env, path, File::Mode::ReadWrite);
     if (!file)
         return file.error();
+    // Another opener is at it: nobody opens the files it is replacing meanwhile.
+    if (Status ok = file->tryLock(LockScheme::swapRecovery(), LockKind::Exclusive); !ok)
+        return ok;
     if (!file->tryLock(LockScheme::openProbe(), LockKind::Exclusive) || !file->tryLockWholeFile(LockKind::Exclusive))
         return success();  // open elsewhere: its opener has done it
     auto same = file->isAt(path);
@@ -26,6 +34,16 @@ Status recoverSwap(Env& env, const std::string& path)
     if (!*same)
         return success();  // swapped meanwhile: the open that follows sees the new file's locks
     return FileSwap::recover(env, path);
+}
+
+// Whether another opener is finishing or discarding a swap of the table right now.
+bool swapRecoveryUnderway(Env& env, const std::string& path)
+{
+    auto file = File::open(env, path, File::Mode::ReadOnly);
+    if (!file)
+        return false;
+    auto held = file->heldElsewhere(LockScheme::swapRecovery(), LockKind::Exclusive);
+    return held && *held;
 }
 
 } // namespace
@@ -52,14 +70,32 @@ Result<std::unique_ptr<Table>> Table::openWithoutIndex(const std::string& path, 
     if (!found)
         return makeError(ErrorCode::NotFound, "table not found", path);
     Env& env = Env::chosen(options.env);
-    if (FileSwap::pending(*found))
-        if (Status ok = recoverSwap(env, *found); !ok)
-            return ok.error();
-    std::unique_ptr<Table> table(new Table);
-    if (Status ok = table->openFiles(*found, options); !ok)
-        return ok.error();
-    table->setEof();
-    return table;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(options.lockTimeoutMs);
+    bool swapping = false;
+    for (bool triedAgain = false;; triedAgain = true) {
+        Status opened = success();
+        if (FileSwap::pending(*found)) {
+            swapping = true;
+            opened = recoverSwap(env, *found);
+        }
+        if (opened) {
+            std::unique_ptr<Table> table(new Table);
+            opened = table->openFiles(*found, options);
+            if (opened) {
+                table->setEof();
+                return table;
+            }
+        }
+        // Another opener finishing a swap that stopped has the table alone for a moment (so has a
+        // pack that is running): the open waits for it, as for any short exclusive use. Once more
+        // at once when the exclusive use it met may just have ended.
+        const bool wait = swapping || swapRecoveryUnderway(env, *found);
+        if (opened.error().code != ErrorCode::Locked || (!wait && triedAgain) ||
+            std::chrono::steady_clock::now() >= deadline)
+            return opened.error();
+        if (wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
 }
 
 Result<std::unique_ptr<Table>> Table::open(const std::string& path, const OpenOptions& options)
@@ -67,12 +103,23 @@ Result<std::unique_ptr<Table>> Table::open(const std::string& path, const OpenOp
     auto table = openWithoutIndex(path, options);
     if (!table)
         return table.error();
-    // A damaged index leaves the table in record order, with the reason in indexError().
-    if (Status ok = StructuralIndex::attach(**table); !ok)
+    // A table never writes around its index. An index that another station keeps locked longer
+    // than the open waits fails the open: the caller tries again. A damaged one leaves the table
+    // in record order and read-only, with the reason in indexError(), until a re-index.
+    if (Status ok = StructuralIndex::attach(**table); !ok) {
+        if (ok.error().code == ErrorCode::Locked)
+            return makeError(ErrorCode::Locked, kIndexLocked, (*table)->structuralIndexPath());
         (*table)->setIndexError(ok.error());
+        (*table)->m_options.readOnly = true;
+    }
     if (Status ok = (*table)->goTop(); !ok)
         return ok.error();
     return table;
+}
+
+bool Table::indexLockedElsewhere(const Error& error)
+{
+    return error.code == ErrorCode::Locked && error.message == kIndexLocked;
 }
 
 bool Table::exists(const std::string& path)

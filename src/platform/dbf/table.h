@@ -33,9 +33,15 @@ public:
 
     // Opens a table with its structural index (structural_index.h); `path` may differ in case from
     // the file on disk, and so may the FPT (required when the table has memo fields) and the CDX.
-    // Finishes or discards an interrupted swap first (file_swap.h). Errors: NotFound, Locked (open
-    // exclusively elsewhere, or exclusive wanted and open elsewhere), Corruption, IoError.
+    // Finishes or discards an interrupted swap first (file_swap.h), or waits up to lockTimeoutMs
+    // while another opener does. A structural index that cannot be used (indexError() says why)
+    // leaves the table read-only in record order. Errors: NotFound, Locked (open exclusively
+    // elsewhere, exclusive wanted and open elsewhere, or the index locked by another station for
+    // longer than indexLockTimeoutMs), Corruption, IoError.
     static Result<std::unique_ptr<Table>> open(const std::string& path, const OpenOptions& options = {});
+    // Whether an open failed because another station kept the table's index locked for long (a
+    // check, a repair), which a later try may find done.
+    static bool indexLockedElsewhere(const Error& error);
     // Opens the table files alone; the caller attaches an index.
     static Result<std::unique_ptr<Table>> openWithoutIndex(const std::string& path, const OpenOptions& options = {});
     // Creates a new empty table (and an FPT when there are memo fields) with the name as given,

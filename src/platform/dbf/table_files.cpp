@@ -38,16 +38,20 @@ Status TableFiles::openFiles(const std::string& path, const OpenOptions& options
         auto file = File::open(*m_env, path, writable ? File::Mode::ReadWrite : File::Mode::ReadOnly);
         if (!file)
             return file.error();
-        if (Status ok = lockOpened(*file, kind); !ok)
-            return ok;
-        // A pack may have put a new file in place between the open and the lock.
+        const Status locked = lockOpened(*file, kind);
+        // A pack may have put a new file in place between the open and the lock; a lock refused
+        // on the file it replaced says nothing about the new one.
         auto same = file->isAt(path);
         if (!same)
             return same.error();
-        if (*same)
-            m_file = std::move(*file);
-        else if (attempt == 3)
-            return makeError(ErrorCode::Locked, "table is being replaced", path);
+        if (!*same) {
+            if (attempt == 3)
+                return makeError(ErrorCode::Locked, "table is being replaced", path);
+            continue;
+        }
+        if (!locked)
+            return locked;
+        m_file = std::move(*file);
     }
     return reopenFiles(std::move(m_file));
 }

@@ -43,7 +43,8 @@ struct OpenOptions {
     bool exclusive = false;
     bool readOnly = false;
     bool deletedHidden = false;     // navigation skips deleted records
-    int lockTimeoutMs = 10000;      // how long append waits for the header lock
+    int lockTimeoutMs = 10000;      // how long append waits for the header lock, and an open
+                                    // for another station's swap of the table's files
     int indexLockTimeoutMs = 30000; // how long an index walk or change waits for the index lock
     Env* env = nullptr;             // nullptr: Env::chosen()'s default
 };

@@ -1,5 +1,6 @@
 #include "platform/dbf/table_maintenance.h"
 
+#include "platform/dbf/cdx_checker.h"
 #include "platform/dbf/cdx_index.h"
 #include "platform/dbf/file_swap.h"
 
@@ -65,6 +66,16 @@ private:
     const std::vector<std::uint32_t>& m_kept;
     const std::vector<TableMaintenance::NewRecord>& m_extra;
 };
+
+// The tags a rebuild of the table's index makes: those its directory names. Refused when the
+// directory lost a tag whose header is still in the file: the rebuild would drop it for good.
+Result<std::vector<TagDefinition>> tagsToRebuild(TableIndex& index)
+{
+    if (auto* cdx = dynamic_cast<CdxIndex*>(&index))
+        if (Status s = CdxChecker::lostTags(*cdx); !s)
+            return s.error();
+    return index.definitions();
+}
 
 // The memo texts of `record` in `table`.
 Result<std::map<std::size_t, std::string>> memosOf(Table& table, const RecordBuffer& record, std::uint32_t recno)
@@ -166,11 +177,14 @@ Status TableMaintenance::rewrite(Table& table, const char* operation, bool keepR
     };
     // The index first: a value it cannot read stops the work before anything else is written.
     RewrittenRecords records(table, kept, extra);
-    if (table.m_index)
-        if (Status ok = CdxIndex::build(env, names.newIndex, records, table.m_index->definitions()); !ok) {
+    if (table.m_index) {
+        auto tags = tagsToRebuild(*table.m_index);
+        Status built = tags ? CdxIndex::build(env, names.newIndex, records, *tags) : Status(tags.error());
+        if (!built) {
             (void)FileSwap::discard(env, names);
-            return ok;
+            return built;
         }
+    }
     DbfHeader header = table.header();
     header.setRecordCount(0);
     if (Status ok = Table::writeEmptyFiles(env, names, header); !ok)
@@ -213,8 +227,10 @@ Status TableMaintenance::rewrite(Table& table, const char* operation, bool keepR
     }
     if (table.m_index)
         if (Status ok = table.m_index->reopen(); !ok) {
+            // As at an open: without its index the table writes nothing.
             table.setIndexError(ok.error());
             table.attachIndex(nullptr);
+            table.m_options.readOnly = true;
             return ok;
         }
     table.setEof();
@@ -229,9 +245,10 @@ Status TableMaintenance::reindex(Table& table)
         return ok;
     if (!table.m_index)
         return makeError(ErrorCode::NotFound, "table has no index", table.path());
-    if (Status ok = CdxIndex::replace(table.env(), table.m_index->path(), table.records(),
-                                      table.m_index->definitions());
-        !ok)
+    auto tags = tagsToRebuild(*table.m_index);
+    if (!tags)
+        return tags.error();
+    if (Status ok = CdxIndex::replace(table.env(), table.m_index->path(), table.records(), *tags); !ok)
         return ok;
     return table.m_index->reopen();
 }

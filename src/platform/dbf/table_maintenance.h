@@ -3,7 +3,8 @@
 // index first, and swaps them in as one step (file_swap.h); the table stays open exclusively, on
 // the new files' descriptor from before the swap, so no other program gets in meanwhile.
 // After a failed swap the table object is on its old files, or closed when the swap stopped after
-// its commit point (the next open finishes it).
+// its commit point (the next open finishes it); a swap whose renames went through is done, and the
+// object works on the new files.
 #pragma once
 
 #include "platform/dbf/table.h"
@@ -28,14 +29,15 @@ public:
                          const std::vector<TagDefinition>& tags);
     // Keeps only the live records (memos copied along). A value the index cannot read stops it
     // before anything changed, with a message naming record, field and tag. Needs an exclusive,
-    // writable open; refuses a table whose count and size disagree.
+    // writable open; refuses a table whose count and size disagree, and one whose index directory
+    // lost a tag (CdxChecker::lostTags).
     static Status pack(Table& table);
     // Removes all records. Needs an exclusive, writable open.
     static Status zap(Table& table);
     // Appends every record or none. Needs an exclusive, writable open.
     static Status appendAll(Table& table, const std::vector<NewRecord>& records);
-    // Builds the index anew with its tags; a failure leaves the old index. Needs an exclusive,
-    // writable open.
+    // Builds the index anew with the tags its directory names; a failure leaves the old index.
+    // Refuses an index whose directory lost a tag. Needs an exclusive, writable open.
     static Status reindex(Table& table);
     // Creates `path` with this structure and copies the visible records (deletedHidden and the
     // order are honoured) with their memos. The cursor ends at eof.

@@ -1,9 +1,13 @@
 // Base of every dialog form: builds its control table, finds controls by name and binds the
-// push buttons to the hand-written class's commands.
+// push buttons to the hand-written class's commands. Its keys: Enter as form_keys.h says, the
+// button "PSHOK" being the default button unless the window chooses another; each mnemonic letter
+// once (the pages of a tab control are scopes of their own). It opens centred on its owner, or on
+// the first of its owners' windows that is shown.
 #pragma once
 
 #include "platform/gui/command_table.h"
 #include "platform/gui/form_controls.h"
+#include "platform/gui/form_keys.h"
 #include "platform/gui/form_spec.h"
 #include "platform/runtime/routine_chain.h"
 
@@ -21,7 +25,13 @@ public:
 
 protected:
     DialogWindow(const FormSpec& spec, QWidget* owner);
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+    // Enter presses the button of this command wherever the focus is; no other button is a default.
+    // An empty name leaves the dialog without a default button.
+    void setDefaultCommand(const QString& name);
 
     // Binds every push button of the form to the method of its row; checked here, so that a
     // misspelt name shows as a programmer error when the window is built. A command runs as the
@@ -35,8 +45,11 @@ protected:
 private:
     // "DDLGPW:PSHOK": the window's class and the command, in capitals.
     std::string routineName(const char* command) const;
+    void centreOnShownOwner();
 
     QSize m_designedSize;  // the form's size in the units of its font, before any text grew it
+    bool m_shown = false;
+    EnterKey m_enter;
 
     FormControls m_controls;
 };

@@ -1,5 +1,7 @@
 // The editing contract that form edits and grid cells share: a value, whether it is empty
-// (blanks only), whether the user changed it, and input longer than the field refused.
+// (blanks only), whether the user changed it, and input longer than the field refused: typing stops
+// at the width with a note, and text pasted by key, menu, middle button or drop is refused whole
+// with a box (InputLimit).
 #pragma once
 
 #include "platform/dataserver/fieldspec.h"
@@ -36,7 +38,20 @@ public:
     bool isEmpty() const { return text().trimmed().isEmpty(); }
     bool isChanged() const { return isModified(); }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
+    // The length of the text once the selection is replaced by `insertion`.
+    int lengthWith(const QString& insertion) const;
+    // False (after the box) when `insertion` makes the text longer than the field allows.
+    bool insertionFits(const QString& insertion);
+    // Pastes the clipboard's text when it fits.
+    void pasteChecked();
+
     FieldValidator* m_validator;
 };
 

@@ -16,6 +16,8 @@ public:
     explicit FieldValidator(QObject* parent = nullptr) : QValidator(parent) {}
 
     void setWidth(int width) { m_width = width; }  // 0: no limit
+    // The width that limits free text; 0 when there is none or a picture or number size decides.
+    int textWidth() const { return m_numberLength == 0 && m_picture.isEmpty() ? m_width : 0; }
     void setPicture(const QString& picture) { m_picture = picture; }
     // Typed letters become capitals.
     void setUpperCase(bool upper) { m_upper = upper; }

@@ -111,6 +111,8 @@ QWidget* FormBuilder::make(const ControlSpec& control, QWidget* parent)
     case Ctl::Button: {
         auto* button = new QPushButton(control.caption, parent);
         button->setEnabled(!(control.style & kNoCommand));
+        // No button of a dialog becomes its default by being first or focused: the form chooses.
+        button->setAutoDefault(false);
         return button;
     }
     case Ctl::CheckBox:
@@ -200,6 +202,18 @@ QSize FormBuilder::textRoom(const QWidget* control)
     return {};
 }
 
+void FormBuilder::narrowTitle(QGroupBox* group)
+{
+    // A frame grown for its title would cross the frame around it (a ruler over a text field is
+    // drawn for the width of that field): its title's font gives up to two points first.
+    QFont font = group->font();
+    const qreal smallest = font.pointSizeF() - 2;
+    while (font.pointSizeF() > smallest && textRoom(group).width() > group->width()) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        group->setFont(font);
+    }
+}
+
 QSize FormBuilder::fitTexts(QWidget* form, QSize designed)
 {
     QRect used;
@@ -207,6 +221,8 @@ QSize FormBuilder::fitTexts(QWidget* form, QSize designed)
     for (QWidget* control : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (control->isWindow())
             continue;
+        if (auto* group = qobject_cast<QGroupBox*>(control))
+            narrowTitle(group);
         const QSize room = textRoom(control);
         if (room.isValid() && (control->width() < room.width() || control->height() < room.height()))
             control->resize(control->size().expandedTo(room));

@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QRect>
 
+class QGroupBox;
+
 namespace platform::gui {
 
 // Pixels per dialog unit. A dialog unit is a quarter of the form font's average character width
@@ -46,6 +48,7 @@ public:
 
 private:
     static QWidget* make(const ControlSpec& control, QWidget* parent);
+    static void narrowTitle(QGroupBox* group);
 };
 
 } // namespace platform::gui

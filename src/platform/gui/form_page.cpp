@@ -1,6 +1,7 @@
 #include "platform/gui/form_page.h"
 
 #include "platform/gui/form_builder.h"
+#include "platform/gui/form_stretch.h"
 
 namespace platform::gui {
 
@@ -10,7 +11,8 @@ FormPage::FormPage(const FormSpec& spec, CommandHost& host, dataserver::DataServ
 {
     setObjectName(spec.name);
     m_controls = FormBuilder::build(spec, this);
-    setMinimumSize(FormBuilder::toPixels(spec.size));
+    setMinimumSize(FormBuilder::fitTexts(this, FormBuilder::toPixels(spec.size)));
+    FormStretch::install(*this, minimumSize());
     if (server)
         m_fields = std::make_unique<BoundFields>(*server, m_controls);
     m_controls.bindButtons([this](const QString& name) { return command(name); });

@@ -1,6 +1,7 @@
 // A part of a window built from a control table of its own, mostly a tab page: its controls may be
 // bound to the fields of its host's table (BoundFields), and each of its buttons runs the page's own
-// command of the button's name, else the host's (a data window or data dialog).
+// command of the button's name, else the host's (a data window or data dialog). Shown larger than
+// its form, its grids and multi-line texts grow (FormStretch).
 //
 //   class TABKUNDEDATEN1 : public FormPage {
 //   public:

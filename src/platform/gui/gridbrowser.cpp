@@ -8,11 +8,15 @@
 #include <QApplication>
 #include <QFont>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QItemSelectionModel>
 #include <QLocale>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QWheelEvent>
+#include <algorithm>
+#include <limits>
 
 namespace platform::gui {
 
@@ -234,6 +238,8 @@ GridBrowser::GridBrowser(QWidget* parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    // Tab leaves the grid for the next control; the arrow keys move between the cells.
+    setTabKeyNavigation(false);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setSectionsClickable(false);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
@@ -322,6 +328,26 @@ void GridBrowser::setColumnCaption(int column, const QString& caption)
 void GridBrowser::setColumnWidthPixels(int column, int width)
 {
     setColumnWidth(column, width);
+    widenColumns();
+}
+
+void GridBrowser::widenColumns()
+{
+    // Never wider than the grid, so that no column hides all others; the tooltip shows the rest.
+    const int widest = isVisible() ? std::max(viewport()->width(), 1) : std::numeric_limits<int>::max();
+    for (int column = 0; column < columnCountOpen(); ++column) {
+        const int needed = std::min(widest, std::max(sizeHintForColumn(column), horizontalHeader()->sectionSizeHint(column)));
+        if (needed > columnWidth(column))
+            setColumnWidth(column, needed);
+    }
+}
+
+QString GridBrowser::cellToolTip(int row, int column) const
+{
+    const QModelIndex index = m_model->index(row, column);
+    if (!index.isValid() || sizeHintForIndex(index).width() <= columnWidth(column))
+        return {};
+    return index.data(Qt::DisplayRole).toString();
 }
 
 void GridBrowser::setColumnAlignment(int column, Qt::Alignment alignment)
@@ -405,6 +431,7 @@ void GridBrowser::load(GridWindowRequest request)
     m_model->load(std::move(request));
     if (m_variableHeights)
         resizeRowsToContents();
+    widenColumns();
     showScrollPosition();
     selectCurrent();
 }
@@ -489,6 +516,26 @@ void GridBrowser::resizeEvent(QResizeEvent* event)
     QTableView::resizeEvent(event);
     if (m_source && pageRows() != m_loadedPage)
         refresh();
+}
+
+void GridBrowser::showEvent(QShowEvent* event)
+{
+    QTableView::showEvent(event);
+    widenColumns();
+}
+
+bool GridBrowser::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QTableView::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    const QString tip = index.isValid() ? cellToolTip(index.row(), index.column()) : QString();
+    if (tip.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), tip, viewport(), visualRect(index));
+    return true;
 }
 
 void GridBrowser::updateGeometries()

@@ -5,7 +5,9 @@
 //
 // The grid is a window onto the source's order: it holds the rows in view and a small margin, read
 // from the source at their place, never the whole table. Arrow keys, page keys, Ctrl+Pos1/Ende, the
-// wheel and the scroll bar move that window; the scroll bar shows the relative place of the first
+// wheel and the scroll bar move that window (Tab leaves the grid); a column grows to the width its
+// caption and the rows in view need, up to the grid's width, and a cell that still cuts its text
+// shows the whole text as its tooltip; the scroll bar shows the relative place of the first
 // row in the order as the source estimates it.
 #pragma once
 
@@ -62,6 +64,8 @@ public:
     // Rows wholly in view.
     int rowCountVisible() const;
     QString cellText(int row, int column) const;
+    // The cell's whole text when the cell is too narrow for it; empty when it shows it whole.
+    QString cellToolTip(int row, int column) const;
     QColor rowBackground(int row) const;
 
 signals:
@@ -75,6 +79,8 @@ protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
@@ -94,6 +100,8 @@ private:
     void followSource();
     void selectCurrent();
     void showScrollPosition();
+    // Widens each column that cuts its caption or a row in view.
+    void widenColumns();
 
     GridModel* m_model;
     GridSource* m_source = nullptr;

@@ -1,6 +1,7 @@
 #include "platform/gui/list_box.h"
 
 #include <QCollator>
+#include <QKeyEvent>
 
 namespace platform::gui {
 
@@ -27,6 +28,15 @@ public:
 };
 
 } // namespace
+
+void ListBox::keyPressEvent(QKeyEvent* event)
+{
+    QListWidget::keyPressEvent(event);
+    // An arrow key from a line that was only marked (the list just got the focus) leaves the new
+    // line marked but not selected; the user sees it marked and expects Enter to take it.
+    if (QListWidgetItem* current = currentItem(); current && !current->isSelected())
+        setCurrentItem(current, QItemSelectionModel::ClearAndSelect);
+}
 
 void ListBox::addLine(const QString& shown, const QString& value)
 {

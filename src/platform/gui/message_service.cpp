@@ -31,7 +31,8 @@ MessageService* MessageService::install(MessageService* service)
     return previous;
 }
 
-void MessageService::beep()
+// The desktop offers one tone to every program; the kind only tells what it stands for.
+void MessageService::beep(MessageIcon)
 {
     QApplication::beep();
 }

@@ -46,8 +46,8 @@ public:
     virtual Status openWithDesktop(const QString& path) = 0;
     // Runs the dialog modally and returns its result code (QDialog::Accepted or Rejected).
     virtual int runModal(QDialog& dialog) = 0;
-    // Sounds the desktop's warning tone.
-    virtual void beep();
+    // Sounds the desktop's tone of that kind (None: the plain warning tone).
+    virtual void beep(MessageIcon tone = MessageIcon::None);
 
     // The process-wide service; the Qt service unless another one is installed.
     static MessageService& current();

@@ -1,8 +1,9 @@
 #include "platform/gui/multi_line_edit.h"
 
 #include "platform/gui/field_validator.h"
+#include "platform/gui/input_limit.h"
+#include "platform/gui/message_service.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 
@@ -45,12 +46,16 @@ Status MultiLineEdit::setValue(const QString& value)
     return success();
 }
 
-bool MultiLineEdit::fits(const QString& insertion) const
+QString MultiLineEdit::withInsertion(const QString& insertion) const
 {
     const QTextCursor cursor = textCursor();
     const QString text = toPlainText();
-    const QString result = text.left(cursor.selectionStart()) + insertion + text.mid(cursor.selectionEnd());
-    return holds(result);
+    return text.left(cursor.selectionStart()) + insertion + text.mid(cursor.selectionEnd());
+}
+
+bool MultiLineEdit::tooLong(const QString& text) const
+{
+    return m_width > 0 && storedLength(text) > m_width;
 }
 
 void MultiLineEdit::keyPressEvent(QKeyEvent* event)
@@ -58,18 +63,33 @@ void MultiLineEdit::keyPressEvent(QKeyEvent* event)
     const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const QString typed = lineBreak ? QStringLiteral("\n") : event->text();
     const bool inserts = lineBreak || (!typed.isEmpty() && typed.at(0).isPrint());
-    if (inserts && !(event->modifiers() & Qt::ControlModifier) && !fits(typed)) {
-        QApplication::beep();
-        return;
+    if (inserts && !(event->modifiers() & Qt::ControlModifier)) {
+        const QString result = withInsertion(typed);
+        if (tooLong(result)) {
+            InputLimit::refuseTyped(*this, m_width);
+            return;
+        }
+        if (!holds(result)) {
+            MessageService::current().beep();
+            return;
+        }
     }
     QPlainTextEdit::keyPressEvent(event);
 }
 
+// Every paste comes here: the key, the menu, the middle button and a drop.
 void MultiLineEdit::insertFromMimeData(const QMimeData* source)
 {
-    if (source->hasText() && !fits(source->text())) {
-        QApplication::beep();
-        return;
+    if (source->hasText()) {
+        const QString result = withInsertion(source->text());
+        if (tooLong(result)) {
+            InputLimit::refusePasted(m_width, storedLength(result));
+            return;
+        }
+        if (!holds(result)) {
+            MessageService::current().beep();
+            return;
+        }
     }
     QPlainTextEdit::insertFromMimeData(source);
 }

@@ -1,7 +1,8 @@
 // The multi-line edit of a character field. Its value keeps line breaks as CR LF, as the tables store
 // them; input the field cannot hold (longer than its width, with each line break counting two
-// characters, or a character the tables' code page lacks) is refused, never cut. Tab moves on to
-// the next control.
+// characters, or a character the tables' code page lacks) is refused, never cut: typing stops at the
+// width with a note and pasted text is refused with a box (InputLimit). Tab moves on to the next
+// control.
 #pragma once
 
 #include "platform/runtime/result.h"
@@ -30,8 +31,9 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
-    // Whether the text still fits when the selection is replaced by `insertion`.
-    bool fits(const QString& insertion) const;
+    // The text once the selection is replaced by `insertion`.
+    QString withInsertion(const QString& insertion) const;
+    bool tooLong(const QString& text) const;
     bool holds(const QString& text) const;
 
     int m_width = 0;

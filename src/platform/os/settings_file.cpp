@@ -2,6 +2,8 @@
 
 #include "platform/runtime/codepage.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -224,11 +226,33 @@ private:
 
 namespace {
 
+// The new text is written to "<name>.~" and six random characters beside the settings file.
+constexpr std::string_view kTemporaryMark = ".~";
+constexpr std::size_t kRandomLength = 6;
+
+// Removes the temporary files that writers killed before their rename left beside `path`.
+// Requires: the write lock, so that no live writer has one.
+void removeStaleTemporaries(const std::filesystem::path& path)
+{
+    const std::string prefix = path.filename().string() + std::string(kTemporaryMark);
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() != prefix.size() + kRandomLength || !name.starts_with(prefix))
+            continue;
+        if (std::all_of(name.begin() + std::ptrdiff_t(prefix.size()), name.end(),
+                        [](unsigned char c) { return std::isalnum(c); }))
+            ::unlink(entry.path().c_str());
+    }
+}
+
 // Writes `bytes` to a new file beside `path` (with the permissions of the locked file) and renames
 // it over `path`.
 Status replace(const std::filesystem::path& path, int lockedFd, std::string_view bytes)
 {
-    std::string temp = path.string() + ".XXXXXX";
+    removeStaleTemporaries(path);
+    std::string temp = path.string() + std::string(kTemporaryMark) + std::string(kRandomLength, 'X');
     int fd;
     do {
         fd = ::mkostemp(temp.data(), O_CLOEXEC);

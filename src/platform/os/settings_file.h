@@ -8,8 +8,9 @@
 //   1. Only a regular file of at most kMaxBytes is read; anything else is refused, never waited on.
 //   2. Read, change and rename happen under a write lock on the file itself, taken only after the
 //      path is seen to still name the locked file, so two writers never lose each other's keys.
-//   3. The new text goes to a file beside the old one that is renamed over it: a crash leaves one
-//      or the other.
+//   3. The new text goes to a file beside the old one ("<name>.~" and six random characters) that
+//      is renamed over it: a crash leaves one or the other, and the temporary file of a writer that
+//      was killed, which the next writer removes (under the lock, no other writer has one).
 #pragma once
 
 #include "platform/os/ini_document.h"

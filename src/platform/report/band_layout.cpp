@@ -209,6 +209,9 @@ Result<std::optional<BandInstance>> BandMaker::make(const CompiledBand& band, co
             instance.pieces.push_back(std::move(piece));
         }
     }
+    // A band none of whose elements printed (a picture that is missing, empty texts) takes no room.
+    if (instance.pieces.empty() && !band.elements.empty())
+        return std::optional<BandInstance>();
     instance.height = band.spec->height + extra;
     return std::optional<BandInstance>(std::move(instance));
 }

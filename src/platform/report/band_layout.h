@@ -47,7 +47,7 @@ public:
     {
     }
 
-    // Nothing when the band's condition is false.
+    // Nothing when the band's condition is false, or when none of its elements printed.
     Result<std::optional<BandInstance>> make(const CompiledBand& band, const Row& row);
 
 private:

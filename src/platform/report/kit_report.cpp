@@ -7,6 +7,7 @@
 #include "platform/report/preview_window.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QPageLayout>
 #include <QPrintDialog>
@@ -256,11 +257,13 @@ bool KitReport::PrintPreview(const QString& jobName, const QString&, const QStri
     auto print = [printer = m_device.shared(), document, jobName, owner = m_owner]() {
         return printAfterAsking(*document, *printer, jobName, owner);
     };
+    const QString pdfFolder = m_pdfFolder.isEmpty() ? QDir(m_dataFolder).filePath(QStringLiteral("PDF")) : m_pdfFolder;
     if (!modal) {
-        showPreview(document, print, caption, m_owner, state, shownZoom);
+        showPreview(document, print, caption, m_owner, state, shownZoom, pdfFolder);
         return true;
     }
     PreviewDialog dialog(document, print, caption, m_owner);
+    dialog.preview().setPdfFolder(pdfFolder);
     dialog.setWindowState(state);
     if (shownZoom)
         dialog.preview().setZoom(*shownZoom);

@@ -92,6 +92,9 @@ public:
     // window keeps the printer its user chose for the reports it runs after.
     void SetPrinterDevice(const PtrDevice& device) { m_device = device; }
 
+    // The folder in which the preview's "Als PDF speichern" starts; the folder "PDF" of the data
+    // folder while none is set.
+    void SetPdfFolder(const QString& folder) { m_pdfFolder = folder; }
     // Window state 1 normal, 2 minimised, 3 maximised; zoom 0 whole page, 1 page width, 2 100 %.
     // Modal: returns when the preview is closed; otherwise an MDI child or window of the owner.
     bool PrintPreview(const QString& jobName, const QString& printFile, const QString& caption, const QString& message,
@@ -130,6 +133,7 @@ private:
     std::unique_ptr<CompiledReport> m_compiled;
     PtrDevice m_device;
     QString m_error;
+    QString m_pdfFolder;
     bool m_previewOutput = false;
 };
 

@@ -133,7 +133,7 @@ Status LayoutEngine::runRows()
             }
             total = runtime::Value::number(total.asNumber() + add, std::max(decimals, total.strDecimals()));
         }
-        if (Status s = placeBands(m_report.bands(BandKind::Detail), *current); !s)
+        if (Status s = placeRow(*current); !s)
             return s;
         auto more = m_report.next(*following);
         if (!more)
@@ -148,7 +148,7 @@ Status LayoutEngine::runRows()
                     ending = g;
         }
         for (std::size_t g = levels; g-- > ending;) {
-            if (Status s = placeBands(groups[g].footers, *current); !s)
+            if (Status s = placeFooters(groups[g].footers, *current); !s)
                 return s;
             m_groupOpen[g] = false;
         }
@@ -208,6 +208,81 @@ Status LayoutEngine::placeBands(const std::vector<CompiledBand>& bands, const Ro
             return s;
     }
     return success();
+}
+
+Status LayoutEngine::placeRow(const Row& row)
+{
+    m_row = {m_document.pages.size() - 1, m_document.pages.back().items.size(), m_y, m_rowsOnPage == 0};
+    ++m_rowsOnPage;
+    bool first = true;
+    for (const CompiledBand& band : m_report.bands(BandKind::Detail)) {
+        auto instance = m_maker.make(band, row);
+        if (!instance)
+            return instance.error();
+        if (!*instance)
+            continue;
+        // A later band of the row (a picture under its text) does not go on alone.
+        if (!first && (*instance)->height > m_limit - m_y + kEpsilon) {
+            if (auto carried = carryRowOver(row); !carried)
+                return carried.error();
+        }
+        first = false;
+        if (Status s = place(std::move(**instance), row); !s)
+            return s;
+    }
+    return success();
+}
+
+Status LayoutEngine::placeFooters(const std::vector<CompiledBand>& bands, const Row& row)
+{
+    std::vector<BandInstance> made;
+    for (const CompiledBand& band : bands) {
+        auto instance = m_maker.make(band, row);
+        if (!instance)
+            return instance.error();
+        if (*instance)
+            made.push_back(std::move(**instance));
+    }
+    double block = 0;
+    for (const BandInstance& instance : made) {
+        if (instance.split)
+            break;
+        block += instance.height;
+    }
+    if (block > m_limit - m_y + kEpsilon) {
+        auto carried = carryRowOver(row);
+        if (!carried)
+            return carried.error();
+        if (!*carried && m_body)
+            if (Status s = breakPage(row); !s)
+                return s;
+    }
+    for (BandInstance& instance : made)
+        if (Status s = place(std::move(instance), row); !s)
+            return s;
+    return success();
+}
+
+Result<bool> LayoutEngine::carryRowOver(const Row& row)
+{
+    if (m_row.first || m_row.page + 1 != m_document.pages.size())
+        return false;
+    std::vector<Item>& items = m_document.pages.back().items;
+    std::vector<Item> carried(std::make_move_iterator(items.begin() + std::ptrdiff_t(m_row.items)),
+                              std::make_move_iterator(items.end()));
+    items.resize(m_row.items);
+    const double height = m_y - m_row.y;
+    m_y = m_row.y;
+    if (Status s = breakPage(row); !s)
+        return s.error();
+    for (Item& item : carried) {
+        moveItem(item, 0, m_y - m_row.y);
+        m_document.pages.back().items.push_back(std::move(item));
+    }
+    m_y += height;
+    m_body = true;
+    ++m_rowsOnPage;
+    return true;
 }
 
 void LayoutEngine::putItems(const BandInstance& instance, double cut)
@@ -283,6 +358,7 @@ Status LayoutEngine::newPage(const Row& row, bool newSection)
     m_limit = m_document.paper.height() - m_bottom - footer;
     m_y = m_top;
     m_body = false;
+    m_rowsOnPage = 0;
     m_inHeader = true;
     Status placed = placeBands(m_report.bands(BandKind::PageHeader), row);
     for (std::size_t g = 0; placed && g < m_groupOpen.size(); ++g)

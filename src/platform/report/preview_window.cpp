@@ -120,6 +120,7 @@ PreviewWidget::PreviewWidget(std::shared_ptr<const Document> document, std::func
     m_scroll->setAlignment(Qt::AlignCenter);
     m_scroll->setBackgroundRole(QPalette::Dark);
     m_scroll->setFocusPolicy(Qt::StrongFocus);
+    m_scroll->viewport()->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -219,11 +220,11 @@ void PreviewWidget::applyZoom()
     m_view->setPixelsPerMm(std::max(k, 0.2));
 }
 
-void PreviewWidget::resizeEvent(QResizeEvent* event)
+bool PreviewWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    QWidget::resizeEvent(event);
-    if (m_fit)
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize && m_fit)
         applyZoom();
+    return QWidget::eventFilter(watched, event);
 }
 
 void PreviewWidget::print()
@@ -237,9 +238,10 @@ void PreviewWidget::savePdf()
     gui::FileChooserRequest request;
     request.mode = gui::ChooserMode::SaveFile;
     request.title = QStringLiteral("Als PDF-Datei speichern");
-    request.start = QDir::homePath() + QLatin1Char('/')
-                    + (m_document->title.isEmpty() ? QStringLiteral("Bericht") : m_document->title)
-                    + QStringLiteral(".pdf");
+    const bool folder = !m_pdfFolder.isEmpty() && QDir(m_pdfFolder).exists();
+    request.start = QDir(folder ? m_pdfFolder : QDir::homePath())
+                        .filePath((m_document->title.isEmpty() ? QStringLiteral("Bericht") : m_document->title)
+                                  + QStringLiteral(".pdf"));
     request.filter = QStringLiteral("*.pdf");
     QString path = gui::MessageService::current().chooseFile(request);
     if (path.isEmpty())
@@ -270,11 +272,12 @@ PreviewDialog::PreviewDialog(std::shared_ptr<const Document> document, std::func
 }
 
 void showPreview(std::shared_ptr<const Document> document, std::function<bool()> print, const QString& caption,
-                 QWidget* owner, Qt::WindowStates state, std::optional<Zoom> zoom)
+                 QWidget* owner, Qt::WindowStates state, std::optional<Zoom> zoom, const QString& pdfFolder)
 {
     QMdiArea* area = owner ? owner->window()->findChild<QMdiArea*>() : nullptr;
     if (area) {
         auto* preview = new PreviewWidget(std::move(document), std::move(print));
+        preview->setPdfFolder(pdfFolder);
         QMdiSubWindow* window = area->addSubWindow(preview);
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->setWindowTitle(caption);
@@ -286,6 +289,7 @@ void showPreview(std::shared_ptr<const Document> document, std::function<bool()>
         return;
     }
     auto* dialog = new PreviewDialog(std::move(document), std::move(print), caption, owner);
+    dialog->preview().setPdfFolder(pdfFolder);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowState(state);
     dialog->show();

@@ -64,13 +64,16 @@ public:
     void setZoom(Zoom zoom);
     void setZoomPercent(int percent);
     void print();
-    // Asks for a file name and writes the pages as PDF there.
+    // Asks for a file name, starting in the PDF folder, and writes the pages as PDF there.
     void savePdf();
+    // The folder "Als PDF speichern" starts in; the home folder while none is set or it is missing.
+    void setPdfFolder(const QString& folder) { m_pdfFolder = folder; }
     // True once the pages were printed or saved as PDF from this preview.
     bool outputMade() const { return m_outputMade; }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    // A fitted zoom follows the room the page has, which is known only once the window is laid out.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showPage(int index);
@@ -90,6 +93,7 @@ private:
     std::optional<Zoom> m_fit = Zoom::WholePage;  // nullopt: a fixed percentage
     int m_percent = 100;
     bool m_outputMade = false;
+    QString m_pdfFolder;
 };
 
 // The modal (or separate) preview window, object name "KitPreview".
@@ -108,6 +112,6 @@ private:
 // Shows the preview without blocking: as an MDI child when the owner's main window holds an MDI
 // area, else as a window of its own; it frees itself when closed.
 void showPreview(std::shared_ptr<const Document> document, std::function<bool()> print, const QString& caption,
-                 QWidget* owner, Qt::WindowStates state, std::optional<Zoom> zoom);
+                 QWidget* owner, Qt::WindowStates state, std::optional<Zoom> zoom, const QString& pdfFolder = {});
 
 } // namespace platform::report

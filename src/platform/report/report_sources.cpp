@@ -18,6 +18,15 @@ Error problem(const QString& text)
     return makeError(ErrorCode::InvalidArgument, text.toStdString());
 }
 
+// A table or index the report file names lies inside the data folder: a relative path without ".."
+// (a backslash counts as a separator: report files are written on Windows too).
+bool insideDataFolder(const QString& name)
+{
+    const QString path = name.trimmed().replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return !path.isEmpty() && QDir::isRelativePath(path) && !path.contains(QLatin1Char(':'))
+           && !path.split(QLatin1Char('/')).contains(QStringLiteral(".."));
+}
+
 } // namespace
 
 Result<ReportSources> ReportSources::open(const ReportModel& model, const std::vector<DataSource>& list,
@@ -73,6 +82,10 @@ Status ReportSources::add(const QString& alias, const DataSource* entry, const S
         QString file = entry ? entry->table.trimmed() : QString();
         QString index = entry ? entry->index : QString();
         if (file.isEmpty() && spec && !spec->table.isEmpty()) {
+            for (const QString& name : {spec->table, spec->index})
+                if (!name.isEmpty() && !insideDataFolder(name))
+                    return problem(QStringLiteral("Die Datei »%1« der Datenquelle »%2« liegt nicht im Datenordner.")
+                                       .arg(name, alias));
             file = place.dataFolder + spec->table;
             index = spec->index.isEmpty() ? QString() : place.dataFolder + spec->index;
         }

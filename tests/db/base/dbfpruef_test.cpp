@@ -291,12 +291,17 @@ TEST_F(TableCheck, ReindexIsRefusedWhileTheTableIsOpen)
     DBFPRUEF check(QStringLiteral("KUNDEN"), true, false, m_registry);
 }
 
-// An empty table file is what a creation that stopped leaves behind: the check makes the table anew.
+// An empty table file is what a creation that stopped leaves behind, or a table that lost its
+// records: the check makes the table anew, and says so.
 TEST_F(TableCheck, TableFileLeftEmptyByAStoppedCreationIsMadeAnew)
 {
     writeList({"KUNDEN"});
     std::ofstream(m_folder.file("Kunden.dbf"), std::ios::binary).close();
     std::ofstream(m_folder.file("Kunden.fpt"), std::ios::binary) << "alt";
+    m_messages.expectBox(QStringLiteral("ACHTUNG!"), QStringLiteral("Die Tabelle ")
+                                                        + QString::fromStdString(m_folder.file("Kunden.dbf").string())
+                                                        + QStringLiteral(" war leer (0 Bytes) und ist leer neu angelegt "
+                                                                         "worden: Datensätze, die sie hatte, sind verloren."));
     DBFPRUEF check(QStringLiteral("KUNDEN"), false, false, m_registry);
     auto created = Table::open(m_folder.file("Kunden.dbf").string());
     ASSERT_TRUE(created.ok()) << created.error().message;

@@ -1,9 +1,12 @@
 #include "db/base/dbgrundserver.h"
 
+#include "db/base/retrypause.h"
+#include "platform/dbf/cdx_index.h"
 #include "table_fixture.h"
 
 #include <QRegularExpression>
 #include <filesystem>
+#include <fstream>
 
 using platform::dataserver::FieldValue;
 using platform::gui::MessageAnswer;
@@ -298,4 +301,64 @@ TEST_F(IndexedTable, SeekValueThroughTheOrdersKeyFunction)
                          QStringLiteral("PadL(A_NR,6): Es soll eine unbekannte Funktion verwendet wurden!\r\n"
                                         "Bitte wenden Sie sich mit dieser Fehlermeldung an den Hersteller!"));
     table.SeekValue(QStringLiteral("12"));
+}
+
+// While another station keeps the table's index locked (a long check or repair), the open tries,
+// pauses and asks like a record operation; it never opens the table without its index.
+TEST_F(IndexedTable, OpenWaitsForAnIndexLockedElsewhereAndAsks)
+{
+    const auto wait = db::RetryPause::installIndexLockWait(std::chrono::milliseconds(20));
+    auto holder = platform::dbf::Table::open(path("Artikel.dbf").toStdString());
+    ASSERT_TRUE(holder.ok());
+    auto& index = dynamic_cast<platform::dbf::CdxIndex&>(*(*holder)->index());
+    ASSERT_TRUE(index.file().lock().ok());
+    const QString busy = QStringLiteral("Die Datei >") + path("Artikel.dbf")
+                         + QStringLiteral("< konnte nicht geöffnet werden: Eine andere Station arbeitet gerade an "
+                                          "ihrem Index.\r\nNochmal versuchen?");
+    m_messages.expectBox(QStringLiteral("Achtung!"), busy, MessageAnswer::Yes);
+    m_messages.expectBox(QStringLiteral("Achtung!"), busy, MessageAnswer::No);
+    {
+        DBGRUNDSERVER refused = open();
+        m_messages.verify();
+        EXPECT_FALSE(refused.Used());
+        EXPECT_EQ(m_pauses, 6);
+        EXPECT_TRUE(fileExists("ERROR_DBF.LOG"));
+    }
+    m_messages.expectBox(QStringLiteral("Achtung!"), busy, MessageAnswer::Yes);
+    m_onPause = [&] {
+        if (m_pauses == 9)
+            ASSERT_TRUE(index.file().unlock().ok());
+    };
+    DBGRUNDSERVER table = open();
+    ASSERT_TRUE(table.Used());
+    EXPECT_FALSE(table.READONLY());
+    ASSERT_TRUE(table.SETORDER(QStringLiteral("A02")));
+    EXPECT_TRUE(table.SEEK(FieldValue(QStringLiteral("ZANDER"))));
+    db::RetryPause::installIndexLockWait(wait);
+}
+
+// A damaged index opens the table read-only, and a box says why; a table whose header is damaged
+// is named in German.
+TEST_F(IndexedTable, DamagedFilesAreNamedInGermanAndADamagedIndexOpensReadOnly)
+{
+    std::ofstream(m_folder.file("Artikel.cdx"), std::ios::binary | std::ios::trunc) << std::string(1536, 'Z');
+    m_messages.expectBox(QStringLiteral("Init(...) CLASS dbGrundServer"),
+                         QStringLiteral("Die Datei >") + path("Artikel.dbf")
+                             + QStringLiteral("< kann nur gelesen werden:\r\nDie Indexdatei ") + path("Artikel.cdx")
+                             + QStringLiteral(" ist beschädigt.\r\nBitte alle Indexdateien erneuern."));
+    {
+        DBGRUNDSERVER table = open();
+        m_messages.verify();
+        ASSERT_TRUE(table.Used());
+        EXPECT_TRUE(table.READONLY());
+        ASSERT_TRUE(table.GoTop());
+        EXPECT_TRUE(table.FIELDPUT(QStringLiteral("A_NAME"), FieldValue(QStringLiteral("Neu"))).isNil());
+    }
+    std::filesystem::resize_file(m_folder.file("Artikel.dbf"), 100);
+    m_messages.expectBox(QStringLiteral("Init(...) CLASS dbGrundServer"),
+                         QStringLiteral("Die Datei >") + path("Artikel.dbf")
+                             + QStringLiteral("< kann nicht geöffnet werden:\r\nDer Tabellenkopf mit der Feldliste ist "
+                                              "beschädigt."));
+    DBGRUNDSERVER table = open();
+    EXPECT_FALSE(table.Used());
 }

@@ -73,7 +73,7 @@ protected:
 TEST_F(GridLayoutTable, AnEmptyTableShowsTheEightVisibleDefaultColumns)
 {
     const auto shown = GridLayouts::visible(GridLayouts::read(kWindow, QStringLiteral("anna")).columns);
-    EXPECT_EQ(captions(shown), (QStringList{"K.-Nr.", "Vorname", "Nachnme", "L.", "PLZ", "Ort", "Telefon", "Mobil"}));
+    EXPECT_EQ(captions(shown), (QStringList{"K.-Nr.", "Vorname", "Nachname", "L.", "PLZ", "Ort", "Telefon", "Mobil"}));
     EXPECT_TRUE(records().empty());
 }
 

@@ -76,8 +76,8 @@ TEST_F(Counters, AnInvoiceNumberTheRegisterHoldsIsRefusedAndTheCounterStays)
 {
     store("S_STR1", QStringLiteral("000000041"));
     addInvoice("000000042");
-    m_messages.expectBox(QStringLiteral("ACHTUNG!!!"), QStringLiteral("Zezedazosnummer schon vorhanden!\r\n"
-                                                                      "Ändern Sie die Einstellung der Zezedazosnummer."));
+    m_messages.expectBox(QStringLiteral("ACHTUNG!!!"), QStringLiteral("Rechnungsnummer schon vorhanden!\r\n"
+                                                                      "Ändern Sie die Einstellung der Rechnungsnummer."));
     EXPECT_EQ(SettingsCounters::invoiceNumber(), std::nullopt);
     EXPECT_EQ(stored("S_STR1").toText(), QStringLiteral("000000041"));
 }

@@ -20,7 +20,7 @@ TEST_F(ConfirmationTemplate, IsMadeWhenMissingWithItsFirstTexts)
     EXPECT_EQ(confirmations.I_TITEL.value().toText().trimmed(), QStringLiteral("Auftragsbestätigung"));
     EXPECT_EQ(confirmations.I_TEXT.value().toText().trimmed(),
               QStringLiteral("Hiermit bestätigen wir Ihre Bestellung per Telefon am ..."));
-    EXPECT_EQ(confirmations.I_TEXT2.value().toText().trimmed(), QStringLiteral("Zezedazosstellung/Zahlungsweise"));
+    EXPECT_EQ(confirmations.I_TEXT2.value().toText().trimmed(), QStringLiteral("Rechnungsstellung/Zahlungsweise"));
     EXPECT_TRUE(confirmations.I_DATUM.value().toDate().isEmpty());
     ASSERT_TRUE(confirmations.GoToTemplate());
     EXPECT_EQ(confirmations.RECCOUNT(), 1u);

@@ -27,6 +27,15 @@ TEST(PositionCopy, PutsThePeriodInPlaceOfTheFirstPlaceholders)
             << text;
 }
 
+TEST(PositionCopy, AnEmptyDateLeavesNoPointsInTheText)
+{
+    const Date none;
+    EXPECT_EQ(db::PositionCopy::insertPeriod(QStringLiteral("Miete vom ##VON## bis ##BIS##"), none, none),
+              QStringLiteral("Miete vom  bis "));
+    EXPECT_EQ(db::PositionCopy::insertPeriod(QStringLiteral("ab ##VON## bis ##BIS##"), Date::fromYmd(2026, 5, 1), none),
+              QStringLiteral("ab 01.05.2026 bis "));
+}
+
 class InvoiceFromOrder : public telv::test::DocumentFixture {};
 
 TEST_F(InvoiceFromOrder, CopiesTheMappedFieldsAndLeavesThePurchasePrice)

@@ -35,9 +35,9 @@ TEST_F(HeaderFooterRecord, IsAppendedOnceAndAgainOnlyWhenTheLiveOneIsDeleted)
 TEST_F(HeaderFooterRecord, WithoutARecordGivesDefaultsAndPrintsAtOnce)
 {
     dbKopf_Fus texts;
-    EXPECT_EQ(texts.ReadOptions(QStringLiteral("ZUVUDIDO")), KopfFusOptions::defaults());
+    EXPECT_EQ(texts.ReadOptions(QStringLiteral("RECHNUNG")), KopfFusOptions::defaults());
     EXPECT_FALSE(texts.PreviewWanted());
-    EXPECT_FALSE(texts.SaveOptions(QStringLiteral("ZUVUDIDO"), KopfFusOptions::defaults()));
+    EXPECT_FALSE(texts.SaveOptions(QStringLiteral("RECHNUNG"), KopfFusOptions::defaults()));
     texts.Close();
 }
 
@@ -63,7 +63,7 @@ TEST_F(HeaderFooterRecord, DunningAndInvoiceOptionsShareRK04AndDunningKeepsThePr
     EXPECT_EQ(texts.RK_04.value(), QStringLiteral("000000001 "));
     EXPECT_EQ(texts.RF_02.value(), QStringLiteral("JA   "));
     EXPECT_TRUE(texts.PreviewWanted());
-    EXPECT_EQ(texts.ReadOptions(QStringLiteral("ZUVUDIDO")), options);
+    EXPECT_EQ(texts.ReadOptions(QStringLiteral("RECHNUNG")), options);
 
     EXPECT_TRUE(texts.SaveOptions(QStringLiteral("MAHN"), options, false));
     EXPECT_FALSE(texts.PreviewWanted());

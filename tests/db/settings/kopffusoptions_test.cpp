@@ -43,12 +43,12 @@ TEST(OptionStringWrite, IsNineOnesAndZerosInPositionOrder)
 
 TEST(OptionStringField, BelongsToTheDocumentKind)
 {
-    EXPECT_EQ(KopfFusOptions::fieldOf(QStringLiteral("ZUVUDIDO")), QStringLiteral("RK_04"));
+    EXPECT_EQ(KopfFusOptions::fieldOf(QStringLiteral("RECHNUNG")), QStringLiteral("RK_04"));
     EXPECT_EQ(KopfFusOptions::fieldOf(QStringLiteral("MAHN")), QStringLiteral("RK_04"));
     EXPECT_EQ(KopfFusOptions::fieldOf(QStringLiteral("ANGEBOT")), QStringLiteral("AK_04"));
     EXPECT_EQ(KopfFusOptions::fieldOf(QStringLiteral("Bestaetigung")), QStringLiteral("BK_04"));
     EXPECT_EQ(KopfFusOptions::fieldOf(QStringLiteral("LIEFERSCHEIN")), QStringLiteral("LK_04"));
-    EXPECT_TRUE(KopfFusOptions::fieldOf(QStringLiteral("RECHNUNG")).isEmpty());
+    EXPECT_TRUE(KopfFusOptions::fieldOf(QStringLiteral("QUITTUNG")).isEmpty());
 }
 
 } // namespace

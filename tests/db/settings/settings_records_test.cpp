@@ -1,6 +1,7 @@
 #include "db/settings/settings_records.h"
 
 #include "db/settings/dbb_wo.h"
+#include "db/settings/dbkopf_fus.h"
 #include "db/settings/dbm_frist.h"
 #include "table_fixture.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 class ShippedRecords : public telv::test::TableFixture {
 protected:
-    ShippedRecords() { checkTables({&dbM_Frist_VO::schema(), &dbB_WO_VO::schema()}); }
+    ShippedRecords() { checkTables({&dbM_Frist_VO::schema(), &dbB_WO_VO::schema(), &dbKopf_Fus_VO::schema()}); }
     QString folder() const { return QString::fromStdString(m_folder.withSeparator()); }
 };
 
@@ -59,13 +60,28 @@ TEST_F(ShippedRecords, HoldLetterPlacesThatFitALetterType)
     EXPECT_TRUE(names.contains(QStringLiteral("Aufträge")));
 }
 
+TEST_F(ShippedRecords, HoldThePrintOptionsOfEveryKindWithTheDunningLettersPreviewed)
+{
+    ASSERT_TRUE(db::installPrintOptions(folder()));
+    dbKopf_Fus options;
+    ASSERT_TRUE(options.GoTop() && !options.EoF());
+    const QString defaults = db::KopfFusOptions::write(db::KopfFusOptions::defaults());
+    for (const char* field : {"AK_04", "RK_04", "BK_04", "LK_04", "RK_05"})
+        EXPECT_EQ(options.FIELDGET(QString::fromLatin1(field)).toText().trimmed(), defaults) << field;
+    EXPECT_TRUE(options.PreviewWanted());
+    options.Close();
+}
+
 TEST_F(ShippedRecords, AreInstalledOnlyIntoEmptyTables)
 {
-    ASSERT_TRUE(db::installSettingsRecords(folder()));
-    ASSERT_TRUE(db::installSettingsRecords(folder()));
+    for (int run = 0; run < 2; ++run)
+        ASSERT_TRUE(db::installSettingsRecords(folder()) && db::installPrintOptions(folder()));
     dbM_Frist levels;
     EXPECT_EQ(levels.RECCOUNT(), 4u);
     levels.Close();
+    dbKopf_Fus options;
+    EXPECT_EQ(options.RECCOUNT(), 1u);
+    options.Close();
 }
 
 TEST_F(ShippedRecords, NeedTheTablesOfTheCheck)

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 using namespace platform;
 using namespace platform::dataserver;
 
@@ -144,4 +146,38 @@ TEST_F(DataServerTest, TablesMarkedWindows1252AreReadAsSuch)
     DataServer server;
     ASSERT_TRUE(server.open(QString::fromStdString(file), {}).ok());
     EXPECT_EQ(server.fieldGet(1)->toText(), QStringLiteral("€ä  "));
+}
+
+// The data server never writes around the table's index: an index another station keeps locked
+// fails the open, and a damaged one opens the table read-only with the reason.
+TEST_F(DataServerTest, IndexLockedElsewhereFailsTheOpenAndADamagedOneOpensReadOnly)
+{
+    {
+        auto holder = dbf::Table::open(m_path);
+        ASSERT_TRUE(holder.ok());
+        auto& index = dynamic_cast<dbf::CdxIndex&>(*(*holder)->index());
+        ASSERT_TRUE(index.file().lock().ok());
+        DataServer server;
+        const Status opened = server.open(path(), {.indexLockTimeoutMs = 50});
+        ASSERT_FALSE(opened.ok()) << "opened " << (server.isOpen() && !server.table()->index() ? "without its index" : "");
+        EXPECT_EQ(opened.error().code, ErrorCode::Locked);
+        EXPECT_TRUE(dbf::Table::indexLockedElsewhere(opened.error()));
+        EXPECT_FALSE(server.isOpen());
+        ASSERT_TRUE(index.file().unlock().ok());
+        ASSERT_TRUE(server.open(path(), {.indexLockTimeoutMs = 50}).ok());
+        ASSERT_TRUE(server.append().ok());
+        ASSERT_TRUE(server.fieldPut(QStringLiteral("NR"), QStringLiteral("D4")).ok());
+        ASSERT_TRUE(server.unlock().ok());
+        ASSERT_TRUE(server.setOrder(QStringLiteral("NR")).ok());
+        EXPECT_TRUE(*server.seek(QStringLiteral("D4"), false));
+    }
+    std::ofstream(m_folder.file("ARTIKEL.CDX"), std::ios::binary | std::ios::trunc) << std::string(1536, 'Z');
+    DataServer server;
+    ASSERT_TRUE(server.open(path(), {}).ok());
+    EXPECT_TRUE(server.readOnly());
+    ASSERT_NE(server.indexError(), nullptr);
+    EXPECT_EQ(server.indexError()->code, ErrorCode::Corruption);
+    EXPECT_EQ(server.append().error().code, ErrorCode::ReadOnly);
+    EXPECT_EQ(server.fieldPut(QStringLiteral("NR"), QStringLiteral("X")).error().code, ErrorCode::ReadOnly);
+    EXPECT_EQ(walk(server), (std::vector<QString>{"B2", "A1", "C3", "A2", "D4"}));
 }

@@ -221,3 +221,30 @@ TEST_F(CdxDamageTest, FreeListAndLostTagsAreFoundByTheCheck)
     writeAll(cdxPath, pristine);
     EXPECT_TRUE(TableCheck::run(dbfPath).ok());
 }
+
+// A directory that lists no tag while the tag's header is still in the file: a re-index or pack
+// would build the index with the tags the directory names, none, and lose the tag for good.
+TEST_F(CdxDamageTest, ReindexAndPackRefuseADirectoryThatLostItsTags)
+{
+    damageIndex([](std::string& b, const Layout&) { b[1024 + 2] = 0; });
+    const std::string tableBytes = readAll(dbfPath);
+    auto table = Table::open(dbfPath, OpenOptions{.exclusive = true});
+    ASSERT_TRUE(table.ok()) << describe(table);
+    ASSERT_TRUE((*table)->goTo(1).ok());
+    ASSERT_TRUE((*table)->deleteRecord().ok());
+    const std::string damaged = readAll(cdxPath);
+    for (const char* what : {"reindex", "pack"}) {
+        SCOPED_TRACE(what);
+        const Status done = std::string(what) == "reindex" ? TableMaintenance::reindex(**table)
+                                                           : TableMaintenance::pack(**table);
+        ASSERT_FALSE(done.ok());
+        EXPECT_EQ(done.error().code, ErrorCode::Corruption);
+        EXPECT_NE(done.error().message.find("outside the tag directory"), std::string::npos) << describe(done);
+        EXPECT_EQ(readAll(cdxPath), damaged);
+        EXPECT_EQ(*(*table)->recordCount(), 600u);
+    }
+    table->reset();
+    const Status checked = TableCheck::run(dbfPath);
+    ASSERT_FALSE(checked.ok());
+    EXPECT_NE(checked.error().message.find("outside the tag directory"), std::string::npos) << describe(checked);
+}

@@ -10,7 +10,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <utility>
 
 using namespace cdxtest;
 using telv::test::FaultEnv;
@@ -302,6 +304,107 @@ TEST_F(TableFailureTest, PackWhoseSwapFailsLeavesTheObjectOnConsistentFilesOrClo
         EXPECT_TRUE(std::find(names.begin(), names.end(), "N2") != names.end());
         EXPECT_EQ(std::find(names.begin(), names.end(), late) != names.end(), appended);
         EXPECT_FALSE(std::filesystem::exists(folder.file("~ready.KUNDEN.dbf")));
+    }
+}
+
+namespace {
+
+// The real file system, but once the index file has been written, the next release of its index
+// lock runs `then` (another station's work between this station's lock hold and its next one).
+class AfterIndexWrite : public Env {
+public:
+    std::function<void()> then;
+    Status write(int fd, std::uint64_t offset, const void* data, std::size_t size, const std::string& path) override
+    {
+        m_written = m_written || path.ends_with(".cdx");
+        return Env::write(fd, offset, data, size, path);
+    }
+    Status unlock(int fd, LockRange range, const std::string& path) override
+    {
+        Status released = Env::unlock(fd, range, path);
+        if (m_written && then && range.start == LockScheme::index().start && path.ends_with(".cdx"))
+            std::exchange(then, nullptr)();
+        return released;
+    }
+
+private:
+    bool m_written = false;
+};
+
+} // namespace
+
+// A station repairs the index that a writer left marked, and right after its repair another writer
+// stops half-way and marks it again: the station repairs again instead of failing its walk.
+TEST_F(TableFailureTest, WalkThatMeetsAFreshMarkAfterItsRepairRepairsAgain)
+{
+    const auto markedByAFailedChange = [&](const std::string& name) {
+        FaultEnv env;
+        auto other = open(OpenOptions{.env = &env});
+        ASSERT_TRUE(other->goTo(2).ok());
+        ASSERT_TRUE(other->lockRecord().ok());
+        ASSERT_TRUE(other->putText("NAME", name).ok());
+        env.inject(FaultEnv::Step::Write, 3, FaultEnv::Action::FailOnwards, ".cdx");  // the pages after the mark
+        EXPECT_FALSE(other->commit().ok());
+    };
+    AfterIndexWrite env;
+    auto t = open(OpenOptions{.env = &env});
+    markedByAFailedChange("Anders");
+    env.then = [&] { markedByAFailedChange("Wieder"); };
+    auto order = t->index()->order("NAME");
+    ASSERT_TRUE(order.ok());
+    auto found = t->seek(**order, "N4", false, false);
+    ASSERT_TRUE(found.ok()) << describe(found);
+    EXPECT_TRUE(*found);
+    EXPECT_EQ(t->recno(), 4u);
+    EXPECT_EQ(env.then, nullptr) << "no other writer came between the repair and the walk";
+    t.reset();
+    expectSound();
+}
+
+// The folder's sync after the renames is the last step of a swap. Whichever sync fails, the object
+// goes on with the files in place, so that its next append reaches the table and its index.
+TEST_F(TableFailureTest, SwapWhoseSyncFailsLeavesTheObjectOnTheFilesInPlace)
+{
+    const std::string tableBytes = readAll(dbf);
+    const std::string indexBytes = readAll(cdx);
+    const std::pair<const char*, std::function<Status(Table&)>> operations[] = {
+        {"pack", TableMaintenance::pack},
+        {"zap", TableMaintenance::zap},
+        {"reindex", TableMaintenance::reindex},
+        {"append", [](Table& t) {
+             TableMaintenance::NewRecord added{RecordBuffer(t.header()), {}};
+             EXPECT_TRUE(added.record.setText(*t.fieldIndex("NAME"), "Bulk").ok());
+             return TableMaintenance::appendAll(t, {added});
+         }}};
+    for (const auto& [what, operation] : operations) {
+        for (int sync = 1;; ++sync) {
+            SCOPED_TRACE(std::string(what) + ", failing sync " + std::to_string(sync));
+            std::ofstream(dbf, std::ios::binary | std::ios::trunc) << tableBytes;
+            std::ofstream(cdx, std::ios::binary | std::ios::trunc) << indexBytes;
+            bool reached = false;
+            {
+                FaultEnv env;
+                auto t = open(OpenOptions{.exclusive = true, .env = &env});
+                ASSERT_TRUE(t->goTo(1).ok());
+                ASSERT_TRUE(t->deleteRecord().ok());
+                env.inject(FaultEnv::Step::Sync, sync, FaultEnv::Action::Fail);
+                (void)operation(*t);
+                reached = env.count(FaultEnv::Step::Sync) >= sync;
+                env.clear();
+                ASSERT_TRUE(t->isOpen());
+                ASSERT_TRUE(t->append().ok());
+                ASSERT_TRUE(t->putText("NAME", "Late").ok());
+                ASSERT_TRUE(t->putNumber("NR", 99).ok());
+                ASSERT_TRUE(t->close().ok());
+            }
+            expectSound();
+            const std::uint32_t late = seekName("Late");
+            EXPECT_NE(late, 0u);
+            if (late != 0)
+                EXPECT_EQ(nameOnDisk(late), "Late");
+            if (!reached)
+                break;
+        }
     }
 }
 

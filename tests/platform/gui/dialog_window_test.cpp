@@ -66,3 +66,31 @@ TEST(BadgeIcon, HasTheLargeAndTheSmallSize)
     EXPECT_EQ(icon.availableSizes(), QList<QSize>({QSize(32, 32), QSize(16, 16)}));
     EXPECT_EQ(icon.pixmap(32, 32).toImage().pixelColor(3, 16), QColor(Qt::blue));
 }
+
+namespace {
+
+class OwnedDialog : public ModalDialog {
+public:
+    explicit OwnedDialog(QWidget* owner) : ModalDialog(modelessSpec(), owner) {}
+};
+
+class OwnedModeless : public ModelessDialog {
+public:
+    explicit OwnedModeless(QWidget* owner) : ModelessDialog(modelessSpec(), owner) {}
+};
+
+} // namespace
+
+TEST(DialogWindow, OpensCentredOnTheFirstOwnerThatIsShown)
+{
+    QWidget main;
+    main.setGeometry(400, 300, 600, 400);
+    main.show();
+    OwnedDialog hidden(&main);   // a dialog that prints at once and is never shown
+    OwnedDialog options(&hidden);
+    options.show();
+    EXPECT_LE((options.frameGeometry().center() - main.frameGeometry().center()).manhattanLength(), 12);
+    OwnedModeless beside(&main);
+    beside.show();
+    EXPECT_LE((beside.frameGeometry().center() - main.frameGeometry().center()).manhattanLength(), 12);
+}

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -177,4 +179,42 @@ TEST(SettingsFile, TwoProcessesWritingAtOnceKeepEveryKey)
     ASSERT_TRUE(keys);
     EXPECT_EQ(keys->size(), static_cast<std::size_t>(2 * perWriter));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "no temporary file is left";
+}
+
+// A writer killed while it writes its new text (here by the file-size limit, at its first write)
+// leaves its temporary file beside the settings file; the next writer removes it, and only it.
+TEST(SettingsFile, WriterKilledMidWriteLeavesATemporaryFileTheNextWriterRemoves)
+{
+    telv::test::TempDataFolder dir;
+    SettingsFile file(dir.file("Telv-Zezedazo.ini"));
+    ASSERT_TRUE(file.setValue("DBF", "PATH", "/daten/"));
+    std::ofstream(dir.file("Telv-Zezedazo.ini.backup")) << "[DBF]\r\nPATH=/alt/\r\n";
+    const auto leftOver = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+            const std::string name = entry.path().filename().string();
+            if (name != "Telv-Zezedazo.ini" && name != "Telv-Zezedazo.ini.backup")
+                names.push_back(name);
+        }
+        return names;
+    };
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        const rlimit noCore{0, 0};
+        const rlimit small{8, 8};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        (void)SettingsFile(dir.file("Telv-Zezedazo.ini")).setValue("NEU", "WERT", std::string(200, 'x'));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "status " << status;
+    ASSERT_EQ(leftOver().size(), 1u) << "the killed writer left no temporary file";
+    ASSERT_TRUE(file.setValue("DBF", "PATH", "/neu/"));
+    EXPECT_TRUE(leftOver().empty()) << leftOver().front();
+    EXPECT_EQ(**file.value("DBF", "PATH"), "/neu/");
+    EXPECT_FALSE(file.value("NEU", "WERT")->has_value());
+    EXPECT_TRUE(std::filesystem::exists(dir.file("Telv-Zezedazo.ini.backup")));
 }

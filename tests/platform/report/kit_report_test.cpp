@@ -4,6 +4,7 @@
 #include "report_fixture.h"
 
 #include <QFile>
+#include <filesystem>
 
 namespace {
 
@@ -105,6 +106,28 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
         return std::string(info.param.name);
     });
+
+TEST_F(Kit, ATableOfTheReportFileOutsideTheDataFolderIsNotOpened)
+{
+    // A sound table beside the data folder, reached from it through "..".
+    telv::test::TempDataFolder outside;
+    for (const char* name : {"Kunden.dbf", "Kunden.cdx"})
+        std::filesystem::copy_file(file(QString::fromLatin1(name)).toStdString(), outside.file(name));
+    const QString up = QStringLiteral("../%1/Kunden.dbf").arg(QString::fromStdString(outside.path().filename().string()));
+    ASSERT_TRUE(QFile::exists(folder() + up));
+    const QString absolute = QString::fromStdString(outside.file("Kunden.dbf").string());
+    for (const QString& table : {up, QStringLiteral("..\\..\\..\\..\\etc\\passwd"), absolute}) {
+        write(QStringLiteral("Aussen.rpt"),
+              (QStringLiteral("<report format=\"1\"><source alias=\"KUNDEN\" table=\"") + table
+               + QStringLiteral("\" tag=\"K01\"/><band kind=\"detail\" height=\"5\"/></report>"))
+                  .toUtf8());
+        KitReport report(nullptr, file(QStringLiteral("Aussen.rpt")), folder(), {});
+        EXPECT_FALSE(report.IsValid()) << table.toStdString();
+        EXPECT_TRUE(report.ErrorText().endsWith(
+            QStringLiteral("Die Datei »%1« der Datenquelle »KUNDEN« liegt nicht im Datenordner.").arg(table)))
+            << report.ErrorText().toStdString();
+    }
+}
 
 TEST_F(Kit, AMissingTableOfTheCallersListMakesTheReportNotValid)
 {

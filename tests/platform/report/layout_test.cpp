@@ -255,4 +255,43 @@ TEST_F(Layout, ALongRunStopsWhenItsProgressCancels)
     EXPECT_EQ(told, (std::vector<int>{1, 2}));
 }
 
+TEST_F(Layout, ATotalsBlockTakesTheLastRowAlongAndARowKeepsItsLaterBands)
+{
+    std::vector<telv::test::DemoPosition> positions;
+    for (int i = 1; i <= 5; ++i)
+        positions.push_back({1, QStringLiteral("Stk"), QStringLiteral("Teil %1").arg(i), {}, 10, 19});
+    addInvoice(QStringLiteral("000000007"), QStringLiteral("00001"), Date::fromYmd(2026, 2, 1), positions);
+    // 277 mm of room: five rows of 50 mm leave 27 mm, too little for the block of 30 mm; a picture
+    // that is missing takes no room; the note after the block may break.
+    const Document document = layout(QStringLiteral(R"(
+        <group name="RECHNUNG" expression="RURI_ART.A_RECHNR">
+          <band kind="groupFooter" height="10"><text width="80" height="5" text="Netto"/></band>
+          <band kind="groupFooter" height="10"><text width="80" height="5" text="Steuer"/></band>
+          <band kind="groupFooter" height="10"><text width="80" height="5" text="Brutto"/></band>
+          <band kind="groupFooter" height="5" split="true"><text width="80" height="5" text="Hinweis"/></band>
+        </group>
+        <band kind="detail" height="50"><field width="80" height="5" expression="RURI_ART.A_KURZTEXT"/></band>
+        <band kind="detail" height="22"><picture width="40" height="20" expression="'fehlt.png'"/></band>)"));
+    const auto pages = texts(document);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0], (QStringList{QStringLiteral("Teil 1"), QStringLiteral("Teil 2"), QStringLiteral("Teil 3"),
+                                     QStringLiteral("Teil 4")}));
+    EXPECT_EQ(pages[1], (QStringList{QStringLiteral("Teil 5"), QStringLiteral("Netto"), QStringLiteral("Steuer"),
+                                     QStringLiteral("Brutto"), QStringLiteral("Hinweis")}));
+    const auto top = [&](std::size_t page, std::size_t item) {
+        return std::get<TextItem>(document.pages[page].items[item]).rect.top();
+    };
+    EXPECT_DOUBLE_EQ(top(1, 0), 10.0) << "the row stands at the top of the next page";
+    EXPECT_DOUBLE_EQ(top(1, 1), 60.0) << "the block right under it";
+
+    // A later band of a row that does not fit takes its row along: here the row's second band.
+    const Document pictured = layout(QStringLiteral(R"(
+        <band kind="detail" height="50"><field width="80" height="5" expression="RURI_ART.A_KURZTEXT"/></band>
+        <band kind="detail" height="22"><text width="40" height="5" text="Bild"/></band>)"));
+    const auto withPictures = texts(pictured);
+    ASSERT_EQ(withPictures.size(), 2u);
+    EXPECT_EQ(withPictures[0].back(), QStringLiteral("Bild"));
+    EXPECT_EQ(withPictures[1].front(), QStringLiteral("Teil 4"));
+}
+
 } // namespace

@@ -5,6 +5,8 @@
 #include "report_fixture.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QMainWindow>
@@ -147,6 +149,41 @@ TEST_F(Output, ThePreviewOpensInTheWindowStateAndZoomAskedForAndPagesThroughItsC
     });
     EXPECT_TRUE(
         report->PrintPreview(QStringLiteral("ReportDruck"), {}, QStringLiteral(" Telv-Datensysteme "), {}, true, 3, 2));
+}
+
+TEST_F(Output, AWholePageFillsTheShownPreviewAndSavingStartsInThePdfFolder)
+{
+    auto report = invoice();
+    m_messages.expectDialog(QStringLiteral("KitPreview"), [&](QDialog& dialog) {
+        auto& preview = static_cast<PreviewDialog&>(dialog).preview();
+        dialog.resize(700, 900);
+        dialog.show();
+        QCoreApplication::processEvents();
+        // The page as high as the room shown, not the few pixels of the room before it was shown.
+        const QWidget& room = *preview.view().parentWidget();
+        EXPECT_GT(preview.view().height(), room.height() * 9 / 10) << preview.view().pixelsPerMm();
+        EXPECT_LE(preview.view().height(), room.height());
+        dialog.grab().save(artifact(QStringLiteral("vorschau-ganze-seite-gezeigt.png")));
+        m_messages.expectChooser(QString());
+        preview.savePdf();
+        dialog.reject();
+    });
+    ASSERT_TRUE(report->PrintPreview(QStringLiteral("ReportDruck"), {}, QStringLiteral(" Telv-Datensysteme "), {}, true, 1, 0));
+    // Without a folder of the caller's the data folder's "PDF", which every station shares.
+    const auto& chooser = m_messages.interactions().back();
+    EXPECT_EQ(chooser.kind, telv::test::InteractionKind::Chooser);
+    EXPECT_EQ(chooser.text, folder() + QStringLiteral("PDF/Rechnung.pdf"));
+
+    const QString own = QString::fromStdString(m_data.withSeparator()) + QStringLiteral("Belege");
+    QDir().mkpath(own);
+    report->SetPdfFolder(own);
+    m_messages.expectDialog(QStringLiteral("KitPreview"), [&](QDialog& dialog) {
+        m_messages.expectChooser(QString());
+        static_cast<PreviewDialog&>(dialog).preview().savePdf();
+        dialog.reject();
+    });
+    ASSERT_TRUE(report->PrintPreview(QStringLiteral("ReportDruck"), {}, QStringLiteral(" Telv-Datensysteme "), {}, true, 1, 0));
+    EXPECT_EQ(m_messages.interactions().back().text, own + QStringLiteral("/Rechnung.pdf"));
 }
 
 TEST_F(Output, FromThePreviewThePagesGoToTheChosenPdfAndThePrinterDialogIsAsked)

@@ -26,6 +26,12 @@ namespace {
 using platform::runtime::Date;
 using platform::runtime::roundHalfAwayFromZero;
 
+// A document's bucket holds its rate as the calculation stores it: a fraction (19 % is 0.190).
+double rateFraction(double percent)
+{
+    return roundHalfAwayFromZero(percent / 100, 3);
+}
+
 DemoTotals totalsOf(const std::vector<DemoPosition>& positions)
 {
     DemoTotals totals;
@@ -102,7 +108,9 @@ void ReportFixture::addCustomer(const QString& number, const QString& name, cons
 void ReportFixture::setHeaderFooter(const QString& invoiceOptions)
 {
     dbKopf_Fus texts;
-    ASSERT_TRUE(texts.append());
+    // The installer's record, or a new one where a test removed it.
+    ASSERT_TRUE(texts.GoTop());
+    ASSERT_TRUE(texts.EoF() ? texts.append() : texts.RLOCK());
     for (auto* p : {&texts.RK_02, &texts.AK_02})
         p->assign(QStringLiteral("TELV"));
     for (auto* p : {&texts.RK_08, &texts.AK_08})
@@ -153,7 +161,7 @@ DemoTotals ReportFixture::addInvoice(const QString& number, const QString& custo
     db::NumberField* nets[] = {&invoices.I_1_NETTO, &invoices.I_2_NETTO, &invoices.I_3_NETTO};
     db::NumberField* taxes[] = {&invoices.I_S1_MWST, &invoices.I_S2_MWST, &invoices.I_S3_MWST};
     for (std::size_t i = 0; i < totals.rates.size() && i < 3; ++i) {
-        rates[i]->assign(totals.rates[i].first);
+        rates[i]->assign(rateFraction(totals.rates[i].first));
         nets[i]->assign(totals.rates[i].second);
         taxes[i]->assign(totals.taxes[i]);
     }
@@ -186,7 +194,7 @@ DemoTotals ReportFixture::addOrder(const QString& number, const QString& custome
     orders.A_NET_ANGE.assign(totals.net);
     orders.A_BRU_ANGE.assign(totals.gross);
     if (!totals.rates.empty()) {
-        orders.A_1_MWST.assign(totals.rates[0].first);
+        orders.A_1_MWST.assign(rateFraction(totals.rates[0].first));
         orders.A_1_NETTO.assign(totals.rates[0].second);
         orders.A_S1_MWST.assign(totals.taxes[0]);
     }

@@ -30,7 +30,7 @@ struct DemoPosition {
 // A document's amounts as the calculation stores them.
 struct DemoTotals {
     std::vector<double> lines;                     // per position (0 for text lines)
-    std::vector<std::pair<double, double>> rates;  // (rate, net) in order of first appearance
+    std::vector<std::pair<double, double>> rates;  // (rate in per cent, net) in order of first appearance
     std::vector<double> taxes;
     double net = 0;
     double gross = 0;

@@ -4,6 +4,7 @@
 #include "db/base/checkregistry.h"
 #include "db/base/dbfpruef.h"
 #include "db/database/database.h"
+#include "db/master/dbbestand.h"
 #include "db/master/dbmiet_art.h"
 #include "db/settings/dbsysdruck.h"
 #include "db/settings/print_definitions.h"
@@ -117,10 +118,10 @@ TEST_F(Shipped, EveryScopeAndDocumentKindHasItsActiveDefinitionWithItsReportFile
     }
     EXPECT_EQ(records, 19);
     for (const char* scope :
-         {"1_KUNDE", "1_MIET_ART", "1_MIET_AUFT", "1_PAUSCHAL1", "3_RURI_PAU_1", "1_ZEZEDAZOSINFO", "1_MAHNWESEN"})
+         {"1_KUNDE", "1_MIET_ART", "1_MIET_AUFT", "1_PAUSCHAL1", "3_RURI_PAU_1", "1_RECHNUNGSINFO", "1_MAHNWESEN"})
         EXPECT_GE(perScope[QString::fromLatin1(scope)], 2) << scope;
     EXPECT_EQ(kinds, (std::map<QString, QString>{{QStringLiteral("ANGEBOT"), QStringLiteral("1_MIET_AUFT")},
-                                                 {QStringLiteral("ZUVUDIDO"), QStringLiteral("3_RURI_PAU_1")},
+                                                 {QStringLiteral("RECHNUNG"), QStringLiteral("3_RURI_PAU_1")},
                                                  {QStringLiteral("LIEFERSCHEIN"), QStringLiteral("3_RURI_PAU_1")},
                                                  {QStringLiteral("BESTAETIGUNG"), QStringLiteral("3_RURI_PAU_1")}}));
     for (const QString& report : db::shippedDefinitionReports())
@@ -206,6 +207,33 @@ TEST_F(Shipped, TheFixedReportsRunAsTheirWindowsRunThem)
     const QString text = output(check, QStringLiteral("MA_Ausw"));
     EXPECT_TRUE(text.contains(QLatin1String("Minibagger")));
     EXPECT_FALSE(text.contains(QStringLiteral("Rüttelplatte")));  // no discount: left out of the change
+}
+
+TEST_F(Shipped, TheArticleSheetShowsTheStockKeptInTheStockTable)
+{
+    addArticle(1, QStringLiteral("100"), QStringLiteral("Minibagger"), 89);
+    addArticle(2, QStringLiteral("200"), QStringLiteral("Rüttelplatte"), 45);
+    {
+        // Twelve received, five sold, at least two: seven in stock. The article's own stock
+        // fields, which nothing maintains, stay 0.
+        dbBESTAND stock;
+        ASSERT_TRUE(stock.findOrAppend(1) && stock.RLOCK());
+        stock.B_LA_GRUND.assign(12.0);
+        stock.B_LA_IST.assign(5.0);
+        stock.B_LA_MIN.assign(2.0);
+        ASSERT_TRUE(stock.UNlock());
+    }
+    const Definition sheet = definition(QStringLiteral("Artikelblatt"));
+    for (const auto& [id, stock, minimum] : {std::tuple{"        1", "Bestand 7", "Mindestbestand 2"},
+                                             std::tuple{"        2", "Bestand Keine Vorgaben", "Mindestbestand Keine Vorgaben"}}) {
+        KitReport report(nullptr, file(sheet.report), folder(), sources(sheet.dbfswap));
+        report.SeekExpression(QStringLiteral(" '%1' ").arg(QLatin1String(id)));
+        report.WhileExpression(QStringLiteral(" (str(MIET_ART.A_ART_ID,9,0) ='%1')").arg(QLatin1String(id)));
+        ASSERT_TRUE(report.IsValid()) << report.ErrorText().toStdString();
+        const QString text = output(report, QStringLiteral("Artikelblatt-") + QString(QLatin1String(id)).trimmed()).simplified();
+        EXPECT_TRUE(text.contains(QLatin1String(stock))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String(minimum))) << text.toStdString();
+    }
 }
 
 TEST_F(Shipped, TheTableCheckLeavesTheDefinitionsOfAnExistingFolderAlone)

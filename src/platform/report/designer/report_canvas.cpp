@@ -1,12 +1,15 @@
 #include "platform/report/designer/report_canvas.h"
 
+#include "platform/report/designer/alternatives.h"
 #include "platform/report/layout.h"
 
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace platform::report::designer {
 namespace {
@@ -182,9 +185,12 @@ void ReportCanvas::paintEvent(QPaintEvent*)
         painter.setClipRect(area);
         for (std::size_t i = 0; i < band.elements.size(); ++i) {
             const ElementRef ref{strip.ref, int(i)};
+            if (!isShown(ref))
+                continue;
             const bool dragged = m_drag && m_drag->ref == ref;
             const ElementSpec& element = dragged ? m_drag->current : band.elements[i];
             paintElement(painter, element, rectOf(strip, element));
+            paintAlternativeMark(painter, ref, rectOf(strip, element));
         }
         painter.restore();
     }
@@ -231,6 +237,45 @@ void ReportCanvas::paintElement(QPainter& painter, const ElementSpec& element, c
     painter.drawText(rect, align | Qt::AlignTop | Qt::TextSingleLine, text);
 }
 
+bool ReportCanvas::isShown(const ElementRef& ref) const
+{
+    const BandSpec* band = bandAt(m_document.model(), ref.band);
+    if (!band || ref.index < 0 || ref.index >= int(band->elements.size()))
+        return false;
+    const std::vector<int> alternatives = alternativesOf(*band, ref.index);
+    if (alternatives.size() < 2)
+        return true;
+    // The alternatives printed under the selected one's condition are shown (its label and its
+    // field alike), else the first of each place.
+    if (m_element && m_element->band == ref.band && alternativesOf(*band, m_element->index).size() > 1) {
+        const QString& condition = band->elements[std::size_t(m_element->index)].printWhen;
+        for (int index : alternatives)
+            if (band->elements[std::size_t(index)].printWhen == condition)
+                return index == ref.index;
+    }
+    return alternatives.front() == ref.index;
+}
+
+void ReportCanvas::paintAlternativeMark(QPainter& painter, const ElementRef& ref, const QRectF& rect) const
+{
+    const std::vector<int> alternatives = alternativesOf(*bandAt(m_document.model(), ref.band), ref.index);
+    if (alternatives.size() < 2)
+        return;
+    const auto place = std::find(alternatives.begin(), alternatives.end(), ref.index) - alternatives.begin();
+    paintAlternativeNumber(painter, rect, font(), int(place) + 1, int(alternatives.size()));
+}
+
+bool ReportCanvas::showNextAlternative(const ElementRef& ref)
+{
+    const std::vector<int> alternatives = alternativesOf(*bandAt(m_document.model(), ref.band), ref.index);
+    const auto place = std::find(alternatives.begin(), alternatives.end(), ref.index);
+    if (alternatives.size() < 2 || place == alternatives.end())
+        return false;
+    const auto next = std::next(place) == alternatives.end() ? alternatives.begin() : std::next(place);
+    selectElement({ref.band, *next});
+    return true;
+}
+
 void ReportCanvas::paintHandles(QPainter& painter, const QRectF& rect) const
 {
     painter.setPen(QPen(palette().highlight().color(), 1, Qt::DashLine));
@@ -248,7 +293,8 @@ std::optional<ElementRef> ReportCanvas::elementAtPoint(const QPointF& point) con
         const auto& elements = bandAt(model, strip.ref)->elements;
         // The element drawn last lies on top.
         for (std::size_t i = elements.size(); i-- > 0;)
-            if (rectOf(strip, elements[i]).normalized().adjusted(-kTouch, -kTouch, kTouch, kTouch).contains(point))
+            if (isShown({strip.ref, int(i)})
+                && rectOf(strip, elements[i]).normalized().adjusted(-kTouch, -kTouch, kTouch, kTouch).contains(point))
                 return ElementRef{strip.ref, int(i)};
     }
     return std::nullopt;
@@ -354,9 +400,10 @@ void ReportCanvas::mousePressEvent(QMouseEvent* event)
         }
     }
     if (const auto hit = elementAtPoint(point)) {
+        const bool wasSelected = m_element == hit;
         selectElement(*hit);
         const ElementSpec& spec = *elementAt(m_document.model(), *hit);
-        m_drag = Drag{*hit, point, spec, spec, false};
+        m_drag = Drag{*hit, point, spec, spec, false, wasSelected};
         return;
     }
     for (const Strip& strip : m_strips)
@@ -394,6 +441,8 @@ void ReportCanvas::mouseReleaseEvent(QMouseEvent* event)
         return;
     const Drag drag = *m_drag;
     m_drag.reset();
+    if (!drag.resize && drag.wasSelected && drag.current == drag.original && showNextAlternative(drag.ref))
+        return;
     m_element = drag.ref;
     setElement(drag.current, drag.resize ? QStringLiteral("Elementgröße ändern") : QStringLiteral("Element verschieben"),
                -1);

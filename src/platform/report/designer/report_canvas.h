@@ -2,6 +2,9 @@
 // with their elements drawn where they print. Click selects an element or a band; dragging moves an
 // element, dragging its corner handle sizes it; the arrow keys move the selected element by half a
 // millimetre (with Shift they size it), Delete removes it. Every change is one undoable step.
+// Elements that print one instead of another at one place show one at a time, with their number
+// ("2/3"); a click on the one selected shows and selects the next, and those of the other places
+// printed under the same condition with it.
 #pragma once
 
 #include "platform/report/designer/band_ref.h"
@@ -37,6 +40,8 @@ public:
     // Removes the selected element, or the selected band when no element is selected.
     void deleteSelected();
 
+    // False for an element hidden behind the alternative shown at its place.
+    bool isShown(const ElementRef& ref) const;
     // Where an element or band is drawn, in widget pixels (tests press the mouse there).
     QRectF elementRect(const ElementRef& ref) const;
     QRectF bandRect(const BandRef& ref) const;
@@ -64,6 +69,7 @@ private:
         ElementSpec original;
         ElementSpec current;
         bool resize = false;
+        bool wasSelected = false;  // a click on it, not a drag, shows its next alternative
     };
 
     void modelChanged();
@@ -72,6 +78,10 @@ private:
     QRectF rectOf(const Strip& strip, const ElementSpec& element) const;
     void paintElement(QPainter& painter, const ElementSpec& element, const QRectF& rect) const;
     void paintHandles(QPainter& painter, const QRectF& rect) const;
+    // "2/3" at the corner of the shown one of alternatives.
+    void paintAlternativeMark(QPainter& painter, const ElementRef& ref, const QRectF& rect) const;
+    // Selects the alternative after `ref`; false when it has none.
+    bool showNextAlternative(const ElementRef& ref);
     QRectF handleRect(const QRectF& rect) const;
     std::optional<ElementRef> elementAtPoint(const QPointF& point) const;
     void setElement(const ElementSpec& spec, const QString& text, int mergeKey);

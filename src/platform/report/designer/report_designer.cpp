@@ -1,12 +1,14 @@
 #include "platform/report/designer/report_designer.h"
 
 #include "platform/gui/message_service.h"
+#include "platform/gui/screen_fit.h"
 #include "platform/report/designer/design_preview.h"
 #include "platform/report/kit_report.h"
 #include "platform/report/preview_window.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QMenuBar>
@@ -82,7 +84,7 @@ ReportDesigner::ReportDesigner(const QString& dataFolder, QWidget* parent)
     connect(&m_document, &DesignDocument::changed, this, &ReportDesigner::updateCommands);
     updateTitle();
     updateCommands();
-    resize(1100, 760);
+    platform::gui::fitOnScreen(*this, QRect(QPoint(), QSize(1100, 760)));
 }
 
 QAction* ReportDesigner::command(const QString& text, const std::function<void()>& run, const QKeySequence& shortcut)
@@ -308,6 +310,7 @@ void ReportDesigner::preview()
     const QString title = m_document.model().title;
     auto print = [this, pages, printer, title] { return printAfterAsking(*pages, *printer, title, this); };
     PreviewDialog dialog(pages, print, QStringLiteral("Vorschau - %1").arg(title), this);
+    dialog.preview().setPdfFolder(dataFolder() + QStringLiteral("PDF"));
     gui::MessageService::current().runModal(dialog);
 }
 
