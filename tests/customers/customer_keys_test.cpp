@@ -31,7 +31,6 @@ protected:
     CustomerKeys()
     {
         addCustomers({{"00001", "Maier", "Bernd", "Augsburg", "86150"}});
-        addSalutations({"Herr", "Frau", "Firma"});
         shell.SHELLVOGABEGROESSE();
         EXPECT_TRUE(telv::test::showActive(shell));
         window = new DTAKUNDEN(&shell);

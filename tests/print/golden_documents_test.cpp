@@ -11,6 +11,7 @@
 
 #include "db/master/dbkunden.h"
 #include "db/settings/dbkopf_fus.h"
+#include "db/settings/dbmahnung.h"
 #include "dunning/mahnabfrage.h"
 #include "invoices/dlgrechstorno.h"
 #include "invoices/dtadlgbestaetigung.h"
@@ -227,6 +228,18 @@ protected:
     }
     double amount(const QString& rechnum, const char* field) { return invoiceField(rechnum, field).toNumber(); }
 
+    // The date and payment deadline of the invoice's latest dunning letter, as the run stored them.
+    static std::pair<Date, Date> latestLetter(const QString& rechnum)
+    {
+        dbMahnung entries;
+        std::pair<Date, Date> latest;
+        for (bool more = entries.GoTop(); more && !entries.EoF(); more = entries.Skip(1))
+            if (entries.RECHNR.value().toText().trimmed() == rechnum && !(entries.M_DATUM.value().toDate() < latest.first))
+                latest = {entries.M_DATUM.value().toDate(), entries.FRIST_AB.value().toDate()};
+        entries.Close();
+        return latest;
+    }
+
     static inline const QString kCompany = kOneLine.front();
     static inline const QString kInvoiceText =
         QStringLiteral("Vielen Dank für Ihren Auftrag. Wir berechnen Ihnen wie folgt:");
@@ -398,7 +411,7 @@ TEST_F(GoldenDocuments, EveryDocumentAsTheCustomerReadsIt)
     EXPECT_EQ(invoiceText(main, "I_LIEF_NR"), QStringLiteral("000000001"));
 
     // The reminder and the three dunning letters of the partly paid invoice, one run each, two
-    // weeks apart. The letter's date and payment deadline are left to the dunning run.
+    // weeks apart. Each letter is dated the day of its run, and its deadline is a working day after it.
     const QString open = money(gross - paid);
     const QStringList amounts{QStringLiteral("Rechnung ") + main, QStringLiteral("Rechnung vom ") + todayText,
                               QStringLiteral("Rechnungsbetrag ") + money(gross), QStringLiteral("bereits bezahlt 300,00"),
@@ -418,12 +431,19 @@ TEST_F(GoldenDocuments, EveryDocumentAsTheCustomerReadsIt)
     for (const auto& level : levels) {
         SCOPED_TRACE(level.title);
         messages.expectBoxBeginning(QStringLiteral("INFO Mahnwesen!"), QString());
-        { MAHNABFRAGE dunning(true, {}, today.addDays(level.days)); }
+        const Date day = today.addDays(level.days);
+        { MAHNABFRAGE dunning(true, {}, day); }
         messages.verify();
+        const auto [dated, deadline] = latestLetter(main);
+        EXPECT_EQ(dated, day);
+        EXPECT_LT(day, deadline);
+        EXPECT_NE(deadline.dayOfWeek(), 1) << "no deadline on a Sunday";
+        EXPECT_NE(deadline.dayOfWeek(), 7) << "no deadline on a Saturday";
         print({QStringLiteral("mahnung"), main,
-               letterhead + QStringList{QStringLiteral("Kundennummer 00002"), QStringLiteral("Groß & Söhne GmbH"),
-                                        QString::fromUtf8(level.title), QStringLiteral("Sehr geehrte Damen und Herren,"),
-                                        QString::fromUtf8(level.text)} + amounts + QStringList{QStringLiteral("Mit freundlichen Grüßen")} + footer,
+               letterhead + QStringList{QStringLiteral("Datum ") + german(day), QStringLiteral("Kundennummer 00002"),
+                                        QStringLiteral("Groß & Söhne GmbH"), QString::fromUtf8(level.title), QStringLiteral("Sehr geehrte Damen und Herren,"),
+                                        QString::fromUtf8(level.text)} + amounts
+                   + QStringList{german(deadline), QStringLiteral("Mit freundlichen Grüßen")} + footer,
                {}, 0},
               ++run);
     }

@@ -401,39 +401,41 @@ TEST_F(Designer, ElementsThatPrintOneInsteadOfAnotherShowOneAtATimeAndAClickShow
     ASSERT_TRUE(designer.openFile(copyOf(QStringLiteral("Rechnung.rpt"))));
     designer.show();
     ReportCanvas& canvas = designer.canvas();
-    // The labels at the place of the delivery date: delivery date, period of service, date of service.
+    // The labels below the date of service: the delivery date beside a period, else the customer's VAT id.
     std::vector<ElementRef> labels;
     for (const BandRef& band : bandsInPageOrder(designer.document().model())) {
         const auto& elements = bandAt(designer.document().model(), band)->elements;
         for (std::size_t i = 0; i < elements.size(); ++i)
-            if (elements[i].kind == ElementKind::Text
-                && QStringList({"Lieferdatum", "Leistungszeitraum", "Leistungsdatum"}).contains(elements[i].text))
+            if (elements[i].kind == ElementKind::Text && !elements[i].printWhen.isEmpty()
+                && QStringList({"Lieferdatum", "Ihre USt-IdNr."}).contains(elements[i].text)
+                && (labels.empty() || (elements[i].x == elementAt(designer.document().model(), labels[0])->x
+                                       && elements[i].y == elementAt(designer.document().model(), labels[0])->y)))
                 labels.push_back({band, int(i)});
     }
-    ASSERT_EQ(labels.size(), 3u);
+    ASSERT_EQ(labels.size(), 2u);
     EXPECT_TRUE(canvas.isShown(labels[0]));
     EXPECT_FALSE(canvas.isShown(labels[1]));
-    EXPECT_FALSE(canvas.isShown(labels[2]));
     const QPoint place = canvas.elementRect(labels[0]).center().toPoint();
     std::vector<QString> seen;
-    for (int click = 0; click < 4; ++click) {
+    for (int click = 0; click < 3; ++click) {
         QTest::mouseClick(&canvas, Qt::LeftButton, {}, place);
         ASSERT_TRUE(canvas.selectedElement());
         seen.push_back(elementAt(designer.document().model(), *canvas.selectedElement())->text);
         EXPECT_TRUE(canvas.isShown(*canvas.selectedElement()));
     }
-    EXPECT_EQ(seen, (std::vector<QString>{QStringLiteral("Lieferdatum"), QStringLiteral("Leistungszeitraum"),
-                                          QStringLiteral("Leistungsdatum"), QStringLiteral("Lieferdatum")}));
+    EXPECT_EQ(seen, (std::vector<QString>{QStringLiteral("Lieferdatum"), QStringLiteral("Ihre USt-IdNr."),
+                                          QStringLiteral("Lieferdatum")}));
     EXPECT_EQ(designer.document().undoStack().count(), 0) << "showing another alternative changes nothing";
-    // The field beside the label shows with it: the period beside "Leistungszeitraum".
+    // The field beside the label shows with it: the VAT id beside "Ihre USt-IdNr.".
     QTest::mouseClick(&canvas, Qt::LeftButton, {}, place);
-    ASSERT_EQ(elementAt(designer.document().model(), *canvas.selectedElement())->text, "Leistungszeitraum");
+    const ElementSpec& shown = *elementAt(designer.document().model(), *canvas.selectedElement());
+    ASSERT_EQ(shown.text, "Ihre USt-IdNr.");
     const auto& row = bandAt(designer.document().model(), labels[0].band)->elements;
     for (std::size_t i = 0; i < row.size(); ++i)
-        if (row[i].kind == ElementKind::Field && row[i].printWhen == QStringLiteral("lZeitraum"))
+        if (row[i].kind == ElementKind::Field && row[i].printWhen == shown.printWhen)
             EXPECT_TRUE(canvas.isShown({labels[0].band, int(i)})) << row[i].expression.toStdString();
     QCoreApplication::processEvents();
-    const auto path = telv::test::artifactFolder() / "berichtsdesigner-leistungszeitraum.png";
+    const auto path = telv::test::artifactFolder() / "berichtsdesigner-alternativen.png";
     EXPECT_TRUE(canvas.grab(canvas.elementRect(labels[0]).toRect().adjusted(-200, -60, 500, 60)).save(QString::fromStdString(path.string())));
 }
 
