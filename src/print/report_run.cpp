@@ -67,10 +67,12 @@ void macroError()
     infoBox(QStringLiteral("INFO"), QStringLiteral("MAKRO WEIST FEHLER AUF!"));
 }
 
-void reportStartError()
+// `reason`: the report's own words on what failed (a table that cannot be opened), or empty.
+void reportStartError(const QString& reason)
 {
     infoBox(QStringLiteral("INFO"), QStringLiteral("FEHLER BEIM REPORT-START, SUCHBEGRIFF ODER IN DER VARIABLEN."
-                                                   "\r\n IST AUCH EIN DRUCKER VORHANDEN?"));
+                                                   "\r\n IST AUCH EIN DRUCKER VORHANDEN?")
+                                        + (reason.isEmpty() ? QString() : QStringLiteral("\r\n") + reason));
 }
 
 int windowStateNumber(const QString& stored)
@@ -115,9 +117,10 @@ void ReportRun::DRUCKEN(const Flags& flags, Margins& held)
     m_outputMade = false;
     if (!check())
         return;
+    m_failure.clear();
     if (!run(flags, held)) {
         m_ok = false;
-        reportStartError();
+        reportStartError(m_failure);
     }
 }
 
@@ -188,8 +191,10 @@ bool ReportRun::run(const Flags& flags, Margins& held)
             if (!report.SetVarInitExpression(variable.name.trimmed(), variable.value))
                 return false;
     }
-    if (!report.IsValid() || !report.Connect2Source())
+    if (!report.IsValid() || !report.Connect2Source()) {
+        m_failure = report.ErrorText();
         return false;
+    }
     report.SetPrinterDevice(m_printer);
     // Pages chosen for an earlier print do not limit this one.
     report.PrinterDevice().printer().setPrintRange(QPrinter::AllPages);

@@ -7,7 +7,8 @@
 // Two guarded sections, as in every print: a failing check ends the run with its box; an error of
 // the first section (the data-source expression, search mode 0) ends it with "MAKRO WEIST FEHLER
 // AUF!", one of the second (the report, a search expression or a variable, the output) with "FEHLER
-// BEIM REPORT-START ...". Nothing is thrown; stored expressions run only in the expression sandbox.
+// BEIM REPORT-START ...", followed by the report's reason where it gives one (a table that cannot be
+// opened, a wrong expression). Nothing is thrown; stored expressions run only in the expression sandbox.
 #pragma once
 
 #include "db/settings/sysdruckrun.h"
@@ -77,5 +78,6 @@ private:
     QString m_caption;
     QString m_folder;
     QString m_report;
+    QString m_failure;  // why the report did not start, in its own words
     std::vector<platform::report::DataSource> m_sources;
 };

@@ -7,6 +7,7 @@
 #include "print_fixture.h"
 
 #include "db/master/dbkunden.h"
+#include "platform/dbf/table.h"
 #include "util/global_store.h"
 
 #include <QComboBox>
@@ -145,7 +146,21 @@ TEST_F(ReportRunTest, DataSourcesThatAreNoListAndVariablesWithoutSemicolonStopTh
     badFilter.setSearchText(1, QStringLiteral(" KUNDEN.K_NUMMER = = ? "));
     setDefinitionField(kSheet, QStringLiteral("D_SUCHE"), 1);
     auto withBadFilter = openDialog(badFilter, kSheet);
-    expectNothingPrinted(*withBadFilter, {QStringLiteral("INFO|") + kStartError});
+    m_messages.expectBoxBeginning(QStringLiteral("INFO"),
+                                  kStartError + QStringLiteral("\r\nFehler im Ausdruck »KUNDEN.K_NUMMER = = ?«"));
+    EXPECT_TRUE(printed(*withBadFilter, false).isEmpty());
+}
+
+// A table of the report that cannot be opened is named after the fixed text, with the reason.
+TEST_F(ReportRunTest, ATableThatCannotBeOpenedIsNamedInTheStartErrorBox)
+{
+    auto dialog = openDialog(customerRequest(), kSheet);
+    ASSERT_TRUE(dialog);
+    auto other = platform::dbf::Table::open(file(QStringLiteral("Kunden.dbf")).toStdString(), {.exclusive = true});
+    ASSERT_TRUE(other) << describe(other.error());
+    m_messages.expectBoxBeginning(QStringLiteral("INFO"), kStartError + QStringLiteral("\r\nDie Tabelle »"));
+    EXPECT_TRUE(printed(*dialog, false).isEmpty());
+    EXPECT_FALSE(dialog->lDruckOK());
 }
 
 TEST_F(ReportRunTest, VariablesPairByPositionAndARequestOfThreeElementsSetsNone)
