@@ -660,16 +660,16 @@ void DTARECHVERW::PSHGUT()
         return;
     dlgString input(this);
     input.Laenge(20);
-    input.Vorgabe(invoices().I_LEER6.value());
+    input.Vorgabe(invoices().creditCaption().value());
     input.txt(QStringLiteral("Text: "));
     input.Beschreibung(QStringLiteral("Text für Rechnungsdruck."));
     input.Caption(QStringLiteral("Rechnungstext"));
     input.Show();
     SAVEWIN();
-    QString text = input.rueck().trimmed().isEmpty() ? invoices().I_LEER6.value().trimmed() : input.rueck().trimmed();
+    QString text = input.rueck().trimmed().isEmpty() ? invoices().creditCaption().value().trimmed() : input.rueck().trimmed();
     if (!text.startsWith(QLatin1Char('-')))
         text.prepend(QLatin1Char('-'));
-    writeInvoice(QStringLiteral("I_LEER6"), text.left(invoices().FIELDLEN("I_LEER6")));
+    writeInvoice(invoices().creditCaption().name(), text.left(invoices().FIELDLEN(invoices().creditCaption().name())));
     editPage().setFocus();
 }
 
@@ -705,7 +705,7 @@ void DTARECHVERW::PSHSTORNIEREN()
     int wahl = 3;
     Date date;
     {
-        DLGRECHSTORNO dialog(this, invoices().I_LEER7.value());
+        DLGRECHSTORNO dialog(this, invoices().cancellationDate().value());
         dialog.Show();
         wahl = dialog.WAHL();
         date = dialog.STORNODATE();
@@ -715,7 +715,7 @@ void DTARECHVERW::PSHSTORNIEREN()
         // Whether the invoice was cancelled is read under the lock, so that of two stations only one
         // books its consequences.
         bool before = false;
-        const bool written = RecordWriter(invoices()).update(QStringLiteral("I_LEER7"), [&](const FieldValue& stored) {
+        const bool written = RecordWriter(invoices()).update(invoices().cancellationDate().name(), [&](const FieldValue& stored) {
             before = !stored.toDate().isEmpty();
             return FieldValue(cancelled);
         });

@@ -90,7 +90,7 @@ void DLGZUAB::RECHNE(double prozent, const QString& was, const QString& vorzeich
     const double factor = prozent / 100;
     if (positions.SEEK(platform::dataserver::FieldValue(auftrag), false)) {
         for (; !positions.EoF() && positions.A_AUFTRAG.value().trimmed().toUpper() == auftrag; positions.Skip(1)) {
-            if (was == QLatin1String("R") && positions.A_LEER2.value())
+            if (was == QLatin1String("R") && positions.noDiscount().value())
                 continue;
             const double preis = positions.A_PREIS.value();
             const double amount = RUNDEN(preis * factor, 2);
