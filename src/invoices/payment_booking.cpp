@@ -18,26 +18,26 @@ std::optional<Money> PaymentBooking::amount(const QString& text)
     return Money::of(value->toNumber());
 }
 
-bool PaymentBooking::book(DBGRUNDSERVER& invoice, platform::runtime::Date date, Money amount, const QString& art)
+bool PaymentBooking::book(dbRURIVerw& invoice, platform::runtime::Date date, Money amount, const QString& art)
 {
     return RecordWriter(invoice).update([&] {
-        const Money paid = Money::of(invoice.FIELDGET("I_ZAHLT").toNumber()) + amount;
-        const Money gross = Money::of(invoice.FIELDGET("I_BRU_RURI").toNumber());
+        const Money paid = Money::of(invoice.I_ZAHLT.value()) + amount;
+        const Money gross = Money::of(invoice.I_BRU_RURI.value());
         std::vector<FieldChange> changes{{QStringLiteral("I_R_BUCH"), FieldValue(date)},
                                          {QStringLiteral("I_ZAHLT"), FieldValue(paid.value())},
                                          {QStringLiteral("I_DIFF"), FieldValue((gross - paid).value())}};
         if (!art.trimmed().isEmpty())
-            changes.push_back({QStringLiteral("I_LEER2"), FieldValue(art.trimmed())});
+            changes.push_back({invoice.paymentKind().name(), FieldValue(art.trimmed())});
         return changes;
     });
 }
 
-bool PaymentBooking::clear(DBGRUNDSERVER& invoice)
+bool PaymentBooking::clear(dbRURIVerw& invoice)
 {
-    return RecordWriter(invoice).update([] {
+    return RecordWriter(invoice).update([&invoice] {
         return std::vector<FieldChange>{{QStringLiteral("I_R_BUCH"), FieldValue(platform::runtime::Date())},
                                         {QStringLiteral("I_ZAHLT"), FieldValue(0.0)},
-                                        {QStringLiteral("I_LEER2"), FieldValue(QStringLiteral("GELÖSCHT"))},
+                                        {invoice.paymentKind().name(), FieldValue(QStringLiteral("GELÖSCHT"))},
                                         {QStringLiteral("I_DIFF"), FieldValue(0.0)}};
     });
 }

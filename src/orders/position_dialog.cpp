@@ -64,9 +64,9 @@ PositionDialog::Defaults PositionDialog::readDefaults()
     if (!settings.Used())
         return defaults;
     if (settings.GoTop() && !settings.EoF()) {
-        defaults.mwst = settings.FIELDGET("S_N3").toNumber();
-        defaults.einheit = settings.FIELDGET("S_STR7").toText();
-        defaults.aufschlag = settings.FIELDGET("S_P_RAB").toNumber();
+        defaults.mwst = settings.S_N3.value();
+        defaults.einheit = settings.S_STR7.value();
+        defaults.aufschlag = settings.S_P_RAB.value();
     }
     settings.Close();
     return defaults;
