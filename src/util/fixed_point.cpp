@@ -1,10 +1,8 @@
-#include "orders/fixed_point.h"
+#include "util/fixed_point.h"
 
 #include "util/runden.h"
 
 #include <cmath>
-
-namespace orders {
 
 namespace {
 
@@ -46,5 +44,3 @@ Units FixedPoint::rateOfPercent(double percent)
 {
     return toUnits(percent / 100.0, 3);
 }
-
-} // namespace orders

@@ -1,11 +1,9 @@
-// Amounts and rates of the calculation as whole numbers of their smallest unit: money in cents
-// (2 decimals), quantities in hundredths, VAT and discount rates in thousandths of the fraction.
+// Amounts and rates as whole numbers of their smallest unit: money in cents (2 decimals, the unit
+// of Money), quantities in hundredths, VAT and discount rates in thousandths of the fraction.
 // Sums and products are exact, so no total drifts by a cent however many positions it adds up.
 #pragma once
 
 #include <cstdint>
-
-namespace orders {
 
 using Units = std::int64_t;
 
@@ -22,5 +20,3 @@ public:
     // A percentage (19.000) as the fraction rounded to 3 decimals, in thousandths (190).
     static Units rateOfPercent(double percent);
 };
-
-} // namespace orders
