@@ -37,6 +37,7 @@ int main(int argc, char** argv)
     registerInvoices();
     MaintenanceRoutines::standard().setFolderMove(runFolderMove);
     MaintenanceRoutines::standard().setTakeover(runTakeover);
+    MaintenanceRoutines::standard().setTakeoverRecovery(recoverTakeover);
     APP app;
     app.START();
     return 0;

@@ -1,7 +1,9 @@
 #include "invoices/payment_booking.h"
 
 #include "platform/gui/field_text.h"
+#include "platform/gui/message_service.h"
 #include "shell/record_writer.h"
+#include "util/fixed_point.h"
 
 using platform::dataserver::FieldValue;
 using platform::gui::FieldChange;
@@ -20,9 +22,16 @@ std::optional<Money> PaymentBooking::amount(const QString& text)
 
 bool PaymentBooking::book(dbRURIVerw& invoice, platform::runtime::Date date, Money amount, const QString& art)
 {
-    return RecordWriter(invoice).update([&] {
+    const auto fits = [&invoice](const char* field, Money value) {
+        return FixedPoint::fits(value.cents(), invoice.FIELDLEN(QString::fromLatin1(field)), 2);
+    };
+    bool tooLarge = false;
+    const bool written = RecordWriter(invoice).update([&] {
         const Money paid = Money::of(invoice.I_ZAHLT.value()) + amount;
         const Money gross = Money::of(invoice.I_BRU_RURI.value());
+        tooLarge = !fits("I_ZAHLT", paid) || !fits("I_DIFF", gross - paid);
+        if (tooLarge)
+            return std::vector<FieldChange>{};
         std::vector<FieldChange> changes{{QStringLiteral("I_R_BUCH"), FieldValue(date)},
                                          {QStringLiteral("I_ZAHLT"), FieldValue(paid.value())},
                                          {QStringLiteral("I_DIFF"), FieldValue((gross - paid).value())}};
@@ -30,6 +39,13 @@ bool PaymentBooking::book(dbRURIVerw& invoice, platform::runtime::Date date, Mon
             changes.push_back({invoice.paymentKind().name(), FieldValue(art.trimmed())});
         return changes;
     });
+    if (tooLarge)
+        platform::gui::infoBox(QStringLiteral("INFO"),
+                               QStringLiteral("Der Betrag wurde nicht gebucht: die gezahlte Summe oder der offene Betrag "
+                                              "hätte mehr Stellen, als das Feld fasst (höchstens %1).")
+                                   .arg(QString::fromStdString(
+                                       FixedPoint::german(FixedPoint::largest(invoice.FIELDLEN("I_ZAHLT"), 2), 2))));
+    return written && !tooLarge;
 }
 
 bool PaymentBooking::clear(dbRURIVerw& invoice)

@@ -118,6 +118,7 @@ bool APP::prepare()
                                                 + QStringLiteral("\r\nDas Programm wird verlassen."));
         return false;
     }
+    MaintenanceRoutines::standard().recoverTakeover();
     if (!CHECKPFAD())
         return false;
     // Every table is looked at before the table check makes missing ones: a damaged one is named.
