@@ -8,7 +8,6 @@ public:
     explicit dbSYSdbf(std::optional<bool> share = {}, std::optional<bool> readOnly = {}, const QString& driver = {},
                       Where at = Where::here());
 
-    // S_LEER10: the version of the data, in the form of the program version; the version check
-    // reads it through GETSYSDBF, the installer writes it.
+    // S_LEER10: the version of the data, in the form of the program version.
     static constexpr const char* kDataVersion = "S_LEER10";
 };
