@@ -100,15 +100,6 @@ APP::~APP()
     finish();
 }
 
-void APP::START()
-{
-    db::RoutineScope routine("APP:START");
-    if (prepare()) {
-        m_shell->runUntilClosed();
-    }
-    finish();
-}
-
 bool APP::prepare()
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -144,7 +135,10 @@ bool APP::prepare()
     SETGLOBAL("ANMELDUNG", Value::number(0));
     m_slot = std::make_unique<StationSlot>();
     if (!m_slot->taken()) {
-        infoBox(QStringLiteral("INFO!"), QStringLiteral("Buchungszahl nicht richtig!"));
+        // Every slot held: the user learns that the other workstations are the reason.
+        const QString full = m_slot->tried() == 0 ? QString()
+                                                  : QStringLiteral("\r\nAlle %1 Arbeitsplätze sind belegt.").arg(m_slot->tried());
+        infoBox(QStringLiteral("INFO!"), QStringLiteral("Buchungszahl nicht richtig!") + full);
         return false;
     }
 
@@ -205,11 +199,8 @@ bool APP::CHECKPFAD()
     return systemTablesSound(QString::fromStdString(candidate)) && SettingsProbe::run();
 }
 
-void APP::finish()
+void APP::finishOnce()
 {
-    if (m_finished)
-        return;
-    m_finished = true;
     // Every table closes with its window and the station slot; the maintenance needs them closed.
     m_shell.reset();
     m_slot.reset();

@@ -1,6 +1,5 @@
 #include "util/telv_version.h"
 
-#include "db/base/dbsysdbf.h"
 #include "platform/gui/message_service.h"
 #include "util/getsysdbf.h"
 #include "util/version.h"
@@ -18,7 +17,7 @@ void TELV_VERSION::CHECK_VERSION()
         platform::gui::infoBox(QStringLiteral("HINWEIS"), QStringLiteral("Versionen in DLL stimmen nicht!"));
         return;
     }
-    if (GETSYSDBF(QString::fromLatin1(dbSYSdbf::kDataVersion)).toText().trimmed() == QString::fromStdString(program))
+    if (GETSYSDBF(QStringLiteral("S_LEER10")).toText().trimmed() == QString::fromStdString(program))
         m_version = true;
     else
         platform::gui::infoBox(QStringLiteral("HINWEIS"), QStringLiteral("Versionen in DBF stimmen nicht!"));
