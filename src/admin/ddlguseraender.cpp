@@ -20,10 +20,10 @@ std::optional<std::uint32_t> DDLGUSERAENDER::ownRecord()
     dbUSER users;
     std::optional<std::uint32_t> found;
     for (bool more = users.Used() && users.GoTop() && !users.EoF(); more && !found; more = users.Skip() && !users.EoF()) {
-        if (scrambleUserText(users.FIELDGET("F1").toText()).trimmed() != name)
+        if (scrambleUserText(users.F1.value().toText()).trimmed() != name)
             continue;
         // Blanks typed around the current password do not count.
-        const QString stored = users.FIELDGET("F5").toText();
+        const QString stored = users.F5.value().toText();
         if (passwordMatches(stored, typed.trimmed()) || passwordMatches(stored, typed))
             found = users.RECNO();
     }

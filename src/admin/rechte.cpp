@@ -19,8 +19,8 @@ std::uint32_t GET_RECHTE(const QString& name)
     if (!users.Used())
         return rechte;
     for (bool more = users.GoTop() && !users.EoF(); more; more = users.Skip() && !users.EoF())
-        if (scrambleUserText(users.FIELDGET("F1").toText()).trimmed() == wanted)
-            rechte = rechteWert(scrambleUserText(users.FIELDGET("F3").toText()));
+        if (scrambleUserText(users.F1.value().toText()).trimmed() == wanted)
+            rechte = rechteWert(scrambleUserText(users.F3.value().toText()));
     users.Close();
     return rechte;
 }
@@ -32,7 +32,7 @@ bool CHECK_RECHTE()
     if (!users.Used())
         return true;
     for (bool more = users.GoTop() && !users.EoF(); more; more = users.Skip() && !users.EoF()) {
-        if (!users.FIELDGET("F3").toText().trimmed().isEmpty()) {
+        if (!users.F3.value().toText().trimmed().isEmpty()) {
             users.Close();
             return true;
         }
@@ -41,7 +41,7 @@ bool CHECK_RECHTE()
     const QString keine = scrambleUserText(rechteText(0));
     bool result = true;
     for (bool more = users.GoTop() && !users.EoF(); more; more = users.Skip() && !users.EoF()) {
-        const bool admin = users.FIELDGET("F4").toLogic();
+        const bool admin = users.F4.value().toLogic();
         if (!users.RLOCK()) {
             result = false;
             continue;

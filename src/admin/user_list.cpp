@@ -21,7 +21,7 @@ bool administrator(std::uint32_t rechte)
 // The rights stored in the current record of `users`.
 std::uint32_t storedRechte(dbUSER& users)
 {
-    return rechteWert(scrambleUserText(users.FIELDGET("F3").toText()));
+    return rechteWert(scrambleUserText(users.F3.value().toText()));
 }
 
 // True when a live user record other than `recno` holds the administration right.
@@ -56,10 +56,10 @@ void UserList::read(const QString& loggedIn)
     dbUSER users;
     for (bool more = users.Used() && users.GoTop() && !users.EoF(); more; more = users.Skip() && !users.EoF()) {
         m_server.append();
-        const QString name = scrambleUserText(users.FIELDGET("F1").toText());
+        const QString name = scrambleUserText(users.F1.value().toText());
         m_server.fieldPut(QStringLiteral("REC"), FieldValue(double(users.RECNO())));
         m_server.fieldPut(QStringLiteral("F1"), name);
-        m_server.fieldPut(QStringLiteral("F5"), users.FIELDGET("F5").toText().trimmed());
+        m_server.fieldPut(QStringLiteral("F5"), users.F5.value().toText().trimmed());
         m_server.fieldPut(QStringLiteral("F3"), rechteText(storedRechte(users)));
         if (name.trimmed() == loggedIn.trimmed()) {
             m_server.fieldPut(QStringLiteral("USER"), QStringLiteral("X"));
@@ -202,7 +202,7 @@ UserList::Written UserList::write()
         if (!users.GoTo(rec))
             continue;
         if (administrator(storedRechte(users)) && !otherAdministrator(rec))
-            written.kept << scrambleUserText(users.FIELDGET("F1").toText()).trimmed();
+            written.kept << scrambleUserText(users.F1.value().toText()).trimmed();
         else
             users.DELETE();
     }

@@ -143,19 +143,19 @@ UserMatch findUser(const QString& name, const QString& password)
     std::vector<std::uint32_t> stale;
     users.SuspendNotification();
     for (bool more = users.GoTop() && !users.EoF(); more; more = users.Skip() && !users.EoF()) {
-        if (users.FIELDGET("F1").toText().trimmed() != wanted)
+        if (users.F1.value().toText().trimmed() != wanted)
             continue;
         match.nameFound = true;
-        const QString hash = users.FIELDGET("F5").toText().trimmed();
+        const QString hash = users.F5.value().toText().trimmed();
         const PasswordCheck check = hash.isEmpty()
-                                        ? (encipheredMatches(users.FIELDGET("F2").toText(), password) ? PasswordCheck::RightButStale
+                                        ? (encipheredMatches(users.F2.value().toText(), password) ? PasswordCheck::RightButStale
                                                                                                        : PasswordCheck::Wrong)
                                         : checkPassword(hash, password);
         if (check == PasswordCheck::Wrong)
             continue;
         match.matched = true;
         match.storedName = name;
-        match.rechte = rechteWert(scrambleUserText(users.FIELDGET("F3").toText()));
+        match.rechte = rechteWert(scrambleUserText(users.F3.value().toText()));
         if (check == PasswordCheck::RightButStale)
             stale.push_back(users.RECNO());
     }

@@ -146,7 +146,7 @@ void DLGARTIKELANGLEICH::PSHRECHNE(bool checkList)
     const bool divide = m_divide;
     run.change({QStringLiteral("Positionen änden."), 1, 1}, QStringLiteral("A_PREIS"),
                [by, divide, skip = selection.skipNoDiscount](dbMiet_Art& articles) -> std::optional<FieldValue> {
-                   if (skip && articles.A_LEER2.value())
+                   if (skip && articles.noDiscount().value())
                        return std::nullopt;
                    const double price = articles.A_PREIS.value();
                    return FieldValue(RUNDEN(divide ? price / by : price * by, 2));

@@ -110,7 +110,7 @@ void DLGDTAMIETARTSUCH::PSHUEBER(bool empty)
         kurztext = artikel().A_KURZTEXT.value();
         m_preis = artikel().A_PREIS.value();
         m_aktBest = artikel().A_AKT_BEST.value();
-        m_leer2 = artikel().A_LEER2.value();
+        m_leer2 = artikel().noDiscount().value();
         m_artId = std::uint32_t(artikel().A_ART_ID.value());
         m_mwst = artikel().A_MWST.value();
         m_text = artikel().A_TEXT.value();

@@ -85,11 +85,11 @@ void DTADLGKUNSUCHE::PSHUEBERGABE()
         RecordRefresh::leaveDeleted(kunden());
         return;
     }
-    m_vorname = kunden().FIELDGET(QStringLiteral("K_VORNAME")).toText();
-    const QString name = kunden().FIELDGET(QStringLiteral("K_NACHNAME")).toText().trimmed() + QLatin1Char(' ')
-                         + kunden().FIELDGET(QStringLiteral("K_NACHERW")).toText().trimmed();
+    m_vorname = kunden().K_VORNAME.value();
+    const QString name = kunden().K_NACHNAME.value().trimmed() + QLatin1Char(' ')
+                         + kunden().K_NACHERW.value().trimmed();
     m_name = name.leftJustified(kNameLength, QLatin1Char(' '), true);
-    m_nummer = kunden().FIELDGET(QStringLiteral("K_NUMMER")).toText();
+    m_nummer = kunden().K_NUMMER.value();
     accept();
 }
 

@@ -123,7 +123,7 @@ void DTADLGMAHNNEU::PSHVORLAGE()
         dunning::LetterTexts texts;
         dbM_Frist levels;
         if (dunning::DunningLevels::seek(levels, text("STUFE")))
-            texts = dunning::DunningLevels::letterTexts(levels, tone, table()->FIELDGET(QStringLiteral("FRIST_AB")).toDate());
+            texts = dunning::DunningLevels::letterTexts(levels, tone, entries().FRIST_AB.value().toDate());
         levels.Close();
         RecordWriter(*table()).write({{QStringLiteral("VORLAGE"), tone},
                                       {QStringLiteral("TITEL"), texts.subject},
@@ -224,7 +224,7 @@ bool DTADLGMAHNNEU::ERINN_MAHN_TEXT()
         dbM_Frist levels;
         if (dunning::DunningLevels::seek(levels, QStringLiteral("M1"))) {
             texts = dunning::DunningLevels::letterTexts(levels, text("VORLAGE"),
-                                                        table()->FIELDGET(QStringLiteral("FRIST_AB")).toDate());
+                                                        entries().FRIST_AB.value().toDate());
             fee = levels.MAHNGEB.value().toNumber();
         }
         levels.Close();

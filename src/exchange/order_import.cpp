@@ -223,7 +223,7 @@ OrderImport::Outcome OrderImport::run(const QString& folder, const NextNumber& n
         const Number number = next();
         const QString auftrag = SettingsCounters::nineDigits(std::int64_t(number.number));
         if (number.number == 0
-            || !appendRecord(orders, header.fields, {{"A_AUFTRAG", auftrag}, {"A_LEER2", false}, {"A_LEER10", number.currency}})) {
+            || !appendRecord(orders, header.fields, {{"A_AUFTRAG", auftrag}, {orders.billedInArrears().name(), false}, {orders.currency().name(), number.currency}})) {
             outcome.complete = false;
             numbersTaken[notebookNumber] = false;
             continue;

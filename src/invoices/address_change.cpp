@@ -42,7 +42,7 @@ std::optional<QString> registerName(const QString& nummer)
 
 } // namespace
 
-AddressChange::AddressChange(QWidget& window, DBGRUNDSERVER& invoices, std::function<bool()> saveWin,
+AddressChange::AddressChange(QWidget& window, dbRURIVerw& invoices, std::function<bool()> saveWin,
                              ConfirmationActions& confirmations, DunningActions& dunning)
     : m_window(window)
     , m_invoices(invoices)
@@ -74,9 +74,9 @@ bool AddressChange::ANSCHRIFTAENDERUNG(const QString& kind)
     const bool dunned = m_dunning.MAHNBOTTENCHECK();
     const auto notice = [](bool done, const char* text) { return done ? QString::fromUtf8(text) : QString(); };
     const std::array<QString, 4> notices{
-        notice(!m_invoices.FIELDGET("I_RURI_DAT").toDate().isEmpty(), "Rechnungen vorhanden!"),
+        notice(!m_invoices.I_RURI_DAT.value().isEmpty(), "Rechnungen vorhanden!"),
         notice(dunned, "Mahnungen sind Vorhanden!"), notice(confirmed, "Bestätigung ist Vorhanden!"),
-        notice(!m_invoices.FIELDGET("I_LIEF_DAT").toDate().isEmpty(), "Lieferschein vorhanden!")};
+        notice(!m_invoices.I_LIEF_DAT.value().isEmpty(), "Lieferschein vorhanden!")};
     QString nummer;
     {
         DDLGKUNDENANZEIGE display(&m_window, shown, QString::fromUtf8(address->caption), notices);

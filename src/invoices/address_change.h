@@ -5,7 +5,7 @@
 // register's name keeps the one form the name search finds ("Last [Ext] First").
 #pragma once
 
-#include "db/base/dbgrundserver.h"
+#include "db/documents/dbruriverw.h"
 
 #include <functional>
 
@@ -14,7 +14,7 @@ class DunningActions;
 
 class AddressChange {
 public:
-    AddressChange(QWidget& window, DBGRUNDSERVER& invoices, std::function<bool()> saveWin,
+    AddressChange(QWidget& window, dbRURIVerw& invoices, std::function<bool()> saveWin,
                   ConfirmationActions& confirmations, DunningActions& dunning);
 
     // `kind` "R" invoice, "L" delivery note, "B" confirmation. True when a customer number was
@@ -27,7 +27,7 @@ private:
     QString field(const char* name) const;
 
     QWidget& m_window;
-    DBGRUNDSERVER& m_invoices;
+    dbRURIVerw& m_invoices;
     std::function<bool()> m_saveWin;
     ConfirmationActions& m_confirmations;
     DunningActions& m_dunning;

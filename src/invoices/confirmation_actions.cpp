@@ -20,14 +20,14 @@ const QString kByNumber = QStringLiteral("A01");
 
 } // namespace
 
-ConfirmationActions::ConfirmationActions(QWidget& window, DBGRUNDSERVER& invoices, platform::gui::FormPage& editPage)
+ConfirmationActions::ConfirmationActions(QWidget& window, dbRURIVerw& invoices, platform::gui::FormPage& editPage)
     : m_window(window), m_invoices(invoices), m_page(editPage)
 {
 }
 
 QString ConfirmationActions::rechnum() const
 {
-    return m_invoices.EoF() ? QString() : m_invoices.FIELDGET("I_RECHNUM").toText();
+    return m_invoices.EoF() ? QString() : m_invoices.I_RECHNUM.value();
 }
 
 bool ConfirmationActions::CHECK_BESTAETIGUNG()

@@ -3,7 +3,7 @@
 // the user agrees), and the check before its print.
 #pragma once
 
-#include "db/base/dbgrundserver.h"
+#include "db/documents/dbruriverw.h"
 
 namespace platform::gui {
 class FormPage;
@@ -11,7 +11,7 @@ class FormPage;
 
 class ConfirmationActions {
 public:
-    ConfirmationActions(QWidget& window, DBGRUNDSERVER& invoices, platform::gui::FormPage& editPage);
+    ConfirmationActions(QWidget& window, dbRURIVerw& invoices, platform::gui::FormPage& editPage);
 
     // Shows the confirmation date of the invoice; true when the invoice has a confirmation.
     bool CHECK_BESTAETIGUNG();
@@ -26,6 +26,6 @@ private:
     QString rechnum() const;
 
     QWidget& m_window;
-    DBGRUNDSERVER& m_invoices;
+    dbRURIVerw& m_invoices;
     platform::gui::FormPage& m_page;
 };

@@ -8,7 +8,7 @@ using platform::gui::FieldEdit;
 using platform::runtime::Date;
 
 DLGMAHNGEBUEHRBUCHEN::DLGMAHNGEBUEHRBUCHEN(QWidget* owner, const Shown& shown)
-    : DLGMAHNGEBUEHRBUCHEN__VO(owner)
+    : DLGMAHNGEBUEHRBUCHEN_VO(owner)
 {
     addCommands<DLGMAHNGEBUEHRBUCHEN>(
         {{"PSHOK", &DLGMAHNGEBUEHRBUCHEN::PSHOK}, {"PSHABBRUCH", &DLGMAHNGEBUEHRBUCHEN::PSHABBRUCH}});

@@ -7,7 +7,7 @@
 #include "invoices/dlgmahngebuehrbuchen_vo.h"
 #include "platform/runtime/date.h"
 
-class DLGMAHNGEBUEHRBUCHEN : public DLGMAHNGEBUEHRBUCHEN__VO {
+class DLGMAHNGEBUEHRBUCHEN : public DLGMAHNGEBUEHRBUCHEN_VO {
     Q_OBJECT
 public:
     // What the fields show: the level text, its fee, the currency, the fee and the date booked so

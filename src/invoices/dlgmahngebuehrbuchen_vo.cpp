@@ -6,7 +6,7 @@
 
 using namespace platform::gui;
 
-const FormSpec& DLGMAHNGEBUEHRBUCHEN__VO::spec()
+const FormSpec& DLGMAHNGEBUEHRBUCHEN_VO::spec()
 {
     static const FormSpec s{"dlgMahngebuehrBuchen__VO", "Mahnungsgebühren BUCHEN", {16, 30}, {200, 102},
                             {"MS Shell Dlg", 8}, {
@@ -27,7 +27,7 @@ const FormSpec& DLGMAHNGEBUEHRBUCHEN__VO::spec()
     return s;
 }
 
-DLGMAHNGEBUEHRBUCHEN__VO::DLGMAHNGEBUEHRBUCHEN__VO(QWidget* owner)
+DLGMAHNGEBUEHRBUCHEN_VO::DLGMAHNGEBUEHRBUCHEN_VO(QWidget* owner)
     : DataDialog(spec(), owner, nullptr)
 {
     setWindowIcon(Kiv());

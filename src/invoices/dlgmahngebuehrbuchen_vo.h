@@ -4,11 +4,11 @@
 
 #include "shell/data_dialog.h"
 
-class DLGMAHNGEBUEHRBUCHEN__VO : public DataDialog {
+class DLGMAHNGEBUEHRBUCHEN_VO : public DataDialog {
     Q_OBJECT
 public:
     static const platform::gui::FormSpec& spec();
 
 protected:
-    explicit DLGMAHNGEBUEHRBUCHEN__VO(QWidget* owner);
+    explicit DLGMAHNGEBUEHRBUCHEN_VO(QWidget* owner);
 };

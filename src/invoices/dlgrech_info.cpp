@@ -47,7 +47,7 @@ void DLGRECH_INFO::WAEHRUNG()
 {
     dbSYSdbf settings;
     settings.GoTop();
-    showText("SLEWAEHRUNG", settings.FIELDGET("S_STR9").toText());
+    showText("SLEWAEHRUNG", settings.S_STR9.value());
     settings.Close();
 }
 

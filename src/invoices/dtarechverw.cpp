@@ -12,7 +12,6 @@
 #include "invoices/ruri_del_mehr.h"
 #include "orders/auf_ruri.h"
 #include "orders/dlgblitzpos.h"
-#include "orders/fixed_point.h"
 #include "orders/kopiereinartikeldatenbank.h"
 #include "orders/order_prints.h"
 #include "platform/gui/caption_fit.h"
@@ -30,6 +29,7 @@
 #include "util/dlgauswahl.h"
 #include "util/dlgstring.h"
 #include "util/filldlg.h"
+#include "util/fixed_point.h"
 #include "util/rtrim.h"
 
 #include <QAction>
@@ -652,16 +652,16 @@ void DTARECHVERW::PSHGUT()
         return;
     dlgString input(this);
     input.Laenge(20);
-    input.Vorgabe(invoices().I_LEER6.value());
+    input.Vorgabe(invoices().creditCaption().value());
     input.txt(QStringLiteral("Text: "));
     input.Beschreibung(QStringLiteral("Text für Rechnungsdruck."));
     input.Caption(QStringLiteral("Rechnungstext"));
     input.Show();
     SAVEWIN();
-    QString text = input.rueck().trimmed().isEmpty() ? invoices().I_LEER6.value().trimmed() : input.rueck().trimmed();
+    QString text = input.rueck().trimmed().isEmpty() ? invoices().creditCaption().value().trimmed() : input.rueck().trimmed();
     if (!text.startsWith(QLatin1Char('-')))
         text.prepend(QLatin1Char('-'));
-    writeInvoice(QStringLiteral("I_LEER6"), text.left(invoices().FIELDLEN("I_LEER6")));
+    writeInvoice(invoices().creditCaption().name(), text.left(invoices().FIELDLEN(invoices().creditCaption().name())));
     editPage().setFocus();
 }
 
@@ -689,11 +689,11 @@ void DTARECHVERW::creditTyped()
     const Money gross = Money::of(invoices().FIELDGET("I_BRU_RURI").toNumber()) + Money::of(stored.toNumber())
                         - Money::of(typed->toNumber());
     const int width = invoices().FIELDLEN("I_BRU_RURI");
-    if (!orders::FixedPoint::fits(gross.cents(), width, 2)) {
-        const auto amount = [](orders::Units units) { return QString::fromStdString(orders::FixedPoint::german(units, 2)); };
+    if (!FixedPoint::fits(gross.cents(), width, 2)) {
+        const auto amount = [](Units units) { return QString::fromStdString(FixedPoint::german(units, 2)); };
         refuse(QStringLiteral("Mit dieser Gutschrift läge der Rechnungsbetrag außerhalb dessen, was sein Feld fasst "
                               "(%1 bis %2).")
-                   .arg(amount(orders::FixedPoint::smallest(width, 2)), amount(orders::FixedPoint::largest(width, 2))));
+                   .arg(amount(FixedPoint::smallest(width, 2)), amount(FixedPoint::largest(width, 2))));
         return;
     }
     // The total follows the credit at once, so that a payment booked next counts against it.
@@ -710,7 +710,7 @@ void DTARECHVERW::PSHSTORNIEREN()
     int wahl = 3;
     Date date;
     {
-        DLGRECHSTORNO dialog(this, invoices().I_LEER7.value());
+        DLGRECHSTORNO dialog(this, invoices().cancellationDate().value());
         dialog.Show();
         wahl = dialog.WAHL();
         date = dialog.STORNODATE();
@@ -720,7 +720,7 @@ void DTARECHVERW::PSHSTORNIEREN()
         // Whether the invoice was cancelled is read under the lock, so that of two stations only one
         // books its consequences.
         bool before = false;
-        const bool written = RecordWriter(invoices()).update(QStringLiteral("I_LEER7"), [&](const FieldValue& stored) {
+        const bool written = RecordWriter(invoices()).update(invoices().cancellationDate().name(), [&](const FieldValue& stored) {
             before = !stored.toDate().isEmpty();
             return FieldValue(cancelled);
         });

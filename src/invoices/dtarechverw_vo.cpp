@@ -25,7 +25,7 @@ DTARECHVERW_VO::DTARECHVERW_VO(WINSHELL* owner, std::unique_ptr<dbRURIVerw> invo
     : DataWindow(owner, spec(), invoices ? std::move(invoices) : std::make_unique<dbRURIVerw>())
     , m_list(new TablePage(TABRECHVERW_BROWSE_VO::spec(), *this, std::make_unique<RegisterListSource>(table()),
                            QStringLiteral("GRDBROWSER"), TABRECHVERW_BROWSE_VO::columns()))
-    , m_edit(new TABRECHVERW_EDIT1(*this, table()))
+    , m_edit(new TABRECHVERW_EDIT1(*this, this->invoices()))
 {
     setWindowIcon(Kiv());
     addPage(QStringLiteral("TABRECHVERW_BROWSE"), QStringLiteral("F1 Tabelle"), m_list, PageKind::List,

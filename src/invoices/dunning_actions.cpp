@@ -34,7 +34,7 @@ void forEachEntry(const QString& rechnum, const std::function<bool(dbMahnung&)>&
 
 } // namespace
 
-DunningActions::DunningActions(QWidget& window, DBGRUNDSERVER& invoices, platform::gui::FormPage& editPage,
+DunningActions::DunningActions(QWidget& window, dbRURIVerw& invoices, platform::gui::FormPage& editPage,
                                std::function<bool()> saveWin)
     : m_window(window), m_invoices(invoices), m_page(editPage), m_saveWin(std::move(saveWin))
 {
@@ -42,7 +42,7 @@ DunningActions::DunningActions(QWidget& window, DBGRUNDSERVER& invoices, platfor
 
 QString DunningActions::rechnum() const
 {
-    return m_invoices.EoF() ? QString() : m_invoices.FIELDGET("I_RECHNUM").toText();
+    return m_invoices.EoF() ? QString() : m_invoices.I_RECHNUM.value();
 }
 
 dunning::DunningLetter& DunningActions::letter(const QString& level)
@@ -127,11 +127,11 @@ void DunningActions::PSHMAHNBUCH()
     const std::optional<LatestLetter> latest = latestLetter(rechnum());
     if (!latest)
         return;
-    const Date booked = m_invoices.FIELDGET("I_ANGE_DAT").toDate();
+    const Date booked = m_invoices.I_ANGE_DAT.value();
     const DLGMAHNGEBUEHRBUCHEN::Shown shown{
         latest->stufe, QString::fromStdString(platform::runtime::str(latest->mahngeb, 7, 2)),
-        m_invoices.FIELDGET("I_WAEHRUNG").toText().trimmed(),
-        QString::fromStdString(platform::runtime::str(m_invoices.FIELDGET("I_ANGEZ").toNumber(), 5, 2)),
+        m_invoices.I_WAEHRUNG.value().trimmed(),
+        QString::fromStdString(platform::runtime::str(m_invoices.I_ANGEZ.value(), 5, 2)),
         booked.isEmpty() ? QString() : QString::fromStdString(booked.toGerman())};
     m_saveWin();
     DLGMAHNGEBUEHRBUCHEN dialog(&m_window, shown);

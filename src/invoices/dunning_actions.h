@@ -4,7 +4,7 @@
 // step in the status text. The dunning run itself writes the entries; this only reads them.
 #pragma once
 
-#include "db/base/dbgrundserver.h"
+#include "db/documents/dbruriverw.h"
 #include "dunning/dunning_letter.h"
 
 #include <QString>
@@ -18,7 +18,7 @@ class FormPage;
 class DunningActions {
 public:
     // `saveWin` writes what the user typed into the invoice before the fee dialog opens.
-    DunningActions(QWidget& window, DBGRUNDSERVER& invoices, platform::gui::FormPage& editPage,
+    DunningActions(QWidget& window, dbRURIVerw& invoices, platform::gui::FormPage& editPage,
                    std::function<bool()> saveWin);
 
     // Enables the letter buttons of the levels the invoice has reached and the fee button when it
@@ -50,7 +50,7 @@ private:
     static void markPrinted(const QString& mahnId);
 
     QWidget& m_window;
-    DBGRUNDSERVER& m_invoices;
+    dbRURIVerw& m_invoices;
     platform::gui::FormPage& m_page;
     std::function<bool()> m_saveWin;
     dunning::DunningLetter m_letters{QStringLiteral("Mahn00.rpt")};

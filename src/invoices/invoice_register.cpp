@@ -51,7 +51,7 @@ QString InvoiceRegister::kunName(const QString& name, const QString& vorname)
     return (name.trimmed() + QLatin1Char(' ') + vorname.trimmed()).leftJustified(kNameWidth, QLatin1Char(' '), true);
 }
 
-std::optional<QString> InvoiceRegister::appendByHand(DBGRUNDSERVER& invoices, const Customer& customer)
+std::optional<QString> InvoiceRegister::appendByHand(dbRURIVerw& invoices, const Customer& customer)
 {
     const std::optional<QString> number = SettingsCounters::invoiceNumber();
     if (!number)
@@ -64,7 +64,7 @@ std::optional<QString> InvoiceRegister::appendByHand(DBGRUNDSERVER& invoices, co
             {"I_RECHNUM", *number},
             {"I_ERSTELLT", platform::runtime::Date::today()},
             {"I_KUNNR", customer.nummer},
-            {"I_LEER6", QStringLiteral("-Gutschrift")},
+            {invoices.creditCaption().name(), QStringLiteral("-Gutschrift")},
             {"I_KUNNAME", name},
             {"I_AUFTRAG", QStringLiteral("000000000")},
             {"I_RURI_MOD", QStringLiteral("PAUSCAL")},

@@ -2,7 +2,7 @@
 // file, and the deletion of an invoice with everything that belongs to it.
 #pragma once
 
-#include "db/base/dbgrundserver.h"
+#include "db/documents/dbruriverw.h"
 
 #include <QString>
 #include <optional>
@@ -26,7 +26,7 @@ public:
     // which stands on it afterwards. When the record cannot be appended the number is given back;
     // when a later number was drawn meanwhile the gap is reported in a box. The new number, or
     // nullopt when no invoice was made.
-    static std::optional<QString> appendByHand(DBGRUNDSERVER& invoices, const Customer& customer);
+    static std::optional<QString> appendByHand(dbRURIVerw& invoices, const Customer& customer);
 
     // Whether the quantities of deleted positions go back into stock.
     enum class Stock { Restore, Keep };

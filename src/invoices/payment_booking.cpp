@@ -1,9 +1,9 @@
 #include "invoices/payment_booking.h"
 
-#include "orders/fixed_point.h"
 #include "platform/gui/field_text.h"
 #include "platform/gui/message_service.h"
 #include "shell/record_writer.h"
+#include "util/fixed_point.h"
 
 using platform::dataserver::FieldValue;
 using platform::gui::FieldChange;
@@ -20,15 +20,15 @@ std::optional<Money> PaymentBooking::amount(const QString& text)
     return Money::of(value->toNumber());
 }
 
-bool PaymentBooking::book(DBGRUNDSERVER& invoice, platform::runtime::Date date, Money amount, const QString& art)
+bool PaymentBooking::book(dbRURIVerw& invoice, platform::runtime::Date date, Money amount, const QString& art)
 {
     const auto fits = [&invoice](const char* field, Money value) {
-        return orders::FixedPoint::fits(value.cents(), invoice.FIELDLEN(QString::fromLatin1(field)), 2);
+        return FixedPoint::fits(value.cents(), invoice.FIELDLEN(QString::fromLatin1(field)), 2);
     };
     bool tooLarge = false;
     const bool written = RecordWriter(invoice).update([&] {
-        const Money paid = Money::of(invoice.FIELDGET("I_ZAHLT").toNumber()) + amount;
-        const Money gross = Money::of(invoice.FIELDGET("I_BRU_RURI").toNumber());
+        const Money paid = Money::of(invoice.I_ZAHLT.value()) + amount;
+        const Money gross = Money::of(invoice.I_BRU_RURI.value());
         tooLarge = !fits("I_ZAHLT", paid) || !fits("I_DIFF", gross - paid);
         if (tooLarge)
             return std::vector<FieldChange>{};
@@ -36,7 +36,7 @@ bool PaymentBooking::book(DBGRUNDSERVER& invoice, platform::runtime::Date date, 
                                          {QStringLiteral("I_ZAHLT"), FieldValue(paid.value())},
                                          {QStringLiteral("I_DIFF"), FieldValue((gross - paid).value())}};
         if (!art.trimmed().isEmpty())
-            changes.push_back({QStringLiteral("I_LEER2"), FieldValue(art.trimmed())});
+            changes.push_back({invoice.paymentKind().name(), FieldValue(art.trimmed())});
         return changes;
     });
     if (!written)  // the lock given up on, or the record deleted elsewhere
@@ -46,16 +46,16 @@ bool PaymentBooking::book(DBGRUNDSERVER& invoice, platform::runtime::Date date, 
                                QStringLiteral("Der Betrag wurde nicht gebucht: die gezahlte Summe oder der offene Betrag "
                                               "hätte mehr Stellen, als das Feld fasst (höchstens %1).")
                                    .arg(QString::fromStdString(
-                                       orders::FixedPoint::german(orders::FixedPoint::largest(invoice.FIELDLEN("I_ZAHLT"), 2), 2))));
+                                       FixedPoint::german(FixedPoint::largest(invoice.FIELDLEN("I_ZAHLT"), 2), 2))));
     return written && !tooLarge;
 }
 
-bool PaymentBooking::clear(DBGRUNDSERVER& invoice)
+bool PaymentBooking::clear(dbRURIVerw& invoice)
 {
-    return RecordWriter(invoice).update([] {
+    return RecordWriter(invoice).update([&invoice] {
         return std::vector<FieldChange>{{QStringLiteral("I_R_BUCH"), FieldValue(platform::runtime::Date())},
                                         {QStringLiteral("I_ZAHLT"), FieldValue(0.0)},
-                                        {QStringLiteral("I_LEER2"), FieldValue(QStringLiteral("GELÖSCHT"))},
+                                        {invoice.paymentKind().name(), FieldValue(QStringLiteral("GELÖSCHT"))},
                                         {QStringLiteral("I_DIFF"), FieldValue(0.0)}};
     });
 }

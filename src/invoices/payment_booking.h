@@ -3,7 +3,7 @@
 // before it is released, so payments that two stations book on one invoice add up.
 #pragma once
 
-#include "db/base/dbgrundserver.h"
+#include "db/documents/dbruriverw.h"
 #include "platform/runtime/date.h"
 #include "util/money.h"
 
@@ -20,9 +20,9 @@ public:
     // method `art` (I_LEER2; an empty one keeps the last); the open difference I_DIFF becomes the
     // gross total less the paid total. False after a box, with nothing written, when the lock was
     // refused or when the paid total or the difference would not fit its field.
-    static bool book(DBGRUNDSERVER& invoice, platform::runtime::Date date, Money amount, const QString& art);
+    static bool book(dbRURIVerw& invoice, platform::runtime::Date date, Money amount, const QString& art);
 
     // Clears every booking: no date, nothing paid, I_LEER2 "GELÖSCHT" and no open difference, as
     // for an invoice on which nothing was ever booked. False when the lock was refused.
-    static bool clear(DBGRUNDSERVER& invoice);
+    static bool clear(dbRURIVerw& invoice);
 };

@@ -25,7 +25,7 @@ constexpr const char* kCurrencies[] = {"WAEHRUNG1", "WAEHRUNG2", "WAEHRUNG3", "W
 
 } // namespace
 
-TABRECHVERW_EDIT1::TABRECHVERW_EDIT1(platform::gui::CommandHost& window, DBGRUNDSERVER& invoices)
+TABRECHVERW_EDIT1::TABRECHVERW_EDIT1(platform::gui::CommandHost& window, dbRURIVerw& invoices)
     : FormPage(TABRECHVERW_EDIT1_VO::spec(), window, &invoices.server())
     , m_invoices(invoices)
     , m_grid(control<platform::gui::GridBrowser>(QStringLiteral("GRIDBROWSER")))
@@ -69,7 +69,7 @@ void TABRECHVERW_EDIT1::emptyBookingLine()
 void TABRECHVERW_EDIT1::NOTIFY()
 {
     emptyBookingLine();
-    const QString currency = m_invoices.EoF() ? QString() : m_invoices.FIELDGET("I_WAEHRUNG").toText().trimmed();
+    const QString currency = m_invoices.EoF() ? QString() : m_invoices.I_WAEHRUNG.value().trimmed();
     for (const char* name : kCurrencies)
         control<FieldEdit>(QString::fromLatin1(name))->setText(currency);
     showOpenAmount();
@@ -82,11 +82,7 @@ void TABRECHVERW_EDIT1::showOpenAmount()
         open->clear();
         return;
     }
-    const Money amount = dbRURIVerw::openAmount(m_invoices.FIELDGET("I_LEER7").toDate(), m_invoices.FIELDGET("I_R_BUCH").toDate(),
-                                                m_invoices.FIELDGET("I_BRU_RURI").toNumber(),
-                                                m_invoices.FIELDGET("I_ZAHLT").toNumber(),
-                                                m_invoices.FIELDGET("I_DIFF").toNumber());
-    open->setText(platform::gui::FieldText::show(platform::dataserver::FieldValue(amount.value()),
+    open->setText(platform::gui::FieldText::show(platform::dataserver::FieldValue(m_invoices.openAmount().value()),
                                                  m_invoices.server().fieldSpec(QStringLiteral("I_DIFF"))));
 }
 

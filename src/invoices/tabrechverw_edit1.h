@@ -5,7 +5,7 @@
 // window's command of its name.
 #pragma once
 
-#include "db/base/dbgrundserver.h"
+#include "db/documents/dbruriverw.h"
 #include "platform/gui/form_page.h"
 #include "platform/gui/gridbrowser.h"
 
@@ -14,7 +14,7 @@ class ContextMenu;
 class TABRECHVERW_EDIT1 : public platform::gui::FormPage {
     Q_OBJECT
 public:
-    TABRECHVERW_EDIT1(platform::gui::CommandHost& window, DBGRUNDSERVER& invoices);
+    TABRECHVERW_EDIT1(platform::gui::CommandHost& window, dbRURIVerw& invoices);
 
     platform::gui::GridBrowser* grid() const { return m_grid; }
     ContextMenu* contextMenu() const { return m_menu; }
@@ -40,7 +40,7 @@ protected:
 private:
     void emptyBookingLine();
 
-    DBGRUNDSERVER& m_invoices;
+    dbRURIVerw& m_invoices;
     platform::gui::GridBrowser* m_grid;
     ContextMenu* m_menu;
 };

@@ -29,7 +29,7 @@ constexpr int kLastMonthOfQuarter[] = {3, 3, 3, 6, 6, 6, 9, 9, 9, 12, 12, 12};
 
 bool exists(int year, int month, int day)
 {
-    return !__MakeDate(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
+    return !MakeDateOfParts(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
                        static_cast<std::uint16_t>(day))
                 .isEmpty();
 }
@@ -81,7 +81,7 @@ Date AddMonth(Date d, long n)
         while (day > 1 && !exists(year, month, day))
             --day;
     }
-    return __MakeDate(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
+    return MakeDateOfParts(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
                       static_cast<std::uint16_t>(day));
 }
 
@@ -122,7 +122,7 @@ Date EoY(Date d)
 
 bool IsLeap(int year)
 {
-    const Date feb28 = __MakeDate(static_cast<std::uint16_t>(year), 2, 28);
+    const Date feb28 = MakeDateOfParts(static_cast<std::uint16_t>(year), 2, 28);
     return !feb28.isEmpty() && feb28.addDays(1).month() == 2;
 }
 

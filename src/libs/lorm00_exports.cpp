@@ -73,7 +73,7 @@ GlobalAction actionOf(const std::string& symbol)
 // ---- date and time functions
 
 HOST_EXPORT("AddMonth", lorm00_AddMonth) { return Value::date(lorm00::AddMonth(a.date(0), a.whole(1, 1))); }
-HOST_EXPORT("__AddMonth", lorm00___AddMonth)
+HOST_EXPORT("__AddMonth", lorm00_AddMonthOfAny)
 {
     const Date d = a[0].type() == ValueType::Date ? a[0].asDate() : Date();
     return Value::date(lorm00::AddMonth(d, a.isWhole(1) ? a.whole(1) : 0));
@@ -285,10 +285,10 @@ HOST_EXPORT("MakeDate", lorm00_MakeDate)
     };
     return Value::date(MakeDate(part(0), part(1), part(2)));
 }
-HOST_EXPORT("__MakeDate", lorm00___MakeDate)
+HOST_EXPORT("__MakeDate", lorm00_MakeDateOfParts)
 {
     const auto part = [&](std::size_t i) { return static_cast<std::uint16_t>(a.whole(i)); };
-    return Value::date(__MakeDate(part(0), part(1), part(2)));
+    return Value::date(MakeDateOfParts(part(0), part(1), part(2)));
 }
 HOST_EXPORT("Celebrate", lorm00_Celebrate)
 {

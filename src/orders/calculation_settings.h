@@ -2,7 +2,7 @@
 // four missing-value warnings.
 #pragma once
 
-#include "orders/fixed_point.h"
+#include "util/fixed_point.h"
 
 #include <QString>
 #include <array>

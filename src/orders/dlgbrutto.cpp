@@ -37,18 +37,18 @@ DLGBRUTTO::DLGBRUTTO(QWidget* owner, double netto, double einkauf, double mwstSa
     control<FieldEdit>(QStringLiteral("SLEVKBRUTTO"))->setNumber(15, 4);
     const QString currency = GETSYSDBF(QStringLiteral("S_STR9")).toText().trimmed();
     m_rate = RUNDEN(mwstSatz / 100, 3);
-    const double purchaseNet = RUNDEN(einkauf, 2);
-    const double purchaseVat = RUNDEN(purchaseNet * m_rate, 2);
-    m_purchaseGross = RUNDEN(purchaseVat + purchaseNet, 2);
-    m_netto = RUNDEN(netto, 2);
+    const Money purchaseNet = Money::of(einkauf);
+    const Money purchaseVat = Money::of(purchaseNet.value() * m_rate);
+    m_purchaseGross = purchaseVat + purchaseNet;
+    m_netto = Money::of(netto);
     m_openingNet = m_netto;
-    const double salesVat = RUNDEN(m_netto * m_rate, 2);
+    const Money salesVat = Money::of(m_netto.value() * m_rate);
     showAmount("SLEEKNETTO", purchaseNet);
     showAmount("SLEEKMWST", purchaseVat);
     showAmount("SLEEKBRUTTO", m_purchaseGross);
     showAmount("SLEVKNETTO", m_netto);
     showAmount("SLEVKMWST", salesVat);
-    showAmount("SLEVKBRUTTO", RUNDEN(salesVat + m_netto, 2));
+    showAmount("SLEVKBRUTTO", salesVat + m_netto);
     platform::gui::fitCaptions(*this);
     for (const char* field : {"SLEEKMWSTSATZ", "SLEVKMWSTSATZ"})
         control<FieldEdit>(QString::fromLatin1(field))->setText(percentText(m_rate));
@@ -56,26 +56,26 @@ DLGBRUTTO::DLGBRUTTO(QWidget* owner, double netto, double einkauf, double mwstSa
         control<FieldEdit>(QString::fromLatin1(field))->setText(currency);
 }
 
-void DLGBRUTTO::showAmount(const char* field, double amount)
+void DLGBRUTTO::showAmount(const char* field, Money amount)
 {
-    control<FieldEdit>(QString::fromLatin1(field))->setText(QString::fromStdString(platform::runtime::formatGerman(amount, 2, false)));
+    control<FieldEdit>(QString::fromLatin1(field))->setText(QString::fromStdString(platform::runtime::formatGerman(amount.value(), 2, false)));
 }
 
-std::optional<double> DLGBRUTTO::compute()
+std::optional<Money> DLGBRUTTO::compute()
 {
     const QString typed = control<FieldEdit>(QStringLiteral("SLEVKBRUTTO"))->text().trimmed();
     const auto value = platform::gui::FieldText::read(typed, {{}, 'N', 15, 4});
     const double gross = value ? value->toNumber() : 0.0;
     if (gross == 0.0)
         return std::nullopt;
-    const double net = RUNDEN(gross / (1 + m_rate), 2);
-    const double vat = RUNDEN(gross - net, 2);
+    const Money net = Money::of(gross / (1 + m_rate));
+    const Money vat = Money::of(gross - net.value());
     showAmount("SLEVKNETTO", net);
     showAmount("SLEVKMWST", vat);
-    if (RUNDEN(net + vat, 2) != RUNDEN(gross, 2))
+    if (net + vat != Money::of(gross))
         platform::gui::infoBox(QStringLiteral("INFO!!"), QStringLiteral("Nettobetrag läßt sich nicht genau zurückrechnen!\r\n"
                                                                          "Verwenden Sie einen anderen Bruttobetrag."));
-    else if (gross < m_purchaseGross && m_purchaseGross != 0.0)
+    else if (gross < m_purchaseGross.value() && !m_purchaseGross.isZero())
         platform::gui::infoBox(QStringLiteral("INFO"), QStringLiteral("Brutto VK sollte größer sein!"));
     return net;
 }
@@ -87,7 +87,7 @@ void DLGBRUTTO::PSHRECHNE()
 
 void DLGBRUTTO::PSHENDE()
 {
-    const std::optional<double> net = compute();
+    const std::optional<Money> net = compute();
     if (!net)
         return;
     // The result stays on screen a moment; the dialog takes no input meanwhile.

@@ -8,6 +8,9 @@
 
 #include "orders/dlgbrutto_vo.h"
 #include "shell/gross_price_dialog.h"
+#include "util/money.h"
+
+#include <optional>
 
 class DLGBRUTTO : public DLGBRUTTO_VO, public GrossPriceDialog {
     Q_OBJECT
@@ -16,7 +19,7 @@ public:
     DLGBRUTTO(QWidget* owner, double netto, double einkauf, double mwstSatz);
 
     void Show() override { runModal(); }
-    double NETTO() const override { return m_netto; }
+    double NETTO() const override { return m_netto.value(); }
 
     void PSHENDE();
     void PSHABBRUCH();
@@ -24,11 +27,11 @@ public:
 
 private:
     // Net and VAT of the typed gross, shown with the two checks; none for an empty or zero gross.
-    std::optional<double> compute();
-    void showAmount(const char* field, double amount);
+    std::optional<Money> compute();
+    void showAmount(const char* field, Money amount);
 
-    double m_rate = 0;          // the VAT rate as a fraction, three decimals
-    double m_purchaseGross = 0;
-    double m_openingNet = 0;
-    double m_netto = 0;
+    double m_rate = 0;  // the VAT rate as a fraction, three decimals
+    Money m_purchaseGross;
+    Money m_openingNet;
+    Money m_netto;
 };

@@ -6,7 +6,7 @@
 #include "platform/gui/field_text.h"
 #include "platform/gui/message_service.h"
 #include "shell/record_writer.h"
-#include "util/runden.h"
+#include "util/money.h"
 
 #include <QRadioButton>
 
@@ -90,12 +90,12 @@ void DLGZUAB::RECHNE(double prozent, const QString& was, const QString& vorzeich
     const double factor = prozent / 100;
     if (positions.SEEK(platform::dataserver::FieldValue(auftrag), false)) {
         for (; !positions.EoF() && positions.A_AUFTRAG.value().trimmed().toUpper() == auftrag; positions.Skip(1)) {
-            if (was == QLatin1String("R") && positions.A_LEER2.value())
+            if (was == QLatin1String("R") && positions.noDiscount().value())
                 continue;
-            const double preis = positions.A_PREIS.value();
-            const double amount = RUNDEN(preis * factor, 2);
-            const double changed = vorzeichen == QLatin1String("+") ? preis + amount : preis - amount;
-            RecordWriter(positions).write(QStringLiteral("A_PREIS"), RUNDEN(changed, 2));
+            const Money preis = Money::of(positions.A_PREIS.value());
+            const Money amount = Money::of(preis.value() * factor);
+            const Money changed = vorzeichen == QLatin1String("+") ? preis + amount : preis - amount;
+            RecordWriter(positions).write(QStringLiteral("A_PREIS"), changed.value());
         }
     }
     positions.ResetNotification();

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "db/base/dbgrundserver.h"
-#include "orders/fixed_point.h"
+#include "util/fixed_point.h"
 
 #include <QString>
 #include <functional>

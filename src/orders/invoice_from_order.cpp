@@ -17,9 +17,6 @@ namespace orders {
 namespace {
 
 constexpr int kNameWidth = 40;
-// The register has no field of its own for the billed period; it lies in two spare date fields.
-constexpr const char* kPeriodFrom = "I_EXPORT";
-constexpr const char* kPeriodTo = "I_IMPORT";
 
 // Order head -> register record: customer, remark and the totals computed just before.
 const std::vector<db::FieldCopy>& headToRegister()
@@ -57,11 +54,11 @@ public:
             {"I_ERSTELLT", platform::runtime::Date::today()},
             {"I_KUNNAME", name},
             {"I_RURI_MOD", QStringLiteral("NORMAL")},
-            {"I_LEER6", QStringLiteral("-Gutschrift")},
+            {m_register.creditCaption().name(), QStringLiteral("-Gutschrift")},
             {"I_WAEHRUNG", currency},
             // The period billed stays with the invoice: a standing order moves on to its next one.
-            {kPeriodFrom, head.A_BEGINN.value()},
-            {kPeriodTo, head.A_STILLEG.value()},
+            {m_register.billedFrom().name(), head.A_BEGINN.value()},
+            {m_register.billedUntil().name(), head.A_STILLEG.value()},
         };
         bool written = true;
         for (const auto& [field, value] : values)

@@ -10,6 +10,7 @@
 #include "shell/record_writer.h"
 #include "util/dlgauswahl.h"
 #include "util/filldlg.h"
+#include "util/money.h"
 #include "util/rate_text.h"
 #include "util/runden.h"
 
@@ -64,9 +65,9 @@ PositionDialog::Defaults PositionDialog::readDefaults()
     if (!settings.Used())
         return defaults;
     if (settings.GoTop() && !settings.EoF()) {
-        defaults.mwst = settings.FIELDGET("S_N3").toNumber();
-        defaults.einheit = settings.FIELDGET("S_STR7").toText();
-        defaults.aufschlag = settings.FIELDGET("S_P_RAB").toNumber();
+        defaults.mwst = settings.S_N3.value();
+        defaults.einheit = settings.S_STR7.value();
+        defaults.aufschlag = settings.S_P_RAB.value();
     }
     settings.Close();
     return defaults;
@@ -132,8 +133,8 @@ void PositionDialog::PSHAUF()
     const double percent = takeMarkup();
     const double einkauf = numberField("A_AKT_BEST");
     if (percent != 0.0 && einkauf != 0.0) {
-        const double amount = RUNDEN(einkauf * RUNDEN(percent / 100, 3), 2);
-        RecordWriter(*table()).write(QString::fromLatin1(m_kind.priceField), RUNDEN(einkauf + amount, 2));
+        const Money markup = Money::of(einkauf * RUNDEN(percent / 100, 3));
+        RecordWriter(*table()).write(QString::fromLatin1(m_kind.priceField), (Money::of(einkauf) + markup).value());
     }
     setFocus();
 }

@@ -40,7 +40,7 @@ TakenArticle TakenArticle::of(dbMiet_Art& article, double preis)
             article.A_AKT_BEST.value(),
             preis,
             article.A_MWST.value(),
-            article.A_LEER2.value(),
+            article.noDiscount().value(),
             article.A_INFO1.value(),
             article.A_BILDER.value()};
 }

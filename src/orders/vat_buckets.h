@@ -3,7 +3,7 @@
 // than three rates give wrong results; a document can hold no more than five rates.
 #pragma once
 
-#include "orders/fixed_point.h"
+#include "util/fixed_point.h"
 
 #include <QString>
 #include <array>

@@ -232,15 +232,15 @@ void DTADLGDRUCK::PSHSTATUSWECHSEL()
 
 void DTADLGDRUCK::MENALTERNATIVREPORTEIN()
 {
-    _ALTERNATIVREPORT(QStringLiteral("EIN"));
+    ALTERNATIVREPORT(QStringLiteral("EIN"));
 }
 
 void DTADLGDRUCK::MENALTERNATIVREPORTAUS()
 {
-    _ALTERNATIVREPORT(QStringLiteral("AUS"));
+    ALTERNATIVREPORT(QStringLiteral("AUS"));
 }
 
-void DTADLGDRUCK::_ALTERNATIVREPORT(const QString& word)
+void DTADLGDRUCK::ALTERNATIVREPORT(const QString& word)
 {
     dbSysDruck& table = sysDruck();
     if (table.EoF())

@@ -70,7 +70,7 @@ public:
     void VORGABEVORBEREITUNG(const QString& kind);
     // A click on a button or check box, by the control's name.
     void BUTTONCLICK(const QString& control);
-    void _ALTERNATIVREPORT(const QString& word);
+    void ALTERNATIVREPORT(const QString& word);
     void MENALTERNATIVREPORTEIN();
     void MENALTERNATIVREPORTAUS();
     // Copies the alternative report `source` from the alternative folder into the data folder as

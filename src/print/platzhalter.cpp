@@ -39,7 +39,7 @@ QString dateText(Date date)
 Values withKind(const char* kind, const std::vector<std::optional<QString>>& values)
 {
     Values out;
-    const QStringList placeholders = PLATZHALTER::_ARRAY_PLATZHALTER(QString::fromLatin1(kind));
+    const QStringList placeholders = PLATZHALTER::ARRAY_PLATZHALTER(QString::fromLatin1(kind));
     for (qsizetype i = 0; i < placeholders.size(); ++i)
         out.emplace_back(placeholders[i], values.at(std::size_t(i)));
     return out;
@@ -147,7 +147,7 @@ QString FUELLPLATZHALTER(const QString& command)
     return {};
 }
 
-QStringList PLATZHALTER::_ARRAY_PLATZHALTER(const QString& kind)
+QStringList PLATZHALTER::ARRAY_PLATZHALTER(const QString& kind)
 {
     QStringList placeholders;
     for (const PlatzhalterZeile& row : FUELLPLATZHALTER())
@@ -162,7 +162,7 @@ QString PLATZHALTER::folderOf(const QString& setting)
     return folder.isEmpty() || !QDir::isRelativePath(folder) ? folder : db::dataFolder() + folder;
 }
 
-QString PLATZHALTER::_CHECK_PFAD(const QString& folder)
+QString PLATZHALTER::CHECK_PFAD(const QString& folder)
 {
     QString checked = folderOf(folder);
     if (checked.isEmpty())
@@ -224,7 +224,7 @@ void PLATZHALTER::PDF_ZEZEDAZOSDRUCK(const QString& folder, const QString& nameT
 void PLATZHALTER::make(const QString& folder, const QString& nameTemplate, const QString& number, Builder builder,
                        bool offer)
 {
-    const QString checkedFolder = _CHECK_PFAD(folder);
+    const QString checkedFolder = CHECK_PFAD(folder);
     QString name;
     if (checkedFolder.isEmpty()) {
         m_message = kFolderMessage;

@@ -42,12 +42,12 @@ public:
 
     // The folder with its separator when a file can be written into it and deleted again; empty
     // otherwise. A folder written on Windows ("C:\PDF") is taken in native form.
-    static QString _CHECK_PFAD(const QString& folder);
+    static QString CHECK_PFAD(const QString& folder);
     // A PDF folder setting as a folder of this station: a relative one ("PDF") lies in the data
     // folder, so that every station finds the same folder however it reaches the data.
     static QString folderOf(const QString& setting);
     // The placeholders of a kind, in catalogue order.
-    static QStringList _ARRAY_PLATZHALTER(const QString& kind);
+    static QStringList ARRAY_PLATZHALTER(const QString& kind);
 
 private:
     using Builder = QString (*)(const QString& nameTemplate, const QString& number);

@@ -160,20 +160,20 @@ void DTADLGDRUCKMASKE::PSHSTATUS()
 
 void DTADLGDRUCKMASKE::PSHEDIT()
 {
-    _EDIT();
+    EDIT();
 }
 
 void DTADLGDRUCKMASKE::PSHALTERNATIV()
 {
-    _EDIT();
+    EDIT();
 }
 
 void DTADLGDRUCKMASKE::CELLDOUBLECLICK()
 {
-    _EDIT();
+    EDIT();
 }
 
-void DTADLGDRUCKMASKE::_EDIT()
+void DTADLGDRUCKMASKE::EDIT()
 {
     dbSysDruck& table = sysDruck();
     QString report;

@@ -32,7 +32,7 @@ public:
     void PSHALTERNATIV();
     void CELLDOUBLECLICK();
     // Hands the report in effect with its designer parameters to the main window, then ends.
-    void _EDIT();
+    void EDIT();
     void PSHVORLAGE();
     void LEERE_ALTE_VORLAGEN(const QString& kind);
     void PSHENDE();

@@ -306,7 +306,7 @@ bool writeInvoice(const Order& order)
         return false;
     dbRURIVerw invoices;
     const bool changed = invoices.SETORDER(QStringLiteral("I03")) && invoices.SEEK(nummer)
-                         && updateRecord(invoices, invoiceState(order, invoices.FIELDGET(QStringLiteral("I_BRU_RURI")).toNumber()));
+                         && updateRecord(invoices, invoiceState(order, invoices.I_BRU_RURI.value()));
     invoices.Close();
     return changed && !orders::InvoiceTotals().run(nummer).failed();
 }

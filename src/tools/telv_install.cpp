@@ -5,7 +5,7 @@
 #include "db/base/dbfpruef.h"
 #include "db/base/dbpw_vo.h"
 #include "db/base/dbsys_vo.h"
-#include "db/base/dbsysdbf_vo.h"
+#include "db/base/dbsysdbf.h"
 #include "db/base/dbtelv_datenbanken_vo.h"
 #include "db/base/dbtelv_update_vo.h"
 #include "db/base/table_file.h"
@@ -233,7 +233,7 @@ bool TelvInstall::writeSettingsRecord(const QString& folder)
                && t.putNumber("S_N5", 0.0).ok() && t.putNumber("S_ART_ID", 0.0).ok() && t.putText("S_STR6", "1111").ok()
                && t.putText("S_STR8", "/").ok() && t.putNumber("S_N0", 0.0).ok() && t.putText("S_STR9", "EUR").ok()
                && t.putNumber("S_N3", 19.0).ok() && t.putText("S_STR7", "Stk").ok()
-               && t.putText("S_LEER10", ZADODEDUROZU_EXE_VERSION()).ok();
+               && t.putText(dbSYSdbf::kDataVersion, ZADODEDUROZU_EXE_VERSION()).ok();
     });
     return written && table->close().ok();
 }

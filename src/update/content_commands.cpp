@@ -179,7 +179,7 @@ bool setWhereCondition(Table& table, const Value::Array& entries)
 
 } // namespace
 
-bool _COPY_CONTENT(Table& source, Table& target, const Value& entry)
+bool COPY_CONTENT_ENTRY(Table& source, Table& target, const Value& entry)
 {
     if (!target.lockRecord())
         return false;
@@ -226,14 +226,14 @@ bool COPY_CONTENT(const UpdateContext& context, const Value& tables, const Value
             for (std::uint32_t k = 1; ok && !source.eof(); ++k) {
                 ok = growTo(*target, k);
                 if (ok && positionOn(*target, k))
-                    ok = _COPY_CONTENT(source, *target, entry);
+                    ok = COPY_CONTENT_ENTRY(source, *target, entry);
                 ok = ok && source.skip().ok();
             }
         } else {
             const std::uint32_t to = recordAt(entry, 3);
             ok = growTo(*target, to);
             if (ok && positionOn(source, from) && positionOn(*target, to))
-                ok = _COPY_CONTENT(source, *target, entry);
+                ok = COPY_CONTENT_ENTRY(source, *target, entry);
         }
         if (!ok)
             break;

@@ -15,7 +15,7 @@ using platform::runtime::Value;
 bool COPY_CONTENT(const UpdateContext& context, const Value& tables, const Value& copies);
 // Copies one entry's values from the current source record into the current target record; false
 // when the target record cannot be locked or a write fails.
-bool _COPY_CONTENT(platform::dbf::Table& source, platform::dbf::Table& target, const Value& entry);
+bool COPY_CONTENT_ENTRY(platform::dbf::Table& source, platform::dbf::Table& target, const Value& entry);
 bool SET_FLD(const UpdateContext& context, const std::string& table, const Value& assignments);
 bool DEL_CONTENT(const UpdateContext& context, const std::string& table, const Value& deletions);
 

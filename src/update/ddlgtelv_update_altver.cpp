@@ -103,7 +103,7 @@ QString DDLGTELV_UPDATE_ALTVER::VORGABEORDNER(const QString& chosen)
         if (!GETALTVERSION(result))
             result.clear();
     } else {
-        QStringList candidates = _VORGABEVERZEICHNISSE();
+        QStringList candidates = VORGABEVERZEICHNISSE();
         if (!chosen.trimmed().isEmpty())
             candidates.prepend(withSeparator(chosen));
         for (const QString& candidate : candidates)
@@ -132,7 +132,7 @@ QString DDLGTELV_UPDATE_ALTVER::CHECK_UPDATEVORBEREITUNGSPFAD(const QString& fol
     return result;
 }
 
-QStringList DDLGTELV_UPDATE_ALTVER::_VORGABEVERZEICHNISSE() const
+QStringList DDLGTELV_UPDATE_ALTVER::VORGABEVERZEICHNISSE() const
 {
     const std::filesystem::path file = settingsFilePath();
     const QString count = settingsPath(file, "UPDATE", "UP_ANZ");

@@ -22,7 +22,7 @@ public:
     // The data folder the program-info file names, or empty; erases the info file.
     QString CHECK_UPDATEVORBEREITUNGSPFAD(const QString& folder);
     // The folders the settings file suggests.
-    QStringList _VORGABEVERZEICHNISSE() const;
+    QStringList VORGABEVERZEICHNISSE() const;
     // Tests one candidate; on success stores the old data folder, version and program folder.
     bool GETALTVERSION(const QString& candidate);
 

@@ -112,14 +112,14 @@ public:
             structure.push_back({FieldDef{f.name, f.type, f.length, f.decimals}, f.name, i});
         }
         if (command == "ADD_FLD")
-            _ADD_FLD(structure, entries);
+            ADD_FLD(structure, entries);
         else if (command == "DEL_FLD")
-            _DEL_FLD(structure, entries);
+            DEL_FLD(structure, entries);
         else if (command == "REN_FLD")
-            _REN_FLD(structure, entries);
+            REN_FLD(structure, entries);
         else if (command == "CHG_STRUCT") {
             std::vector<std::size_t> converted;
-            _CHG_STRUCT(structure, entries, converted);
+            CHG_STRUCT(structure, entries, converted);
         } else
             return false;
         return plan(structure) && copyAndReplace(structure);
@@ -268,7 +268,7 @@ private:
 
 } // namespace
 
-void _ADD_FLD(StructureList& structure, const Value& fields)
+void ADD_FLD(StructureList& structure, const Value& fields)
 {
     for (const Value& entry : itemsOf(fields)) {
         FieldDef def = definitionOf(entry);
@@ -276,14 +276,14 @@ void _ADD_FLD(StructureList& structure, const Value& fields)
     }
 }
 
-void _DEL_FLD(StructureList& structure, const Value& entries)
+void DEL_FLD(StructureList& structure, const Value& entries)
 {
     for (const Value& entry : itemsOf(entries))
         if (StructureField* field = fieldNamed(structure, textAt(entry, 1)))
             structure.erase(structure.begin() + (field - structure.data()));
 }
 
-void _REN_FLD(StructureList& structure, const Value& pairs)
+void REN_FLD(StructureList& structure, const Value& pairs)
 {
     for (const Value& pair : itemsOf(pairs))
         if (StructureField* field = fieldNamed(structure, textAt(pair, 1))) {
@@ -292,7 +292,7 @@ void _REN_FLD(StructureList& structure, const Value& pairs)
         }
 }
 
-bool _CHG_STRUCT(StructureList& structure, const Value& changes, std::vector<std::size_t>& converted)
+bool CHG_STRUCT(StructureList& structure, const Value& changes, std::vector<std::size_t>& converted)
 {
     bool byName = true;
     for (const Value& entry : itemsOf(changes)) {

@@ -25,12 +25,12 @@ struct StructureField {
 using StructureList = std::vector<StructureField>;
 
 // The structure edits; each changes the list it is given.
-void _ADD_FLD(StructureList& structure, const platform::runtime::Value& fields);
-void _DEL_FLD(StructureList& structure, const platform::runtime::Value& entries);
-void _REN_FLD(StructureList& structure, const platform::runtime::Value& pairs);
+void ADD_FLD(StructureList& structure, const platform::runtime::Value& fields);
+void DEL_FLD(StructureList& structure, const platform::runtime::Value& entries);
+void REN_FLD(StructureList& structure, const platform::runtime::Value& pairs);
 // Sets the new definitions; `converted` receives the positions (0-based) of the fields whose values
 // need more than a copy by name, in the order the changes name them. True when none does.
-bool _CHG_STRUCT(StructureList& structure, const platform::runtime::Value& changes, std::vector<std::size_t>& converted);
+bool CHG_STRUCT(StructureList& structure, const platform::runtime::Value& changes, std::vector<std::size_t>& converted);
 
 // Rebuilds folder + table with the edit of `command` ("ADD_FLD", "DEL_FLD", "REN_FLD" or
 // "CHG_STRUCT"). True when done or when the table does not exist.

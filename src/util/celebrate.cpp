@@ -79,12 +79,12 @@ Date Celebrate(std::optional<int> year, std::optional<int> kind)
 Date MakeDate(std::optional<int> year, std::optional<int> month, std::optional<int> day)
 {
     const Date today = Date::today();
-    return __MakeDate(static_cast<std::uint16_t>(year.value_or(today.year())),
+    return MakeDateOfParts(static_cast<std::uint16_t>(year.value_or(today.year())),
                       static_cast<std::uint16_t>(month.value_or(today.month())),
                       static_cast<std::uint16_t>(day.value_or(today.day())));
 }
 
-Date __MakeDate(std::uint16_t year, std::uint16_t month, std::uint16_t day)
+Date MakeDateOfParts(std::uint16_t year, std::uint16_t month, std::uint16_t day)
 {
     if (year < 1000 || year > 9999)
         return {};

@@ -17,4 +17,4 @@ platform::runtime::Date MakeDate(std::optional<int> year = std::nullopt, std::op
 
 // The date of year, month and day; the empty date when the day does not exist or the year has not
 // four digits.
-platform::runtime::Date __MakeDate(std::uint16_t year, std::uint16_t month, std::uint16_t day);
+platform::runtime::Date MakeDateOfParts(std::uint16_t year, std::uint16_t month, std::uint16_t day);

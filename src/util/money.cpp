@@ -1,17 +1,13 @@
 #include "util/money.h"
 
-#include "util/runden.h"
-
-#include <cmath>
+#include "util/fixed_point.h"
 
 Money Money::of(double value)
 {
-    // RUNDEN gives the double nearest to the rounded decimal; scaled, it misses the whole number of
-    // cents by far less than a half.
-    return Money(std::llround(RUNDEN(value, 2) * 100.0));
+    return Money(FixedPoint::toUnits(value, 2));
 }
 
 double Money::value() const
 {
-    return static_cast<double>(m_cents) / 100.0;
+    return FixedPoint::fromUnits(m_cents, 2);
 }

@@ -164,7 +164,7 @@ const std::vector<FormEntry>& allForms()
         {"dlgExport_VO", build<&DLGEXPORT_VO::spec>},
         {"dlgImport_VO", build<&DLGIMPORT_VO::spec>},
         {"dlgRuriStorno_VO", build<&DLGRECHSTORNO_VO::spec>},
-        {"dlgMahngebuehrBuchen__VO", build<&DLGMAHNGEBUEHRBUCHEN__VO::spec>},
+        {"dlgMahngebuehrBuchen__VO", build<&DLGMAHNGEBUEHRBUCHEN_VO::spec>},
         {"RE_dtadlgBestaetigung_VO", build<&RE_DTADLGBESTAETIGUNG_VO::spec>},
         {"TABBESTAETIGUNG", build<&RE_DTADLGBESTAETIGUNG_VO::pageSpec>},
         {"dtadlgRuriArt_Edit_VO", build<&DTADLGRECHART_EDIT_VO::spec>},

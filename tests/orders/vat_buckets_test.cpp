@@ -36,7 +36,7 @@ TEST(VatBuckets, EachNewRateBeyondTheThirdWarnsOnce)
     const QString title = QStringLiteral("ACHTUNG, MEHR ALS 3 STEUERSÄTZE!");
     const QString text = QStringLiteral("Bei mehr als 3 Steuersätze treten Fehler auf.");
     VatBuckets buckets;
-    for (const orders::Units rate : {190, 70, 107})
+    for (const Units rate : {190, 70, 107})
         buckets.add(rate, 100, 0);
     EXPECT_FALSE(buckets.warned());
     messages.expectBox(title, text);

@@ -195,7 +195,7 @@ TEST_F(Platzhalter, TheCatalogueHoldsSixteenPlaceholdersFoundByTheirCommands)
     EXPECT_EQ(FUELLPLATZHALTER(QStringLiteral("menBestaetigungsDatum")), QStringLiteral("<<Best_DAT>>"));
     EXPECT_EQ(FUELLPLATZHALTER(QStringLiteral("menKundennummer")), FUELLPLATZHALTER(QStringLiteral("menAngebotKundennummer")));
     EXPECT_TRUE(FUELLPLATZHALTER(QStringLiteral("ALLES")).isEmpty());
-    EXPECT_EQ(PLATZHALTER::_ARRAY_PLATZHALTER(QString::fromLatin1(PLATZHALTER::kBestaetigung)),
+    EXPECT_EQ(PLATZHALTER::ARRAY_PLATZHALTER(QString::fromLatin1(PLATZHALTER::kBestaetigung)),
               (QStringList{QStringLiteral("<<RURI_NR>>"), QStringLiteral("<<Best_DAT>>"), QStringLiteral("<<BEST_KUND_NR>>"),
                            QStringLiteral("<<BEST_KUND_NAM>>")}));
 }

@@ -236,7 +236,7 @@ TEST_F(TableCommands, RefusedLockAnswersFalse)
     auto other = platform::dbf::Table::open(m_folder.file("ziel.dbf").string());
     ASSERT_TRUE(target && source && other);
     ASSERT_TRUE((*other)->lockRecord(1).ok());
-    EXPECT_FALSE(update::_COPY_CONTENT(**source, **target, literal(R"({1,"K_NAME",1,"K_NAME"})")));
+    EXPECT_FALSE(update::COPY_CONTENT_ENTRY(**source, **target, literal(R"({1,"K_NAME",1,"K_NAME"})")));
 }
 
 TEST_F(TableCommands, FileCommandsCopyByMasksLessExclusionsDeleteAndZap)

@@ -125,9 +125,9 @@ TEST_F(TakeoverDialog, SuggestionsOfTheSettingsFile)
                                "E:\\PROGRAMME\\RECHNUNG\\BIN\\", "F:\\PROGRAMME\\RECHNUNG\\BIN\\",
                                "G:\\PROGRAMME\\RECHNUNG\\BIN\\", "C:\\RECHNUNG\\ALT/",
                                "D:\\RECHNUNG\\ALT/", "E:\\RECHNUNG\\ALT/", "F:\\RECHNUNG\\ALT/", "G:\\RECHNUNG\\ALT/"};
-    EXPECT_EQ(dialog._VORGABEVERZEICHNISSE(), expected);
+    EXPECT_EQ(dialog.VORGABEVERZEICHNISSE(), expected);
     writeSettings("[UPDATE]\r\nUP_ANZ=0\r\nV 9=:\\RECHNUNG\\\r\n");
-    EXPECT_TRUE(dialog._VORGABEVERZEICHNISSE().isEmpty());
+    EXPECT_TRUE(dialog.VORGABEVERZEICHNISSE().isEmpty());
 }
 
 TEST_F(TakeoverDialog, ProgramFolderLeadsToTheDataFolderBesideItAndItsProgramIsRenamed)

@@ -70,11 +70,11 @@ TEST(MakeDate, BuildsDatesAndRefusesImpossibleOnes)
 {
     EXPECT_EQ(german(MakeDate(2024, 2, 29)), "29.02.2024");
     EXPECT_TRUE(MakeDate(2011, 2, 30).isEmpty());
-    EXPECT_TRUE(__MakeDate(2023, 2, 29).isEmpty());
-    EXPECT_TRUE(__MakeDate(2024, 4, 31).isEmpty());
-    EXPECT_TRUE(__MakeDate(2024, 13, 1).isEmpty());
-    EXPECT_TRUE(__MakeDate(2024, 1, 0).isEmpty());
-    EXPECT_TRUE(__MakeDate(999, 1, 1).isEmpty());
+    EXPECT_TRUE(MakeDateOfParts(2023, 2, 29).isEmpty());
+    EXPECT_TRUE(MakeDateOfParts(2024, 4, 31).isEmpty());
+    EXPECT_TRUE(MakeDateOfParts(2024, 13, 1).isEmpty());
+    EXPECT_TRUE(MakeDateOfParts(2024, 1, 0).isEmpty());
+    EXPECT_TRUE(MakeDateOfParts(999, 1, 1).isEmpty());
     const Date today = Date::today();
     EXPECT_EQ(MakeDate(), today);
     EXPECT_EQ(MakeDate(std::nullopt, 1, 1), Date::fromYmd(today.year(), 1, 1));

@@ -65,7 +65,7 @@ bool dbMiet_Auf::standingOrderDue(Date from, Date until, bool inArrears, int not
 bool dbMiet_Auf::isStandingOrderDue(Date today)
 {
     return A_STATUS.value().trimmed() == kStandingOrder
-           && standingOrderDue(A_BEGINN.value(), A_STILLEG.value(), A_LEER2.value(),
+           && standingOrderDue(A_BEGINN.value(), A_STILLEG.value(), billedInArrears().value(),
                                static_cast<int>(A_ART_ANZ.value()), today);
 }
 
@@ -82,7 +82,7 @@ bool dbMiet_Auf::writeNewHead(const NewHead& head, Date today)
         {A_RURI_BIS.name(), today.addDays(kOfferDays)},
         {A_LASTBUCH.name(), Date::fromGerman("01.01.1980")},
         {A_RECHMODI.name(), QStringLiteral("PAUSCHAL").leftJustified(20)},
-        {A_LEER10.name(), head.currency},
+        {currency().name(), head.currency},
     };
     for (const auto& [field, value] : values) {
         if (FIELDPUT(field, value).isNil())

@@ -23,6 +23,12 @@ public:
     // Whether the current head has a position; this object does not move.
     bool GetIstartikel();
 
+    // The spare columns by what they hold.
+    // A_LEER2: a standing order billed in arrears (the switch "rückwirkend").
+    db::LogicField& billedInArrears() { return A_LEER2; }
+    // A_LEER10: the home currency's short form when the order got its number.
+    db::TextField& currency() { return A_LEER10; }
+
     // The status words in the order the pick list offers them, each blank-filled to 10 as stored.
     static const QStringList& statusWords();
     // "DAUER EIN" needs a customer number whose numeric value is not 0; every other word is free.

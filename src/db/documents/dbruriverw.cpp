@@ -57,7 +57,7 @@ bool dbRURIVerw::GetIstartikel()
 
 bool dbRURIVerw::cancelled(const QString& rechnum)
 {
-    return !db::lookupByNumber(*this, kRuriByNumber, rechnum, I_LEER7.name()).toDate().isEmpty();
+    return !db::lookupByNumber(*this, kRuriByNumber, rechnum, cancellationDate().name()).toDate().isEmpty();
 }
 
 Money dbRURIVerw::openAmount(Date cancelled, Date booked, double gross, double paid, double diff)
@@ -69,5 +69,5 @@ Money dbRURIVerw::openAmount(Date cancelled, Date booked, double gross, double p
 
 Money dbRURIVerw::openAmount() const
 {
-    return openAmount(I_LEER7.value(), I_R_BUCH.value(), I_BRU_RURI.value(), I_ZAHLT.value(), I_DIFF.value());
+    return openAmount(cancellationDate().value(), I_R_BUCH.value(), I_BRU_RURI.value(), I_ZAHLT.value(), I_DIFF.value());
 }

@@ -26,6 +26,19 @@ public:
     // Whether the current invoice has a position; this object does not move.
     bool GetIstartikel();
 
+    // The spare columns by what they hold.
+    // I_LEER2: the payment kind of the last booking; "GELÖSCHT" once the bookings were cleared.
+    db::TextField& paymentKind() { return I_LEER2; }
+    // I_LEER6: the caption printed in front of the credit; it always begins with "-".
+    db::TextField& creditCaption() { return I_LEER6; }
+    // I_LEER7: the cancellation date; empty while the invoice is not cancelled.
+    db::DateField& cancellationDate() { return I_LEER7; }
+    const db::DateField& cancellationDate() const { return I_LEER7; }
+    // I_EXPORT: the first day of the period an invoice made from an order bills.
+    db::DateField& billedFrom() { return I_EXPORT; }
+    // I_IMPORT: the last day of that period.
+    db::DateField& billedUntil() { return I_IMPORT; }
+
     // What an invoice still asks of its customer: nothing once it is cancelled (I_LEER7); the open
     // difference I_DIFF once a payment was booked (I_R_BUCH; negative when it was overpaid); before
     // that, while I_DIFF stays 0, its gross total (the credit already taken off) less what was paid.
@@ -33,7 +46,7 @@ public:
                             double paid, double diff);
     // The open amount of the current invoice.
     Money openAmount() const;
-    bool cancelled() const { return !I_LEER7.value().isEmpty(); }
+    bool cancelled() const { return !cancellationDate().value().isEmpty(); }
     // Whether the invoice of that number is cancelled (found by I03, as the Get... lookups).
     bool cancelled(const QString& rechnum);
 };

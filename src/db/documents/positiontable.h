@@ -19,6 +19,9 @@ public:
     void SaveWin() { PositionPicture::saveRecord(*this); }
     // Empties A_BILDER; false when the lock is refused.
     bool BildLoeschen() { return PositionPicture::clear(*this, this->A_BILDER.name()); }
+
+    // A_LEER2: the position takes no discount (the article's mark, copied with it).
+    db::LogicField& noDiscount() { return this->A_LEER2; }
 };
 
 } // namespace db

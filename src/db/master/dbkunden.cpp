@@ -33,12 +33,12 @@ QString dbkunden::GetNachname(const QString& nummer)
         return {};
     const QString order = OrderName();
     SETORDER(kNumberOrder);
-    const QString surname = _GetNachname(key);
+    const QString surname = SeekNachname(key);
     SETORDER(order);
     return surname;
 }
 
-QString dbkunden::_GetNachname(const QString& nummer)
+QString dbkunden::SeekNachname(const QString& nummer)
 {
     if (!SEEK(FieldValue(nummer), false))
         return {};

@@ -20,7 +20,7 @@ public:
     // there is none); an empty number moves nothing.
     QString GetNachname(const QString& nummer);
     // The lookup proper. Requires: order K01 active.
-    QString _GetNachname(const QString& nummer);
+    QString SeekNachname(const QString& nummer);
 
     // A number as stored: five digits with leading zeros.
     static QString numberText(int number);

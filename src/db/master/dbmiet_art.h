@@ -22,6 +22,9 @@ public:
     // Rewrites the current record under its lock and commits it.
     void SaveWin();
 
+    // A_LEER2: the article takes no discount (check box "Artikel bekommt kein Rabatt").
+    db::LogicField& noDiscount() { return A_LEER2; }
+
     // An article id as the A10 key and the article print's search expressions have it: nine
     // characters, right-aligned with leading blanks.
     static QString idText(double id);

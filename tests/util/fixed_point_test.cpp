@@ -1,10 +1,7 @@
 // Amounts as whole cents: rounding half away from zero on the decimal value, exact products.
-#include "orders/fixed_point.h"
+#include "util/fixed_point.h"
 
 #include <gtest/gtest.h>
-
-using orders::FixedPoint;
-using orders::Units;
 
 TEST(FixedPoint, RoundsTheDecimalValueHalfAwayFromZero)
 {

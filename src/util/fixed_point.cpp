@@ -1,12 +1,10 @@
-#include "orders/fixed_point.h"
+#include "util/fixed_point.h"
 
 #include "platform/runtime/number_format.h"
 #include "util/runden.h"
 
 #include <algorithm>
 #include <cmath>
-
-namespace orders {
 
 namespace {
 
@@ -74,5 +72,3 @@ Units FixedPoint::rateOfPercent(double percent)
 {
     return toUnits(percent / 100.0, 3);
 }
-
-} // namespace orders

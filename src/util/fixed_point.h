@@ -1,12 +1,10 @@
-// Amounts and rates of the calculation as whole numbers of their smallest unit: money in cents
-// (2 decimals), quantities in hundredths, VAT and discount rates in thousandths of the fraction.
+// Amounts and rates as whole numbers of their smallest unit: money in cents (2 decimals, the unit
+// of Money), quantities in hundredths, VAT and discount rates in thousandths of the fraction.
 // Sums and products are exact, so no total drifts by a cent however many positions it adds up.
 #pragma once
 
 #include <cstdint>
 #include <string>
-
-namespace orders {
 
 using Units = std::int64_t;
 
@@ -34,5 +32,3 @@ public:
     // The value as the user reads it: "999.999.999,99".
     static std::string german(Units units, int decimals);
 };
-
-} // namespace orders
