@@ -5,6 +5,7 @@
 #pragma once
 
 #include "db/base/routinescope.h"
+#include "platform/dataserver/dataserver.h"
 #include "platform/dataserver/fieldvalue.h"
 #include "platform/runtime/date.h"
 
