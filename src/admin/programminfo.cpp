@@ -7,12 +7,12 @@
 #include "platform/gui/message_service.h"
 #include "platform/os/paths.h"
 #include "platform/os/special_folders.h"
+#include "platform/runtime/ascii_case.h"
 #include "platform/runtime/codepage.h"
 #include "util/version.h"
 
 #include <QString>
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -100,8 +100,7 @@ std::string GET_PROGRAMMINFO(const std::string& key)
         return {};
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const std::string text = platform::runtime::toUtf8(bytes, CodePage::Cp1252);
-    std::string upper = key;
-    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+    const std::string upper = platform::runtime::upperAscii(key);
     const auto part = [&bytes](std::size_t start) {
         return trimmed(platform::runtime::toUtf8(bytes.substr(std::min(start, bytes.size()), kFieldLength),
                                                  CodePage::Cp1252));

@@ -8,10 +8,10 @@
 #include "exchange/exchange_windows.h"
 #include "invoices/invoice_windows.h"
 #include "orders/order_windows.h"
-#include "platform/gui/german_qt_texts.h"
 #include "print/print_windows.h"
 #include "settings/settings_windows.h"
 #include "shell/app.h"
+#include "shell/program_run.h"
 #include "shell/maintenance.h"
 #include "shell/window_commands.h"
 #include "update/ddlgtelv_update_altver.h"
@@ -22,9 +22,7 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    application.setApplicationName(QStringLiteral("Telv-Zezedazo"));
-    application.setQuitOnLastWindowClosed(false);
-    platform::gui::installGermanQtTexts(application);
+    ProgramRun::setUpApplication(application, QStringLiteral("Telv-Zezedazo"));
     db::registerTableChecks(db::CheckRegistry::standard());
     db::registerPickFillers(PickFillers::standard());
     registerCustomers(WindowCommands::standard());
@@ -37,6 +35,7 @@ int main(int argc, char** argv)
     registerInvoices();
     MaintenanceRoutines::standard().setFolderMove(runFolderMove);
     MaintenanceRoutines::standard().setTakeover(runTakeover);
+    MaintenanceRoutines::standard().setTakeoverRecovery(recoverTakeover);
     APP app;
     app.START();
     return 0;

@@ -1,8 +1,8 @@
 #include "dunning/dunning_entries_dialog.h"
 
 #include "db/settings/dbmahnung.h"
-#include "print/dlgrech_uni.h"
 #include "platform/gui/message_service.h"
+#include "shell/dlgrech_uni.h"
 #include "shell/record_writer.h"
 #include "util/kiv.h"
 #include "util/rtrim.h"

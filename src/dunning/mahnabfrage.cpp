@@ -163,10 +163,16 @@ bool MAHNABFRAGE::MAHNANLEGEN(const StepInfo& step)
             invoices.UNlock();
             return false;
         }
-        made = writeEntry(step);
-        if (made && !stampInvoice(step)) {
-            dropEntry(SERVER_MAHNUNG->RECNO());
-            made = false;
+        // A run that ended between the entry and the stamp left its letter: it is stamped now, not
+        // made a second time.
+        if (const Date left = letterLeftBehind(step); !left.isEmpty()) {
+            made = stampInvoice(step, left);
+        } else {
+            made = writeEntry(step);
+            if (made && !stampInvoice(step, m_today)) {
+                dropEntry(SERVER_MAHNUNG->RECNO());
+                made = false;
+            }
         }
         invoices.UNlock();
     }
@@ -300,6 +306,23 @@ Date MAHNABFRAGE::workingDay(Date date)
     return NUR_WERKTAGE ? WERKTAGE(date) : date;
 }
 
+// The date of a live entry of the step for the current invoice, whose step field is still empty;
+// the empty date when there is none.
+Date MAHNABFRAGE::letterLeftBehind(const StepInfo& step)
+{
+    if (!m_earlier)
+        m_earlier = std::make_unique<dbMahnung>();
+    Date made;
+    const QString stufe = QString::fromLatin1(step.stufe);
+    m_earlier->forEachOfInvoice(SERVER_RECHVERW->I_RECHNUM.value(), [&](dbMahnung& entry) {
+        if (entry.STUFE.value().toText().trimmed() != stufe)
+            return true;
+        made = entry.M_DATUM.value().toDate().isEmpty() ? m_today : entry.M_DATUM.value().toDate();
+        return false;
+    });
+    return made;
+}
+
 // Appends and commits the entry of the step for the current invoice and the current level record.
 // False when nothing was appended or the entry could not be written; a half-written entry is
 // deleted again.
@@ -359,12 +382,12 @@ bool MAHNABFRAGE::writeEntry(const StepInfo& step)
     return written;
 }
 
-// Stamps today into the step's date field of the current, locked invoice and commits it. On
-// failure the field is emptied again before the lock goes.
-bool MAHNABFRAGE::stampInvoice(const StepInfo& step)
+// Stamps the letter's date into the step's date field of the current, locked invoice and commits
+// it. On failure the field is emptied again before the lock goes.
+bool MAHNABFRAGE::stampInvoice(const StepInfo& step, Date letter)
 {
     dbRURIVerw& invoices = *SERVER_RECHVERW;
-    if (!invoices.FIELDPUT(step.dateField, FieldValue(m_today)).isNil() && invoices.Commit())
+    if (!invoices.FIELDPUT(step.dateField, FieldValue(letter)).isNil() && invoices.Commit())
         return true;
     invoices.FIELDPUT(step.dateField, FieldValue(Date()));
     return false;

@@ -83,8 +83,9 @@ private:
     bool FRISTSEEK(const QString& cLevel);
     // Takes the step of the current invoice: under the invoice's record lock, when the step is still
     // open, appends and commits the entry, then stamps today into the step's date field (only
-    // I_R_LB_PRN for a collection case). When either cannot be written, neither stays. True when
-    // both were committed. The level of the step is current.
+    // I_R_LB_PRN for a collection case). When either cannot be written, neither stays. An entry of
+    // the step that a run ended by a crash left unstamped is stamped with its date instead of made
+    // again. True when both were committed. The level of the step is current.
     bool MAHNANLEGEN(const dunning::StepInfo& step);
     // Appends the new entry with the next entry number, drawn under the entry table's file lock,
     // which stays held for the caller to fill and commit the entry. Empty when nothing was appended.
@@ -97,8 +98,9 @@ private:
     std::optional<Due> nextStep();
     platform::runtime::Date deadlineOf(const dunning::StepInfo& step);
     platform::runtime::Date workingDay(platform::runtime::Date date);
+    platform::runtime::Date letterLeftBehind(const dunning::StepInfo& step);
     bool writeEntry(const dunning::StepInfo& step);
-    bool stampInvoice(const dunning::StepInfo& step);
+    bool stampInvoice(const dunning::StepInfo& step, platform::runtime::Date letter);
     void dropEntry(std::uint32_t recno);
     // A cancelled run says so first.
     void showSummary(const std::array<int, 5>& counts, platform::runtime::Date dFrom, int lookBack, bool cancelled) const;

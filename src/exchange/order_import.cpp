@@ -120,17 +120,24 @@ bool appendRecord(DBGRUNDSERVER& table, const Record& copied, const Record& give
     return written;
 }
 
-// Marks the records deleted, so that a later run does not take them over a second time.
+// Marks the records of the table, opened and locked as a whole, deleted, so that a later run does
+// not take them over a second time.
+bool markTaken(DataServer& table, const std::vector<std::uint32_t>& recnos)
+{
+    bool marked = true;
+    for (const std::uint32_t recno : recnos)
+        marked = table.goTo(recno).ok() && table.deleteRecord().ok() && marked;
+    return table.commit().ok() && marked;
+}
+
 bool markTaken(const std::string& path, const std::vector<std::uint32_t>& recnos)
 {
     if (recnos.empty())
         return true;
     DataServer table;
-    if (!table.open(QString::fromStdString(path), {true, false}).ok())
+    if (!table.open(QString::fromStdString(path), {true, false}).ok() || !table.flock().ok())
         return false;
-    bool marked = true;
-    for (const std::uint32_t recno : recnos)
-        marked = table.goTo(recno).ok() && table.rlock().ok() && table.deleteRecord().ok() && table.unlock().ok() && marked;
+    const bool marked = markTaken(table, recnos);
     return table.close().ok() && marked;
 }
 
@@ -174,6 +181,15 @@ OrderImport::Outcome OrderImport::run(const QString& folder, const NextNumber& n
             platform::gui::infoBox(QStringLiteral("INFO!"),
                                    QStringLiteral("Die Austauschdatei %1 fehlt.\r\nEs wurde nichts übernommen.")
                                        .arg(QString::fromLatin1(headersThere ? kPositions : kHeaders)));
+        return outcome;
+    }
+    // One station at a time: the headers stay locked as a whole until the run is over, so that two
+    // stations never take the same orders over.
+    DataServer guard;
+    if (guard.open(QString::fromStdString(headerFile), {true, false}).ok() && !guard.flock().ok()) {
+        platform::gui::infoBox(QStringLiteral("INFO!"),
+                               QStringLiteral("Die Aufträge vom Notebook werden gerade an einer anderen Station "
+                                              "übernommen.\r\nEs wurde nichts übernommen."));
         return outcome;
     }
     const auto headers = readTable(headerFile, kHeaders, headerFields(), dbMiet_Auf_VO::schema());
@@ -238,7 +254,8 @@ OrderImport::Outcome OrderImport::run(const QString& folder, const NextNumber& n
                 for (const Stored* position : matching->second)
                     positionsTaken.push_back(position->recno);
         }
-        if (!markTaken(headerFile, headersTaken) || !markTaken(positionFile, positionsTaken))
+        if (!(guard.isOpen() ? markTaken(guard, headersTaken) : markTaken(headerFile, headersTaken))
+            || !markTaken(positionFile, positionsTaken))
             platform::gui::infoBox(QStringLiteral("ACHTUNG!"),
                                    QStringLiteral("Die übernommenen Aufträge konnten in den Austauschdateien nicht als "
                                                   "übernommen markiert werden.\r\nEin weiterer Import würde sie doppelt anlegen."));

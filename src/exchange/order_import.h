@@ -5,6 +5,8 @@
 // that nothing is lost: a refused number or append, or a table whose header counts other records
 // than the file holds (its readable records are taken over and counted), keeps them for a later
 // run, with the orders already taken over marked deleted in them so that no order arrives twice.
+// The headers' exchange table stays locked for the whole run: a second station starting the import
+// meanwhile takes nothing over.
 #pragma once
 
 #include <QString>
@@ -34,7 +36,7 @@ public:
     static const QStringList& positionFields();
 
     // Takes the orders over from the exchange folder `folder` (as shown in the dialog). Boxes: a lone
-    // exchange table, an exchange table that lacks a field, an exchange file that cannot be erased,
-    // and the result.
+    // exchange table, an exchange table that lacks a field, another station taking them over, an
+    // exchange file that cannot be erased, and the result.
     static Outcome run(const QString& folder, const NextNumber& next, const Progress& progress);
 };

@@ -1,11 +1,11 @@
 #include "invoices/address_change.h"
 
-#include "customers/ddlgkundenanzeige.h"
 #include "db/master/dbkunden.h"
 #include "invoices/confirmation_actions.h"
 #include "invoices/dunning_actions.h"
 #include "invoices/invoice_register.h"
 #include "platform/gui/message_service.h"
+#include "shell/ddlgkundenanzeige.h"
 #include "shell/record_writer.h"
 
 #include <optional>

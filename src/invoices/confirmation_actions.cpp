@@ -2,10 +2,10 @@
 
 #include "db/documents/dbbestaeti.h"
 #include "db/documents/keylookup.h"
-#include "invoices/dtadlgbestaetigung.h"
 #include "platform/gui/field_edit.h"
 #include "platform/gui/form_page.h"
 #include "platform/gui/message_service.h"
+#include "shell/dtadlgbestaetigung.h"
 
 using platform::dataserver::FieldValue;
 using platform::gui::FieldEdit;

@@ -12,6 +12,7 @@
 #include "invoices/ruri_del_mehr.h"
 #include "orders/auf_ruri.h"
 #include "orders/dlgblitzpos.h"
+#include "orders/fixed_point.h"
 #include "orders/kopiereinartikeldatenbank.h"
 #include "orders/order_prints.h"
 #include "platform/gui/caption_fit.h"
@@ -683,12 +684,25 @@ void DTARECHVERW::creditTyped()
     const std::optional<FieldValue> typed = platform::gui::FieldText::read(edit->value(), spec);
     if (!typed || Money::of(typed->toNumber()) == Money::of(stored.toNumber()))
         return;
-    if (typed->toNumber() < 0) {
-        platform::gui::infoBox(QStringLiteral("INFO!"), QStringLiteral("Keine Negativbeträge bei der Gutschrift verwenden."));
+    const auto refuse = [&](const QString& text) {
+        platform::gui::infoBox(QStringLiteral("INFO!"), text);
         // The stored credit shown again, as the page shows it, so that nothing is left to write.
         if (const QString shown = platform::gui::FieldText::show(stored, spec); !edit->setValue(shown))
             edit->setText(shown);
         edit->setModified(false);
+    };
+    if (typed->toNumber() < 0) {
+        refuse(QStringLiteral("Keine Negativbeträge bei der Gutschrift verwenden."));
+        return;
+    }
+    const Money gross = Money::of(invoices().FIELDGET("I_BRU_RURI").toNumber()) + Money::of(stored.toNumber())
+                        - Money::of(typed->toNumber());
+    const int width = invoices().FIELDLEN("I_BRU_RURI");
+    if (!orders::FixedPoint::fits(gross.cents(), width, 2)) {
+        const auto amount = [](orders::Units units) { return QString::fromStdString(orders::FixedPoint::german(units, 2)); };
+        refuse(QStringLiteral("Mit dieser Gutschrift läge der Rechnungsbetrag außerhalb dessen, was sein Feld fasst "
+                              "(%1 bis %2).")
+                   .arg(amount(orders::FixedPoint::smallest(width, 2)), amount(orders::FixedPoint::largest(width, 2))));
         return;
     }
     // The total follows the credit at once, so that a payment booked next counts against it.

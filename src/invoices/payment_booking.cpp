@@ -1,6 +1,8 @@
 #include "invoices/payment_booking.h"
 
+#include "orders/fixed_point.h"
 #include "platform/gui/field_text.h"
+#include "platform/gui/message_service.h"
 #include "shell/record_writer.h"
 
 using platform::dataserver::FieldValue;
@@ -20,9 +22,16 @@ std::optional<Money> PaymentBooking::amount(const QString& text)
 
 bool PaymentBooking::book(DBGRUNDSERVER& invoice, platform::runtime::Date date, Money amount, const QString& art)
 {
-    return RecordWriter(invoice).update([&] {
+    const auto fits = [&invoice](const char* field, Money value) {
+        return orders::FixedPoint::fits(value.cents(), invoice.FIELDLEN(QString::fromLatin1(field)), 2);
+    };
+    bool tooLarge = false;
+    const bool written = RecordWriter(invoice).update([&] {
         const Money paid = Money::of(invoice.FIELDGET("I_ZAHLT").toNumber()) + amount;
         const Money gross = Money::of(invoice.FIELDGET("I_BRU_RURI").toNumber());
+        tooLarge = !fits("I_ZAHLT", paid) || !fits("I_DIFF", gross - paid);
+        if (tooLarge)
+            return std::vector<FieldChange>{};
         std::vector<FieldChange> changes{{QStringLiteral("I_R_BUCH"), FieldValue(date)},
                                          {QStringLiteral("I_ZAHLT"), FieldValue(paid.value())},
                                          {QStringLiteral("I_DIFF"), FieldValue((gross - paid).value())}};
@@ -30,6 +39,13 @@ bool PaymentBooking::book(DBGRUNDSERVER& invoice, platform::runtime::Date date, 
             changes.push_back({QStringLiteral("I_LEER2"), FieldValue(art.trimmed())});
         return changes;
     });
+    if (tooLarge)
+        platform::gui::infoBox(QStringLiteral("INFO"),
+                               QStringLiteral("Der Betrag wurde nicht gebucht: die gezahlte Summe oder der offene Betrag "
+                                              "hätte mehr Stellen, als das Feld fasst (höchstens %1).")
+                                   .arg(QString::fromStdString(
+                                       orders::FixedPoint::german(orders::FixedPoint::largest(invoice.FIELDLEN("I_ZAHLT"), 2), 2))));
+    return written && !tooLarge;
 }
 
 bool PaymentBooking::clear(DBGRUNDSERVER& invoice)

@@ -103,13 +103,20 @@ void RURI_DEL_MEHR::ALTDEL(const std::vector<std::uint32_t>& selection, std::uin
     progress.Show();
     dbRURIVerw invoices;
     invoices.SuspendNotification();
+    std::uint32_t kept = 0;
     for (std::uint32_t i = 1; i <= count; ++i) {
         const std::optional<QString> text =
             i % step == 0 ? std::optional<QString>(QStringLiteral("Aktuelle Nr. ") + QString::number(i)) : std::nullopt;
         if (progress.Update(i, text))
             break;
-        if (!invoices.GoTo(selection[i - 1]) || invoices.EoF())
+        if (!invoices.GoTo(selection[i - 1]) || invoices.EoF() || !invoices.RLOCK())
             continue;
+        // Another station may have booked on it since the selection: the lock read it again.
+        if (!invoices.openAmount().isZero()) {
+            ++kept;
+            invoices.UNlock();
+            continue;
+        }
         const QString nummer = invoices.I_RECHNUM.value();
         // What belongs to an invoice goes only with the invoice: one that stays keeps it all.
         if (invoices.DELETE())
@@ -118,5 +125,5 @@ void RURI_DEL_MEHR::ALTDEL(const std::vector<std::uint32_t>& selection, std::uin
     invoices.ResetNotification();
     invoices.Close();
     progress.EndDialog();
-    platform::gui::infoBox(QStringLiteral("INFO"), QStringLiteral("Reorganisieren Sie jetzt die Datenbanken!"));
+    platform::gui::infoBox(QStringLiteral("INFO"), QStringLiteral("Reorganisieren Sie jetzt die Datenbanken!") + keptText(kept));
 }

@@ -20,7 +20,8 @@ public:
     RURI_DEL_MEHR(QWidget* owner, std::uint32_t threshold, const QString& text);
 
     // Deletes the invoices at the register's record numbers `selection` (its first `count`), each
-    // under its own lock, and what belongs to each once its register record is gone.
+    // under its own lock, and what belongs to each once its register record is gone. One on which
+    // money is open again, as read under the lock, is kept, and the closing box says so.
     void ALTDEL(const std::vector<std::uint32_t>& selection, std::uint32_t count);
 
     // The register's record numbers to delete, in booking-date order: every invoice booked before

@@ -51,6 +51,8 @@ TABRECHVERW_EDIT1::TABRECHVERW_EDIT1(platform::gui::CommandHost& window, DBGRUND
     control<FieldEdit>(QStringLiteral("SLEZAHLUNG"))->setAlignment(Qt::AlignRight);
     control<QLineEdit>(QStringLiteral("I_DIFF"))->setAlignment(Qt::AlignRight);
     control<FieldEdit>(QStringLiteral("SLEZAHLDAT"))->setPicture(QStringLiteral("99.99.9999"));
+    // The payment method is booked into I_LEER2: it takes no more than that field holds.
+    control<FieldEdit>(QStringLiteral("SLEART"))->setField(invoices.server().fieldSpec(QStringLiteral("I_LEER2")));
     control<FieldEdit>(QStringLiteral("I_RABATT"))->setPicture(QStringLiteral("999.999"));
     // The heading and the payment term scroll sideways instead of wrapping.
     for (const char* name : {"I_BEMERK", "I_KURZINFO"})

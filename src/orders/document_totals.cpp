@@ -1,6 +1,7 @@
 #include "orders/document_totals.h"
 
 #include "db/documents/keylookup.h"
+#include "platform/gui/message_service.h"
 
 namespace orders {
 
@@ -76,6 +77,13 @@ bool DocumentTotals::compute(DBGRUNDSERVER& positions, const QString& number, Un
         VatBuckets::refuse(QStringLiteral("Die Summen wurden nicht berechnet, es wurde nichts gespeichert."));
         return false;
     }
+    const int lineWidth = positions.FIELDLEN(m_layout.lineTotal);
+    for (const PositionValues& position : read) {
+        if (!FixedPoint::fits(lineOf(position), lineWidth, 2)) {
+            refuseTooLarge(positions, QStringLiteral("Die Summen wurden nicht berechnet, es wurde nichts gespeichert."));
+            return false;
+        }
+    }
     for (const PositionValues& position : read) {
         noteMissing(position);
         const auto [line, discount] = settleLine(positions, position, discountRate);
@@ -102,10 +110,24 @@ void DocumentTotals::noteMissing(const PositionValues& position)
         m_missing.note(MissingValues::Rate);
 }
 
+Units DocumentTotals::lineOf(const PositionValues& position)
+{
+    return FixedPoint::mulRound(position.quantity, position.unitPrice, 100);
+}
+
+void DocumentTotals::refuseTooLarge(DBGRUNDSERVER& positions, const QString& consequence) const
+{
+    const Units largest = FixedPoint::largest(positions.FIELDLEN(m_layout.lineTotal), 2);
+    platform::gui::infoBox(QStringLiteral("ACHTUNG, BETRAG ZU GROSS!"),
+                           QStringLiteral("Ein Betrag des Belegs hat mehr Stellen, als sein Feld fasst (höchstens %1).\r\n")
+                                   .arg(QString::fromStdString(FixedPoint::german(largest, 2)))
+                               + consequence);
+}
+
 std::pair<Units, Units> DocumentTotals::settleLine(DBGRUNDSERVER& positions, const PositionValues& position,
                                                    Units discountRate)
 {
-    const Units line = FixedPoint::mulRound(position.quantity, position.unitPrice, 100);
+    const Units line = lineOf(position);
     const Units discount =
         discountRate == 0 || position.noDiscount ? 0 : FixedPoint::mulRound(line, discountRate, 1000);
     if (line == position.storedLine && discount == position.storedDiscount)

@@ -47,8 +47,12 @@ public:
     // Computes every line (writing a changed line under its own record lock; when that lock is
     // refused the stored values count) and fills the buckets. `discountRate` in thousandths; 0 for
     // orders. False, after the refusal box and without writing anything, when the positions carry
-    // more than five distinct rates. A document without positions gives zero buckets and sums.
+    // more than five distinct rates or a line total does not fit its field. A document without
+    // positions gives zero buckets and sums.
     bool compute(DBGRUNDSERVER& positions, const QString& number, Units discountRate);
+    // The box refusing an amount beyond its field (the line total's field says how far they go);
+    // `consequence` is its second line.
+    void refuseTooLarge(DBGRUNDSERVER& positions, const QString& consequence) const;
 
     // After compute: the sums of the bucket nets, VAT amounts and discounts, in cents.
     Units net() const { return m_net; }
@@ -63,6 +67,7 @@ public:
 
 private:
     void noteMissing(const PositionValues& position);
+    static Units lineOf(const PositionValues& position);
     // The line total and discount that count for the position, after writing changed ones.
     std::pair<Units, Units> settleLine(DBGRUNDSERVER& positions, const PositionValues& position, Units discountRate);
 

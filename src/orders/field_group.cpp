@@ -32,6 +32,13 @@ bool FieldGroup::differs(DBGRUNDSERVER& table) const
     });
 }
 
+bool FieldGroup::fits(DBGRUNDSERVER& table) const
+{
+    return std::all_of(m_targets.begin(), m_targets.end(), [&table](const Target& target) {
+        return FixedPoint::fits(target.value, table.FIELDLEN(target.field), target.decimals);
+    });
+}
+
 FieldGroup::Outcome FieldGroup::write(DBGRUNDSERVER& table, const std::function<void(FieldGroup&)>& underLock)
 {
     if (!differs(table))
@@ -40,6 +47,10 @@ FieldGroup::Outcome FieldGroup::write(DBGRUNDSERVER& table, const std::function<
         return Outcome::Refused;
     if (underLock)
         underLock(*this);
+    if (!fits(table)) {
+        table.UNlock();
+        return Outcome::TooLarge;
+    }
     bool written = true;
     for (const Target& target : m_targets) {
         if (table.FIELDPUT(target.field, FixedPoint::fromUnits(target.value, target.decimals)).isNil()) {

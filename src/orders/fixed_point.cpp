@@ -1,7 +1,9 @@
 #include "orders/fixed_point.h"
 
+#include "platform/runtime/number_format.h"
 #include "util/runden.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orders {
@@ -23,7 +25,33 @@ Units roundedQuotient(__int128 q, __int128 divisor)
     return static_cast<Units>(q < 0 ? -rounded : rounded);
 }
 
+// The largest number of `places` digits (none: 0), in units of `decimals`.
+Units allNines(int places, int decimals)
+{
+    if (places < 1)
+        return 0;
+    Units nines = 0;
+    for (int digit = 0; digit < std::min(places + decimals, 18); ++digit)
+        nines = nines * 10 + 9;
+    return nines;
+}
+
 } // namespace
+
+Units FixedPoint::largest(int width, int decimals)
+{
+    return allNines(width - (decimals > 0 ? decimals + 1 : 0), decimals);
+}
+
+Units FixedPoint::smallest(int width, int decimals)
+{
+    return -allNines(width - 1 - (decimals > 0 ? decimals + 1 : 0), decimals);
+}
+
+std::string FixedPoint::german(Units units, int decimals)
+{
+    return platform::runtime::formatGerman(fromUnits(units, decimals), decimals);
+}
 
 Units FixedPoint::toUnits(double value, int decimals)
 {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace orders {
 
@@ -21,6 +22,17 @@ public:
 
     // A percentage (19.000) as the fraction rounded to 3 decimals, in thousandths (190).
     static Units rateOfPercent(double percent);
+
+    // The largest and the smallest value, in units, that a numeric field of `width` with
+    // `decimals` holds as the table writes it (a digit before the point, a minus sign in front).
+    static Units largest(int width, int decimals);
+    static Units smallest(int width, int decimals);
+    static bool fits(Units units, int width, int decimals)
+    {
+        return smallest(width, decimals) <= units && units <= largest(width, decimals);
+    }
+    // The value as the user reads it: "999.999.999,99".
+    static std::string german(Units units, int decimals);
 };
 
 } // namespace orders

@@ -56,9 +56,9 @@ bool InvoiceTotals::setTotals(DBGRUNDSERVER& header, const DocumentTotals& total
     return negativeCredit;
 }
 
-void InvoiceTotals::write(DBGRUNDSERVER& header, FieldGroup& group)
+FieldGroup::Outcome InvoiceTotals::write(DBGRUNDSERVER& header, FieldGroup& group)
 {
-    group.write(header, [&](FieldGroup& locked) { setOpenDifference(locked, header, Money::fromCents(m_gross)); });
+    return group.write(header, [&](FieldGroup& locked) { setOpenDifference(locked, header, Money::fromCents(m_gross)); });
 }
 
 } // namespace orders

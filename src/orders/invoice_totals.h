@@ -19,7 +19,7 @@ protected:
     bool setTotals(DBGRUNDSERVER& header, const DocumentTotals& totals, const CalculationSettings& settings,
                    FieldGroup& group) override;
     // A payment booked since the totals were set is in the record the lock re-reads.
-    void write(DBGRUNDSERVER& header, FieldGroup& group) override;
+    FieldGroup::Outcome write(DBGRUNDSERVER& header, FieldGroup& group) override;
 
 private:
     Units m_gross = 0;

@@ -21,7 +21,11 @@ TotalsOutcome TotalsRun::run(const QString& number)
     FieldGroup group;
     totals.setBucketFields(group);
     const bool warned = setTotals(*header, totals, settings, group);
-    write(*header, group);
+    if (write(*header, group) == FieldGroup::Outcome::TooLarge) {
+        totals.refuseTooLarge(*positions, QStringLiteral("Die Summen wurden nicht gespeichert."));
+        outcome.refused = true;
+        return outcome;
+    }
     const bool missing = totals.showMissingValues();
     outcome.warned = totals.warned() || warned || missing;
     return outcome;

@@ -17,7 +17,7 @@ class DocumentTotals;
 
 // What a totals run tells its caller apart from the stored totals.
 struct TotalsOutcome {
-    bool refused = false;  // nothing was computed or written: the refusal box was shown
+    bool refused = false;  // the totals were not written (changed line totals may be): the refusal box was shown
     bool warned = false;   // a warning box was shown; the totals were computed and written all the same
 
     bool failed() const { return refused || warned; }
@@ -42,7 +42,7 @@ protected:
     virtual bool setTotals(DBGRUNDSERVER& header, const DocumentTotals& totals, const CalculationSettings& settings,
                            FieldGroup& group) = 0;
     // Writes the group into the current header.
-    virtual void write(DBGRUNDSERVER& header, FieldGroup& group) { group.write(header); }
+    virtual FieldGroup::Outcome write(DBGRUNDSERVER& header, FieldGroup& group) { return group.write(header); }
 
 private:
     const DocumentLayout& m_layout;

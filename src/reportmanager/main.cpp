@@ -1,9 +1,9 @@
 // The report manager: no arguments; the settings file names the data folder.
 #include "db/base/checkregistry.h"
 #include "db/database/database.h"
-#include "platform/gui/german_qt_texts.h"
 #include "reportmanager/designer_window.h"
 #include "reportmanager/rmapp.h"
+#include "shell/program_run.h"
 
 #include <QApplication>
 #include <memory>
@@ -11,9 +11,7 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    application.setApplicationName(QStringLiteral("Telv-ReportManager"));
-    application.setQuitOnLastWindowClosed(false);
-    platform::gui::installGermanQtTexts(application);
+    ProgramRun::setUpApplication(application, QStringLiteral("Telv-ReportManager"));
     db::registerTableChecks(db::CheckRegistry::standard());
     reportmanager::ReportDesignerOpener::install(std::make_shared<reportmanager::DesignerWindowOpener>());
     reportmanager::APP app;

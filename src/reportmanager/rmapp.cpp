@@ -2,7 +2,6 @@
 
 #include "admin/global_text.h"
 #include "admin/program_folders.h"
-#include "db/base/routinescope.h"
 #include "db/settings/former_kind_words.h"
 #include "platform/gui/message_service.h"
 #include "reportmanager/start_folder.h"
@@ -19,15 +18,6 @@ APP::APP() = default;
 
 APP::~APP()
 {
-    finish();
-}
-
-void APP::START()
-{
-    db::RoutineScope routine("APP:START");
-    if (prepare()) {
-        m_shell->runUntilClosed();
-    }
     finish();
 }
 
@@ -57,11 +47,8 @@ bool APP::prepare()
     return true;
 }
 
-void APP::finish()
+void APP::finishOnce()
 {
-    if (m_finished)
-        return;
-    m_finished = true;
     m_shell.reset();
     AXITGLOBAL();
 }

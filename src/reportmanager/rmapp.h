@@ -4,32 +4,30 @@
 #pragma once
 
 #include "reportmanager/winshell.h"
+#include "shell/program_run.h"
 
 #include <memory>
 
 namespace reportmanager {
 
-class APP {
+class APP : public ProgramRun {
 public:
     APP();
-    ~APP();
-    APP(const APP&) = delete;
-    APP& operator=(const APP&) = delete;
+    ~APP() override;
 
-    // The whole run; returns when the program ends.
-    void START();
-
-    // Everything before the message loop. False: no system tables were found (the box has been
-    // shown and the settings file opened for editing) and no main window exists.
-    bool prepare();
-    // Closes the main window and clears the global values, once.
-    void finish();
+    // False also when no system tables were found: the box has been shown and the settings file
+    // opened for editing.
+    bool prepare() override;
 
     WINSHELL* shell() const { return m_shell.get(); }
 
+protected:
+    ::WINSHELL* mainWindow() const override { return m_shell.get(); }
+    // Closes the main window and clears the global values.
+    void finishOnce() override;
+
 private:
     std::unique_ptr<WINSHELL> m_shell;
-    bool m_finished = false;
 };
 
 } // namespace reportmanager

@@ -4,8 +4,8 @@
 // menu's "&Kopf/Fuß bei Angebot, Rechnung u. Mahnung", beside the main window, as its registered child.
 #pragma once
 
-#include "invoices/dtadlgbestaetigung.h"
 #include "settings/dlgdtakopffuss_vo.h"
+#include "shell/dtadlgbestaetigung.h"
 
 class DLGDTAKOPFFUSS : public DLGDTAKOPFFUSS_VO {
     Q_OBJECT

@@ -4,8 +4,8 @@
 // Opened by the main menu's "&System Grundwerte", beside the main window, as its registered child.
 #pragma once
 
-#include "invoices/dtadlgbestaetigung.h"
 #include "settings/dlgdtasysdbf_vo.h"
+#include "shell/dtadlgbestaetigung.h"
 
 class DLGDTASYSDBF : public DLGDTASYSDBF_VO {
     Q_OBJECT

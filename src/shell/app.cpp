@@ -100,15 +100,6 @@ APP::~APP()
     finish();
 }
 
-void APP::START()
-{
-    db::RoutineScope routine("APP:START");
-    if (prepare()) {
-        m_shell->runUntilClosed();
-    }
-    finish();
-}
-
 bool APP::prepare()
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -118,6 +109,7 @@ bool APP::prepare()
                                                 + QStringLiteral("\r\nDas Programm wird verlassen."));
         return false;
     }
+    MaintenanceRoutines::standard().recoverTakeover();
     if (!CHECKPFAD())
         return false;
     // Every table is looked at before the table check makes missing ones: a damaged one is named.
@@ -204,11 +196,8 @@ bool APP::CHECKPFAD()
     return systemTablesSound(QString::fromStdString(candidate)) && SettingsProbe::run();
 }
 
-void APP::finish()
+void APP::finishOnce()
 {
-    if (m_finished)
-        return;
-    m_finished = true;
     // Every table closes with its window and the station slot; the maintenance needs them closed.
     m_shell.reset();
     m_slot.reset();

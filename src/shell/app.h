@@ -3,31 +3,28 @@
 #pragma once
 
 #include "db/base/stationslot.h"
+#include "shell/program_run.h"
 #include "shell/winshell.h"
 
 #include <memory>
 
-class APP {
+class APP : public ProgramRun {
 public:
     APP();
-    ~APP();
-    APP(const APP&) = delete;
-    APP& operator=(const APP&) = delete;
+    ~APP() override;
 
-    // The whole run; returns when the program ends.
-    void START();
-
-    // Everything before the message loop. False: the start stopped (its box has been shown) and
-    // no main window exists.
-    bool prepare();
-    // Everything after the message loop, once: closes the main window and every table, releases the
-    // station slot, runs the maintenance asked for in CPFLEGE, and releases the global values.
-    void finish();
+    bool prepare() override;
 
     // The data folder holds the settings table and can be written to.
     bool CHECKPFAD();
 
     WINSHELL* shell() const { return m_shell.get(); }
+
+protected:
+    WINSHELL* mainWindow() const override { return m_shell.get(); }
+    // Closes the main window and every table, releases the station slot, runs the maintenance asked
+    // for in CPFLEGE, and releases the global values.
+    void finishOnce() override;
 
 private:
     bool login();

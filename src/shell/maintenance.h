@@ -11,9 +11,19 @@ class MaintenanceRoutines {
 public:
     using Takeover = std::function<void()>;                          // "ALTDATEN"
     using FolderMove = std::function<void(const QString& mode)>;     // mode "DATEN" or "BILDER"
+    using TakeoverRecovery = std::function<void()>;                  // at start-up
 
     void setTakeover(Takeover routine) { m_takeover = std::move(routine); }
     void setFolderMove(FolderMove routine) { m_folderMove = std::move(routine); }
+    void setTakeoverRecovery(TakeoverRecovery routine) { m_recovery = std::move(routine); }
+
+    // The start-up's look for a takeover that a crash stopped, before any table is opened; nothing
+    // when no routine is plugged in.
+    void recoverTakeover() const
+    {
+        if (m_recovery)
+            m_recovery();
+    }
 
     // Runs the routine the request word stands for: "ALTDATEN" the takeover, "DATENPFADVERSCHIEBEN"
     // the folder move with "DATEN", "BILDERPFADVERSCHIEBEN" with "BILDER"; any other word nothing.
@@ -26,4 +36,5 @@ public:
 private:
     Takeover m_takeover;
     FolderMove m_folderMove;
+    TakeoverRecovery m_recovery;
 };

@@ -1,6 +1,7 @@
 #include "tools/schema_file.h"
 
-#include <cctype>
+#include "platform/runtime/ascii_case.h"
+
 #include <sstream>
 
 namespace tools {
@@ -10,13 +11,6 @@ namespace {
 using platform::ErrorCode;
 using platform::makeError;
 
-std::string upper(std::string s)
-{
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
 platform::Result<platform::dbf::TagDefinition> parseTag(std::istringstream& words, const std::string& context)
 {
     platform::dbf::TagDefinition tag;
@@ -24,7 +18,7 @@ platform::Result<platform::dbf::TagDefinition> parseTag(std::istringstream& word
         return makeError(ErrorCode::InvalidArgument, "TAG needs a name and a key expression", context);
     std::string word;
     while (words >> word) {
-        const std::string w = upper(word);
+        const std::string w = platform::runtime::upperAscii(word);
         if (w == "DESCENDING") {
             tag.descending = true;
         } else if (w == "UNIQUE") {
@@ -56,7 +50,7 @@ platform::Result<SchemaFile> SchemaFile::parse(const std::string& text)
         if (!(words >> first))
             continue;
         const std::string context = "schema line " + std::to_string(number);
-        if (upper(first) == "TAG") {
+        if (platform::runtime::upperAscii(first) == "TAG") {
             auto tag = parseTag(words, context);
             if (!tag)
                 return tag.error();
@@ -69,7 +63,7 @@ platform::Result<SchemaFile> SchemaFile::parse(const std::string& text)
         if (!(words >> type >> length >> decimals) || (words >> rest) || type.size() != 1 || length < 0 ||
             length > 65535 || decimals < 0 || decimals > 255)
             return makeError(ErrorCode::InvalidArgument, "expected NAME TYPE LEN DEC", context);
-        schema.fields.push_back({first, static_cast<char>(std::toupper(static_cast<unsigned char>(type[0]))),
+        schema.fields.push_back({first, platform::runtime::upperAscii(type[0]),
                                  static_cast<std::uint32_t>(length), static_cast<std::uint8_t>(decimals)});
     }
     return schema;

@@ -1,5 +1,5 @@
 // Entry point of telv-print.
-#include "print/dlgrech_uni.h"
+#include "shell/dlgrech_uni.h"
 #include "tools/console_message_service.h"
 #include "tools/telv_print.h"
 

@@ -112,6 +112,71 @@ std::optional<std::size_t> fieldOf(const Table& table, const std::string& name)
     return index ? std::optional<std::size_t>(*index) : std::nullopt;
 }
 
+// The entries of SET_FLD, by their shape: each applies a list of entries to the current record and
+// gives back false when a write fails (or the command is to fail).
+
+// entry := { field, new value, expected | "<egal was drin ist>" }, read from item `at` on: the new
+// value where the field holds the expected content, or whatever it holds.
+bool setIfExpected(Table& table, const Value& entry, std::size_t at)
+{
+    const auto field = fieldOf(table, textAt(entry, at));
+    const std::string& expected = textAt(entry, at + 2);
+    if (!field || (expected != kWhatever && contentOf(table, *field) != expected))
+        return true;
+    return writeNew(table, *field, itemAt(entry, at + 1));
+}
+
+// shape 3 := { field, new value, expected | "<egal was drin ist>" }: every entry, on every record.
+bool setWhereContent(Table& table, const Value::Array& entries)
+{
+    return std::all_of(entries.begin(), entries.end(), [&](const Value& entry) { return setIfExpected(table, entry, 1); });
+}
+
+// shape 4 := { record, field, new value, expected | "<egal was drin ist>" }: each entry on its own
+// record; one whose record is missing or deleted is passed over.
+bool setOnRecord(Table& table, const Value::Array& entries)
+{
+    return std::all_of(entries.begin(), entries.end(), [&](const Value& entry) {
+        return !positionOn(table, recordAt(entry, 1)) || setIfExpected(table, entry, 2);
+    });
+}
+
+// A new value after a logical condition: a logical field takes every value but the text "FALSE" as true.
+bool writeAfterLogical(Table& table, std::size_t field, const Value& value)
+{
+    if (table.fields()[field].type != 'L')
+        return writeNew(table, field, value);
+    return table.putLogical(field, !(value.type() == ValueType::Text && value.asText() == "FALSE")).ok();
+}
+
+// shape 5 := { record | 0, field, new value, condition field, wanted }: the first entry whose
+// condition field (text, memo or logical: "FALSE" or anything else) holds the wanted value writes
+// its field, and the record is done. A condition field of another type fails the command.
+bool setWhereCondition(Table& table, const Value::Array& entries)
+{
+    for (const Value& entry : entries) {
+        const auto condition = fieldOf(table, textAt(entry, 4));
+        const auto field = fieldOf(table, textAt(entry, 2));
+        if (!condition || !field)
+            continue;
+        const std::string& wanted = textAt(entry, 5);
+        switch (table.fields()[*condition].type) {
+        case 'C':
+        case 'M':
+            if (contentOf(table, *condition) == wanted)
+                return writeNew(table, *field, itemAt(entry, 3));
+            break;
+        case 'L':
+            if (auto value = table.getLogical(*condition); value && value->value_or(false) == (wanted != "FALSE"))
+                return writeAfterLogical(table, *field, itemAt(entry, 3));
+            break;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool _COPY_CONTENT(Table& source, Table& target, const Value& entry)
@@ -187,55 +252,19 @@ bool SET_FLD(const UpdateContext& context, const std::string& table, const Value
     const Value::Array& entries = itemsOf(assignments);
     if (entries.empty())
         return t->close().ok();
-    const std::size_t mode = itemsOf(itemAt(assignments, 1)).size();
+    // Every entry has the shape of the first (the parameter check makes sure).
+    const std::size_t shape = itemsOf(itemAt(assignments, 1)).size();
+    const auto apply = shape == 3 ? setWhereContent : shape == 4 ? setOnRecord : setWhereCondition;
     auto count = t->recordCount();
     context.owner.PGBRANGE(count ? int(*count) : 0);
     context.owner.PGBPOSITION(0);
-    const std::uint32_t first = mode >= 4 ? recordAt(entries.front(), 1) : 0;
+    // From the fourth shape on, the first entry's record number (0: every record) says where to begin.
+    const std::uint32_t first = shape >= 4 ? recordAt(entries.front(), 1) : 0;
     bool ok = first > 0 ? t->goTo(first).ok() : t->goTop().ok();
-    // Applies the entries to the current record; false when a write fails.
-    const auto apply = [&]() -> bool {
-        for (const Value& entry : entries) {
-            if (mode == 3 || mode == 4) {
-                // Four items: the record number first, then the three of a three-item entry.
-                const std::size_t at = mode == 4 ? 2 : 1;
-                if (mode == 4 && !positionOn(*t, recordAt(entry, 1)))
-                    continue;
-                const auto field = fieldOf(*t, textAt(entry, at));
-                const std::string& expected = textAt(entry, at + 2);
-                if (field && (expected == kWhatever || contentOf(*t, *field) == expected)
-                    && !writeNew(*t, *field, itemAt(entry, at + 1)))
-                    return false;
-            } else {
-                const auto condition = fieldOf(*t, textAt(entry, 4));
-                const auto field = fieldOf(*t, textAt(entry, 2));
-                if (!condition || !field)
-                    continue;
-                const char type = t->fields()[*condition].type;
-                const std::string& wanted = textAt(entry, 5);
-                if (type == 'C' || type == 'M') {
-                    if (contentOf(*t, *condition) == wanted)
-                        return writeNew(*t, *field, itemAt(entry, 3));
-                } else if (type == 'L') {
-                    auto value = t->getLogical(*condition);
-                    if (value && value->value_or(false) == (wanted != "FALSE")) {
-                        const Value& newValue = itemAt(entry, 3);
-                        if (t->fields()[*field].type != 'L')
-                            return writeNew(*t, *field, newValue);
-                        const bool on = !(newValue.type() == ValueType::Text && newValue.asText() == "FALSE");
-                        return t->putLogical(*field, on).ok();
-                    }
-                } else {
-                    return false;
-                }
-            }
-        }
-        return true;
-    };
     while (ok && !t->eof()) {
         context.owner.PGBADVANCE(1);
-        ok = apply() && t->commit().ok();
-        if (first > 0 || mode == 4)
+        ok = apply(*t, entries) && t->commit().ok();
+        if (first > 0 || shape == 4)
             break;
         ok = ok && t->skip().ok();
     }

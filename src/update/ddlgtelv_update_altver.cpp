@@ -293,3 +293,30 @@ void runTakeover()
     DDLGTELV_UPDATE_ALTVER dialog(nullptr);
     dialog.SHOW();
 }
+
+void recoverTakeover()
+{
+    std::string failed;
+    const std::string folder = withSeparator(globalText("DBF")).toStdString();
+    switch (TakeoverJournal::recover(platform::dbf::Env::standard(), folder, &failed)) {
+    case TakeoverJournal::Recovery::None:
+        return;
+    case TakeoverJournal::Recovery::PutBack:
+        update::sayHinweis(QStringLiteral("Die Übernahme der Alt-Daten wurde unterbrochen, bevor sie fertig war.\r\n"
+                                          "Der Datenordner wurde in den Stand vor der Übernahme zurückgesetzt.\r\n\r\n"
+                                          "Bitte wiederholen Sie die Datenübernahme!"));
+        return;
+    case TakeoverJournal::Recovery::Finished:
+        update::sayHinweis(QStringLiteral("Die Übernahme der Alt-Daten wurde unterbrochen, als die Daten schon "
+                                          "übernommen waren; sie wurde jetzt abgeschlossen.\r\n\r\n"
+                                          "Die alte Version wurde nicht als übernommen markiert. Bitte stellen Sie "
+                                          "sicher, dass nicht mehr mit ihr gearbeitet wird."));
+        return;
+    case TakeoverJournal::Recovery::Failed:
+        update::sayHinweis(QStringLiteral("Die Übernahme der Alt-Daten wurde unterbrochen. Der Datenordner konnte nicht "
+                                          "in den Stand vor der Übernahme zurückgesetzt werden: die Datei %1 blieb "
+                                          "liegen.\r\n\r\nBitte arbeiten Sie erst weiter, wenn dies behoben ist.")
+                               .arg(QString::fromStdString(failed)));
+        return;
+    }
+}

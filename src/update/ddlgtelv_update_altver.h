@@ -53,3 +53,7 @@ private:
 // The maintenance step after the message loop for the request "ALTDATEN": shows the takeover until it
 // closes. Requires: every table closed, this station's slot given back.
 void runTakeover();
+
+// The start-up step before any table of the data folder (the global value DBF) is opened: a takeover
+// that a crash stopped is put back, or finished when it was committing, and the user is told.
+void recoverTakeover();

@@ -1,5 +1,7 @@
 #include "update/parameter_literal.h"
 
+#include "platform/runtime/ascii_case.h"
+
 #include <cctype>
 #include <charconv>
 
@@ -44,7 +46,7 @@ private:
         if (c == '"' || c == '\'' || c == '[')
             return quoted(c == '[' ? ']' : c);
         if (c == '.' && m_pos + 2 < m_text.size() && m_text[m_pos + 2] == '.') {
-            const char letter = char(std::toupper(static_cast<unsigned char>(m_text[m_pos + 1])));
+            const char letter = platform::runtime::upperAscii(m_text[m_pos + 1]);
             if (letter == 'T' || letter == 'F' || letter == 'Y' || letter == 'N') {
                 m_pos += 3;
                 return Value::logic(letter == 'T' || letter == 'Y');

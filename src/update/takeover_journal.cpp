@@ -1,5 +1,6 @@
 #include "update/takeover_journal.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -11,10 +12,23 @@ TakeoverJournal::~TakeoverJournal()
     static_cast<void>(rollBack());
 }
 
+namespace {
+
+const std::string kAside = ".vor-uebernahme.";
+const std::string kPartial = ".kopie.";
+const std::string kCommitMark = ".uebernahme-abschluss";
+
+std::string commitMarkIn(const fs::path& folder)
+{
+    return (folder / kCommitMark).string();
+}
+
+} // namespace
+
 std::string TakeoverJournal::asideName(const std::string& path)
 {
     const fs::path p(path);
-    return (p.parent_path() / (".vor-uebernahme." + p.filename().string())).string();
+    return (p.parent_path() / (kAside + p.filename().string())).string();
 }
 
 bool TakeoverJournal::noted(const std::string& path) const
@@ -82,10 +96,59 @@ Status TakeoverJournal::rollBack()
 
 void TakeoverJournal::commit()
 {
+    std::vector<fs::path> folders;
+    for (const Note& note : m_notes) {
+        const fs::path folder = fs::path(note.aside).parent_path();
+        if (!note.aside.empty() && std::find(folders.begin(), folders.end(), folder) == folders.end())
+            folders.push_back(folder);
+    }
+    // Once the mark is on disk, a crash finishes the commit instead of putting the folder back.
+    for (const fs::path& folder : folders) {
+        if (auto mark = Env::standard().open(commitMarkIn(folder), Env::OpenMode::CreateNew)) {
+            static_cast<void>(Env::standard().sync(*mark, commitMarkIn(folder)));
+            Env::standard().close(*mark);
+        }
+        static_cast<void>(Env::standard().syncFolderOf(commitMarkIn(folder)));
+    }
     for (const Note& note : m_notes)
         if (!note.aside.empty())
             static_cast<void>(Env::standard().remove(note.aside));
+    for (const fs::path& folder : folders)
+        static_cast<void>(Env::standard().remove(commitMarkIn(folder)));
     m_notes.clear();
+}
+
+TakeoverJournal::Recovery TakeoverJournal::recover(Env& env, const std::string& folder, std::string* failed)
+{
+    std::vector<fs::path> asides;
+    std::vector<fs::path> partials;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.starts_with(kAside))
+            asides.push_back(it->path());
+        else if (name.starts_with(kPartial))
+            partials.push_back(it->path());
+    }
+    const bool committing = fs::exists(commitMarkIn(folder), error);
+    if (asides.empty() && !committing)
+        return Recovery::None;
+    for (const fs::path& partial : partials)
+        static_cast<void>(env.remove(partial.string()));
+    Recovery result = committing ? Recovery::Finished : Recovery::PutBack;
+    for (const fs::path& aside : asides) {
+        const fs::path original = aside.parent_path() / aside.filename().string().substr(kAside.size());
+        const Status done = committing ? env.remove(aside.string()) : env.rename(aside.string(), original.string());
+        // Another station starting at the same time may have dealt with it already.
+        if (!done && fs::exists(fs::symlink_status(aside, error))) {
+            if (failed)
+                *failed = aside.filename().string();
+            result = Recovery::Failed;
+        }
+    }
+    if (result != Recovery::Failed)
+        static_cast<void>(env.remove(commitMarkIn(folder)));
+    return result;
 }
 
 Status TakeoverJournal::copyFile(Env& env, const std::string& from, const std::string& to)

@@ -4,7 +4,11 @@
 //      about to be changed in place is first copied aside under that name.
 //   2. A file that is new is noted, so that putting back removes it.
 //   3. rollBack() works through the notes from the last to the first: removes what is there now and
-//      renames the set-aside file back. commit() removes the set-aside files.
+//      renames the set-aside file back. commit() first leaves its mark in the folders of the set-aside
+//      files, then removes them, then the mark.
+//   4. A takeover that a crash stopped leaves its set-aside files behind; recover() finds them at
+//      the next start: without the mark it puts each back (the folder as it was, but for files the
+//      takeover added), with the mark it finishes the commit.
 // A file is noted once: its first state is the one put back. All file work goes through the Env,
 // so tests can make any step fail.
 #pragma once
@@ -37,6 +41,10 @@ public:
     platform::Status rollBack();
     // Removes the set-aside files; the changes stay.
     void commit();
+
+    enum class Recovery { None, PutBack, Finished, Failed };
+    // What recovery did in `folder` after a crash (see 4); Failed names the file left in `failed`.
+    static Recovery recover(platform::dbf::Env& env, const std::string& folder, std::string* failed = nullptr);
     bool empty() const { return m_notes.empty(); }
 
     // Copies a file through the env: written under a hidden name beside the target, synced, then

@@ -1,10 +1,9 @@
 #include "update/update_names.h"
 
-#include "platform/dbf/ascii_case.h"
 #include "platform/dbf/file_finder.h"
+#include "platform/runtime/ascii_case.h"
 
 #include <algorithm>
-#include <cctype>
 #include <system_error>
 
 namespace update {
@@ -47,7 +46,7 @@ std::optional<fs::path> entryInside(const std::string& folder, std::string_view 
     if (fs::exists(fs::symlink_status(*path, error)))
         return path;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-        if (platform::dbf::equalIgnoringCase(it->path().filename().string(), name))
+        if (platform::runtime::equalIgnoringCase(it->path().filename().string(), name))
             return it->path();
     return std::nullopt;
 }
@@ -62,7 +61,7 @@ namespace {
 
 bool sameLetter(char a, char b)
 {
-    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    return platform::runtime::upperAscii(a) == platform::runtime::upperAscii(b);
 }
 
 bool wildMatch(std::string_view name, std::string_view mask)

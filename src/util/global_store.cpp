@@ -1,5 +1,7 @@
 #include "util/global_store.h"
 
+#include "platform/runtime/ascii_case.h"
+
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -22,10 +24,7 @@ std::optional<std::vector<Entry>>& store()
 
 std::string symbol(std::string_view name)
 {
-    std::string s(name);
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; });
-    return s;
+    return platform::runtime::upperAscii(name);
 }
 
 void destroyIfOwnsResources(const Value& value)

@@ -16,6 +16,7 @@
 #include "customers/dtadlgkunsuche.h"
 #include "customers/dtakunden.h"
 #include "db/base/retrypause.h"
+#include "db/database/database.h"
 #include "dunning/dtadlgfeiertage.h"
 #include "dunning/dtadlgmahneinstell.h"
 #include "dunning/dtadlgmahninkasso.h"
@@ -25,7 +26,6 @@
 #include "invoices/dlgdtarechbem.h"
 #include "invoices/dlgrech_info.h"
 #include "invoices/dlgrechdel.h"
-#include "invoices/dtadlgbestaetigung.h"
 #include "invoices/dtarechverw.h"
 #include "orders/dtamiet_auft.h"
 #include "platform/gui/help_viewer.h"
@@ -33,12 +33,12 @@
 #include "settings/dlgdtakopffuss.h"
 #include "settings/dlgdtasysdbf.h"
 #include "shell/data_window.h"
+#include "shell/dtadlgbestaetigung.h"
 #include "shell/winshell.h"
 #include "tools/demo_data.h"
 #include "update/ddlgtelv_update_altver.h"
 #include "util/global_store.h"
 #include "util/pick_fillers.h"
-#include "db/database/database.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -7,6 +7,7 @@
 #include "db/master/dbar_id_sn.h"
 #include "db/master/dbbestand.h"
 #include "system_fixture.h"
+#include "stress_size.h"
 
 #include <filesystem>
 
@@ -224,11 +225,7 @@ TEST_F(Stock, ANewIdentFollowsTheHighestOne)
 
 TEST_F(Stock, TwoStationsBookingOneArticleAtOnceLoseNothing)
 {
-#ifdef TELV_SANITIZE_BUILD
-    constexpr int kPositions = 10;
-#else
-    constexpr int kPositions = 200;
-#endif
+    constexpr int kPositions = telv::test::stressSize(200, 10);
     keep(42, 1000000, 0, 0);
     for (int i = 0; i < kPositions; ++i)
         addPosition(kRechnum, 42, "A-42", 1.25);

@@ -11,6 +11,7 @@
 #include "platform/dbf/table.h"
 #include "platform/gui/field_edit.h"
 #include "shell/winshell.h"
+#include "stress_size.h"
 #include "util/dlglaufbalken.h"
 
 #include <QApplication>
@@ -31,11 +32,7 @@ namespace {
 const QString kRefused = QStringLiteral("Überarbeitung der Artikel zur Zeit nicht möglich!");
 const QString kRecalculate = QStringLiteral("Möchten Sie wirklich NEUBERECHNEN?");
 
-#ifdef TELV_SANITIZE_BUILD
-constexpr int kManyArticles = 300;
-#else
-constexpr int kManyArticles = 10000;
-#endif
+constexpr int kManyArticles = telv::test::stressSize(10000, 300);
 
 // Notes the progress dialogs that open: their caption and the last text they showed.
 class ProgressWatch : public QObject {

@@ -1,4 +1,4 @@
-#include "customers/ddlgkundenanzeige.h"
+#include "shell/ddlgkundenanzeige.h"
 #include "customer_fixture.h"
 #include "scripted_pickers.h"
 

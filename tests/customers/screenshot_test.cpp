@@ -1,13 +1,13 @@
 // Screenshots of the customer windows for the reviewer (TELV_TEST_ARTIFACTS): every page of the
 // customer window, the picker, the quick entry, the display and the salutations. The test that
 // runs them at 125 % adds "_125" to the names (TELV_SCREENSHOT_SUFFIX).
-#include "customers/ddlgkundenanzeige.h"
+#include "customer_fixture.h"
 #include "customers/dlgdtaanrede.h"
 #include "customers/dtadlgkun_suche_neu.h"
 #include "customers/dtadlgkunsuche.h"
 #include "customers/dtakunden.h"
-#include "customer_fixture.h"
 #include "scripted_pickers.h"
+#include "shell/ddlgkundenanzeige.h"
 
 #include "shell/winshell.h"
 

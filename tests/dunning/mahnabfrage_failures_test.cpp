@@ -1,14 +1,18 @@
 // A step whose entry or stamp cannot be written leaves neither behind, is reported once at the end
-// of the run and is not counted; the next run takes it.
+// of the run and is not counted; the next run takes it. A run killed at any write leaves each
+// letter once after the next run.
 #include "dunning/mahnabfrage.h"
 
 #include "db/documents/dbruriverw.h"
 #include "db/settings/dbmahnung.h"
 #include "dunning_fixture.h"
 #include "fault_env.h"
+#include "patient_user.h"
 #include "util/global_store.h"
 
 #include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -127,6 +131,63 @@ TEST_F(DunningFailures, AStampThatCannotBeWrittenTakesTheCommittedEntryBack)
     EXPECT_NE(readFile("ERROR_DBF.LOG").find("MAHNABFRAGE:STAMPINVOICE"), std::string::npos);
     expectNothingLeft();
     expectTakenLater();
+}
+
+TEST_F(DunningFailures, ARunKilledAtAnyWriteLeavesOneLetterPerStepOnceTheNextRunHasRun)
+{
+    using Step = telv::test::FaultEnv::Step;
+    addInvoice({.number = "000000102", .date = "23.05.2025"});
+    // The folder as it was before the run, and the writes of a whole run.
+    const std::filesystem::path folder = m_folder.path();
+    telv::test::TempDataFolder before;
+    for (const auto& file : std::filesystem::directory_iterator(folder))
+        std::filesystem::copy_file(file.path(), before.path() / file.path().filename());
+    const auto restore = [&] {
+        for (const auto& file : std::filesystem::directory_iterator(folder))
+            std::filesystem::remove(file.path());
+        for (const auto& file : std::filesystem::directory_iterator(before.path()))
+            std::filesystem::copy_file(file.path(), folder / file.path().filename());
+    };
+    expectSummary(2, 0, 0, 0, 0);
+    m_disk.clear();
+    run();
+    m_messages.verify();
+    const int runWrites = m_disk.count(Step::Change);
+    ASSERT_GT(runWrites, 4);
+
+    int killed = 0;
+    for (int n = 1; n <= runWrites; ++n) {
+        restore();
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            telv::test::PatientUser user;
+            platform::gui::MessageService::install(&user);
+            m_disk.inject(Step::Change, n, telv::test::FaultEnv::Action::Kill);
+            run();
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        if (!WIFSIGNALED(status))
+            continue;
+        ++killed;
+        // The station starts again and runs the dunning once more.
+        m_disk.clear();
+        {
+            telv::test::PatientUser user;
+            platform::gui::MessageService* previous = platform::gui::MessageService::install(&user);
+            run();
+            platform::gui::MessageService::install(previous);
+        }
+        for (const char* number : {"000000101", "000000102"}) {
+            EXPECT_EQ(entriesOf(number), (std::vector<std::string>{"M0 Erinnerung 09.06.2025 19.06.2025 ''"}))
+                << number << " after a kill at write " << n << " of " << runWrites;
+            EXPECT_EQ(stamps(number), (std::array<std::string, 5>{kToday, "", "", "", ""}))
+                << number << " after a kill at write " << n << " of " << runWrites;
+        }
+    }
+    EXPECT_GT(killed, 2);
 }
 
 } // namespace

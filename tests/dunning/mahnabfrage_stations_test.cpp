@@ -1,6 +1,7 @@
 #include "dunning/mahnabfrage.h"
 
 #include "dunning_fixture.h"
+#include "stress_size.h"
 
 #include <algorithm>
 #include <set>
@@ -9,11 +10,7 @@ namespace {
 
 using telv::test::day;
 
-#ifdef TELV_SANITIZE
-constexpr int kInvoices = 8;
-#else
-constexpr int kInvoices = 60;
-#endif
+constexpr int kInvoices = telv::test::stressSize(60, 8);
 constexpr int kStations = 3;
 constexpr const char* kStationDay = "09.06.2025";
 

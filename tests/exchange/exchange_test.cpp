@@ -301,6 +301,30 @@ TEST_F(Exchange, APartlyImportedSetIsNotImportedTwice)
     EXPECT_TRUE(exchangeFiles().isEmpty());
 }
 
+// A station that is taking the notebook's orders over holds their exchange table: another one
+// starting the import meanwhile takes nothing over twice and says why.
+TEST_F(Exchange, TwoStationsNeverTakeTheSameOrdersOver)
+{
+    notebookOrders();
+    platform::dataserver::DataServer other;
+    ASSERT_TRUE(other.open(QString::fromStdString((exchange / "EX_1ANG.DBF").string()), {true, false}).ok());
+    ASSERT_TRUE(other.flock().ok());
+    DLGIMPORT dialog(nullptr);
+    messages.expectBox(QStringLiteral("INFO!"), QStringLiteral("Die Aufträge vom Notebook werden gerade an einer anderen "
+                                                               "Station übernommen.\r\nEs wurde nichts übernommen."));
+    dialog.PSHIMPORT();
+    messages.verify();
+    EXPECT_TRUE(orderNumbers().isEmpty());
+    EXPECT_EQ(exchangeFiles().size(), 3);
+
+    ASSERT_TRUE(other.close().ok());
+    DLGIMPORT again(nullptr);
+    messages.expectBox(QStringLiteral("INFO!"), imported(2, 5));
+    again.PSHIMPORT();
+    EXPECT_EQ(orderNumbers(), QStringList({orderNumber(42), orderNumber(43)}));
+    EXPECT_TRUE(exchangeFiles().isEmpty());
+}
+
 TEST_F(Exchange, AllMarkedExportsEveryGroupWithTheArticleMemo)
 {
     dataFile("A_F_LOGO.BMP", "BM-footer");

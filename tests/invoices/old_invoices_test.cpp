@@ -8,6 +8,7 @@
 #include "db/documents/dbruriverw.h"
 #include "db/settings/dbmahnung.h"
 #include "invoices/dlgrechdel.h"
+#include "invoices/payment_booking.h"
 #include "invoices/ruri_del_mehr.h"
 #include "platform/gui/field_edit.h"
 #include "util/dlgstring.h"
@@ -349,6 +350,31 @@ TEST_F(OldInvoices, ADependantHeldByAnotherStationStaysAndTheRunGoesOn)
     EXPECT_EQ(numbersIn("Ruri_Art.dbf", "A_RECHNR"), QStringLiteral("124567"));
     EXPECT_EQ(numbersIn("Mahnung.DBF", "RECHNR"), QStringLiteral("234567"));
     EXPECT_EQ(numbersIn("BESTAETI.DBF", "I_RECHNUM"), QStringLiteral("245678"));
+}
+
+// Another station books a refund on a selected invoice while the question is open: money is open on
+// it again, so the run keeps it and says so.
+TEST_F(OldInvoices, AnInvoiceOpenedAgainMeanwhileIsKept)
+{
+    const Date old = kCutOff.addDays(-100);
+    for (int number : {11, 12}) {
+        addInvoice(invoiceNumber(number), {{"I_RURI_DAT", old}, {"I_R_BUCH", old}, {"I_BRU_RURI", 119.0}, {"I_ZAHLT", 119.0}});
+        addInvoicePosition(invoiceNumber(number), 1);
+    }
+    const std::vector<std::uint32_t> chosen = RURI_DEL_MEHR::selection(kCutOff, false);
+    ASSERT_EQ(chosen.size(), 2u);
+    {
+        dbRURIVerw station;
+        ASSERT_TRUE(station.SETORDER(QStringLiteral("I03")) && station.SEEK(invoiceNumber(12)));
+        ASSERT_TRUE(PaymentBooking::book(station, old, Money::of(-19.0), QStringLiteral("Erstattung")));
+        station.Close();
+    }
+    messages.expectBox(QStringLiteral("INFO"), kReorganise + kOneKept);
+    RURI_DEL_MEHR(nullptr, std::numeric_limits<std::uint32_t>::max(), QString()).ALTDEL(chosen, std::uint32_t(chosen.size()));
+    messages.verify();
+    EXPECT_EQ(numbersIn("RECHVERW.DBF", "I_RECHNUM"), QStringLiteral("2"));
+    EXPECT_EQ(numbersIn("Ruri_Art.dbf", "A_RECHNR"), QStringLiteral("2"));
+    EXPECT_EQ(invoiceText(invoiceNumber(12), "I_DIFF"), "19.00");
 }
 
 } // namespace

@@ -165,6 +165,57 @@ TEST_F(Payments, ATypedCreditCountsAtOnceAndANegativeOneIsRefused)
     messages.verify();
 }
 
+// The amount fields hold at most 999.999.999,99: a booking whose paid sum or open amount would not
+// fit is refused whole and stays in the booking line; so is a credit that would take the total
+// beyond its field.
+TEST_F(Payments, AnAmountBeyondItsFieldIsRefusedWhole)
+{
+    const QString refused = QStringLiteral("Der Betrag wurde nicht gebucht: die gezahlte Summe oder der offene Betrag "
+                                           "hätte mehr Stellen, als das Feld fasst (höchstens 999.999.999,99).");
+    book(QStringLiteral("50"), QStringLiteral("Bar"));
+    for (const char* amount : {"999999999,99", "-999999999,99"}) {
+        messages.expectBox(QStringLiteral("INFO"), refused);
+        book(QString::fromLatin1(amount), QStringLiteral("Scheck"), QStringLiteral("16.03.2024"));
+        messages.verify();
+        EXPECT_EQ(state(), QStringLiteral("50.00 / 69.00 / Bar / 15.03.2024")) << amount;
+        EXPECT_EQ(window->editPage().control<FieldEdit>(QStringLiteral("SLEZAHLUNG"))->text(), QString::fromLatin1(amount))
+            << "kept for a correction";
+    }
+
+    addInvoicePosition(kInvoice, 1, {{"A_ART_NR", "Z-1"}, {"A_GRUND_PR", 100.0}});
+    auto* credit = window->editPage().control<FieldEdit>(QStringLiteral("I_GUTSCHR"));
+    credit->setText(QStringLiteral("999999999,99"));
+    credit->setModified(true);
+    messages.expectBox(QStringLiteral("INFO!"), QStringLiteral("Mit dieser Gutschrift läge der Rechnungsbetrag außerhalb "
+                                                               "dessen, was sein Feld fasst (-99.999.999,99 bis "
+                                                               "999.999.999,99)."));
+    QTest::keyClick(credit, Qt::Key_Return);
+    messages.verify();
+    EXPECT_EQ(credit->text(), "0,00");
+    EXPECT_EQ(invoiceText(kInvoice, "I_GUTSCHR"), "0.00");
+    EXPECT_TRUE(window->SAVEWIN());
+    EXPECT_FALSE(AUF_RURI(kInvoice, QStringLiteral("R"), QStringLiteral("R")).FEHLER());
+    EXPECT_EQ(invoiceText(kInvoice, "I_BRU_RURI"), "119.00");
+}
+
+// The payment method goes into I_LEER2 (20 characters): typing stops there with a tone, so a
+// booking never fails half way on a method too long and leaves its amount in the line to be booked
+// a second time.
+TEST_F(Payments, ThePaymentMethodStopsAtItsFieldsWidth)
+{
+    TABRECHVERW_EDIT1& page = window->editPage();
+    auto* art = page.control<FieldEdit>(QStringLiteral("SLEART"));
+    art->setFocus();
+    QTest::keyClicks(art, QStringLiteral("Überweisung auf Konto 1234567890"));
+    EXPECT_EQ(art->text().toStdString(), "Überweisung auf Kont");
+    EXPECT_EQ(messages.beeps(), 12);
+    page.control<FieldEdit>(QStringLiteral("SLEZAHLDAT"))->setText(QStringLiteral("15.03.2024"));
+    page.control<FieldEdit>(QStringLiteral("SLEZAHLUNG"))->setText(QStringLiteral("50"));
+    page.PSHBUCHEN();
+    EXPECT_EQ(state().toStdString(), "50.00 / 69.00 / Überweisung auf Kont / 15.03.2024");
+    EXPECT_TRUE(page.control<FieldEdit>(QStringLiteral("SLEZAHLUNG"))->text().isEmpty());
+}
+
 TEST_F(Payments, TheBookingLineIsEmptiedWhenTheInvoiceChanges)
 {
     addInvoice(invoiceNumber(2), {{"I_WAEHRUNG", "CHF"}});

@@ -4,12 +4,12 @@
 // the steps the invoice went through, and the numbers written only on a real change.
 #include "invoice_fixture.h"
 
-#include "customers/ddlgkundenanzeige.h"
 #include "db/documents/dbbestaeti.h"
 #include "db/documents/dbruriverw.h"
-#include "invoices/dtadlgbestaetigung.h"
 #include "platform/gui/field_edit.h"
 #include "platform/gui/multi_line_edit.h"
+#include "shell/ddlgkundenanzeige.h"
+#include "shell/dtadlgbestaetigung.h"
 
 using platform::gui::FieldEdit;
 using platform::gui::MessageAnswer;

@@ -7,11 +7,11 @@
 #include "db/documents/dbbestaeti.h"
 #include "invoices/dlgmahngebuehrbuchen.h"
 #include "invoices/dlgrechstorno.h"
-#include "invoices/dtadlgbestaetigung.h"
 #include "invoices/dtadlgrechart_edit.h"
 #include "invoices/dtadlgserie.h"
 #include "platform/gui/caption_fit.h"
 #include "platform/gui/field_edit.h"
+#include "shell/dtadlgbestaetigung.h"
 
 #include <QImage>
 #include <QMdiSubWindow>

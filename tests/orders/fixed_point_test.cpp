@@ -52,3 +52,23 @@ TEST(FixedPoint, PercentagesBecomeRatesOfThreeDecimals)
     EXPECT_EQ(FixedPoint::rateOfPercent(7.75), 78);
     EXPECT_EQ(FixedPoint::rateOfPercent(0.0), 0);
 }
+
+TEST(FixedPoint, AFieldHoldsWhatItsWidthWritesWithADigitBeforeThePointAndTheSign)
+{
+    const struct {
+        int width, decimals;
+        Units largest, smallest;
+    } cases[] = {
+        {12, 2, 99999999999, -9999999999},  // 999999999.99 and -99999999.99
+        {7, 3, 999999, -99999},             // 999.999 and -99.999
+        {5, 0, 99999, -9999},
+        {4, 2, 999, 0},                     // 9.99; "-0.01" takes five places
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FixedPoint::largest(c.width, c.decimals), c.largest) << c.width << "." << c.decimals;
+        EXPECT_EQ(FixedPoint::smallest(c.width, c.decimals), c.smallest) << c.width << "." << c.decimals;
+        EXPECT_TRUE(FixedPoint::fits(c.largest, c.width, c.decimals));
+        EXPECT_FALSE(FixedPoint::fits(c.largest + 1, c.width, c.decimals));
+        EXPECT_FALSE(FixedPoint::fits(c.smallest - 1, c.width, c.decimals));
+    }
+}

@@ -2,21 +2,17 @@
 // the numbers have no gap, and each invoice holds all positions of its order and the right totals.
 #include "calculation_fixture.h"
 #include "orders/auf_ruri.h"
+#include "station_launch.h"
+#include "stress_size.h"
 
-#include <QProcess>
 #include <map>
-#include <memory>
 #include <set>
 
 namespace {
 
 using platform::dataserver::FieldValue;
 
-#ifdef TELV_SANITIZE_BUILD
-constexpr int kInvoicesPerStation = 2;
-#else
-constexpr int kInvoicesPerStation = 10;
-#endif
+constexpr int kInvoicesPerStation = telv::test::stressSize(10, 2);
 constexpr int kStations = 4;
 
 class InvoiceStations : public telv::test::CalculationFixture {
@@ -37,43 +33,24 @@ protected:
             ASSERT_FALSE(AUF_RURI(auftrag, QStringLiteral("A"), QStringLiteral("R")).FEHLER());
         }
     }
-
-    std::unique_ptr<QProcess> startStation(int station)
-    {
-        auto process = std::make_unique<QProcess>();
-        process->setProgram(QStringLiteral(INVOICE_STATION));
-        process->setArguments({QString::fromStdString(m_folder.withSeparator()), orderNumber(station),
-                               QString::number(kInvoicesPerStation)});
-        process->start();
-        EXPECT_TRUE(process->waitForStarted(10000));
-        return process;
-    }
 };
 
 TEST_F(InvoiceStations, FourStationsMakeInvoicesAtOnceWithoutGapsOrMissingPositions)
 {
     addOrders();
-    std::vector<std::unique_ptr<QProcess>> stations;
+    telv::test::StationLaunch stations(QStringLiteral(INVOICE_STATION), m_folder.withSeparator(), kInvoicesPerStation);
     for (int station = 0; station < kStations; ++station)
-        stations.push_back(startStation(station));
-    for (auto& process : stations) {
-        process->write("go\n");
-        EXPECT_TRUE(process->waitForBytesWritten(10000));
-    }
+        stations.start(orderNumber(station));
     std::map<QString, int> madeBy;  // invoice number -> station
-    for (int station = 0; station < kStations; ++station) {
-        QProcess& process = *stations[std::size_t(station)];
-        ASSERT_TRUE(process.waitForFinished(300000));
-        EXPECT_EQ(process.exitCode(), 0);
-        QStringList lines =
-            QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const std::vector<telv::test::StationOutput> outputs = stations.run();
+    for (int station = 0; station < int(outputs.size()); ++station) {
+        const telv::test::StationOutput& output = outputs[std::size_t(station)];
+        EXPECT_EQ(output.exitCode, 0);
         // A station waiting for another's lock may be asked whether to go on trying; nothing else.
-        lines.removeIf([](const QString& line) {
-            return line == QLatin1String("BOX Achtung!|Datensatz konnte nicht gesperrt werden.\r")
-                   || line == QLatin1String("Nochmal versuchen?");
-        });
-        EXPECT_EQ(lines.size(), kInvoicesPerStation) << lines.join(QLatin1Char('\n')).toStdString();
-        for (const QString& line : lines) {
+        for (const QString& message : output.retried)
+            EXPECT_EQ(message, QStringLiteral("Datensatz konnte nicht gesperrt werden."));
+        EXPECT_EQ(output.steps.size(), kInvoicesPerStation) << output.steps.join(QLatin1Char('\n')).toStdString();
+        for (const QString& line : output.steps) {
             EXPECT_TRUE(line.endsWith(QLatin1String(" 0"))) << line.toStdString();
             EXPECT_TRUE(madeBy.emplace(line.section(QLatin1Char(' '), 0, 0), station).second) << line.toStdString();
         }

@@ -278,4 +278,40 @@ TEST_F(OrderTotals, ARefusedPositionLockKeepsItsStoredLineTotal)
     EXPECT_EQ(orderField(auftrag, "A_BRU_ANGE").toNumber(), 17.85);
 }
 
+// The fields hold at most 999.999.999,99: a line or a sum beyond is refused with a box, never left
+// half written behind a retry question.
+TEST_F(OrderTotals, AnAmountBeyondItsFieldRefusesTheTotals)
+{
+    const QString kTooLarge = QStringLiteral("ACHTUNG, BETRAG ZU GROSS!");
+    const QString lineTooLarge = QStringLiteral("000000001");
+    addOrder(lineTooLarge, {{"A_BRU_ANGE", 1.00}});
+    addOrderPosition(lineTooLarge, {"A", 2, 10});
+    addOrderPosition(lineTooLarge, {"B", 10000, 100000, 0});
+    m_messages.expectBox(kTooLarge, QStringLiteral("Ein Betrag des Belegs hat mehr Stellen, als sein Feld fasst "
+                                                   "(höchstens 999.999.999,99).\r\n"
+                                                   "Die Summen wurden nicht berechnet, es wurde nichts gespeichert."));
+    {
+        const telv::test::ChangeCounter disk;
+        EXPECT_TRUE(totals(lineTooLarge));
+        EXPECT_EQ(disk.changes(), 0);
+    }
+    m_messages.verify();
+    EXPECT_EQ(lines(lineTooLarge), (std::vector<double>{0.00, 0.00}));
+    EXPECT_EQ(orderField(lineTooLarge, "A_BRU_ANGE").toNumber(), 1.00);
+
+    // Every line fits, their sum does not: the lines are right, the sums stay as they were.
+    const QString sumTooLarge = QStringLiteral("000000002");
+    addOrder(sumTooLarge, {{"A_BRU_ANGE", 1.00}});
+    addOrderPosition(sumTooLarge, {"A", 1, 600000000, 0});
+    addOrderPosition(sumTooLarge, {"B", 1, 600000000, 0});
+    m_messages.expectBox(kTooLarge, QStringLiteral("Ein Betrag des Belegs hat mehr Stellen, als sein Feld fasst "
+                                                   "(höchstens 999.999.999,99).\r\n"
+                                                   "Die Summen wurden nicht gespeichert."));
+    EXPECT_TRUE(totals(sumTooLarge));
+    m_messages.verify();
+    EXPECT_EQ(lines(sumTooLarge), (std::vector<double>{600000000.00, 600000000.00}));
+    EXPECT_EQ(orderField(sumTooLarge, "A_BRU_ANGE").toNumber(), 1.00);
+    EXPECT_EQ(orderField(sumTooLarge, "A_NET_ANGE").toNumber(), 0.00);
+}
+
 } // namespace

@@ -6,21 +6,21 @@
 // each shows in reading order, what it must not show, and whether its totals block adds up. The
 // first page of each is kept as a picture among the test artefacts.
 #include "golden_text.h"
-#include "report_fixture.h"
 #include "invoice_fixture.h"
+#include "report_fixture.h"
 
 #include "db/master/dbkunden.h"
 #include "db/settings/dbkopf_fus.h"
 #include "db/settings/dbmahnung.h"
 #include "dunning/mahnabfrage.h"
 #include "invoices/dlgrechstorno.h"
-#include "invoices/dtadlgbestaetigung.h"
 #include "orders/dtadlgaufpos.h"
 #include "orders/dtamiet_auft.h"
 #include "platform/gui/field_edit.h"
 #include "platform/gui/gridbrowser.h"
 #include "platform/gui/multi_line_edit.h"
 #include "platform/runtime/number_format.h"
+#include "shell/dtadlgbestaetigung.h"
 #include "temp_data_folder.h"
 #include "util/dlgstring.h"
 #include "util/getsysdbf.h"

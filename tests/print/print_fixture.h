@@ -5,9 +5,9 @@
 // requests the windows send and play the user in the dialogs a print opens.
 #pragma once
 
-#include "print/dlgrech_uni.h"
 #include "print/dtadlgdruck.h"
 #include "report_fixture.h"
+#include "shell/dlgrech_uni.h"
 #include "shell/print_request.h"
 #include "shell/winshell.h"
 

@@ -4,11 +4,13 @@
 
 #include "update/ddlgtelv_update_altver.h"
 #include "update/takeover_tables.h"
+#include "update/telv_update.h"
 
 #include "admin/programminfo.h"
 #include "db/base/dbsys.h"
 #include "db/database/database.h"
 #include "dialog_pictures.h"
+#include "fault_env.h"
 #include "shell/app.h"
 #include "shell/maintenance.h"
 #include "shell/winshell.h"
@@ -24,6 +26,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace telv::test;
 using platform::gui::MessageAnswer;
@@ -65,6 +69,17 @@ protected:
     static QString shownVersion(DDLGTELV_UPDATE_ALTVER& dialog)
     {
         return dialog.findChild<QLabel*>("SLEALTVERDBF")->text();
+    }
+    // The first start on the new folder makes its first user.
+    void expectFirstUser()
+    {
+        m_messages.expectDialog("dDlgUserErtst_VO", [](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>("SLEUSER")->setText("chef");
+            dialog.findChild<QLineEdit*>("SLEPW")->setText("geheim");
+            dialog.findChild<QLineEdit*>("SLEPW1")->setText("geheim");
+            dialog.findChild<QPushButton*>("PSHOK")->click();
+        });
+        m_messages.expectBox("WICHTIG!", "   Eingabe war erfolgreich. \r\nBitte User und Passwort merken.");
     }
 
     TempDataFolder m_userData;
@@ -173,13 +188,7 @@ TEST_F(TakeoverDialog, MainWindowAsksForTheTakeoverWhichRunsAfterItClosed)
     writeCommands(structureCommands());
     MaintenanceRoutines::standard().setTakeover(runTakeover);
     {
-        m_messages.expectDialog("dDlgUserErtst_VO", [](QDialog& dialog) {
-            dialog.findChild<QLineEdit*>("SLEUSER")->setText("chef");
-            dialog.findChild<QLineEdit*>("SLEPW")->setText("geheim");
-            dialog.findChild<QLineEdit*>("SLEPW1")->setText("geheim");
-            dialog.findChild<QPushButton*>("PSHOK")->click();
-        });
-        m_messages.expectBox("WICHTIG!", "   Eingabe war erfolgreich. \r\nBitte User und Passwort merken.");
+        expectFirstUser();
         APP app;
         ASSERT_TRUE(app.prepare());
         m_messages.expectBox("INFO!", "Das Programm wird nach dem Datenupdate verlassen!");
@@ -197,6 +206,84 @@ TEST_F(TakeoverDialog, MainWindowAsksForTheTakeoverWhichRunsAfterItClosed)
     }
     MaintenanceRoutines::standard().setTakeover({});
     EXPECT_EQ(readRows(*platform::dbf::FileFinder::find((current() / "kunden.dbf").string())).size(), std::size_t(kRecords - 1));
+}
+
+namespace {
+
+// Counts the changes until the first table is put in place of the current one.
+class SwapCounter : public FaultEnv {
+public:
+    platform::Status rename(const std::string& from, const std::string& to) override
+    {
+        const auto isAlt = [](const std::string& path) { return std::filesystem::path(path).filename().string().starts_with("alt_"); };
+        if (firstSwap < 0 && isAlt(from) && !isAlt(to))
+            firstSwap = count(Step::Change);
+        return FaultEnv::rename(from, to);
+    }
+    int firstSwap = -1;
+};
+
+} // namespace
+
+// A crash in the middle of the takeover leaves some tables taken over and others set aside: the
+// next start puts the folder back before it opens any table, and says so.
+TEST_F(TakeoverDialog, TheStartAfterATakeoverKilledMidwayPutsTheFolderBackAndSaysSo)
+{
+    writeCommands(structureCommands());
+    const std::vector<std::string> tables = tableList();
+    const auto rowsOf = [this](const char* table) {
+        return readRows(*platform::dbf::FileFinder::find((current() / table).string()));
+    };
+    const std::vector<Row> customers = rowsOf("kunden.dbf");
+    const std::vector<Row> articles = rowsOf("miet_art.dbf");
+    const auto run = [&] {
+        UpdateOwner owner;
+        TELV_UPDATE update(owner, commands(), oldFolder(), "04.03.02", "", currentFolder());
+        return takeOverOldData(update, platform::runtime::Value::array({}), tables);
+    };
+    int swap = -1;
+    {
+        const Snapshot before = snapshotOf(current());
+        const Snapshot oldBefore = snapshotOf(old());
+        SwapCounter counter;
+        platform::dbf::DefaultEnvScope inPlace(counter);
+        m_messages.expectBoxBeginning(QStringLiteral("Hinweis"), QStringLiteral("Die Übernahme der Alt-Daten wurde erfolgreich"));
+        ASSERT_TRUE(run());
+        swap = counter.firstSwap;
+        restore(current(), before);
+        restore(old(), oldBefore);
+    }
+    ASSERT_GT(swap, 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        FaultEnv env;
+        platform::dbf::DefaultEnvScope inPlace(env);
+        env.inject(FaultEnv::Step::Change, swap + 10, FaultEnv::Action::Kill);
+        run();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_FALSE(rowsOf("kunden.dbf") == customers) << "the customers were taken over before the kill";
+
+    MaintenanceRoutines::standard().setTakeoverRecovery(recoverTakeover);
+    m_messages.expectBox(QStringLiteral("Hinweis"), QStringLiteral("Die Übernahme der Alt-Daten wurde unterbrochen, bevor sie "
+                                                                   "fertig war.\r\nDer Datenordner wurde in den Stand vor der "
+                                                                   "Übernahme zurückgesetzt.\r\n\r\nBitte wiederholen Sie die "
+                                                                   "Datenübernahme!"));
+    expectFirstUser();
+    {
+        APP app;
+        EXPECT_TRUE(app.prepare());
+        m_messages.verify();
+    }
+    MaintenanceRoutines::standard().setTakeoverRecovery({});
+    for (const auto& entry : std::filesystem::directory_iterator(current()))
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".vor-uebernahme.")) << entry.path();
+    EXPECT_TRUE(rowsOf("kunden.dbf") == customers);
+    EXPECT_TRUE(rowsOf("miet_art.dbf") == articles);
 }
 
 TEST_F(TakeoverDialog, TheCurrentDataFolderAndItsSubfoldersAreRefused)

@@ -165,6 +165,7 @@ TEST_F(TakeoverFixture, TakeoverBringsEveryRecordAndMemoIntoTheNewStructure)
     EXPECT_TRUE(box.startsWith(kSuccess + QStringLiteral("\r\n\r\nÜbernommene Tabellen (Datensätze):\r\nanrede.dbf: ")))
         << box.toStdString();
     EXPECT_TRUE(box.contains(QStringLiteral("\r\nkunden.dbf: 299\r\nmiet_art.dbf: 300\r\n"))) << box.toStdString();
+    EXPECT_TRUE(box.contains(QStringLiteral("\r\nfeier.dbf: 5\r\n"))) << box.toStdString();
     EXPECT_TRUE(box.endsWith(QStringLiteral("\r\n\r\nNicht im alten Datenordner, die Tabelle der neuen Version "
                                             "bleibt:\r\ndatanorm.dbf")))
         << box.toStdString();
@@ -313,13 +314,10 @@ TEST_F(TakeoverFixture, AKillAtAnyStepLeavesSetAsideFilesThatPutTheFolderBack)
         if (!WIFSIGNALED(status))
             continue;
         ++killed;
-        // By hand, as the README says: every set-aside file back under its name.
-        const std::string prefix = ".vor-uebernahme.";
-        for (const auto& entry : std::filesystem::directory_iterator(current())) {
-            const std::string name = entry.path().filename().string();
-            if (name.starts_with(prefix))
-                std::filesystem::rename(entry.path(), current() / name.substr(prefix.size()));
-        }
+        // As the next start does: every set-aside file back under its name.
+        const TakeoverJournal::Recovery recovery = TakeoverJournal::recover(platform::dbf::Env::standard(), currentFolder());
+        EXPECT_NE(recovery, TakeoverJournal::Recovery::Failed) << n;
+        EXPECT_NE(recovery, TakeoverJournal::Recovery::Finished) << n;
         const Snapshot after = snapshotOf(current());
         for (const auto& [name, content] : before) {
             const auto found = after.find(name);
@@ -330,4 +328,27 @@ TEST_F(TakeoverFixture, AKillAtAnyStepLeavesSetAsideFilesThatPutTheFolderBack)
         restore(old(), oldBefore);
     }
     EXPECT_GT(killed, telv::test::stressSize(20, 8));
+}
+
+// Killed while it removed the set-aside files, the takeover had put every table in place: the next
+// start removes the rest of them instead of putting any back.
+TEST_F(TakeoverFixture, ACommitThatACrashStoppedIsFinishedByTheNextStart)
+{
+    writeCommands(structureCommands());
+    const Snapshot before = snapshotOf(current());
+    {
+        UpdateOwner owner;
+        TELV_UPDATE update(owner, commands(), oldFolder(), "04.03.02", "", currentFolder());
+        m_messages.expectBoxBeginning(QStringLiteral("Hinweis"), kSuccess);
+        ASSERT_TRUE(takeOverOldData(update, exclusions(), tableList()));
+    }
+    const Snapshot takenOver = snapshotOf(current());
+    // What the crash left: the commit's mark and some of the files set aside.
+    for (const char* name : {"Kunden.dbf", "Kunden.cdx", "Miet_ART.dbf"})
+        std::ofstream(current() / (std::string(".vor-uebernahme.") + name), std::ios::binary) << before.at(name);
+    std::ofstream(current() / ".uebernahme-abschluss");
+    EXPECT_EQ(TakeoverJournal::recover(platform::dbf::Env::standard(), currentFolder()),
+              TakeoverJournal::Recovery::Finished);
+    EXPECT_EQ(snapshotOf(current()), takenOver);
+    EXPECT_EQ(TakeoverJournal::recover(platform::dbf::Env::standard(), currentFolder()), TakeoverJournal::Recovery::None);
 }

@@ -3,9 +3,9 @@
 #include "platform/dbf/cdx_index.h"
 #include "platform/dbf/file_finder.h"
 #include "platform/dbf/table.h"
+#include "platform/runtime/ascii_case.h"
 
 #include <QStringList>
-#include <cctype>
 
 namespace db {
 namespace {
@@ -21,7 +21,7 @@ std::string keyForm(std::string_view key)
     std::string out;
     for (char c : key)
         if (c != ' ')
-            out.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+            out.push_back(platform::runtime::upperAscii(c));
     return out;
 }
 

@@ -2,22 +2,16 @@
 #include "platform/dbf/cdx_index.h"
 
 #include "platform/dbf/cdx_tag_loader.h"
+#include "platform/runtime/ascii_case.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <set>
 
 namespace platform::dbf {
 namespace {
 
-std::string upperAscii(std::string_view text)
-{
-    std::string out(text);
-    for (char& c : out)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
+using runtime::upperAscii;
 
 std::string trimName(std::string_view key)
 {

@@ -1,7 +1,7 @@
 #include "platform/dbf/dbf_header.h"
 
-#include "platform/dbf/ascii_case.h"
 #include "platform/dbf/byte_order.h"
+#include "platform/runtime/ascii_case.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,16 +11,11 @@ namespace platform::dbf {
 
 namespace {
 
+using runtime::equalIgnoringCase;
+using runtime::upperAscii;
+
 constexpr std::size_t kDescriptorSize = 32;
 constexpr char kTerminator = 0x0D;
-
-std::string upper(std::string_view text)
-{
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return out;
-}
 
 Error corrupt(const std::string& message, const std::string& context)
 {
@@ -116,7 +111,7 @@ Result<DbfHeader> DbfHeader::parse(std::string_view bytes, const std::string& co
         FieldInfo f;
         const std::size_t nameEnd = std::min<std::size_t>(d.substr(0, 11).find('\0'), 11);
         f.name = std::string(d.substr(0, nameEnd));
-        f.type = static_cast<char>(std::toupper(static_cast<unsigned char>(d[11])));
+        f.type = upperAscii(d[11]);
         f.length = std::uint8_t(d[16]);
         f.decimals = std::uint8_t(d[17]);
         if (f.type == 'C') {
@@ -152,7 +147,7 @@ Result<DbfHeader> DbfHeader::forStructure(const std::vector<FieldDef>& fields, s
     h.m_codePage = codePage;
     std::uint32_t offset = 1;
     for (const FieldDef& def : fields) {
-        FieldInfo f{upper(def.name), static_cast<char>(std::toupper(static_cast<unsigned char>(def.type))),
+        FieldInfo f{upperAscii(def.name), upperAscii(def.type),
                     def.length, def.decimals, offset};
         if (!validName(f.name))
             return invalid("bad field name", def.name);

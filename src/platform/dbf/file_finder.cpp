@@ -1,6 +1,6 @@
 #include "platform/dbf/file_finder.h"
 
-#include "platform/dbf/ascii_case.h"
+#include "platform/runtime/ascii_case.h"
 
 #include <algorithm>
 #include <cctype>
@@ -19,7 +19,7 @@ std::optional<std::string> FileFinder::find(const std::string& path)
     const fs::path dir = p.has_parent_path() ? p.parent_path() : fs::path(".");
     const std::string wanted = p.filename().string();
     for (const auto& entry : fs::directory_iterator(dir, ec)) {
-        if (equalIgnoringCase(entry.path().filename().string(), wanted) && entry.is_regular_file(ec))
+        if (runtime::equalIgnoringCase(entry.path().filename().string(), wanted) && entry.is_regular_file(ec))
             return (p.has_parent_path() ? dir / entry.path().filename() : entry.path().filename()).string();
     }
     return std::nullopt;
@@ -41,10 +41,7 @@ std::string FileFinder::withExtensionLike(const std::string& path, const std::st
     const bool upper = own.size() > 1 && std::none_of(own.begin() + 1, own.end(), [](unsigned char c) {
         return std::islower(c);
     });
-    std::string wanted = ext;
-    if (upper)
-        std::transform(wanted.begin(), wanted.end(), wanted.begin(), [](unsigned char c) { return std::toupper(c); });
-    return withExtension(path, wanted);
+    return withExtension(path, upper ? runtime::upperAscii(ext) : ext);
 }
 
 std::string FileFinder::indexFileOf(const std::string& tablePath)

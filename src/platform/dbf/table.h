@@ -12,6 +12,12 @@
 //   2. Record and file locks are this object's own (OFD locks): two tables of one process conflict
 //      like two stations, and closing one never releases another's locks. Unlocking commits first;
 //      a file lock takes over the table's record locks and ends them with it.
+//   3. Flushes: appends and commits are not flushed. A killed process leaves a table that opens
+//      sound (the crash loops kill every step); a machine that loses power keeps whatever part of
+//      the unflushed pages its disk had written back, which may leave records and index apart
+//      until a re-index. Only the swaps of pack, zap, re-index and create (file_swap.h) flush their
+//      new files first and the folder after: a power loss leaves the old files or the new ones.
+//      The crash loops play a power loss as the loss of every unflushed change.
 #pragma once
 
 #include "platform/dbf/table_cursor.h"

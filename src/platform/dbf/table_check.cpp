@@ -7,9 +7,7 @@
 
 namespace platform::dbf {
 
-namespace {
-
-Status checkMemos(Table& table)
+Status TableCheck::checkMemos(Table& table)
 {
     auto count = table.recordCount();
     if (!count)
@@ -24,13 +22,11 @@ Status checkMemos(Table& table)
                 continue;
             if (auto memo = table.readMemo(*record, i); !memo)
                 return makeError(memo.error().code, memo.error().message,
-                                 table.recordContext(recno) + ", field " + fields[i].name + ": " + memo.error().context);
+                                 memo.error().context + " (" + table.recordContext(recno) + ", field " + fields[i].name + ")");
         }
     }
     return success();
 }
-
-} // namespace
 
 Status TableCheck::run(const std::string& path, Env* env)
 {

@@ -9,6 +9,8 @@
 
 namespace platform::dbf {
 
+class Table;
+
 class TableCheck {
 public:
     // The first fault as an error: Corruption for a table file left empty by a creation that
@@ -17,6 +19,9 @@ public:
     // records (cdx_checker.h); NotFound for a structural index file that is missing. Errors of
     // the file system as they come.
     static Status run(const std::string& path, Env* env = nullptr);
+    // Reads every record and its memos: the first that cannot be read as an error (one of a memo
+    // names the memo file first, then the record and field).
+    static Status checkMemos(Table& table);
 };
 
 } // namespace platform::dbf

@@ -1,6 +1,7 @@
 #include "platform/runtime/routine_chain.h"
 
-#include <cctype>
+#include "platform/runtime/ascii_case.h"
+
 #include <cstring>
 
 namespace platform::runtime {
@@ -68,10 +69,7 @@ std::string RoutineScope::nameOf(const Where& where)
         file.erase(0, slash + 1);
     if (const std::size_t dot = file.find('.'); dot != std::string::npos)
         file.erase(dot);
-    std::string name = file + ":" + where.function;
-    for (char& c : name)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return name;
+    return upperAscii(file + ":" + where.function);
 }
 
 } // namespace platform::runtime

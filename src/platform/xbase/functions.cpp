@@ -1,6 +1,8 @@
 // Lookup in the function table, by name without regard to case.
 #include "platform/xbase/functions_p.h"
 
+#include "platform/runtime/ascii_case.h"
+
 namespace platform::xbase {
 
 namespace {
@@ -10,8 +12,7 @@ bool sameName(std::string_view upperName, std::string_view name)
     if (upperName.size() != name.size())
         return false;
     for (std::size_t i = 0; i < name.size(); ++i) {
-        const char c = name[i] >= 'a' && name[i] <= 'z' ? char(name[i] - 'a' + 'A') : name[i];
-        if (c != upperName[i])
+        if (runtime::upperAscii(name[i]) != upperName[i])
             return false;
     }
     return true;

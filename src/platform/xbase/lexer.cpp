@@ -1,6 +1,8 @@
 // The scanner of the expression language.
 #include "platform/xbase/lexer.h"
 
+#include "platform/runtime/ascii_case.h"
+
 #include <charconv>
 
 namespace platform::xbase {
@@ -21,10 +23,7 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-char upperAscii(char c)
-{
-    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
-}
+using runtime::upperAscii;
 
 // The dotted words: .T. .F. .Y. .N. .AND. .OR. .NOT.
 struct DottedWord {

@@ -1,19 +1,14 @@
 // Field lookup of a single raw record layout.
 #include "platform/xbase/record_layout.h"
 
+#include "platform/runtime/ascii_case.h"
+
 #include <algorithm>
 
 namespace platform::xbase {
 namespace {
 
-std::string upperAscii(std::string_view text)
-{
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-    return out;
-}
+using runtime::upperAscii;
 
 } // namespace
 

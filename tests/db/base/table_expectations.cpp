@@ -1,5 +1,7 @@
 #include "table_expectations.h"
 
+#include "platform/runtime/ascii_case.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -86,9 +88,7 @@ std::string fieldProblem(const db::FieldSpec& f)
 
 std::string upperName(std::string name)
 {
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return name;
+    return platform::runtime::upperAscii(name);
 }
 
 void PrintTo(const ExpectedTable& table, std::ostream* out)

@@ -1,7 +1,9 @@
 // Kill and fail loops: every writing operation on a table with memos and a compound index is stopped
 // at each of its steps in turn (the process killed right before the step, or the step failing), and
 // afterwards the table must open, pass the table check and hold exactly the records and memos of
-// the last operation that finished or of the one that was running.
+// the last operation that finished or of the one that was running. A power loss before a step
+// takes back what was not flushed: the table holds the records of an operation that finished
+// before it, or of the one running (appends and commits are not flushed: those of the loops go).
 #include "platform/dbf/cdx_index.h"
 #include "platform/dbf/file_finder.h"
 #include "platform/dbf/table.h"
@@ -156,14 +158,17 @@ class CrashLoopTest : public ::testing::Test {
 protected:
     // The table at `path` holds the state after operation `done` or after the next one, and passes
     // the check; a table that was being made may also be absent, and then can be made again.
-    void expectSound(const std::string& path, const std::vector<State>& states, int done, const std::string& when)
+    // After a power loss (`earlier`), the state after any operation before may be back.
+    void expectSound(const std::string& path, const std::vector<State>& states, int done, const std::string& when,
+                     bool earlier = false)
     {
         const State actual = readState(path);
         if (actual) {
             Status checked = TableCheck::run(path);
             EXPECT_TRUE(checked.ok()) << when << ": " << describe(checked.error());
         }
-        const bool matches = actual == states[done] || (done + 1 < int(states.size()) && actual == states[done + 1]);
+        const auto last = states.begin() + std::min(done + 2, int(states.size()));
+        const bool matches = std::find(earlier ? states.begin() : states.begin() + done, last, actual) != last;
         EXPECT_TRUE(matches) << when << ": table holds " << describeState(actual) << "; expected "
                              << describeState(states[done]) << " or the next state";
     }
@@ -183,8 +188,8 @@ protected:
         return folder.file("T.DBF").string();
     }
 
-    // Kills the process before (or, `tear`, in the middle of) every change in turn, until the
-    // operations get through.
+    // Kills the process before (or, Tear, in the middle of; or, PowerLoss, after undoing what was
+    // not flushed before) every change in turn, until the operations get through.
     void killLoop(const Scenario& scenario, int first, FaultEnv::Action kill = FaultEnv::Action::Kill)
     {
         const std::vector<State> states = statesOf(scenario);
@@ -209,7 +214,7 @@ protected:
             close(report[0]);
             int status = 0;
             ASSERT_EQ(waitpid(child, &status, 0), child);
-            expectSound(path, states, done, "killed at change " + std::to_string(n));
+            expectSound(path, states, done, "killed at change " + std::to_string(n), kill == FaultEnv::Action::PowerLoss);
             if (HasFailure())
                 return;
             if (WIFEXITED(status) && done == int(scenario.operations.size()))
@@ -336,9 +341,8 @@ Operation change(std::uint32_t recno, Rec r)
         [recno, r](State& s) { (*s)[recno - 1] = r; });
 }
 
-} // namespace
-
-TEST_F(CrashLoopTest, AppendWithMemosAndIndexIsAllOrNothing)
+// Records appended one after another into an empty table.
+Scenario appends()
 {
     Scenario s;
     s.setup = create;
@@ -346,10 +350,11 @@ TEST_F(CrashLoopTest, AppendWithMemosAndIndexIsAllOrNothing)
     for (const Rec& r : filled(kRecords))
         for (Operation& op : appendOf(r))
             s.operations.push_back(std::move(op));
-    everyStop(s);
+    return s;
 }
 
-TEST_F(CrashLoopTest, CommitOfChangedKeysAndMemosLandsWhole)
+// Records changed one after another, keys and memos.
+Scenario commits()
 {
     Scenario s;
     const std::vector<Rec> records = filled(kRecords);
@@ -359,7 +364,43 @@ TEST_F(CrashLoopTest, CommitOfChangedKeysAndMemosLandsWhole)
         const auto recno = std::uint32_t((i * 7) % kRecords + 1);
         s.operations.push_back(change(recno, {"New" + std::to_string(kRecords - i), 100 - i, memoFor(i, 1), false}));
     }
-    everyStop(s);
+    return s;
+}
+
+// A pack of a table with deleted records.
+Scenario pack()
+{
+    Scenario s;
+    const std::vector<Rec> records = filled(kRecords);
+    s.setup = [records](const std::string& path) { fill(path, records); };
+    s.start = records;
+    s.operations.push_back(onTable(true, TableMaintenance::pack, [](State& state) {
+        std::erase_if(*state, [](const Rec& r) { return r.deleted; });
+    }));
+    return s;
+}
+
+} // namespace
+
+TEST_F(CrashLoopTest, AppendWithMemosAndIndexIsAllOrNothing)
+{
+    everyStop(appends());
+}
+
+TEST_F(CrashLoopTest, CommitOfChangedKeysAndMemosLandsWhole)
+{
+    everyStop(commits());
+}
+
+// Appends and commits are not flushed: a power loss takes them all back.
+TEST_F(CrashLoopTest, PowerLossDuringAppendsLeavesAWholeEarlierTable)
+{
+    killLoop(appends(), 1, FaultEnv::Action::PowerLoss);
+}
+
+TEST_F(CrashLoopTest, PowerLossDuringCommitsLeavesAWholeEarlierTable)
+{
+    killLoop(commits(), 1, FaultEnv::Action::PowerLoss);
 }
 
 TEST_F(CrashLoopTest, MemoChangeKeepsRecordAndMemoTogether)
@@ -379,14 +420,13 @@ TEST_F(CrashLoopTest, MemoChangeKeepsRecordAndMemoTogether)
 
 TEST_F(CrashLoopTest, PackSwapsTableMemoAndIndexAsOneStep)
 {
-    Scenario s;
-    const std::vector<Rec> records = filled(kRecords);
-    s.setup = [records](const std::string& path) { fill(path, records); };
-    s.start = records;
-    s.operations.push_back(onTable(true, TableMaintenance::pack, [](State& state) {
-        std::erase_if(*state, [](const Rec& r) { return r.deleted; });
-    }));
-    everyStop(s);
+    everyStop(pack());
+}
+
+// The pack flushes its new files before it swaps them in, and the folder after the swap's commit.
+TEST_F(CrashLoopTest, PowerLossDuringPackLeavesTheOldOrThePackedTable)
+{
+    killLoop(pack(), 1, FaultEnv::Action::PowerLoss);
 }
 
 TEST_F(CrashLoopTest, ZapLeavesAllRecordsOrNoneAndMemosWorkAfterwards)

@@ -1,7 +1,7 @@
 #include "fault_env.h"
 
-#include <algorithm>
-#include <cctype>
+#include "platform/runtime/ascii_case.h"
+
 #include <csignal>
 
 namespace telv::test {
@@ -21,9 +21,7 @@ platform::Error injected(const std::string& path)
 bool endsWithIgnoringCase(const std::string& text, const std::string& end)
 {
     return text.size() >= end.size() &&
-           std::equal(end.begin(), end.end(), text.end() - std::ptrdiff_t(end.size()), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-           });
+           platform::runtime::equalIgnoringCase(std::string_view(text).substr(text.size() - end.size()), end);
 }
 
 } // namespace
@@ -35,6 +33,9 @@ void FaultEnv::inject(Step step, int n, Action action, std::string onlyFilesEndi
     m_at = n;
     m_action = action;
     m_only = std::move(onlyFilesEndingIn);
+    m_unsynced.reset();
+    if (action == Action::PowerLoss)
+        m_unsynced.emplace();
 }
 
 bool FaultEnv::pass(Step step, const std::string& path)
@@ -47,6 +48,10 @@ bool FaultEnv::pass(Step step, const std::string& path)
     if (m_at <= 0 || !(m_step == step || (m_step == Step::Change && change)))
         return true;
     const int reached = m_step == Step::Change ? changes : n;
+    if (m_action == Action::PowerLoss && reached == m_at) {
+        m_unsynced->loseUnsynced();
+        std::raise(SIGKILL);
+    }
     if ((m_action == Action::Kill || m_action == Action::Tear) && reached == m_at) {
         if (m_action == Action::Tear && m_copying) {
             m_tear = true;
@@ -63,7 +68,10 @@ Result<int> FaultEnv::open(const std::string& path, OpenMode mode)
 {
     if (mode == OpenMode::CreateNew && !pass(Step::Write, path))
         return injected(path);
-    return Env::open(path, mode);
+    auto fd = Env::open(path, mode);
+    if (fd && mode == OpenMode::CreateNew && m_unsynced)
+        m_unsynced->created(*fd, path);
+    return fd;
 }
 
 Result<std::size_t> FaultEnv::read(int fd, std::uint64_t offset, void* data, std::size_t size, const std::string& path)
@@ -77,6 +85,8 @@ Status FaultEnv::write(int fd, std::uint64_t offset, const void* data, std::size
 {
     if (!pass(Step::Write, path))
         return injected(path);
+    if (m_unsynced)
+        m_unsynced->beforeWrite(fd, offset, size, path);
     return Env::write(fd, offset, data, size, path);
 }
 
@@ -94,6 +104,8 @@ Status FaultEnv::writeMapped(std::uint8_t* to, const void* from, std::size_t siz
     m_copying = false;
     if (!passed)
         return injected(path);
+    if (m_unsynced)
+        m_unsynced->beforeMappedWrite(to, size, path);
     if (m_tear) {
         (void)Env::writeMapped(to, from, size / 2, path);
         std::raise(SIGKILL);
@@ -105,15 +117,20 @@ Status FaultEnv::truncate(int fd, std::uint64_t size, const std::string& path)
 {
     if (!pass(Step::Write, path))
         return injected(path);
+    if (m_unsynced)
+        m_unsynced->beforeTruncate(fd, size, path);
     return Env::truncate(fd, size, path);
 }
 
 // A kill ends the process, not the machine: what was written stays in the page cache and is read
-// after it, so a flush is counted and can fail, but reaches no disk (it would only cost time).
-Status FaultEnv::sync(int, const std::string& path)
+// after it, so a flush is counted and can fail, but reaches no disk (it would only cost time). A
+// power loss to come learns what the flush would have made lasting.
+Status FaultEnv::sync(int fd, const std::string& path)
 {
     if (!pass(Step::Sync, path))
         return injected(path);
+    if (m_unsynced)
+        m_unsynced->synced(fd);
     return platform::success();
 }
 
@@ -121,6 +138,8 @@ Status FaultEnv::rename(const std::string& from, const std::string& to)
 {
     if (!pass(Step::Rename, from))
         return injected(from);
+    if (m_unsynced)
+        m_unsynced->beforeRename(from, to);
     return Env::rename(from, to);
 }
 
@@ -128,6 +147,8 @@ Status FaultEnv::remove(const std::string& path)
 {
     if (!pass(Step::Rename, path))
         return injected(path);
+    if (m_unsynced)
+        m_unsynced->beforeRemove(path);
     return Env::remove(path);
 }
 
@@ -135,6 +156,8 @@ Status FaultEnv::syncFolderOf(const std::string& path)
 {
     if (!pass(Step::Sync, path))
         return injected(path);
+    if (m_unsynced)
+        m_unsynced->folderSynced(path);
     return platform::success();
 }
 
@@ -150,6 +173,21 @@ Status FaultEnv::tryLockWholeFile(int fd, platform::dbf::LockKind kind, const st
     if (!pass(Step::Lock, path))
         return injected(path);
     return Env::tryLockWholeFile(fd, kind, path);
+}
+
+Result<std::uint8_t*> FaultEnv::mapShared(int fd, std::size_t size, bool writable, const std::string& path)
+{
+    auto data = Env::mapShared(fd, size, writable, path);
+    if (data && m_unsynced)
+        m_unsynced->mapped(fd, *data, size);
+    return data;
+}
+
+void FaultEnv::unmap(std::uint8_t* data, std::size_t size)
+{
+    if (m_unsynced)
+        m_unsynced->unmapped(data);
+    Env::unmap(data, size);
 }
 
 } // namespace telv::test

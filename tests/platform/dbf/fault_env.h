@@ -1,14 +1,17 @@
 // A file system for crash and failure tests: the n-th write, flush, rename, read or lock from now
-// fails, or the process kills itself (SIGKILL) right before it or, in a copy into a mapping, half-way. Flushes are counted but reach no
-// disk: the tests kill processes, not machines.
+// fails, or the process kills itself (SIGKILL) right before it or, in a copy into a mapping,
+// half-way, or the machine loses power right before it. Flushes are counted but reach no disk: a
+// power loss is played by undoing what was not flushed (unsynced_writes.h) before the kill.
 //   FaultEnv env;
 //   env.inject(FaultEnv::Step::Change, 7, FaultEnv::Action::Kill);  // dies before the 7th change
 //   Table::open(path, OpenOptions{.env = &env});
 #pragma once
 
 #include "platform/dbf/env.h"
+#include "unsynced_writes.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace telv::test {
@@ -24,6 +27,7 @@ public:
         Kill,        // the process dies before that step
         Tear,        // a copy into a mapping stops half-way and the process dies (as a kill can stop
                      // such a copy anywhere); any other step: as Kill
+        PowerLoss,   // before that step every change not flushed is undone, then the process dies
     };
 
     // Counting starts anew; n counts from 1. With `onlyFilesEndingIn` (".dbf"), only the steps on
@@ -50,6 +54,8 @@ public:
     platform::Status tryLock(int fd, platform::dbf::LockRange range, platform::dbf::LockKind kind,
                              const std::string& path) override;
     platform::Status tryLockWholeFile(int fd, platform::dbf::LockKind kind, const std::string& path) override;
+    platform::Result<std::uint8_t*> mapShared(int fd, std::size_t size, bool writable, const std::string& path) override;
+    void unmap(std::uint8_t* data, std::size_t size) override;
 
 private:
     // False when the step is to fail (or never returns: killed).
@@ -62,6 +68,7 @@ private:
     int m_at = 0;
     Action m_action = Action::Fail;
     std::string m_only;
+    std::optional<UnsyncedWrites> m_unsynced;  // kept only when a power loss is to come
 };
 
 // While it lives, every table opened without an Env of its own goes through a FaultEnv that only

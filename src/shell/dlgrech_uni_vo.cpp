@@ -1,4 +1,4 @@
-#include "print/dlgrech_uni_vo.h"
+#include "shell/dlgrech_uni_vo.h"
 
 #include "util/kiv.h"
 

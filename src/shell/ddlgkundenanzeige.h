@@ -4,7 +4,7 @@
 // close box cancel: KUNDENNUMMER is then empty.
 #pragma once
 
-#include "customers/ddlgkundenanzeige_vo.h"
+#include "shell/ddlgkundenanzeige_vo.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "customers/ddlgkundenanzeige_vo.h"
+#include "shell/ddlgkundenanzeige_vo.h"
 
 #include "util/kiv.h"
 

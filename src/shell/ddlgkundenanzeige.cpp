@@ -1,4 +1,4 @@
-#include "customers/ddlgkundenanzeige.h"
+#include "shell/ddlgkundenanzeige.h"
 
 #include "db/master/dbkunden.h"
 #include "platform/gui/field_edit.h"

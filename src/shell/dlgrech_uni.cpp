@@ -1,4 +1,4 @@
-#include "print/dlgrech_uni.h"
+#include "shell/dlgrech_uni.h"
 
 #include <QLineEdit>
 #include <QPushButton>

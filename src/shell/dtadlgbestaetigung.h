@@ -4,7 +4,7 @@
 // "OK", Escape and the close box end it; what was typed is written into the record.
 #pragma once
 
-#include "invoices/re_dtadlgbestaetigung_vo.h"
+#include "shell/re_dtadlgbestaetigung_vo.h"
 
 class DTADLGBESTAETIGUNG : public RE_DTADLGBESTAETIGUNG_VO {
     Q_OBJECT

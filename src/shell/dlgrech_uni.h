@@ -8,7 +8,7 @@
 #pragma once
 
 #include "db/settings/dbkopf_fus.h"
-#include "print/dlgrech_uni_vo.h"
+#include "shell/dlgrech_uni_vo.h"
 
 #include <QCheckBox>
 #include <QRadioButton>

@@ -1,4 +1,4 @@
-#include "invoices/re_dtadlgbestaetigung_vo.h"
+#include "shell/re_dtadlgbestaetigung_vo.h"
 
 #include "db/documents/dbbestaeti.h"
 #include "util/kiv.h"

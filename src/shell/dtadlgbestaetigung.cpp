@@ -1,4 +1,4 @@
-#include "invoices/dtadlgbestaetigung.h"
+#include "shell/dtadlgbestaetigung.h"
 
 #include "db/documents/dbbestaeti.h"
 
