@@ -3,6 +3,7 @@
 #include "db/master/dbkunden.h"
 #include "platform/gui/message_service.h"
 #include "platform/runtime/number_format.h"
+#include "shell/record_refresh.h"
 #include "shell/search_seek.h"
 
 #include <QPushButton>
@@ -96,6 +97,12 @@ void DLGDTAMIETARTSUCH::PSHUEBER(bool empty)
 {
     QString artNr;
     QString kurztext;
+    if (!empty && RecordRefresh::deletedElsewhere(artikel())) {
+        platform::gui::infoBox(QStringLiteral("INFO!"),
+                               QStringLiteral("Der Artikel wurde inzwischen an einem anderen Arbeitsplatz gelöscht."));
+        RecordRefresh::leaveDeleted(artikel());
+        return;
+    }
     if (empty) {
         m_preis = 0;
     } else if (!artikel().EoF()) {

@@ -35,7 +35,8 @@ public:
 
     // Hands the current article over ("Ü&bergabe", a double click), or with `empty` the empty
     // article ("Übergabe Leer"), and ends the picker. Nothing is handed over, and the picker ends as
-    // cancelled, for an article without number and for a slot no window asks for.
+    // cancelled, for an article without number and for a slot no window asks for. An article another
+    // station deleted meanwhile is refused with a box, and the picker stays open on the next one.
     void PSHUEBER(bool empty = false);
     void PSHLEER();
     void PSHABBRUCH();

@@ -4,6 +4,7 @@
 #include "customers/dtadlgkun_suche_neu.h"
 #include "platform/gui/field_edit.h"
 #include "platform/gui/message_service.h"
+#include "shell/record_refresh.h"
 
 #include <QPushButton>
 
@@ -78,6 +79,12 @@ void DTADLGKUNSUCHE::PSHENDE()
 
 void DTADLGKUNSUCHE::PSHUEBERGABE()
 {
+    if (RecordRefresh::deletedElsewhere(kunden())) {
+        platform::gui::infoBox(QStringLiteral("INFO!"),
+                               QStringLiteral("Der Kunde wurde inzwischen an einem anderen Arbeitsplatz gelöscht."));
+        RecordRefresh::leaveDeleted(kunden());
+        return;
+    }
     m_vorname = kunden().FIELDGET(QStringLiteral("K_VORNAME")).toText();
     const QString name = kunden().FIELDGET(QStringLiteral("K_NACHNAME")).toText().trimmed() + QLatin1Char(' ')
                          + kunden().FIELDGET(QStringLiteral("K_NACHERW")).toText().trimmed();

@@ -25,6 +25,8 @@ public:
     void PSHANFANG();
     void PSHGEHENDE();
     void PSHENDE();
+    // Takes the current customer over and ends; one another station deleted meanwhile is refused
+    // with a box, and the picker stays open on the next customer.
     void PSHUEBERGABE();
     void PSHKUNDENEU();
     void PSHUEBERGABELEER();

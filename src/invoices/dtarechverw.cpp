@@ -24,6 +24,7 @@
 #include "shell/customer_picker.h"
 #include "shell/datanorm_picker.h"
 #include "shell/print_request.h"
+#include "shell/record_refresh.h"
 #include "shell/record_writer.h"
 #include "shell/winshell.h"
 #include "util/dlgauswahl.h"
@@ -35,7 +36,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QMdiSubWindow>
 #include <QPushButton>
 
 using platform::dataserver::FieldValue;
@@ -282,19 +282,10 @@ void DTARECHVERW::refreshList()
     listPage().grid()->refresh();
 }
 
-bool DTARECHVERW::event(QEvent* event)
+void DTARECHVERW::refreshViews()
 {
-    // Invoices made meanwhile by another window or station are listed when the user comes back.
-    if (event->type() == QEvent::ParentChange) {
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()); frame && frame != m_frame) {
-            m_frame = frame;
-            connect(frame, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
-                if (now.testFlag(Qt::WindowActive) && !before.testFlag(Qt::WindowActive) && !closing())
-                    refreshList();
-            });
-        }
-    }
-    return DTARECHVERW_VO::event(event);
+    DTARECHVERW_VO::refreshViews();
+    RecordRefresh::reread(positions());
 }
 
 void DTARECHVERW::CHANGE_EDITWIN()

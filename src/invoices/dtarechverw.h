@@ -19,10 +19,7 @@
 #include "platform/runtime/date.h"
 #include "shell/order_search.h"
 
-#include <QPointer>
 #include <optional>
-
-class QMdiSubWindow;
 
 class DTARECHVERW : public DTARECHVERW_VO, private platform::dataserver::ServerObserver {
     Q_OBJECT
@@ -104,7 +101,8 @@ public:
     void SET_MENUE_B0TTEN();
 
 protected:
-    bool event(QEvent* event) override;
+    // The invoice and the list, and the current invoice's positions.
+    void refreshViews() override;
     void NEUEINGABE() override { PSHNEU(); }
     void PSHLOESCHEN() override { LOESCHEN(); }
     void closeEvent(QCloseEvent* event) override;
@@ -145,5 +143,4 @@ private:
     ConfirmationActions m_confirmations;
     AddressChange m_addresses;
     bool m_observing = false;
-    QPointer<QMdiSubWindow> m_frame;  // the main window's frame, whose activation refreshes the list
 };

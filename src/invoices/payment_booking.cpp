@@ -39,7 +39,9 @@ bool PaymentBooking::book(DBGRUNDSERVER& invoice, platform::runtime::Date date, 
             changes.push_back({QStringLiteral("I_LEER2"), FieldValue(art.trimmed())});
         return changes;
     });
-    if (tooLarge)
+    if (!written)  // the lock given up on, or the record deleted elsewhere
+        platform::gui::infoBox(QStringLiteral("INFO"), QStringLiteral("Die Zahlung wurde nicht gebucht."));
+    else if (tooLarge)
         platform::gui::infoBox(QStringLiteral("INFO"),
                                QStringLiteral("Der Betrag wurde nicht gebucht: die gezahlte Summe oder der offene Betrag "
                                               "hätte mehr Stellen, als das Feld fasst (höchstens %1).")

@@ -18,8 +18,8 @@ public:
 
     // Adds `amount` to I_ZAHLT of the current invoice, dated `date` (I_R_BUCH), with the payment
     // method `art` (I_LEER2; an empty one keeps the last); the open difference I_DIFF becomes the
-    // gross total less the paid total. False when the lock was refused, and after a box, with
-    // nothing written, when the paid total or the difference would not fit its field.
+    // gross total less the paid total. False after a box, with nothing written, when the lock was
+    // refused or when the paid total or the difference would not fit its field.
     static bool book(DBGRUNDSERVER& invoice, platform::runtime::Date date, Money amount, const QString& art);
 
     // Clears every booking: no date, nothing paid, I_LEER2 "GELÖSCHT" and no open difference, as

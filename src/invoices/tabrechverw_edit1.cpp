@@ -116,6 +116,7 @@ void TABRECHVERW_EDIT1::PSHBUCHEN()
         platform::gui::infoBox(QStringLiteral("INFO"), QStringLiteral("Bitte richtiges Datum eingeben!"));
         return;
     }
+    // Not booked: the amount stays for another try.
     if (PaymentBooking::book(m_invoices, date, *amount, control<FieldEdit>(QStringLiteral("SLEART"))->text()))
         emptyBookingLine();
 }

@@ -22,6 +22,7 @@
 #include "shell/customer_picker.h"
 #include "shell/datanorm_picker.h"
 #include "shell/order_invoices.h"
+#include "shell/record_refresh.h"
 #include "shell/record_writer.h"
 #include "shell/winshell.h"
 #include "util/dlgauswahl.h"
@@ -282,35 +283,49 @@ std::optional<DTAMIET_AUFT::InvoiceCustomer> DTAMIET_AUFT::invoiceCustomer(bool 
             platform::gui::infoBox(QStringLiteral("INFO!"), notMade);
             return std::nullopt;
         }
-        // The order stays locked while the customer is made from its address.
-        if (!orders().RLOCK())
-            return InvoiceCustomer{};
+        // Made from the order's address while the order stays locked.
         const QString kunNr = KUNDEN_NEU();
         if (kunNr.trimmed().toInt() == 0) {
-            orders().UNlock();
             platform::gui::infoBox(QStringLiteral("INFO!"), notMade);
             return std::nullopt;
         }
-        orders().SuspendNotification();
-        orders().A_KUN_NR.assign(kunNr);
-        orders().A_STATUS.assign(QStringLiteral("IN ARBEIT"));
-        orders().Commit();
-        orders().Skip(0);
-        orders().UNlock();
-        orders().ResetNotification();
-        orders().server().notify(Notification::FieldChanged);
+        writeHeld(QStringLiteral("A_KUN_NR"), kunNr);
+        writeHeld(QStringLiteral("A_STATUS"), QStringLiteral("IN ARBEIT"));
         return InvoiceCustomer{kunNr, OrderCustomer::customerName(kunNr).value_or(QString()), true};
     }
     const std::optional<QString> name = OrderCustomer::customerName(given);
     if (!name) {
         platform::gui::infoBox(QStringLiteral("INFO!"), QStringLiteral("Der Kunde wurde aus der Kundendatei gelöscht.\r\n"
                                                                       "Die Rechnung wird nicht erstellt."));
-        RecordWriter(orders()).write(QStringLiteral("A_KUN_NR"), QStringLiteral("00000"));
+        writeHeld(QStringLiteral("A_KUN_NR"), QStringLiteral("00000"));
         return std::nullopt;
     }
     if (!standing)
-        RecordWriter(orders()).write(QStringLiteral("A_STATUS"), QStringLiteral("IN ARBEIT"));
+        writeHeld(QStringLiteral("A_STATUS"), QStringLiteral("IN ARBEIT"));
     return InvoiceCustomer{given, *name};
+}
+
+void DTAMIET_AUFT::writeHeld(const QString& field, const FieldValue& value)
+{
+    if (!orders().FIELDPUT(field, value).isNil())
+        orders().Commit();
+}
+
+std::optional<QString> DTAMIET_AUFT::invoiceHeld(bool standing)
+{
+    if (orders().A_STATUS.value().trimmed() == QLatin1String("ANGEBOT")) {
+        platform::gui::infoBox(QStringLiteral("INFO!"), QStringLiteral("Bei Status \"ANGEBOT\" kann kein Rechnungsdruck erfolgen!"));
+        return std::nullopt;
+    }
+    const QString nummer = auftrag();
+    if (nummer.isEmpty())
+        return QString();
+    const QString rechnum = AUF_RURI(nummer, QStringLiteral("R"), QStringLiteral("N")).RECHNUMM();
+    // An invoice that exists is finished at once, whatever its totals warned: status, print and
+    // stock once each, so that the order cannot be invoiced again.
+    if (!rechnum.isEmpty())
+        writeHeld(QStringLiteral("A_STATUS"), standing ? QStringLiteral("DAUER EIN") : QStringLiteral("ABGELAUFEN"));
+    return rechnum;
 }
 
 void DTAMIET_AUFT::PSHAUFT_BUCH()
@@ -329,26 +344,38 @@ void DTAMIET_AUFT::PSHAUFT_BUCH()
                                       MessageButtons::YesNo, MessageIcon::Warning)
                != MessageAnswer::Yes)
         return;
-    const std::optional<InvoiceCustomer> customer = invoiceCustomer(standing);
-    if (!customer)
+    // The totals first: they are written through a lock of their own.
+    if (!auftrag().isEmpty())
+        recalculate(auftrag());
+    // The order stays locked from reading its status again until its new status is written: of two
+    // stations that show it in work, one makes the invoice and the other is told.
+    if (!orders().RLOCK())
         return;
-    const QString nummer = auftrag();
-    if (orders().A_STATUS.value().trimmed() == QLatin1String("ANGEBOT")) {
-        platform::gui::infoBox(QStringLiteral("INFO!"), QStringLiteral("Bei Status \"ANGEBOT\" kann kein Rechnungsdruck erfolgen!"));
+    const auto release = [this] {
+        orders().UNlock();
+        orders().server().notify(Notification::FieldChanged);
+    };
+    if (!invoiceAllowed()) {
+        const bool invoiced = orders().A_STATUS.value().trimmed() == QLatin1String("ABGELAUFEN");
+        release();
+        if (invoiced)
+            platform::gui::infoBox(QStringLiteral("INFO!"), QStringLiteral("Der Auftrag wurde inzwischen an einem anderen "
+                                                                          "Arbeitsplatz abgerechnet.\r\n"
+                                                                          "Es wurde keine neue Rechnung erstellt."));
         return;
     }
-    if (!nummer.isEmpty()) {
-        recalculate(nummer);
-        const QString rechnum = AUF_RURI(nummer, QStringLiteral("R"), QStringLiteral("N")).RECHNUMM();
-        refreshOrder();
-        // An invoice that exists is finished at once, whatever its totals warned: status, print and
-        // stock once each, so that the order cannot be invoiced again.
-        if (!rechnum.isEmpty()) {
-            RecordWriter(orders()).write(QStringLiteral("A_STATUS"),
-                                         standing ? QStringLiteral("DAUER EIN") : QStringLiteral("ABGELAUFEN"));
-            PRNZEZEDAZO(rechnum);
-            bookStock(rechnum, *customer);
-        }
+    const std::optional<InvoiceCustomer> customer = invoiceCustomer(standing);
+    if (!customer) {
+        release();
+        return;
+    }
+    const std::optional<QString> rechnum = invoiceHeld(standing);
+    release();
+    if (!rechnum)
+        return;
+    if (!rechnum->isEmpty()) {
+        PRNZEZEDAZO(*rechnum);
+        bookStock(*rechnum, *customer);
     }
     pages().select(QStringLiteral("TABAUF_BROWSE"));
     pages().select(kEditPage);
@@ -516,6 +543,12 @@ void DTAMIET_AUFT::PSHLAST()
 void DTAMIET_AUFT::recalculate(const QString& nummer)
 {
     AUF_RURI(nummer, QStringLiteral("A"), QStringLiteral("R"));
+}
+
+void DTAMIET_AUFT::refreshViews()
+{
+    DTAMIET_AUFT_VO::refreshViews();
+    RecordRefresh::reread(*m_positions);
 }
 
 void DTAMIET_AUFT::refreshOrder()

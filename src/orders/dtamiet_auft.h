@@ -70,7 +70,9 @@ public:
     void PSHANGEBOTSANSICHT() { PSHDRUCKEN(QStringLiteral("ANGEBOT")); }
 
     // The current order becomes an invoice: customer checked or made, totals, the invoice with its
-    // number, the order's next status, the invoice printed, then its stock booked.
+    // number, the order's next status, the invoice printed, then its stock booked. The order is
+    // locked from reading its status again until its new status is written; an order another
+    // station invoiced meanwhile is refused with a box.
     void PSHAUFT_BUCH();
     // Prints the invoice `rechnum` at once through the main window; nothing for an empty number.
     void PRNZEZEDAZO(const QString& rechnum);
@@ -81,6 +83,8 @@ public:
     void SET_MENUE_B0TTEN();
 
 protected:
+    // The order and the list, and the current order's positions.
+    void refreshViews() override;
     void NEUEINGABE() override { PSHNEUAUFTRAG(); }
     // The current order with all its positions, after a question.
     void PSHLOESCHEN() override;
@@ -105,14 +109,19 @@ private:
     // Whether the current order may become an invoice: it has positions and is in work or an
     // offer, or a standing order of a customer. The button's state and the command's guard.
     bool invoiceAllowed() const;
-    // The invoicing steps of PSHAUFT_BUCH: the customer of the order (made from a walk-in order
-    // when the user agrees); nullopt ends the command.
+    // The invoicing steps of PSHAUFT_BUCH, while the order's record is locked: the customer of the
+    // order (made from a walk-in order when the user agrees), where nullopt ends the command; then
+    // the invoice with the order's next status, where nullopt ends the command and an empty
+    // number means none was made.
     struct InvoiceCustomer {
         QString kunNr;
         QString name;  // last and first name, for the stock booking
         bool made = false;  // made from the walk-in order just now
     };
     std::optional<InvoiceCustomer> invoiceCustomer(bool standing);
+    std::optional<QString> invoiceHeld(bool standing);
+    // Writes and commits a field of the locked order.
+    void writeHeld(const QString& field, const platform::dataserver::FieldValue& value);
     void bookStock(const QString& rechnum, const InvoiceCustomer& customer);
 
     std::unique_ptr<dbAuft_Art> m_positions;

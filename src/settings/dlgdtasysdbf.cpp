@@ -8,6 +8,7 @@
 #include "settings/dlgberechne_warnung.h"
 #include "settings/tabgrunddaten.h"
 #include "settings/tabpfad_pdf.h"
+#include "shell/record_refresh.h"
 #include "shell/record_writer.h"
 #include "util/dlgauswahl.h"
 #include "util/dlgstring.h"
@@ -17,6 +18,7 @@
 
 #include <QFileInfo>
 
+using platform::dataserver::FieldValue;
 using platform::dataserver::Notification;
 
 namespace {
@@ -57,6 +59,7 @@ DLGDTASYSDBF::DLGDTASYSDBF(WINSHELL* owner)
 
 void DLGDTASYSDBF::editCounter(const QString& field, const QString& caption, const QString& label)
 {
+    RecordRefresh::reread(sysdbf());
     const QString stored = sysdbf().FIELDGET(field).toText().trimmed();
     dlgString input(this);
     input.Laenge(10);
@@ -66,7 +69,11 @@ void DLGDTASYSDBF::editCounter(const QString& field, const QString& caption, con
     input.txt(label);
     input.Show();
     const QString entered = input.rueck().trimmed();
-    RecordWriter(sysdbf()).write(field, (entered.isEmpty() ? stored : entered).rightJustified(9, QLatin1Char('0')));
+    // A cancelled input keeps the counter as it stands under the lock, which another station may
+    // have moved on while the input was open; it is only brought to its nine digits.
+    RecordWriter(sysdbf()).update(field, [&entered](const FieldValue& now) {
+        return FieldValue((entered.isEmpty() ? now.toText().trimmed() : entered).rightJustified(9, QLatin1Char('0')));
+    });
 }
 
 void DLGDTASYSDBF::PSHRECHNO()
@@ -82,8 +89,11 @@ void DLGDTASYSDBF::PSHLIEFER()
 void DLGDTASYSDBF::PSHMWST()
 {
     const QString chosen = pick(this, FILLDLG().MWST(), QStringLiteral(" M W S T "));
-    const double rate = chosen.isEmpty() ? sysdbf().S_N3.value() : rateOfText(chosen);
-    RecordWriter(sysdbf()).write(QStringLiteral("S_N3"), rate);
+    // Cancelled: the rate stays as stored, whatever another station chose meanwhile, and is shown.
+    if (chosen.isEmpty())
+        RecordRefresh::reread(sysdbf());
+    else
+        RecordWriter(sysdbf()).write(QStringLiteral("S_N3"), rateOfText(chosen));
     grunddaten().setFocus();
 }
 

@@ -13,11 +13,12 @@ public:
     explicit DLGDTASYSDBF(WINSHELL* owner);
 
     // The counters: the last invoice and delivery-note numbers given out, asked for in the text
-    // input and stored as nine digits; a cancelled input stores the counter again in that form.
+    // input and stored as nine digits; a cancelled input keeps the counter as it is stored then
+    // (another station may have drawn numbers meanwhile), in that form.
     void PSHRECHNO();
     void PSHLIEFER();
     // The default VAT rate from the VAT rates, and the default unit from the units; a cancelled pick
-    // keeps the value.
+    // keeps the value stored then and shows it.
     void PSHMWST();
     void PSHEINHEIT();
     // Writes what was typed, then opens the calculation warnings.

@@ -135,7 +135,10 @@ bool APP::prepare()
     SETGLOBAL("ANMELDUNG", Value::number(0));
     m_slot = std::make_unique<StationSlot>();
     if (!m_slot->taken()) {
-        infoBox(QStringLiteral("INFO!"), QStringLiteral("Buchungszahl nicht richtig!"));
+        // Every slot held: the user learns that the other workstations are the reason.
+        const QString full = m_slot->tried() == 0 ? QString()
+                                                  : QStringLiteral("\r\nAlle %1 Arbeitsplätze sind belegt.").arg(m_slot->tried());
+        infoBox(QStringLiteral("INFO!"), QStringLiteral("Buchungszahl nicht richtig!") + full);
         return false;
     }
 

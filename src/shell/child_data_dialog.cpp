@@ -1,7 +1,8 @@
 #include "shell/child_data_dialog.h"
 
+#include "shell/record_refresh.h"
+#include "shell/view_refresh.h"
 #include "shell/winshell.h"
-
 
 ChildDataDialog::ChildDataDialog(const platform::gui::FormSpec& spec, WINSHELL* owner,
                                  std::unique_ptr<DBGRUNDSERVER> table)
@@ -13,6 +14,11 @@ ChildDataDialog::ChildDataDialog(const platform::gui::FormSpec& spec, WINSHELL* 
                                   {"PSHABBRUCH", &ChildDataDialog::PSHABBRUCH},
                                   {"PSHNEU", &ChildDataDialog::PSHNEU}});
     setDefaultCommand(QStringLiteral("PSHOK"));
+    // It stays open beside the windows: what other stations store is shown as in a data window.
+    new ViewRefresh(this, [this] {
+        if (DBGRUNDSERVER* shown = this->table())
+            RecordRefresh::reread(*shown);
+    });
 }
 
 void ChildDataDialog::open(ChildDataDialog* dialog)

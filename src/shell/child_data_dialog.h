@@ -1,7 +1,8 @@
 // A data dialog that stays open beside the main window (modeless): a registered child of the main
 // window that opened it while it is open, so that the main window refuses to close; activating it
 // makes it the active child. It ends through OK, Escape or the close box, and each way writes what
-// was typed (SAVEWIN) after the window's own closing step (mayClose), which can keep it open.
+// was typed (SAVEWIN) after the window's own closing step (mayClose), which can keep it open. What
+// other stations store in its record is shown when it gets the focus and while it is idle.
 //
 //   DLGDTAKOPFFUSS::DLGDTAKOPFFUSS(WINSHELL* owner)
 //       : ChildDataDialog(DLGDTAKOPFFUSS_VO::spec(), owner, std::make_unique<dbKopf_Fus>()) {...}

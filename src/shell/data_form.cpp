@@ -2,7 +2,7 @@
 
 #include "platform/gui/message_service.h"
 #include "platform/gui/programmer_error.h"
-#include "shell/record_writer.h"
+#include "shell/field_conflicts.h"
 
 #include <QTabWidget>
 #include <algorithm>
@@ -82,7 +82,7 @@ bool DataForm::SAVEWIN()
     }
     if (changes.empty())
         return true;
-    if (!RecordWriter(*m_table).write(changes))
+    if (!FieldConflicts({bound.begin(), bound.end()}).write(*m_table, std::move(changes)))
         return false;
     // Written: the controls show the stored values and hold nothing pending, so a later write by a
     // command (a picked rate, a computed price) is shown and not overwritten by the typed text.

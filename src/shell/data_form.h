@@ -32,9 +32,11 @@ public:
     void addPage(const QString& symbol, const QString& label, platform::gui::FormPage* page);
 
     // Writes what the user changed on the form and its pages into the current record, under the
-    // record's lock (RecordWriter). True when nothing was pending or everything was written. A text
-    // that is no value of its field (a date that does not exist) is refused with a box, and nothing
-    // is written.
+    // record's lock; a field another station changed since the form showed it is written only
+    // after the user's Yes (FieldConflicts). True when nothing was pending or what the user kept was
+    // written. A text that is no value of its field (a date that does not exist) is refused with a
+    // box, and nothing is written; so is everything when another station deleted the record, and
+    // the typed values stay in the controls.
     bool SAVEWIN();
     // True while a bound control holds what the user typed and SAVEWIN has not written yet.
     bool pending() const;

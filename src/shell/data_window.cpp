@@ -6,7 +6,9 @@
 #include "platform/gui/form_stretch.h"
 #include "platform/gui/message_service.h"
 #include "platform/gui/mnemonics.h"
+#include "shell/record_refresh.h"
 #include "shell/record_writer.h"
+#include "shell/view_refresh.h"
 #include "shell/winshell.h"
 #include "util/system_helpers.h"
 
@@ -81,6 +83,15 @@ DataWindow::DataWindow(WINSHELL* owner, const platform::gui::FormSpec& spec, std
         m_form.pages()->widget()->tabBar()->setFocusPolicy(Qt::NoFocus);
     }
     m_focusFollower = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followFocus(now); });
+    new ViewRefresh(this, [this] {
+        if (!m_closing)
+            refreshViews();
+    });
+}
+
+void DataWindow::refreshViews()
+{
+    RecordRefresh::reread(table());
 }
 
 DataWindow::~DataWindow()
@@ -202,11 +213,15 @@ void DataWindow::runMenuCommand(const QString& command)
     if (command.left(6) == QLatin1String("PSHTAB")) {
         selectPage(command);
     } else if (command == QLatin1String("PSHTOP")) {
-        if (recordItemEnabled(kTop) && SAVEWIN())
+        if (recordItemEnabled(kTop) && SAVEWIN()) {
             table().GoTop();
+            refreshViews();
+        }
     } else if (command == QLatin1String("PSHEND")) {
-        if (recordItemEnabled(kEnd) && SAVEWIN())
+        if (recordItemEnabled(kEnd) && SAVEWIN()) {
             table().GoBottom();
+            refreshViews();
+        }
     } else if (command == QLatin1String("PSHNEXT")) {
         if (!recordItemEnabled(kNext))
             return;

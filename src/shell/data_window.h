@@ -6,9 +6,10 @@
 //   PSHENDE, PSHDRUCKEN and PSHHILFE, every other item reaches MENUCOMMAND by its name, unless the
 //   window carries a command of that name;
 // - MENUCOMMAND: "PSHTAB<n>" selects page n (or says that there are fewer), "PSHTOP", "PSHEND",
-//   "PSHNEXT" and "PSHRUECK" move the table (with the end tones at either end), "PSHDRUCKEN" prints,
-//   "PSHLOESCHEN" runs PSHLOESCHEN and "PSHNEU" runs NEUEINGABE, then gives the focus to the new
-//   record's first empty field; a command given on the list page leaves it in the search field;
+//   "PSHNEXT" and "PSHRUECK" move the table (with the end tones at either end; at the beginning and
+//   the end the list is read anew), "PSHDRUCKEN" prints, "PSHLOESCHEN" runs PSHLOESCHEN and
+//   "PSHNEU" runs NEUEINGABE, then gives the focus to the new record's first empty field; a command
+//   given on the list page leaves it in the search field;
 // - the form in a scroll area, so that a window smaller than its form reaches every control, and
 //   grids and multi-line texts that grow with a larger window (FormStretch);
 // - keys: Enter as in every form, Escape closes when nothing typed is pending; one letter for each
@@ -19,6 +20,8 @@
 //   window, its frame or a page given the focus hands it to the control the user worked in;
 // - SAVEWIN: what the user typed on the pages is written into the current record under its lock
 //   whenever another page is selected, before the window moves its table, and when it closes;
+// - what other stations wrote is shown when the window gets the focus and, while idle, every few
+//   seconds (refreshViews);
 // - the child protocol: registered when made, unregistered when closed; the table is closed then.
 //
 // A window is a `_VO` class with the control table and the pages, and the hand-written class with
@@ -110,6 +113,10 @@ protected:
     // Appends a page to the tab control; the first page appended is selected.
     void addPage(const QString& symbol, const QString& label, platform::gui::FormPage* page, PageKind kind,
                  const QString& helpTopic);
+
+    // What the window shows, read again for what other stations wrote (ViewRefresh): the current
+    // record and the rows of the list. A window with more tables on view adds them.
+    virtual void refreshViews();
 
     // "PSHNEU": nothing unless the window makes records.
     virtual void NEUEINGABE() {}

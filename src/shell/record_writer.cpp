@@ -1,5 +1,7 @@
 #include "shell/record_writer.h"
 
+#include "platform/gui/message_service.h"
+
 using platform::dataserver::Notification;
 
 bool RecordWriter::write(const std::vector<platform::gui::FieldChange>& changes)
@@ -29,6 +31,14 @@ bool RecordWriter::writeUnderLock(const std::function<std::vector<platform::gui:
 {
     if (lock && (m_table.EoF() || !m_table.RLOCK()))
         return false;
+    // The lock has read the record again: one that another station deleted meanwhile takes no change.
+    if (lock && m_table.server().deleted()) {
+        m_table.UNlock();
+        platform::gui::infoBox(QStringLiteral("ACHTUNG!"), QStringLiteral("Der Datensatz wurde inzwischen an einem anderen "
+                                                                         "Arbeitsplatz gelöscht.\r\n"
+                                                                         "Die Änderung wurde nicht gespeichert."));
+        return false;
+    }
     m_table.SuspendNotification();
     bool written = true;
     for (const platform::gui::FieldChange& change : changesUnderLock()) {

@@ -13,8 +13,9 @@ class RecordWriter {
 public:
     explicit RecordWriter(DBGRUNDSERVER& table) : m_table(table) {}
 
-    // False when there is no current record, the lock was refused (nothing is written) or a value
-    // could not be written (what was written before it is committed).
+    // False when there is no current record, the lock was refused or another station deleted the
+    // record meanwhile (nothing is written; the user is told of the deletion), or a value could not
+    // be written (what was written before it is committed).
     bool write(const std::vector<platform::gui::FieldChange>& changes);
     bool write(const QString& field, const platform::dataserver::FieldValue& value);
     // Writes the value `compute` makes of the field's value as read under the lock (a quantity that

@@ -6,6 +6,7 @@
 
 #include "customers/dtakunden.h"
 #include "db/master/dbkunden.h"
+#include "db/master/dbmiet_art.h"
 #include "platform/gui/field_edit.h"
 #include "shell/winshell.h"
 
@@ -204,4 +205,26 @@ TEST_F(Picker, TheCustomerWindowTakesItsSpecialPriceArticleFromThePicker)
     EXPECT_EQ(storedCustomer("00004", {"K_2_ART_NR", "K_2_ART_KU", "K_2_ART_PR"}),
               (telv::test::StoredRecord{{"K_NUMMER", "00004"}, {"K_2_ART_NR", "ZELT"}, {"K_2_ART_KU", "Zelt"}, {"K_2_ART_PR", "120.00"}}));
     window->PSHENDE();
+}
+
+TEST_F(Picker, AnArticleDeletedWhileThePickerShowsItIsNotHandedOver)
+{
+    auto picker = open(199);
+    choose(*picker, QStringLiteral("BOHRH"));
+    {
+        // Another station deletes it.
+        dbMiet_Art other;
+        other.SETORDER(QStringLiteral("A01"));
+        ASSERT_TRUE(other.SEEK(platform::dataserver::FieldValue(QStringLiteral("12")), false));
+        ASSERT_TRUE(other.DELETE());
+        other.Close();
+    }
+    messages.expectBox(QStringLiteral("INFO!"), QStringLiteral("Der Artikel wurde inzwischen an einem anderen Arbeitsplatz gelöscht."));
+    picker->control<QPushButton>(QStringLiteral("PSHUEBER"))->click();
+    messages.verify();
+    EXPECT_NE(picker->result(), QDialog::Accepted);
+    EXPECT_TRUE(picker->ABBRUCH());
+    EXPECT_TRUE(picker->ART_NR().isEmpty());
+    // The list no longer offers it.
+    EXPECT_NE(picker->artikel().A_ART_NR.value().trimmed(), QStringLiteral("12"));
 }

@@ -3,23 +3,18 @@
 // another invoice made in the register and cancelled, a third one partly paid, and the dunning run
 // on three later dates with the review printing the reminder. After every step the books must add
 // up: open amounts, stock, dunning and the overview (Books).
-#include "books_check.h"
-#include "invoice_fixture.h"
+#include "working_day.h"
 
-#include "articles/dtadlgbestand.h"
 #include "db/settings/dbkopf_fus.h"
 #include "db/settings/dbmahnung.h"
 #include "dunning/dtadlgmahnneu.h"
 #include "dunning/mahnabfrage.h"
 #include "invoices/dlgrechstorno.h"
 #include "invoices/dtadlgrechart_edit.h"
-#include "orders/dtadlgaufpos.h"
 #include "orders/dtamiet_auft.h"
 #include "platform/gui/field_edit.h"
 #include "platform/report/preview_window.h"
-#include "print/document_stamps.h"
 #include "temp_data_folder.h"
-#include "util/dlgstring.h"
 
 #include <QFile>
 #include <QTest>
@@ -43,7 +38,7 @@ QString madeSummary(int reminders, int first, int second, int third, int collect
     return text;
 }
 
-class BusinessDay : public telv::test::InvoiceFixture {
+class BusinessDay : public telv::test::WorkingDay {
 protected:
     BusinessDay()
     {
@@ -52,52 +47,12 @@ protected:
                      {"T-1", 13, "Tisch", 20, 10, 19, "Stk", "Stehtisch"}});
         // The dunning run looks back 90 days and keeps due dates where they fall.
         settings({{"S_L2", false}, {"S_N10", 90.0}});
-        // A print dates the invoice, as the invoice print does.
-        m_previousMenu = WINSHELL::installPrintMenu([this](WINSHELL&, const PrintRequest& request, const QString& kind) {
-            printed << kind;
-            if (kind == QLatin1String("RECHNUNG"))
-                DocumentStamps::stampInvoiceDate(QString::fromStdString(request.searchParameters().front().asText()),
-                                                 m_today);
-        });
         shell.show();
     }
-    ~BusinessDay() override { WINSHELL::installPrintMenu(m_previousMenu); }
 
-    void expectBooks(const char* step)
-    {
-        const QStringList wrong = books.check();
-        EXPECT_TRUE(wrong.isEmpty()) << step << ":\n" << wrong.join(QLatin1Char('\n')).toStdString();
-    }
-    static telv::test::ArticlePick article(const char* artNr, const char* kurztext, double preis, std::uint32_t id,
-                                           const char* customer)
-    {
-        telv::test::ArticlePick pick{false, QString::fromLatin1(artNr), QString::fromLatin1(kurztext), preis, 199};
-        pick.artId = id;
-        pick.mwst = 19;
-        pick.einheit = QStringLiteral("Stk");
-        pick.expectedCustomer = QString::fromLatin1(customer);
-        return pick;
-    }
-    // Goods received in the stock dialog of the article.
-    void receive(std::uint32_t artId, const char* quantity)
-    {
-        DTADLGBESTAND dialog(nullptr, artId, QString(), QString(), QString(), QString());
-        messages.expectDialog<dlgString>(QStringLiteral("dlgString_VO"), [quantity](dlgString& input) {
-            input.control<FieldEdit>(QStringLiteral("SLE10"))->setText(QString::fromLatin1(quantity));
-            input.pshOK();
-        });
-        dialog.PSHGRUNDBESTAND();
-        books.received(artId, QString::fromLatin1(quantity).toDouble());
-    }
-    // An article of the picker with the quantity typed in the order's position dialog.
     void orderPosition(const telv::test::ArticlePick& pick, const char* quantity)
     {
-        articlePicks.expect(pick);
-        messages.expectDialog<DTADLGAUFPOS>(QStringLiteral("dtadlgAufPos_VO"), [quantity](DTADLGAUFPOS& dialog) {
-            dialog.control<FieldEdit>(QStringLiteral("A_ANZAHL"))->setText(QString::fromLatin1(quantity));
-            dialog.PSHENDE();
-        });
-        m_order->PSHARTPOS();
+        WorkingDay::orderPosition(*m_order, pick, quantity);
     }
     // The same in the register's position editor.
     void invoicePosition(const telv::test::ArticlePick& pick, const char* quantity)
@@ -108,15 +63,7 @@ protected:
         });
         window->PSHARTPOS();
     }
-    void pay(const QString& rechnum, const char* amount)
-    {
-        TABRECHVERW_EDIT1& page = window->editPage();
-        page.control<FieldEdit>(QStringLiteral("SLEZAHLDAT"))->setText(QString::fromStdString(m_today.toGerman()));
-        page.control<FieldEdit>(QStringLiteral("SLEZAHLUNG"))->setText(QString::fromLatin1(amount));
-        page.control<FieldEdit>(QStringLiteral("SLEART"))->setText(QStringLiteral("Überweisung"));
-        page.PSHBUCHEN();
-        books.paid(rechnum, Money::of(QString::fromLatin1(amount).replace(QLatin1Char(','), QLatin1Char('.')).toDouble()));
-    }
+    void pay(const QString& rechnum, const char* amount) { WorkingDay::pay(*window, rechnum, amount); }
     QString money(const QString& rechnum) const
     {
         return invoiceText(rechnum, "I_BRU_RURI") + " / " + invoiceText(rechnum, "I_ZAHLT") + " / "
@@ -149,13 +96,7 @@ protected:
         return made.join(QStringLiteral(" | "));
     }
 
-    telv::test::Books books;
-    QStringList printed;
     DTAMIET_AUFT* m_order = nullptr;
-    const Date m_today = Date::today();
-
-private:
-    WINSHELL::PrintMenu m_previousMenu;
 };
 
 } // namespace

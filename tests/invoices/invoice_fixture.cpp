@@ -112,13 +112,14 @@ DTARECHVERW* InvoiceFixture::open(bool edit)
     return window;
 }
 
-void InvoiceFixture::show(const QString& rechnum)
+void InvoiceFixture::show(const QString& rechnum, DTARECHVERW* other)
 {
-    window->MENUCOMMAND(QStringLiteral("PSHTAB1"));
-    window->search().choose(3);
-    window->control<platform::gui::FieldEdit>(QStringLiteral("SLESUCHE"))->setText(rechnum);
-    ASSERT_EQ(window->invoices().I_RECHNUM.value(), rechnum);
-    window->MENUCOMMAND(QStringLiteral("PSHTAB2"));
+    DTARECHVERW* shown = other ? other : window;
+    shown->MENUCOMMAND(QStringLiteral("PSHTAB1"));
+    shown->search().choose(3);
+    shown->control<platform::gui::FieldEdit>(QStringLiteral("SLESUCHE"))->setText(rechnum);
+    ASSERT_EQ(shown->invoices().I_RECHNUM.value(), rechnum);
+    shown->MENUCOMMAND(QStringLiteral("PSHTAB2"));
 }
 
 void InvoiceFixture::select(int number)

@@ -40,8 +40,9 @@ protected:
 
     // Opens the window; `edit` selects the edit page.
     DTARECHVERW* open(bool edit = false);
-    // Moves the window to the invoice (through the invoice-number search) and shows the edit page.
-    void show(const QString& rechnum);
+    // Moves the window (another register window when given) to the invoice, through the
+    // invoice-number search, and shows the edit page.
+    void show(const QString& rechnum, DTARECHVERW* other = nullptr);
     // Puts the position grid on the position with that number.
     void select(int number);
     // The invoice position editor the command opens: `drive` plays the user, then it is closed.

@@ -2,6 +2,7 @@
 // by step, refunds and overpayment, the payment date, and clearing every booking.
 #include "invoice_fixture.h"
 
+#include "db/documents/dbruriverw.h"
 #include "invoices/payment_booking.h"
 #include "orders/auf_ruri.h"
 #include "platform/gui/field_edit.h"
@@ -227,4 +228,26 @@ TEST_F(Payments, TheBookingLineIsEmptiedWhenTheInvoiceChanges)
     EXPECT_TRUE(page.control<FieldEdit>(QStringLiteral("SLEART"))->text().isEmpty());
     for (const char* currency : {"WAEHRUNG1", "WAEHRUNG2", "WAEHRUNG3", "WAEHRUNG4"})
         EXPECT_EQ(page.control<FieldEdit>(QString::fromLatin1(currency))->text(), "CHF") << currency;
+}
+
+TEST_F(Payments, APaymentWhoseLockIsGivenUpIsNotBookedAndTheAmountStaysForARetry)
+{
+    // Another station holds the invoice.
+    dbRURIVerw other;
+    other.SETORDER(QStringLiteral("I03"));
+    ASSERT_TRUE(other.SEEK(platform::dataserver::FieldValue(kInvoice)));
+    ASSERT_TRUE(other.superRLOCK());
+    messages.expectBox(QStringLiteral("Achtung!"), QStringLiteral("Datensatz konnte nicht gesperrt werden.\r\nNochmal versuchen?"),
+                       MessageAnswer::No);
+    messages.expectBox(QStringLiteral("INFO"), QStringLiteral("Die Zahlung wurde nicht gebucht."));
+    book(QStringLiteral("50,00"), QStringLiteral("Bar"));
+    messages.verify();
+    EXPECT_EQ(state(), "0.00 / 0.00 / Bar / ");
+    EXPECT_EQ(window->editPage().control<FieldEdit>(QStringLiteral("SLEZAHLUNG"))->text(), "50,00");
+
+    // Once the other station is done, the same amount is booked.
+    other.UNlock();
+    other.Close();
+    window->editPage().PSHBUCHEN();
+    EXPECT_EQ(state(), "50.00 / 69.00 / Bar / 15.03.2024");
 }

@@ -10,7 +10,13 @@
 
 namespace telv::test {
 
-int runStation(int argc, char** argv, const std::function<std::string(const QString& document, int step)>& work)
+int runStation(int argc, char** argv, const StationWork& work)
+{
+    return runStation(argc, argv, {}, work);
+}
+
+int runStation(int argc, char** argv, const std::function<void(const QString& document)>& prepare,
+               const StationWork& work)
 {
     if (argc != 4)
         return 2;
@@ -23,6 +29,10 @@ int runStation(int argc, char** argv, const std::function<std::string(const QStr
     platform::gui::MessageService::install(&user);
     const QString document = QString::fromLocal8Bit(argv[2]);
     const int count = std::atoi(argv[3]);
+    if (prepare) {
+        prepare(document);
+        std::cout << "ready" << std::endl;
+    }
     std::string go;
     std::getline(std::cin, go);
     for (int i = 0; i < count; ++i)

@@ -2,7 +2,7 @@
 // settings record and is shown again after reopening; the counters, defaults, conversion toggle,
 // PDF folders and templates are written by their commands; the calculation warnings open from it.
 #include "customer_fixture.h"
-#include "settings_dialogs.h"
+#include "settings_dialog_fixture.h"
 
 #include "db/base/table_file.h"
 #include "db/documents/dbbestaeti.h"
@@ -30,34 +30,8 @@ namespace {
 
 using platform::gui::FieldEdit;
 using platform::gui::MessageAnswer;
-using telv::test::CustomerFixture;
 
-class SettingsDialog : public CustomerFixture {
-protected:
-    // Opens the dialog through the main menu's command.
-    DLGDTASYSDBF& open() { return telv::test::openFromMenu<DLGDTASYSDBF>(shell, "SYSGRUND"); }
-    static void close(DLGDTASYSDBF& dialog) { telv::test::closeWithOk(dialog); }
-    static QWidget* control(DLGDTASYSDBF& dialog, const char* page, const char* name)
-    {
-        return dialog.pages()->page(QString::fromLatin1(page))->control<QWidget>(QString::fromLatin1(name));
-    }
-    static FieldEdit* edit(DLGDTASYSDBF& dialog, const char* page, const char* name)
-    {
-        return qobject_cast<FieldEdit*>(control(dialog, page, name));
-    }
-    // A field as stored: text trimmed, a number as written without trailing zeros.
-    static QString stored(const char* field)
-    {
-        const platform::dataserver::FieldValue value = GETSYSDBF(QString::fromLatin1(field));
-        if (value.kind() == platform::dataserver::FieldValue::Kind::Number)
-            return QString::number(value.toNumber());
-        return value.toText().trimmed();
-    }
-    static PdfNameEditor* invoiceTemplate(DLGDTASYSDBF& dialog) { return dialog.pfadPdf().editor(TABPFAD_PDF::kTemplates[3]); }
-
-    telv::test::SettingsRegistered registered;
-    WINSHELL shell;
-};
+using SettingsDialog = telv::test::SettingsDialogFixture;
 
 TEST_F(SettingsDialog, WhatIsTypedOnEveryPageIsStoredOnOkAndShownAgain)
 {

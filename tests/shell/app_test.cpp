@@ -163,10 +163,11 @@ TEST(AppStart, NoFreeStationSlotRefusesTheStart)
         EXPECT_EQ(globalNumber("ANMELDUNG"), 2);  // the first slot is another station's
         EXPECT_EQ(USERANZAHL(), 2);
     }
+    // Both slots held by another station: the box says why.
     ASSERT_TRUE((*other)->lockRecord(2).ok());
     ScriptedMessageService messages;
     expectLogin(messages, "CHEF", "geheim");
-    messages.expectBox("INFO!", "Buchungszahl nicht richtig!");
+    messages.expectBox("INFO!", QStringLiteral("Buchungszahl nicht richtig!\r\nAlle 2 Arbeitsplätze sind belegt."));
     APP app;
     EXPECT_FALSE(app.prepare());
     messages.verify();

@@ -1,11 +1,14 @@
-// What the report kit costs: an invoice list of about 200 pages laid out and written as PDF, on a
-// data folder made by the installer. Prints rows, pages, the time of layout and of PDF writing,
-// pages per second and the peak memory of the process. Goal: at least 50 pages per second.
+// What the report kit costs: an invoice list laid out, written as PDF and shown in the preview,
+// on a data folder made by the installer. Prints rows, pages, the time of layout and of PDF
+// writing, pages per second, the peak memory of the report and the memory still held once the
+// preview is closed. Goals: at least 300 pages per second; memory that does not grow with the
+// pages and is given back when the preview closes.
 //
-//   report_bench [invoices]      (default 10200, about 200 pages)
+//   report_bench [invoices]      (default 10200, about 200 pages; 357000 make about 7000 pages)
 #include "platform/dbf/table.h"
 #include "platform/report/kit_report.h"
 #include "platform/report/painter_sink.h"
+#include "platform/report/preview_window.h"
 #include "platform/runtime/date.h"
 #include "tools/telv_install.h"
 
@@ -14,9 +17,12 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
-#include <sys/resource.h>
+#include <string>
 
 namespace {
 
@@ -47,11 +53,20 @@ bool fillInvoices(const QString& folder, int count)
     return t.close().ok();
 }
 
-double peakMegabytes()
+// A figure of /proc/self/status in megabytes: VmHWM (peak resident memory since the last reset),
+// RssAnon (the process's own memory now, without the mapped table files).
+double statusMegabytes(const char* name)
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(name, 0) == 0)
+            return std::stod(line.substr(std::strlen(name))) / 1024.0;
+    return 0;
+}
+
+void resetPeak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 } // namespace
@@ -70,7 +85,8 @@ int main(int argc, char** argv)
         std::cerr << "report_bench: cannot prepare the data folder " << errors.str() << "\n";
         return 1;
     }
-    const double before = peakMegabytes();
+    const double before = statusMegabytes("RssAnon:");
+    resetPeak();
 
     platform::report::KitReport report(
         nullptr, folder + QStringLiteral("Ruri_li.RPT"), folder,
@@ -89,12 +105,14 @@ int main(int argc, char** argv)
 
     QElapsedTimer clock;
     clock.start();
-    auto document = report.Layout();
+    auto laid = report.Layout();
     const double layoutSeconds = clock.nsecsElapsed() / 1e9;
-    if (!document) {
-        std::cerr << "report_bench: " << document.error().message << "\n";
+    if (!laid) {
+        std::cerr << "report_bench: " << laid.error().message << "\n";
         return 1;
     }
+    auto document = std::make_shared<const platform::report::Document>(std::move(*laid));
+    const double afterLayout = statusMegabytes("RssAnon:");
     clock.restart();
     const platform::Status written =
         platform::report::writePdf(*document, folder + QStringLiteral("liste.pdf"), QStringLiteral("Rechnungsliste"));
@@ -104,10 +122,28 @@ int main(int argc, char** argv)
         return 1;
     }
     const auto pages = document->pages.size();
+
+    // The preview as the invoice list shows it: first and last page painted, then closed.
+    auto preview = std::make_unique<platform::report::PreviewDialog>(document, [] { return false; },
+                                                                      QStringLiteral("Rechnungsliste"));
+    document.reset();
+    preview->show();
+    QApplication::processEvents();
+    preview->preview().lastPage();
+    preview->preview().view().repaint();
+    const double previewOpen = statusMegabytes("RssAnon:");
+    preview.reset();
+    report.Close();
+    QApplication::processEvents();
+    const double closed = statusMegabytes("RssAnon:");
+
     std::printf("invoices %d, pages %zu\n", invoices, pages);
     std::printf("layout %.3f s, pdf %.3f s, together %.3f s\n", layoutSeconds, pdfSeconds, layoutSeconds + pdfSeconds);
     std::printf("pages per second %.1f (layout %.1f, pdf %.1f)\n", pages / (layoutSeconds + pdfSeconds),
                 pages / layoutSeconds, pages / pdfSeconds);
-    std::printf("peak memory %.1f MB (%.1f MB before the report)\n", peakMegabytes(), before);
+    std::printf("peak resident memory of the report %.1f MB (with the mapped table files)\n", statusMegabytes("VmHWM:"));
+    std::printf("own memory: %.1f MB before the report, %.1f MB after the layout, %.1f MB with the preview open, "
+                "%.1f MB once it is closed\n",
+                before, afterLayout, previewOpen, closed);
     return 0;
 }

@@ -8,6 +8,7 @@ StationSlot::StationSlot() : m_table(std::make_unique<dbSYS>())
     if (!m_table->Used())
         return;
     for (m_table->GoTop(); !m_table->EoF(); m_table->Skip()) {
+        ++m_tried;
         if (m_table->superRLOCK()) {
             m_number = m_table->RECNO();
             SETGLOBAL("ANMELDUNG", platform::runtime::Value::number(m_number));

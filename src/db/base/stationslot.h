@@ -19,10 +19,13 @@ public:
     bool taken() const { return m_number != 0; }
     // The slot's record number; 0 when none was taken.
     std::uint32_t number() const { return m_number; }
+    // The slots tried: every slot of the table when none was free.
+    std::uint32_t tried() const { return m_tried; }
 
 private:
     std::unique_ptr<dbSYS> m_table;  // stays open: closing it would free the slot
     std::uint32_t m_number = 0;
+    std::uint32_t m_tried = 0;
 };
 
 // The number of running stations: slot records whose lock another table object holds, this

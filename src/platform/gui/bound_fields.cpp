@@ -5,6 +5,8 @@
 #include "platform/gui/multi_line_edit.h"
 
 #include <QCheckBox>
+#include <QHash>
+#include <QLabel>
 
 namespace platform::gui {
 
@@ -27,16 +29,26 @@ void configure(QWidget* widget, const dataserver::FieldSpec& spec)
 BoundFields::BoundFields(dataserver::DataServer& server, const FormControls& controls)
     : m_server(server)
 {
-    controls.forEach([this](const ControlSpec& control, QWidget* widget) {
+    QHash<QString, QString> labels;  // upper-case control name -> its text
+    controls.forEach([this, &labels](const ControlSpec& control, QWidget* widget) {
         const QString name = QString::fromUtf8(control.name);
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            labels.insert(name.toUpper(), label->text());
         const bool bindable = qobject_cast<FieldEdit*>(widget) || qobject_cast<MultiLineEdit*>(widget)
                               || qobject_cast<QCheckBox*>(widget);
         if (!bindable || m_server.fieldPosition(name) == 0)
             return;
-        Binding binding{name, m_server.fieldSpec(name), widget, {}};
+        Binding binding{name, m_server.fieldSpec(name), widget, {}, {}, name};
         configure(widget, binding.spec);
         m_bindings.push_back(binding);
     });
+    for (Binding& binding : m_bindings) {
+        QString label = labels.value(QStringLiteral("SC_") + binding.field.toUpper()).trimmed();
+        if (label.endsWith(QLatin1Char(':')))
+            label.chop(1);
+        if (!label.trimmed().isEmpty())
+            binding.label = label.trimmed();
+    }
     m_server.attach(this);
     load();
 }
@@ -56,10 +68,8 @@ QStringList BoundFields::fields() const
 
 QWidget* BoundFields::control(const QString& field) const
 {
-    for (const Binding& binding : m_bindings)
-        if (binding.field.compare(field, Qt::CaseInsensitive) == 0)
-            return binding.widget;
-    return nullptr;
+    const Binding* bound = binding(field);
+    return bound ? bound->widget : nullptr;
 }
 
 QString BoundFields::textOf(const Binding& binding)
@@ -100,6 +110,7 @@ void BoundFields::load(bool keepChanged)
             continue;
         show(binding, stored);
         binding.shown = textOf(binding);
+        binding.loaded = stored;
         binding.widget->setEnabled(current);
     }
 }
@@ -125,6 +136,27 @@ std::vector<FieldChange> BoundFields::changes(QStringList* invalid) const
             *invalid << binding.field;
     }
     return result;
+}
+
+const BoundFields::Binding* BoundFields::binding(const QString& field) const
+{
+    for (const Binding& binding : m_bindings)
+        if (binding.field.compare(field, Qt::CaseInsensitive) == 0)
+            return &binding;
+    return nullptr;
+}
+
+std::optional<BoundFields::OtherValue> BoundFields::changedElsewhere(const QString& field,
+                                                                     const dataserver::FieldValue& stored) const
+{
+    const Binding* bound = binding(field);
+    if (!bound)
+        return std::nullopt;
+    const QString theirs = FieldText::show(stored, bound->spec);
+    const QString mine = textOf(*bound);
+    if (theirs == bound->loaded || theirs == mine)
+        return std::nullopt;
+    return OtherValue{bound->label, theirs.trimmed(), mine.trimmed()};
 }
 
 void BoundFields::serverNotified(dataserver::DataServer&, Notification what)

@@ -3,7 +3,8 @@
 // field. They show the current record and follow the server's notifications; what the user types
 // stays pending in the controls until the window writes it (changes(), written by the window's
 // SAVEWIN under the record lock). A move to another record shows that record and drops what was
-// pending; a field written by someone else is shown unless the user has changed its control.
+// pending; a field written by someone else is shown unless the user has changed its control, and
+// a save can ask whether another station changed a field since its control showed it.
 // Without a current record (an empty table, the end of the table) the controls are disabled.
 #pragma once
 
@@ -12,6 +13,7 @@
 #include "platform/gui/form_controls.h"
 
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace platform::gui {
@@ -39,13 +41,28 @@ public:
     // not exist) is left out and its field named in `invalid`.
     std::vector<FieldChange> changes(QStringList* invalid = nullptr) const;
 
+    // What the field's control offers when `stored` is the field's value now: empty while another
+    // station has not changed the field since the control showed it, or when it holds what the
+    // user typed; else how the control shows the other value, the user's text and the field's
+    // label on the form.
+    struct OtherValue {
+        QString label;
+        QString theirs;
+        QString mine;
+    };
+    std::optional<OtherValue> changedElsewhere(const QString& field, const dataserver::FieldValue& stored) const;
+
 private:
     struct Binding {
         QString field;
         dataserver::FieldSpec spec;
         QWidget* widget = nullptr;
-        QString shown;  // the control's text as last loaded
+        QString shown;   // the control's text as last loaded
+        QString loaded;  // the field's value then, as FieldText shows it
+        QString label;  // the text of the label "SC_" + field, without its colon; else the field's name
     };
+
+    const Binding* binding(const QString& field) const;
 
     static QString textOf(const Binding& binding);
     static void show(const Binding& binding, const QString& text);

@@ -5,19 +5,15 @@
 #include "platform/report/literal_value.h"
 #include "platform/report/painter_sink.h"
 #include "platform/report/preview_window.h"
+#include "platform/report/report_progress.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProgressDialog>
 
 namespace platform::report {
 namespace {
-
-constexpr int kProgressDelayMs = 400;
 
 QMarginsF inches(const QPrinter& printer)
 {
@@ -211,23 +207,8 @@ Result<Document> KitReport::Layout(const QString& message)
     LayoutEngine engine(*m_compiled, fonts, m_dataFolder, m_margins);
     if (message.isEmpty())
         return engine.run();
-    // A progress window for long runs; it lets the user cancel.
-    QProgressDialog progress(message, QStringLiteral("Abbrechen"), 0, 0, m_owner);
-    progress.setWindowTitle(message);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(0);
-    progress.reset();
-    QElapsedTimer clock;
-    clock.start();
-    return engine.run([&](int pages) {
-        if (clock.elapsed() < kProgressDelayMs)
-            return true;
-        if (!progress.isVisible())
-            progress.show();
-        progress.setLabelText(QStringLiteral("%1\nSeite %2").arg(message).arg(pages));
-        QCoreApplication::processEvents();
-        return !progress.wasCanceled();
-    });
+    ReportProgress progress(m_owner, QStringLiteral("Bericht wird erstellt"));
+    return engine.run([&progress](int pages) { return progress.pagesMade(pages); });
 }
 
 std::shared_ptr<const Document> KitReport::layoutShared(const QString& message)
@@ -277,7 +258,13 @@ bool KitReport::PrintExport(const QString& caption, const QString& message, Expo
     const auto document = layoutShared(message);
     if (!document)
         return false;
-    if (Status written = writePdf(*document, path, caption); !written)
+    PageProgress progress;
+    std::optional<ReportProgress> shown;
+    if (!message.isEmpty()) {
+        shown.emplace(m_owner, QStringLiteral("PDF-Datei wird geschrieben"));
+        progress = [&shown](int page, int pages) { return shown->pageWritten(page, pages); };
+    }
+    if (Status written = writePdf(*document, path, caption, progress); !written)
         return fail(written.error());
     return true;
 }

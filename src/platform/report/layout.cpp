@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <map>
 
 namespace platform::report {
 namespace {
@@ -68,7 +67,7 @@ Result<Document> LayoutEngine::run(const Progress& progress)
         return started.error();
     if (Status laid = runRows(); !laid)
         return laid.error();
-    resolve();
+    m_document.pages.finish();
     return std::move(m_document);
 }
 
@@ -176,8 +175,8 @@ Status LayoutEngine::startGroups(std::size_t from, const Row& row)
                 if (Status s = breakPage(row, spec.resetPageNumber); !s)
                     return s;
             } else if (spec.resetPageNumber) {
-                m_sectionStart = m_document.pages.size() - 1;
-                m_document.pages.back().number = 1;
+                m_sectionStart = openPage();
+                m_page.number = 1;
                 m_report.globals()[std::size_t(m_report.pageSlot())] = runtime::Value::number(1);
             }
         }
@@ -212,7 +211,7 @@ Status LayoutEngine::placeBands(const std::vector<CompiledBand>& bands, const Ro
 
 Status LayoutEngine::placeRow(const Row& row)
 {
-    m_row = {m_document.pages.size() - 1, m_document.pages.back().items.size(), m_y, m_rowsOnPage == 0};
+    m_row = {openPage(), m_page.items.size(), m_y, m_rowsOnPage == 0};
     ++m_rowsOnPage;
     bool first = true;
     for (const CompiledBand& band : m_report.bands(BandKind::Detail)) {
@@ -265,9 +264,9 @@ Status LayoutEngine::placeFooters(const std::vector<CompiledBand>& bands, const 
 
 Result<bool> LayoutEngine::carryRowOver(const Row& row)
 {
-    if (m_row.first || m_row.page + 1 != m_document.pages.size())
+    if (m_row.first || m_row.page != openPage())
         return false;
-    std::vector<Item>& items = m_document.pages.back().items;
+    std::vector<Item>& items = m_page.items;
     std::vector<Item> carried(std::make_move_iterator(items.begin() + std::ptrdiff_t(m_row.items)),
                               std::make_move_iterator(items.end()));
     items.resize(m_row.items);
@@ -277,7 +276,7 @@ Result<bool> LayoutEngine::carryRowOver(const Row& row)
         return s.error();
     for (Item& item : carried) {
         moveItem(item, 0, m_y - m_row.y);
-        m_document.pages.back().items.push_back(std::move(item));
+        m_page.items.push_back(std::move(item));
     }
     m_y += height;
     m_body = true;
@@ -287,13 +286,12 @@ Result<bool> LayoutEngine::carryRowOver(const Row& row)
 
 void LayoutEngine::putItems(const BandInstance& instance, double cut)
 {
-    Page& page = m_document.pages.back();
     for (const BandPiece& piece : instance.pieces) {
         if (piece.top >= cut)
             continue;
         Item item = piece.item;
         moveItem(item, m_left, m_y);
-        page.items.push_back(std::move(item));
+        m_page.items.push_back(std::move(item));
     }
 }
 
@@ -346,12 +344,11 @@ Status LayoutEngine::place(BandInstance instance, const Row& row)
 
 Status LayoutEngine::newPage(const Row& row, bool newSection)
 {
-    m_document.pages.emplace_back();
+    m_page = Page();
     if (newSection)
-        m_sectionStart = m_document.pages.size() - 1;
-    Page& page = m_document.pages.back();
-    page.number = int(m_document.pages.size() - m_sectionStart);
-    m_report.globals()[std::size_t(m_report.pageSlot())] = runtime::Value::number(page.number);
+        m_sectionStart = openPage();
+    m_page.number = int(openPage() + 1 - m_sectionStart);
+    m_report.globals()[std::size_t(m_report.pageSlot())] = runtime::Value::number(m_page.number);
     double footer = 0;
     for (const CompiledBand& band : m_report.bands(BandKind::PageFooter))
         footer += band.spec->height;
@@ -376,6 +373,8 @@ Status LayoutEngine::finishPage(const Row& row)
     m_inHeader = false;
     if (!placed)
         return placed;
+    if (Status kept = m_document.pages.append(m_page); !kept)
+        return kept;
     if (m_progress && !m_progress(int(m_document.pages.size())))
         return makeError(ErrorCode::Unsupported, "Abgebrochen.");
     return success();
@@ -386,31 +385,6 @@ Status LayoutEngine::breakPage(const Row& row, bool newSection)
     if (Status finished = finishPage(row); !finished)
         return finished;
     return newPage(row, newSection);
-}
-
-void LayoutEngine::resolve()
-{
-    auto& pages = m_document.pages;
-    for (std::size_t start = 0; start < pages.size();) {
-        std::size_t end = start + 1;
-        while (end < pages.size() && pages[end].number != 1)
-            ++end;
-        for (std::size_t p = start; p < end; ++p)
-            pages[p].count = int(end - start);
-        start = end;
-    }
-    std::map<int, double> longest;
-    for (const Page& page : pages)
-        for (const Item& item : page.items)
-            if (const auto* box = std::get_if<BoxItem>(&item); box && box->barSeries >= 0)
-                longest[box->barSeries] = std::max(longest[box->barSeries], std::abs(box->barValue));
-    for (Page& page : pages)
-        for (Item& item : page.items)
-            if (auto* box = std::get_if<BoxItem>(&item); box && box->barSeries >= 0) {
-                const double most = longest[box->barSeries];
-                box->rect.setWidth(most > 0 ? box->rect.width() * std::abs(box->barValue) / most : 0);
-                box->barSeries = -1;
-            }
 }
 
 } // namespace platform::report

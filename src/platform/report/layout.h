@@ -50,13 +50,15 @@ private:
     Status newPage(const Row& row, bool newSection);
     Status finishPage(const Row& row);
     Status breakPage(const Row& row, bool newSection = false);
-    void resolve();
+    // The number of the page being filled, from 0; the pages before it are in m_document.
+    std::size_t openPage() const { return m_document.pages.size(); }
 
     CompiledReport& m_report;
     ImageCache m_images;
     BandMaker m_maker;
     Progress m_progress;
     Document m_document;
+    Page m_page;  // the page being filled; finishing it records it in m_document
     double m_left = 0, m_top = 0, m_right = 0, m_bottom = 0;
     double m_y = 0;       // where the next band goes
     double m_limit = 0;   // where the page footer begins

@@ -1,5 +1,6 @@
 // The laid-out report: pages of drawing primitives in millimetres from the paper's top left
-// corner. Preview, printer and PDF paint these same pages (painter_sink.h).
+// corner, kept compact in a PageList. Preview, printer and PDF paint these same pages
+// (painter_sink.h).
 #pragma once
 
 #include "platform/report/report_model.h"
@@ -55,11 +56,17 @@ struct Page {
     int count = 1;   // pages of its section
 };
 
+} // namespace platform::report
+
+#include "platform/report/page_list.h"
+
+namespace platform::report {
+
 struct Document {
     QString title;
     QSizeF paper{210, 297};  // as the page is seen, landscape included
     std::vector<FontSpec> fonts;
-    std::vector<Page> pages;
+    PageList pages;
 };
 
 } // namespace platform::report

@@ -7,6 +7,10 @@
 #include <QPrinter>
 #include <QSaveFile>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace platform::report {
 namespace {
 
@@ -23,6 +27,30 @@ Qt::Alignment alignment(Align align)
         return Qt::AlignLeft;
     }
 }
+
+// Qt's PDF engine takes buffers of tens of megabytes for every page and frees them once the page is
+// written. With glibc's starting thresholds those are handed back to the system after each page and
+// faulted in again for the next, which halves the pages written per second. While pages are
+// written, the thresholds are those glibc's own adjustment ends at for such buffers; the room left
+// free is given back at the end.
+class HeapKeptForPages {
+public:
+    HeapKeptForPages()
+    {
+#if defined(__GLIBC__)
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
+    }
+    ~HeapKeptForPages()
+    {
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+    }
+    HeapKeptForPages(const HeapKeptForPages&) = delete;
+    HeapKeptForPages& operator=(const HeapKeptForPages&) = delete;
+};
 
 QPageLayout pageLayout(const Document& document)
 {
@@ -73,7 +101,7 @@ void PagePainter::paint(QPainter& painter, int index, double k) const
     painter.restore();
 }
 
-Status writePdf(const Document& document, const QString& path, const QString& title)
+Status writePdf(const Document& document, const QString& path, const QString& title, const PageProgress& progress)
 {
     const auto failed = [&](const QString& why) {
         return makeError(
@@ -81,6 +109,7 @@ Status writePdf(const Document& document, const QString& path, const QString& ti
             QStringLiteral("Die PDF-Datei »%1« kann nicht geschrieben werden: %2").arg(path, why).toStdString(),
             path.toStdString());
     };
+    const HeapKeptForPages heap;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return failed(file.errorString());
@@ -94,12 +123,22 @@ Status writePdf(const Document& document, const QString& path, const QString& ti
         if (!painter.begin(&writer))
             return failed(QStringLiteral("der PDF-Schreiber startet nicht"));
         const PagePainter pages(document);
-        for (std::size_t i = 0; i < document.pages.size(); ++i) {
+        const int count = int(document.pages.size());
+        for (int i = 0; i < count; ++i) {
             if (i > 0)
                 writer.newPage();
-            pages.paint(painter, int(i), kPdfResolution / kMmPerInch);
+            pages.paint(painter, i, kPdfResolution / kMmPerInch);
+            if (progress && !progress(i + 1, count)) {
+                painter.end();
+                file.cancelWriting();
+                return makeError(ErrorCode::Unsupported, "Abgebrochen.");
+            }
         }
         painter.end();
+    }
+    if (Status read = document.pages.status(); !read) {
+        file.cancelWriting();
+        return failed(QString::fromStdString(read.error().message));
     }
     if (!file.commit())
         return failed(file.errorString());
@@ -120,6 +159,7 @@ Status printDocument(const Document& document, QPrinter& printer, const QString&
     QPainter painter;
     if (first > last)
         return success();
+    const HeapKeptForPages heap;
     if (!painter.begin(&printer))
         return makeError(ErrorCode::IoError, "Kein Drucker vorhanden.");
     const PagePainter pages(document);
@@ -130,7 +170,7 @@ Status printDocument(const Document& document, QPrinter& printer, const QString&
         pages.paint(painter, i - 1, k);
     }
     painter.end();
-    return success();
+    return document.pages.status();
 }
 
 } // namespace platform::report

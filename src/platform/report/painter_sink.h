@@ -8,6 +8,7 @@
 #include "platform/runtime/result.h"
 
 #include <QString>
+#include <functional>
 
 class QPainter;
 class QPrinter;
@@ -27,9 +28,14 @@ private:
     FontBook m_fonts;
 };
 
+// Told after each page written (page from 1, of pages); false cancels.
+using PageProgress = std::function<bool(int page, int pages)>;
+
 // Writes all pages as a PDF file (fonts embedded, text extractable), replacing the file only when
-// it is complete. Error (German): the file cannot be written.
-Status writePdf(const Document& document, const QString& path, const QString& title);
+// it is complete. Errors (German): the file cannot be written; Unsupported "Abgebrochen." when the
+// progress cancelled (the file is then left as it was).
+Status writePdf(const Document& document, const QString& path, const QString& title,
+                const PageProgress& progress = {});
 
 // Prints the pages the printer's range asks for (all when none). Error (German): no printer.
 Status printDocument(const Document& document, QPrinter& printer, const QString& jobName);

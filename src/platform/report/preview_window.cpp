@@ -1,6 +1,7 @@
 #include "platform/report/preview_window.h"
 
 #include "platform/gui/message_service.h"
+#include "platform/report/report_progress.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -248,7 +249,9 @@ void PreviewWidget::savePdf()
         return;
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         path += QStringLiteral(".pdf");
-    if (Status written = writePdf(*m_document, path, m_document->title); !written)
+    ReportProgress progress(this, QStringLiteral("PDF-Datei wird geschrieben"));
+    const auto step = [&progress](int page, int pages) { return progress.pageWritten(page, pages); };
+    if (Status written = writePdf(*m_document, path, m_document->title, step); !written)
         gui::infoBox(QStringLiteral("ACHTUNG!"), QString::fromStdString(written.error().message));
     else
         m_outputMade = true;

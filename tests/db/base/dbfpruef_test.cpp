@@ -3,6 +3,7 @@
 #include "db/base/datafolder.h"
 #include "db/base/dbgrundserver.h"
 #include "fault_env.h"
+#include "platform/dbf/file_swap.h"
 #include "platform/dbf/table.h"
 #include "stress_size.h"
 #include "table_fixture.h"
@@ -323,8 +324,8 @@ TEST_F(TableCheck, IndexThatCannotBeDeletedIsNotRebuilt)
     EXPECT_EQ(readFile("Kunden.CDX"), "alt");
 }
 
-// A pack killed after any number of its writes leaves a table that opens with every live record
-// (under the sanitizers after every fifth).
+// A pack killed after any number of its writes (the index step after it included) leaves a table
+// that opens with every live record; that open removes the half-made new files.
 TEST_F(TableCheck, KilledPackLeavesATableWithAllItsRecords)
 {
     writeList({"KUNDEN"});
@@ -345,6 +346,7 @@ TEST_F(TableCheck, KilledPackLeavesATableWithAllItsRecords)
         ASSERT_EQ(waitpid(child, &status, 0), child);
         auto table = Table::open(m_folder.file("Kunden.dbf").string(), {.deletedHidden = true});
         ASSERT_TRUE(table.ok()) << "killed after " << killAfter << " writes: " << table.error().message;
+        EXPECT_FALSE(platform::dbf::FileSwap::pending(m_folder.file("Kunden.dbf").string())) << "killed after " << killAfter;
         std::vector<Customer> visible;
         for (auto s = (*table)->goTop(); s.ok() && !(*table)->eof(); s = (*table)->skip())
             visible.push_back({*(*table)->getText("K_NUMMER"), *(*table)->getMemo("K_NOTIZ")});

@@ -1,11 +1,16 @@
 // The layout engine on small reports over installed tables: groups and sums, page counts per
 // group, multi-line fields that grow and break over pages, followers positioned by their keys, the
-// restrictions of a print request, bars and print conditions.
+// restrictions of a print request, bars and print conditions; a long report in the preview and as
+// PDF with the memory it holds.
 #include "platform/report/layout.h"
+#include "platform/report/painter_sink.h"
+#include "platform/report/preview_window.h"
 #include "platform/report/report_file.h"
 #include "report_fixture.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <malloc.h>
 
 namespace {
 
@@ -54,6 +59,21 @@ protected:
         addInvoice(QStringLiteral("000000003"), QStringLiteral("00001"), Date::fromYmd(2026, 2, 1),
                    {{1, QStringLiteral("Stk"), QStringLiteral("Lang"), {}, 1, 19, memo.join(QStringLiteral("\r\n"))}});
     }
+
+    // The long memo over pages under a page header and "Seite x von y" in the footer.
+    std::shared_ptr<const Document> memoPages()
+    {
+        auto document = layout(QStringLiteral(R"(
+            <band kind="pageHeader" height="10"><text width="80" height="5" text="Kopf"/></band>
+            <band kind="detail" height="5" split="true">
+              <field width="80" expression="RURI_ART.A_LANGTEXT" grow="true"/>
+            </band>
+            <band kind="pageFooter" height="10"><pageNumber width="80" height="5"/></band>)"));
+        return std::make_shared<const Document>(std::move(document));
+    }
+
+    // The heap in use, as glibc counts it.
+    static long long heapInUse() { return static_cast<long long>(mallinfo2().uordblks); }
 
     // The texts of each page as printed (page numbers filled in), from top to bottom.
     static std::vector<QStringList> texts(const Document& document)
@@ -292,6 +312,81 @@ TEST_F(Layout, ATotalsBlockTakesTheLastRowAlongAndARowKeepsItsLaterBands)
     ASSERT_EQ(withPictures.size(), 2u);
     EXPECT_EQ(withPictures[0].back(), QStringLiteral("Bild"));
     EXPECT_EQ(withPictures[1].front(), QStringLiteral("Teil 4"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Layout, ALongPreviewHoldsLittleMoreThanItsIndexAndGivesItBackWhenClosed)
+{
+    constexpr int kLines = 40000;
+    longMemo(kLines);
+    const auto show = [](std::shared_ptr<const Document> document) {
+        auto preview = std::make_unique<platform::report::PreviewDialog>(std::move(document), [] { return false; },
+                                                                          QStringLiteral("Vorschau"));
+        preview->show();
+        preview->preview().lastPage();
+        preview->preview().view().repaint();
+        return preview;
+    };
+    show(memoPages());  // fonts and caches Qt keeps once it has painted
+    const long long before = heapInUse();
+
+    auto document = memoPages();
+    const std::size_t pages = document->pages.size();
+    ASSERT_GT(pages, 400u);
+    auto preview = show(document);
+    document.reset();
+    const long long shown = heapInUse() - before;
+    // As objects these pages take some 8 KB each (4.5 MB); kept compact, the list holds its index,
+    // the records not yet in its file and the last pages read, whatever the count.
+    EXPECT_LT(shown, 1024 * 1024) << pages << " pages";
+    preview.reset();
+    EXPECT_LT(heapInUse() - before, 256 * 1024);
+}
+
+TEST_F(Layout, ALongReportReadsBackAsLaidOutInThePdfAndACancelledPdfLeavesNoFile)
+{
+    constexpr int kLines = 20000;
+    longMemo(kLines);
+    const auto document = memoPages();
+    const int pages = int(document->pages.size());
+    ASSERT_GT(pages, 200);
+    const QString pdf = file(QStringLiteral("lang.pdf"));
+    ASSERT_TRUE(platform::report::writePdf(*document, pdf, QStringLiteral("Lang")).ok());
+    EXPECT_LE(document->pages.pagesHeld(), platform::report::PageList::kKeptPages);
+
+    const QString text = telv::test::runProgram(
+        QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    const QStringList printed = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList lines;
+    QStringList footers;
+    for (const QString& line : printed) {
+        if (line.startsWith(QLatin1String("Zeile ")))
+            lines << line;
+        else if (line.startsWith(QLatin1String("Seite ")))
+            footers << line;
+    }
+    ASSERT_EQ(lines.size(), kLines);
+    for (int i = 0; i < kLines; i += 997)
+        EXPECT_EQ(lines[i], QStringLiteral("Zeile %1").arg(i + 1));
+    EXPECT_EQ(lines.back(), QStringLiteral("Zeile %1").arg(kLines));
+    ASSERT_EQ(footers.size(), pages);
+    for (int p = 0; p < pages; ++p)
+        EXPECT_EQ(footers[p], QStringLiteral("Seite %1 von %2").arg(p + 1).arg(pages));
+
+    const QString cancelled = file(QStringLiteral("abgebrochen.pdf"));
+    std::vector<int> told;
+    const auto written = platform::report::writePdf(*document, cancelled, QStringLiteral("Lang"), [&](int page, int count) {
+        told.push_back(page);
+        EXPECT_EQ(count, pages);
+        return page < 3;
+    });
+    ASSERT_FALSE(written.ok());
+    EXPECT_EQ(written.error().message, "Abgebrochen.");
+    EXPECT_EQ(told, (std::vector<int>{1, 2, 3}));
+    EXPECT_FALSE(QFileInfo::exists(cancelled));
 }
 
 } // namespace
