@@ -38,6 +38,28 @@ bool DunningLevels::seek(dbM_Frist& levels, const QString& code)
     return false;
 }
 
+QHash<QString, LevelRecord> DunningLevels::records(dbM_Frist& levels)
+{
+    QHash<QString, LevelRecord> found;
+    if (!levels.GoTop())
+        return found;
+    for (; !levels.EoF(); levels.Skip(1)) {
+        const QString code = levels.ART.value().toText().trimmed();
+        if (found.contains(code))
+            continue;
+        LevelRecord& level = found[code];
+        level.on = levels.N_ERSTELLT.value().toLogic();
+        level.tmahn = levels.TMAHN.value();
+        level.tdrist = levels.TDRIST.value();
+        level.mahngeb = levels.MAHNGEB.value();
+        level.vorlage = levels.VORLAGE.value();
+        level.days = static_cast<int>(level.tmahn.toNumber());
+        level.daysToPay = static_cast<int>(level.tdrist.toNumber());
+        level.texts = texts(levels, level.vorlage.toText());
+    }
+    return found;
+}
+
 LetterTexts DunningLevels::texts(dbM_Frist& levels, const QString& tone)
 {
     const QStringList& words = tones();

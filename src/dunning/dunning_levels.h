@@ -8,8 +8,10 @@
 // tones().
 #pragma once
 
+#include "platform/dataserver/fieldvalue.h"
 #include "platform/runtime/date.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -23,8 +25,25 @@ struct LetterTexts {
     QString after;    // N_TEXT
 };
 
+// What a run takes from one level record: read once per run, so that each entry of that level
+// costs no read of the level table.
+struct LevelRecord {
+    bool on = false;  // N_ERSTELLT
+    int days = 0;     // TMAHN
+    int daysToPay = 0;  // TDRIST
+    // As stored, for the entry: TMAHN, TDRIST, MAHNGEB, VORLAGE.
+    platform::dataserver::FieldValue tmahn;
+    platform::dataserver::FieldValue tdrist;
+    platform::dataserver::FieldValue mahngeb;
+    platform::dataserver::FieldValue vorlage;
+    LetterTexts texts;  // in the level's own tone (VORLAGE), the placeholder as typed
+};
+
 class DunningLevels {
 public:
+    // Every level code with its first record in record order.
+    static QHash<QString, LevelRecord> records(dbM_Frist& levels);
+
     // "freundlich", "normal", "energisch": the tones a level's letters are written in.
     static const QStringList& tones();
 

@@ -7,6 +7,7 @@
 #include "db/settings/dbm_frist.h"
 #include "db/settings/dbmahnung.h"
 #include "dunning/dunning_levels.h"
+#include "dunning/run_progress.h"
 #include "platform/gui/message_service.h"
 
 #include <algorithm>
@@ -39,11 +40,6 @@ QString german(Date date)
 FieldValue keyOf(Date date)
 {
     return FieldValue(QString::fromStdString(date.toKey()));
-}
-
-int whole(const db::Field& field)
-{
-    return static_cast<int>(field.value().toNumber());
 }
 
 } // namespace
@@ -97,19 +93,24 @@ void MAHNABFRAGE::closeTables()
     close(SERVER_MAHNUNG);
     close(SERVER_RECHVERW);
     close(m_earlier);
-    close(m_anreden);
     close(m_kunden);
 }
 
 void MAHNABFRAGE::DAT_INIT(Date dFrom, int lookBack)
 {
-    readDayCounts();
+    readLevels();
     dbRURIVerw& invoices = *SERVER_RECHVERW;
     invoices.SuspendNotification();
     std::array<int, 5> counts{};
+    bool cancelled = false;
     if (invoices.ORDERSCOPE(ScopeEnd::Top, keyOf(dFrom)) && invoices.ORDERSCOPE(ScopeEnd::Bottom, keyOf(m_today))
         && invoices.GoTop()) {
+        dunning::RunProgress progress(invoices);
         while (!invoices.EoF()) {
+            if (progress.cancelled()) {
+                cancelled = true;
+                break;
+            }
             if (dunned()) {
                 const std::optional<Due> due = nextStep();
                 if (due && due->date <= m_today && MAHNANLEGEN(*due->step))
@@ -120,7 +121,7 @@ void MAHNABFRAGE::DAT_INIT(Date dFrom, int lookBack)
         }
     }
     invoices.ResetNotification();
-    showSummary(counts, dFrom, lookBack);
+    showSummary(counts, dFrom, lookBack, cancelled);
     showFailures();
 }
 
@@ -131,21 +132,23 @@ void MAHNABFRAGE::DAT_INIT_NUR_LESEN(const QString& cRuriNr)
     const QString number = cRuriNr.trimmed().toUpper();
     if (!invoices.SEEK(FieldValue(number)) || invoices.I_RECHNUM.value().trimmed().toUpper() != number || !dunned())
         return;
-    readDayCounts();
+    readLevels();
     if (const std::optional<Due> due = nextStep())
         m_zahlungstext = QString::fromUtf8(due->step->dueLabel) + german(due->date);
 }
 
 bool MAHNABFRAGE::FRISTSEEK(const QString& cLevel)
 {
-    if (!DunningLevels::seek(*SERVER_M_FRIST, cLevel)) {
+    const auto found = m_levels.constFind(cLevel.trimmed());
+    m_level = found == m_levels.constEnd() ? nullptr : &*found;
+    if (!m_level) {
         if (!m_reportedLevels.contains(cLevel)) {
             m_reportedLevels.insert(cLevel);
             platform::gui::infoBox(QStringLiteral("Falsche ART"), cLevel);
         }
         return false;
     }
-    return SERVER_M_FRIST->N_ERSTELLT.value().toLogic();
+    return m_level->on;
 }
 
 bool MAHNABFRAGE::MAHNANLEGEN(const StepInfo& step)
@@ -188,31 +191,38 @@ QString MAHNABFRAGE::ANREDE(const QString& cKunNr)
     const QString number = cKunNr.trimmed().toUpper();
     if (number.isEmpty())
         return {};
+    if (const auto known = m_anredeOf.constFind(number); known != m_anredeOf.constEnd())
+        return *known;
     if (!m_kunden) {
         m_kunden = std::make_unique<dbkunden>();
-        m_anreden = std::make_unique<dbAnrede>();
         if (m_kunden->Used())
             m_kunden->SETORDER(kCustomerByNumber);
+        readSalutations();
     }
+    QString line;
     dbkunden& customers = *m_kunden;
-    if (!customers.Used() || !customers.SEEK(FieldValue(number))
-        || customers.K_NUMMER.value().trimmed().toUpper() != number)
-        return {};
-    const QString salutation = customers.K_ANREDE.value().trimmed();
-    dbAnrede& salutations = *m_anreden;
-    if (!salutations.Used() || !salutations.GoTop())
-        return {};
-    while (!salutations.EoF()) {
-        if (salutations.A_ANREDE.value().toText().trimmed() == salutation) {
-            const QString letter = salutations.A_ANBRIEF.value().toText().trimmed();
-            return salutations.A_ANSCHL.value().toLogic()
-                       ? letter + QLatin1Char(',')
-                       : letter + QLatin1Char(' ') + customers.K_NACHNAME.value().trimmed() + QLatin1Char(',');
-        }
-        if (!salutations.Skip(1))
-            break;
+    if (customers.Used() && customers.SEEK(FieldValue(number)) && customers.K_NUMMER.value().trimmed().toUpper() == number) {
+        const auto form = m_salutations.constFind(customers.K_ANREDE.value().trimmed());
+        if (form != m_salutations.constEnd())
+            line = form->alone ? form->letter + QLatin1Char(',')
+                               : form->letter + QLatin1Char(' ') + customers.K_NACHNAME.value().trimmed() + QLatin1Char(',');
     }
-    return {};
+    m_anredeOf.insert(number, line);
+    return line;
+}
+
+// The salutation table in record order; the first record of a salutation counts.
+void MAHNABFRAGE::readSalutations()
+{
+    dbAnrede salutations;
+    if (!salutations.Used() || !salutations.GoTop())
+        return;
+    for (; !salutations.EoF(); salutations.Skip(1)) {
+        const QString word = salutations.A_ANREDE.value().toText().trimmed();
+        if (!m_salutations.contains(word))
+            m_salutations.insert(word, {salutations.A_ANBRIEF.value().toText().trimmed(), salutations.A_ANSCHL.value().toLogic()});
+    }
+    salutations.Close();
 }
 
 Date MAHNABFRAGE::WERKTAGE(Date dDate)
@@ -220,10 +230,11 @@ Date MAHNABFRAGE::WERKTAGE(Date dDate)
     return m_werktage.next(dDate);
 }
 
-void MAHNABFRAGE::readDayCounts()
+void MAHNABFRAGE::readLevels()
 {
-    TAGE_M0 = DunningLevels::seek(*SERVER_M_FRIST, QStringLiteral("M0")) ? whole(SERVER_M_FRIST->TMAHN) : 0;
-    TAGE_M1 = DunningLevels::seek(*SERVER_M_FRIST, QStringLiteral("M1")) ? whole(SERVER_M_FRIST->TMAHN) : 0;
+    m_levels = DunningLevels::records(*SERVER_M_FRIST);
+    TAGE_M0 = m_levels.value(QStringLiteral("M0")).days;
+    TAGE_M1 = m_levels.value(QStringLiteral("M1")).days;
 }
 
 // Dated, something open (so neither paid nor cancelled) and not excluded from dunning.
@@ -237,7 +248,7 @@ bool MAHNABFRAGE::dunned() const
 // The step after the last one the current invoice has taken, passing over levels that are switched
 // off (or missing), and the day it falls due: its level's days after the invoice date, but not before
 // the day after the deadline of the letter before, shifted to a working day when the settings ask
-// for it. None when every step is taken. The level record of the step stays current for MAHNANLEGEN.
+// for it. None when every step is taken. The level of the step stays current for MAHNANLEGEN.
 std::optional<MAHNABFRAGE::Due> MAHNABFRAGE::nextStep()
 {
     dbRURIVerw& invoices = *SERVER_RECHVERW;
@@ -253,12 +264,12 @@ std::optional<MAHNABFRAGE::Due> MAHNABFRAGE::nextStep()
             return std::nullopt;
         if (!FRISTSEEK(QString::fromUtf8(step.level)))
             continue;
-        int days = whole(SERVER_M_FRIST->TMAHN);
+        int days = m_level->days;
         // A reminder turned into letter 1 brings the later steps forward by the days between the two.
         if (step.step >= Step::Mahnung2 && hasMarker(invoices.I_MWST.value(), dunning::kErinnerungWurdeMahnung))
             days -= std::max(0, TAGE_M1 - TAGE_M0);
         if (step.step == Step::Inkasso)
-            days += whole(SERVER_M_FRIST->TDRIST) + 1;
+            days += m_level->daysToPay + 1;
         Date due = invoices.I_RURI_DAT.value().addDays(days);
         if (!earlier.isEmpty() && due <= earlier)
             due = earlier.addDays(1);
@@ -284,9 +295,10 @@ Date MAHNABFRAGE::deadlineOf(const StepInfo& step)
     if (!deadline.isEmpty())
         return deadline;
     const Date taken = invoices.FIELDGET(step.dateField).toDate();
-    if (taken.isEmpty() || !DunningLevels::seek(*SERVER_M_FRIST, QString::fromLatin1(step.level)))
+    const auto level = m_levels.constFind(QString::fromLatin1(step.level));
+    if (taken.isEmpty() || level == m_levels.constEnd())
         return taken;
-    return workingDay(taken.addDays(whole(SERVER_M_FRIST->TDRIST)));
+    return workingDay(taken.addDays(level->daysToPay));
 }
 
 Date MAHNABFRAGE::workingDay(Date date)
@@ -317,11 +329,11 @@ Date MAHNABFRAGE::letterLeftBehind(const StepInfo& step)
 bool MAHNABFRAGE::writeEntry(const StepInfo& step)
 {
     dbRURIVerw& invoices = *SERVER_RECHVERW;
-    dbM_Frist& level = *SERVER_M_FRIST;
+    const dunning::LevelRecord& level = *m_level;
     // The letter is dated today and gives its level's days to pay from today.
-    const Date deadline = workingDay(m_today.addDays(whole(level.TDRIST)));
-    const QString tone = level.VORLAGE.value().toText();
-    const dunning::LetterTexts letter = DunningLevels::letterTexts(level, tone, deadline);
+    const Date deadline = workingDay(m_today.addDays(level.daysToPay));
+    dunning::LetterTexts letter = level.texts;
+    letter.after = dbMahnung::ReplaceDeadline(letter.after, deadline);
     const QString salutation = ANREDE(invoices.I_KUNNR.value());
 
     if (MAHNNUM().isEmpty())
@@ -329,21 +341,21 @@ bool MAHNABFRAGE::writeEntry(const StepInfo& step)
     dbMahnung& entries = *SERVER_MAHNUNG;
     // Texts made here may outgrow their fields (a deadline is longer than its placeholder).
     const auto text = [&entries](const db::Field& field, const QString& value) {
-        return FieldValue(value.left(entries.FIELDLEN(QString::fromLatin1(field.name()))));
+        return FieldValue(value.left(entries.FIELDLEN(field.name())));
     };
     std::vector<std::pair<db::Field*, FieldValue>> values{
         {&entries.TITEL, text(entries.TITEL, letter.subject)},
         {&entries.V_TEXT, text(entries.V_TEXT, letter.before)},
         {&entries.N_TEXT, text(entries.N_TEXT, letter.after)},
-        {&entries.VORLAGE, level.VORLAGE.value()},
+        {&entries.VORLAGE, level.vorlage},
         {&entries.STUFE, FieldValue(step.stufe)},
         {&entries.T_STUFE, FieldValue(step.title)},
         {&entries.M_PRN, FieldValue(m_today)},
         {&entries.FRIST_AB, FieldValue(deadline)},
         {&entries.M_DATUM, FieldValue(m_today)},
-        {&entries.TAGE, level.TMAHN.value()},
-        {&entries.TAG_BEZ, level.TDRIST.value()},
-        {&entries.MAHNGEB, level.MAHNGEB.value()},
+        {&entries.TAGE, level.tmahn},
+        {&entries.TAG_BEZ, level.tdrist},
+        {&entries.MAHNGEB, level.mahngeb},
         {&entries.ANREDE, text(entries.ANREDE, salutation)},
         {&entries.RECHNR, FieldValue(invoices.I_RECHNUM.value())},
         {&entries.RECHDAT, FieldValue(invoices.I_RURI_DAT.value())},
@@ -388,12 +400,17 @@ void MAHNABFRAGE::dropEntry(std::uint32_t recno)
         entries.DELETE();
 }
 
-void MAHNABFRAGE::showSummary(const std::array<int, 5>& counts, Date dFrom, int lookBack) const
+void MAHNABFRAGE::showSummary(const std::array<int, 5>& counts, Date dFrom, int lookBack, bool cancelled) const
 {
+    const QString stopped = cancelled ? QStringLiteral("Der Mahnlauf wurde abgebrochen.\r\n\r\n") : QString();
     if (std::accumulate(counts.begin(), counts.end(), 0) == 0) {
         // Steps were due but could not be written: the box of the failures says so.
         if (!m_failures.isEmpty())
             return;
+        if (cancelled) {
+            platform::gui::infoBox(QStringLiteral("INFO Mahnwesen!"), stopped + QStringLiteral("Es wurde keine Mahnung erzeugt."));
+            return;
+        }
         platform::gui::infoBox(QStringLiteral("INFO Mahnwesen!"),
                                QStringLiteral("Es ist keine Mahnung fällig.\r\n\r\nGeprüft wurden die Rechnungen vom ")
                                    + german(dFrom) + QStringLiteral(" bis ") + german(m_today)
@@ -402,7 +419,7 @@ void MAHNABFRAGE::showSummary(const std::array<int, 5>& counts, Date dFrom, int 
                                    + QStringLiteral(") in den Mahnungseinstellungen der Grunddaten."));
         return;
     }
-    QString text = QStringLiteral("Es wurden erzeugt!\r\n");
+    QString text = stopped + QStringLiteral("Es wurden erzeugt!\r\n");
     for (const StepInfo& step : dunning::steps()) {
         text += QStringLiteral("\r\n") + QString::fromUtf8(step.summaryLabel)
                 + QStringLiteral("%1  ").arg(counts[static_cast<std::size_t>(step.step)], 3);

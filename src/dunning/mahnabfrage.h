@@ -24,6 +24,7 @@
 // so two stations running at once make each entry once. Boxes go through the message service.
 #pragma once
 
+#include "dunning/dunning_levels.h"
 #include "dunning/dunning_steps.h"
 #include "dunning/working_days.h"
 #include "platform/runtime/date.h"
@@ -35,7 +36,6 @@
 #include <memory>
 #include <optional>
 
-class dbAnrede;
 class dbkunden;
 class dbM_Frist;
 class dbMahnung;
@@ -60,7 +60,7 @@ public:
     platform::runtime::Date WERKTAGE(platform::runtime::Date dDate);
     // The letter salutation of a customer: the salutation's letter form and "," when A_ANSCHL is set,
     // else the letter form, a blank, the last name and ","; empty when the customer or the
-    // salutation is not found. The customer and salutation tables stay open for the next call.
+    // salutation is not found. The salutations are read once, each customer's line once per object.
     QString ANREDE(const QString& cKunNr);
 
 private:
@@ -70,28 +70,30 @@ private:
         platform::runtime::Date date;
     };
 
-    // The run over the invoices dated dFrom to today: takes each invoice's next step when it is due,
-    // then shows one summary of the entries written and committed (or that none was due, and the
+    // The run over the invoices dated dFrom to today: takes each invoice's next step when it is due
+    // (under a progress bar with a cancel button once it takes longer than a second), then shows one
+    // summary of the entries written and committed (or that none was due, and the
     // setting that chose the invoices looked at), and one box naming the steps that could not be
     // written. `lookBack` is that setting's number of days.
     void DAT_INIT(platform::runtime::Date dFrom, int lookBack);
     // The read-only mode for one invoice: sets the payment text, writes nothing.
     void DAT_INIT_NUR_LESEN(const QString& cRuriNr);
-    // Moves the level table to the first record of the level code; whether that level is switched
-    // on. A missing level is reported once per run ("Falsche ART").
+    // Makes the level of the code current (its first record in record order); whether that level is
+    // switched on. A missing level is reported once per run ("Falsche ART").
     bool FRISTSEEK(const QString& cLevel);
     // Takes the step of the current invoice: under the invoice's record lock, when the step is still
     // open, appends and commits the entry, then stamps today into the step's date field (only
     // I_R_LB_PRN for a collection case). When either cannot be written, neither stays. An entry of
     // the step that a run ended by a crash left unstamped is stamped with its date instead of made
-    // again. True when both were committed. The level record of the step is current.
+    // again. True when both were committed. The level of the step is current.
     bool MAHNANLEGEN(const dunning::StepInfo& step);
     // Appends the new entry with the next entry number, drawn under the entry table's file lock,
     // which stays held for the caller to fill and commit the entry. Empty when nothing was appended.
     QString MAHNNUM();
 
     void closeTables();
-    void readDayCounts();
+    void readLevels();
+    void readSalutations();
     bool dunned() const;
     std::optional<Due> nextStep();
     platform::runtime::Date deadlineOf(const dunning::StepInfo& step);
@@ -100,7 +102,8 @@ private:
     bool writeEntry(const dunning::StepInfo& step);
     bool stampInvoice(const dunning::StepInfo& step, platform::runtime::Date letter);
     void dropEntry(std::uint32_t recno);
-    void showSummary(const std::array<int, 5>& counts, platform::runtime::Date dFrom, int lookBack) const;
+    // A cancelled run says so first.
+    void showSummary(const std::array<int, 5>& counts, platform::runtime::Date dFrom, int lookBack, bool cancelled) const;
     void showFailures() const;
 
     platform::runtime::Date m_today;
@@ -109,7 +112,15 @@ private:
     std::unique_ptr<dbM_Frist> SERVER_M_FRIST;
     std::unique_ptr<dbMahnung> m_earlier;  // the entries made before, read for their deadlines
     std::unique_ptr<dbkunden> m_kunden;
-    std::unique_ptr<dbAnrede> m_anreden;
+    // The level records and salutations, read once per run; the current level.
+    QHash<QString, dunning::LevelRecord> m_levels;
+    const dunning::LevelRecord* m_level = nullptr;
+    struct Salutation {
+        QString letter;  // A_ANBRIEF
+        bool alone;      // A_ANSCHL: the letter form without the last name
+    };
+    QHash<QString, Salutation> m_salutations;
+    QHash<QString, QString> m_anredeOf;  // customer number -> salutation line
     // TMAHN of the first M0 and M1 records, read before a run uses them.
     int TAGE_M0 = 0;
     int TAGE_M1 = 0;

@@ -1,8 +1,7 @@
 // The turnover of a period of invoice dates (both ends included), cancelled invoices left out, each
 // invoice counted once: unpaid invoices (no booking date) with their gross totals, paid ones
 // (booked, nothing open) with what was paid, partly paid ones (booked, a difference open) with
-// what was paid and what is open. Reads the register in two short walks: the unbooked head of the
-// booking-date order, and the period's stretch of the invoice-date order.
+// what was paid and what is open. Reads only the period's stretch of the invoice-date order.
 #pragma once
 
 #include "platform/runtime/date.h"

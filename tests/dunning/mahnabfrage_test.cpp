@@ -2,7 +2,11 @@
 
 #include "db/settings/dbm_frist.h"
 #include "db/settings/dbmahnung.h"
+#include "dunning/run_progress.h"
 #include "dunning_fixture.h"
+#include "util/dlglaufbalken.h"
+
+#include <QApplication>
 
 #include <functional>
 
@@ -312,6 +316,35 @@ TEST_F(DunningRun, TextsLongerThanTheirFieldsAreCutAndTheEntryIsMade)
     ASSERT_TRUE(entries.GoTop() && !entries.EoF());
     EXPECT_EQ(entries.N_TEXT.value().toText(), QStringLiteral("19.06.2025").repeated(50));
     entries.Close();
+}
+
+// Cancelling the progress bar stops the run between two invoices: what was made stays whole, the
+// rest is made by the next run. The bar shows at once here, and the user cancels as it appears.
+TEST_F(DunningRun, ACancelledRunStopsBetweenInvoicesAndTheNextRunMakesTheRest)
+{
+    for (const char* number : {"000000081", "000000082", "000000083"})
+        addInvoice({.number = number, .date = "22.05.2025"});
+    struct CancelOnShow : QObject {
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (auto* bar = qobject_cast<dlgLaufbalken*>(watched); bar && event->type() == QEvent::Show)
+                bar->pshCancel();
+            return false;
+        }
+    } cancel;
+    const auto delay = dunning::RunProgress::installDelay(std::chrono::milliseconds(0));
+    qApp->installEventFilter(&cancel);
+    m_messages.expectBox(QStringLiteral("INFO Mahnwesen!"),
+                         QStringLiteral("Der Mahnlauf wurde abgebrochen.\r\n\r\nEs wurde keine Mahnung erzeugt."));
+    run();
+    qApp->removeEventFilter(&cancel);
+    dunning::RunProgress::installDelay(delay);
+    EXPECT_TRUE(entries().empty());
+    EXPECT_EQ(stamps("000000081"), (std::array<std::string, 5>{}));
+    expectSummary(3, 0, 0, 0, 0);
+    run();
+    EXPECT_EQ(entries().size(), 3u);
+    EXPECT_EQ(stamps("000000083")[0], "09.06.2025");
 }
 
 TEST_F(DunningRun, SalutationsOfTheLetters)

@@ -3,7 +3,9 @@
 #include "invoice_fixture.h"
 
 #include "db/base/datafolder.h"
+#include "db/documents/dbruriverw.h"
 #include "invoices/dlgrech_info.h"
+#include "invoices/turnover_statistics.h"
 #include "platform/gui/field_edit.h"
 #include "platform/report/preview_window.h"
 #include "temp_data_folder.h"
@@ -246,6 +248,70 @@ TEST_F(TurnoverEdges, AnInvoiceWhosePaymentsWereClearedCountsOnceAsUnpaid)
     page.PSHBUCHEN_DEL();
     DLGRECH_INFO info(nullptr);
     EXPECT_EQ(Turnover::figures(info), QStringList({"0", "0,00", "0", "0,00", "0,00", "2", "1026,36", "1026,36", "0,00"}));
+}
+
+// The overview reads only the period's stretch of the register: its figures equal those of a walk
+// over every invoice in record order, counted by the overview's rules, for periods at the register's
+// edges, inside it and beyond it, on invoices of every kind spread over three years.
+TEST_F(TurnoverEdges, ThePeriodsFiguresEqualThoseOfAWalkOverTheWholeRegister)
+{
+    for (int i = 1; i <= 150; ++i) {
+        const Date dated = day(1, 1, kYear - 1).addDays((i * 37) % 1095);
+        const double gross = 10.0 + i;
+        Values values{{"I_RURI_DAT", dated}, {"I_BRU_RURI", gross}};
+        switch (i % 6) {
+        case 0: values.insert(values.end(), {{"I_R_BUCH", dated.addDays(10)}, {"I_ZAHLT", gross}}); break;
+        case 1: values.insert(values.end(), {{"I_R_BUCH", dated.addDays(5)}, {"I_ZAHLT", 5.0}, {"I_DIFF", gross - 5.0}}); break;
+        case 2: values.insert(values.end(), {{"I_LEER7", dated.addDays(1)}}); break;
+        case 3: values.insert(values.end(), {{"I_DIFF", 3.0}}); break;  // unbooked with a difference
+        default: break;                                                 // unpaid
+        }
+        if (i % 25 == 0)
+            values = {{"I_BRU_RURI", gross}};  // no invoice date
+        addInvoice(invoiceNumber(i), values);
+    }
+    const auto walked = [](Date von, Date bis) {
+        TurnoverStatistics sums(Date::fromYmd(1900, 1, 2), Date::fromYmd(1900, 1, 1));  // counts nothing
+        dbRURIVerw invoices;
+        (void)invoices.server().setOrder(0);
+        for (invoices.GoTop(); !invoices.EoF(); invoices.Skip(1)) {
+            const Date dated = invoices.I_RURI_DAT.value();
+            if (invoices.cancelled() || dated.isEmpty() || dated < von || dated > bis)
+                continue;
+            const Money diff = Money::of(invoices.I_DIFF.value());
+            const Money paid = Money::of(invoices.I_ZAHLT.value());
+            if (invoices.I_R_BUCH.value().isEmpty()) {
+                ++sums.unbezahlt;
+                sums.unbezahltSumme += Money::of(invoices.I_BRU_RURI.value());
+            } else if (diff.isZero()) {
+                ++sums.bezahlt;
+                sums.bezahltSumme += paid;
+            } else {
+                ++sums.teilweise;
+                sums.teilweiseSumme += paid;
+                sums.differenzSumme += diff;
+            }
+        }
+        return sums;
+    };
+    const auto shown = [](const TurnoverStatistics& t) {
+        return QStringList{QString::number(t.unbezahlt), QString::number(t.unbezahltSumme.value()),
+                           QString::number(t.bezahlt),   QString::number(t.bezahltSumme.value()),
+                           QString::number(t.teilweise), QString::number(t.teilweiseSumme.value()),
+                           QString::number(t.differenzSumme.value())};
+    };
+    const std::pair<Date, Date> periods[] = {
+        {day(1, 1, kYear - 1), day(12, 31, kYear + 1)}, {day(1, 1, kYear), day(12, 31, kYear)},
+        {day(3, 15, kYear), day(4, 14, kYear)},         {day(6, 1, kYear), day(6, 1, kYear)},
+        {day(1, 1, kYear - 5), day(1, 1, kYear - 1)},   {day(12, 31, kYear + 1), day(12, 31, kYear + 3)},
+        {day(5, 1, kYear), day(4, 1, kYear)},
+    };
+    for (const auto& [von, bis] : periods) {
+        const TurnoverStatistics expected = walked(von, bis);
+        EXPECT_EQ(shown(TurnoverStatistics(von, bis)), shown(expected)) << von.toGerman() << " " << bis.toGerman();
+    }
+    const TurnoverStatistics all = walked(periods[0].first, periods[0].second);
+    EXPECT_TRUE(all.unbezahlt > 0 && all.bezahlt > 0 && all.teilweise > 0);
 }
 
 } // namespace

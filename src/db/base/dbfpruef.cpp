@@ -44,27 +44,46 @@ platform::Result<std::unique_ptr<platform::dbf::Table>> openTable(const QString&
     return table;
 }
 
-struct TagFailure {
-    std::string tag;
-    platform::Error error;
-};
+using TagFailure = platform::dbf::CdxIndex::TagFailure;
 
-// Creates the table's compound index file anew with `tags` in their order. A tag that cannot be
-// built (its key names a field the table lacks, a record's value cannot be read) is left out and
-// the tags after it are still built.
-std::vector<TagFailure> buildIndex(platform::dbf::Table& table, const std::vector<db::TagSpec>& tags)
+std::vector<platform::dbf::TagDefinition> definitionsOf(const std::vector<db::TagSpec>& tags)
 {
-    auto index = platform::dbf::CdxIndex::create(table.env(), platform::dbf::FileFinder::indexFileOf(table.path()),
-                                                 table.records(), platform::dbf::CdxFileOptions{false, false});
-    if (!index)
-        return {TagFailure{tags.empty() ? std::string() : tags.front().name, index.error()}};
-    std::vector<TagFailure> failures;
-    for (const db::TagSpec& tag : tags) {
-        const platform::dbf::TagDefinition definition{tag.name, tag.key, tag.forExpr, tag.descending, tag.unique};
-        if (platform::Status built = (*index)->createTag(definition); !built)
-            failures.push_back({tag.name, built.error()});
-    }
-    return failures;
+    std::vector<platform::dbf::TagDefinition> definitions;
+    for (const db::TagSpec& tag : tags)
+        definitions.push_back({tag.name, tag.key, tag.forExpr, tag.descending, tag.unique});
+    return definitions;
+}
+
+// Whether `table`'s open index holds exactly `tags` (names and expressions compared as the index
+// file keeps them: trimmed, in any case).
+bool holdsTags(platform::dbf::Table& table, const std::vector<db::TagSpec>& tags)
+{
+    if (!table.index())
+        return false;
+    const auto same = [](const std::string& a, const std::string& b) {
+        return QString::fromStdString(a).trimmed().compare(QString::fromStdString(b).trimmed(), Qt::CaseInsensitive) == 0;
+    };
+    const std::vector<platform::dbf::TagDefinition> held = table.index()->definitions();
+    return held.size() == tags.size()
+           && std::all_of(tags.begin(), tags.end(), [&](const db::TagSpec& tag) {
+                  return std::any_of(held.begin(), held.end(), [&](const platform::dbf::TagDefinition& h) {
+                      return same(h.name, tag.name) && same(h.key, tag.key) && same(h.forExpr, tag.forExpr)
+                             && h.descending == tag.descending && h.unique == tag.unique;
+                  });
+              });
+}
+
+// Builds the table's compound index file anew with `tags` in their order, in one pass over the
+// records. A tag that cannot be built (its key names a field the table lacks, a record's value
+// cannot be read) is left out and the others are still built.
+std::vector<TagFailure> buildIndex(platform::dbf::Table& table, const std::vector<db::TagSpec>& tags,
+                                   const platform::dbf::WorkProgress& progress)
+{
+    auto leftOut = platform::dbf::CdxIndex::replacePossible(
+        table.env(), platform::dbf::FileFinder::indexFileOf(table.path()), table.records(), definitionsOf(tags), progress);
+    if (!leftOut)
+        return {TagFailure{tags.empty() ? std::string() : tags.front().name, leftOut.error()}};
+    return std::move(*leftOut);
 }
 
 // The box and the error-log line of a tag that was not built.
@@ -127,22 +146,33 @@ QStringList DBFPRUEF::tableList()
 
 void DBFPRUEF::checkAll(const QStringList& tables, const db::CheckRegistry& methods, bool reindex, bool pack)
 {
+    // Each table has its share of the bar, filled as its records are packed and indexed: a large
+    // table takes many seconds.
+    constexpr std::uint32_t kShare = 100;
     dlgLaufbalken progress(nullptr);
     progress.NextStep(1);
-    progress.Count(static_cast<std::uint32_t>(tables.size()));
+    progress.Count(static_cast<std::uint32_t>(tables.size()) * kShare);
     progress.EnableCancel(false);
     progress.Caption(QStringLiteral("Alle Indexe erneuern."));
     progress.Show();
     const platform::runtime::Value pending = GETGLOBAL("CPFLEGE");
     const bool takeoverPending = pending.type() == platform::runtime::ValueType::Text && pending.asText() == "ALTDATEN";
     for (qsizetype i = 0; i < tables.size(); ++i) {
-        if (progress.Update(static_cast<std::uint32_t>(i + 1), QStringLiteral("Aktuelle Nr. ") + QString::number(i + 1)))
+        const auto start = static_cast<std::uint32_t>(i) * kShare;
+        std::uint32_t shown = start + 1;
+        if (progress.Update(shown, QStringLiteral("Aktuelle Nr. ") + QString::number(i + 1)))
             break;
+        m_progress = [&](std::uint64_t done, std::uint64_t whole) {
+            const auto now = start + static_cast<std::uint32_t>(whole ? done * kShare / whole : 0);
+            if (now > shown)
+                progress.Update(shown = now);
+        };
         // A pending data takeover has the update-command table open.
         if (takeoverPending && tables[i] == QLatin1String("TELV_UPDATE"))
             continue;
         runMethod(methods, tables[i], reindex, pack);
     }
+    m_progress = nullptr;
     progress.EndDialog();
 }
 
@@ -207,7 +237,7 @@ bool DBFPRUEF::DBFPack(const QString& folder, const QString& baseName, bool pack
     }
     // The pack rebuilds the table's index with it, or removes an index it could not open.
     const bool indexed = (*table)->index() != nullptr;
-    if (!platform::dbf::TableMaintenance::pack(**table))
+    if (!platform::dbf::TableMaintenance::packWithProgress(**table, m_progress))
         return reindex || indexed;  // the table is as it was, or packed with its index not yet rebuilt
     m_held = std::move(*table);
     m_heldBase = baseName;
@@ -224,6 +254,9 @@ bool DBFPRUEF::DBFIndex(const QString& folder, const QString& baseName, bool rei
     bool opened = true;
     if (m_held && m_heldBase == baseName) {
         table = std::move(m_held);
+        // The pack has just built these tags from the packed records.
+        if (holdsTags(*table, tags))
+            return reindex;
     } else {
         release();
         const QString inUse = baseName + QStringLiteral(" - Index wurden nicht erneuert da Datei offen. \r\n.. ");
@@ -253,7 +286,7 @@ bool DBFPRUEF::DBFIndex(const QString& folder, const QString& baseName, bool rei
         platform::gui::infoBox(kInfo, QStringLiteral("Index von ") + baseName + QStringLiteral(" konnte nicht erstellt werden!"));
         return reindex;
     }
-    const std::vector<TagFailure> failures = buildIndex(*table, tags);
+    const std::vector<TagFailure> failures = buildIndex(*table, tags, m_progress);
     for (const TagFailure& failure : failures)
         reportTagFailure(baseName, failure);
     return failures.empty() && reindex;

@@ -11,6 +11,7 @@
 
 #include "db/base/checkregistry.h"
 #include "db/base/table_schema.h"
+#include "platform/dbf/table_index.h"
 
 #include <QString>
 #include <memory>
@@ -47,7 +48,8 @@ public:
     // exclusively for the index step.
     bool DBFPack(const QString& folder, const QString& baseName, bool pack, bool reindex);
     // Deletes the compound index and builds `tags` anew in their order. A tag that cannot be built
-    // is reported (a box and a line in the error log) and the others are built all the same.
+    // is reported (a box and a line in the error log) and the others are built all the same. A table
+    // the pack step has just indexed with exactly these tags is left as it is.
     // Returns false when the table was open elsewhere or a tag was not built, else `reindex`.
     bool DBFIndex(const QString& folder, const QString& baseName, bool reindex, const std::vector<db::TagSpec>& tags);
 
@@ -64,4 +66,6 @@ private:
     // The table held exclusively from its pack to its index step.
     std::unique_ptr<platform::dbf::Table> m_held;
     QString m_heldBase;
+    // Told of the records of the table being packed or indexed (while every table is checked).
+    platform::dbf::WorkProgress m_progress;
 };

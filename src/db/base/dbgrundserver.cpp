@@ -55,7 +55,7 @@ bool readOnlyFor(const QString& path, std::optional<bool> wish)
 QString notReadText(const platform::dataserver::FieldRef& field)
 {
     using platform::runtime::Value;
-    const Value argument = field.name().isEmpty() ? Value::number(field.position()) : Value::text(field.name().toStdString());
+    const Value argument = field.named() ? Value::text(field.name().toStdString()) : Value::number(field.position());
     const QString shown = QString::fromStdString(ZeigeInhalt(argument));
     return QStringLiteral("Wert/Feld ->") + shown + QStringLiteral("<- konnte nicht gelesen werden.");
 }
@@ -80,9 +80,11 @@ DBGRUNDSERVER::DBGRUNDSERVER(const QString& file, std::optional<bool> share, std
     // (its check, a repair), the open waits as record operations do, then asks.
     platform::Status opened = platform::success();
     const auto indexBusy = [&] { return !opened && platform::dbf::Table::indexLockedElsewhere(opened.error()); };
-    askingAgain(QStringLiteral("Die Datei >") + file
-                    + QStringLiteral("< konnte nicht geöffnet werden: Eine andere Station arbeitet gerade an ihrem Index."),
-                Where::here(), [&] {
+    const auto busyText = [&file] {
+        return QStringLiteral("Die Datei >") + file
+               + QStringLiteral("< konnte nicht geöffnet werden: Eine andere Station arbeitet gerade an ihrem Index.");
+    };
+    askingAgain(busyText, Where::here(), [&] {
                     opened = m_server.open(file, mode, driver);
                     return !indexBusy();
                 });
@@ -107,8 +109,8 @@ DBGRUNDSERVER::DBGRUNDSERVER(const QString& file, std::optional<bool> share, std
 DBGRUNDSERVER::~DBGRUNDSERVER() = default;
 
 // The retry scheme. `routine` is the operation's name in the error log.
-template <typename Try>
-auto DBGRUNDSERVER::retrying(const char* routine, const QString& message, const Where& at, Try tryOnce)
+template <typename Try, typename Text>
+auto DBGRUNDSERVER::retrying(const char* routine, const Text& message, const Where& at, Try tryOnce)
     -> decltype(tryOnce())
 {
     db::RoutineScope scope(routine, at, Where::here());
@@ -120,8 +122,8 @@ auto DBGRUNDSERVER::retrying(const char* routine, const QString& message, const 
 
 // Tries, pauses after each failed try, and after every third asks whether to go on. `from`: the
 // place in the registered routine that runs the scheme.
-template <typename Try>
-auto DBGRUNDSERVER::askingAgain(const QString& message, const Where& from, Try tryOnce) -> decltype(tryOnce())
+template <typename Try, typename Text>
+auto DBGRUNDSERVER::askingAgain(const Text& message, const Where& from, Try tryOnce) -> decltype(tryOnce())
 {
     for (;;) {
         for (int k = 1; k <= db::RetryPause::kTries; ++k) {
@@ -130,65 +132,70 @@ auto DBGRUNDSERVER::askingAgain(const QString& message, const Where& from, Try t
                 return result;
             db::RetryPause::wait();
         }
-        if (!NochmalVersuchen(message, from))
+        if (!NochmalVersuchen(message(), from))
             return decltype(tryOnce())();
     }
 }
 
 namespace {
-const QString kNotPositioned = QStringLiteral("Datensatzzeiger konnte nicht positioniert werden.");
+
+QString notPositioned()
+{
+    return QStringLiteral("Datensatzzeiger konnte nicht positioniert werden.");
 }
+
+} // namespace
 
 bool DBGRUNDSERVER::Commit(Where at)
 {
-    return retrying("DBGRUNDSERVER:COMMIT", QStringLiteral("Datensatz konnte nicht geschrieben werden."), at,
+    return retrying("DBGRUNDSERVER:COMMIT", [] { return QStringLiteral("Datensatz konnte nicht geschrieben werden."); }, at,
                     [this] { return bool(m_server.commit()); });
 }
 
 bool DBGRUNDSERVER::UNlock(Where at)
 {
-    return retrying("DBGRUNDSERVER:UNLOCK", QStringLiteral("Datensatz konnte nicht entsperrt werden."), at,
+    return retrying("DBGRUNDSERVER:UNLOCK", [] { return QStringLiteral("Datensatz konnte nicht entsperrt werden."); }, at,
                     [this] { return bool(m_server.unlock()); });
 }
 
 bool DBGRUNDSERVER::RLOCK(Where at)
 {
-    return retrying("DBGRUNDSERVER:RLOCK", QStringLiteral("Datensatz konnte nicht gesperrt werden."), at,
+    return retrying("DBGRUNDSERVER:RLOCK", [] { return QStringLiteral("Datensatz konnte nicht gesperrt werden."); }, at,
                     [this] { return bool(m_server.rlock()); });
 }
 
 bool DBGRUNDSERVER::FLOCK(Where at)
 {
-    return retrying("DBGRUNDSERVER:FLOCK", QStringLiteral("Datei konnte nicht gesperrt werden."), at,
+    return retrying("DBGRUNDSERVER:FLOCK", [] { return QStringLiteral("Datei konnte nicht gesperrt werden."); }, at,
                     [this] { return bool(m_server.flock()); });
 }
 
 bool DBGRUNDSERVER::append(Where at)
 {
-    return retrying("DBGRUNDSERVER:APPEND", QStringLiteral("Datensatz konnte nicht angelegt werden."), at,
+    return retrying("DBGRUNDSERVER:APPEND", [] { return QStringLiteral("Datensatz konnte nicht angelegt werden."); }, at,
                     [this] { return bool(m_server.append()); });
 }
 
 bool DBGRUNDSERVER::GoTop(Where at)
 {
-    return retrying("DBGRUNDSERVER:GOTOP", kNotPositioned, at, [this] { return bool(m_server.goTop()); });
+    return retrying("DBGRUNDSERVER:GOTOP", notPositioned, at, [this] { return bool(m_server.goTop()); });
 }
 
 bool DBGRUNDSERVER::GoBottom(Where at)
 {
-    return retrying("DBGRUNDSERVER:GOBOTTOM", kNotPositioned, at, [this] { return bool(m_server.goBottom()); });
+    return retrying("DBGRUNDSERVER:GOBOTTOM", notPositioned, at, [this] { return bool(m_server.goBottom()); });
 }
 
 bool DBGRUNDSERVER::GoTo(std::uint32_t recno, Where at)
 {
-    return retrying("DBGRUNDSERVER:GOTO", kNotPositioned, at, [this, recno] { return bool(m_server.goTo(recno)); });
+    return retrying("DBGRUNDSERVER:GOTO", notPositioned, at, [this, recno] { return bool(m_server.goTo(recno)); });
 }
 
 bool DBGRUNDSERVER::Close(Where at)
 {
     if (!m_server.isOpen())
         return true;  // nothing to close
-    return retrying("DBGRUNDSERVER:CLOSE", QStringLiteral("Datenbank konnte nicht geschlossen werden."), at,
+    return retrying("DBGRUNDSERVER:CLOSE", [] { return QStringLiteral("Datenbank konnte nicht geschlossen werden."); }, at,
                     [this] { return bool(m_server.close()); });
 }
 
@@ -196,13 +203,13 @@ FieldValue DBGRUNDSERVER::FIELDPUT(const FieldRef& field, const FieldValue& valu
 {
     if (m_server.readOnly())
         return {};
-    return retrying("DBGRUNDSERVER:FIELDPUT", notReadText(field), at,
+    return retrying("DBGRUNDSERVER:FIELDPUT", [&field] { return notReadText(field); }, at,
                     [&] { return valueOf(m_server.fieldPut(field, value)); });
 }
 
 FieldValue DBGRUNDSERVER::FIELDGET(const FieldRef& field, Where at)
 {
-    return retrying("DBGRUNDSERVER:FIELDGET", notReadText(field), at, [&] { return valueOf(m_server.fieldGet(field)); });
+    return retrying("DBGRUNDSERVER:FIELDGET", [&field] { return notReadText(field); }, at, [&] { return valueOf(m_server.fieldGet(field)); });
 }
 
 bool DBGRUNDSERVER::DELETE(Where at)

@@ -102,10 +102,11 @@ private:
         std::optional<FieldValue> bottom;
     };
 
-    template <typename Try>
-    auto retrying(const char* routine, const QString& message, const Where& at, Try tryOnce) -> decltype(tryOnce());
-    template <typename Try>
-    auto askingAgain(const QString& message, const Where& from, Try tryOnce) -> decltype(tryOnce());
+    // `message()` makes the question's text, only once a question is asked.
+    template <typename Try, typename Text>
+    auto retrying(const char* routine, const Text& message, const Where& at, Try tryOnce) -> decltype(tryOnce());
+    template <typename Try, typename Text>
+    auto askingAgain(const Text& message, const Where& from, Try tryOnce) -> decltype(tryOnce());
 
     platform::dataserver::DataServer m_server;
     std::vector<SavedStatus> m_statusStack;

@@ -1,9 +1,11 @@
 // Field members of the generated table classes: `db::TextField K_NUMMER{this, "K_NUMMER"};` gives
 // the named accessor pair of one field. They read and write through the retrying FIELDGET and
-// FIELDPUT; the typed ones convert to the field's type, Field passes values unconverted.
+// FIELDPUT by the field's position, looked up once; the typed ones convert to the field's type,
+// Field passes values unconverted.
 #pragma once
 
 #include "db/base/routinescope.h"
+#include "platform/dataserver/dataserver.h"
 #include "platform/dataserver/fieldvalue.h"
 #include "platform/runtime/date.h"
 
@@ -30,9 +32,13 @@ protected:
     platform::dataserver::FieldValue put(const platform::dataserver::FieldValue& value, const Where& at);
 
 private:
+    // The field by its position in the open table, found once; named for the retry question.
+    platform::dataserver::FieldRef ref() const;
+
     GeneratedTable* m_table;
     const char* m_name;
     Kind m_kind;
+    mutable int m_position = -1;  // -1: not looked up yet; 0: not in the table
 };
 
 // Untyped tables: the value as the table server gives it, NIL on failure.

@@ -26,6 +26,7 @@ DataServer::~DataServer() = default;
 Status DataServer::open(const QString& path, OpenMode mode, const QString& driver)
 {
     m_table.reset();
+    m_names.clear();
     m_specs.clear();
     m_index = nullptr;
     m_order = nullptr;
@@ -46,6 +47,10 @@ Status DataServer::open(const QString& path, OpenMode mode, const QString& drive
     m_table = std::move(*table);
     m_status.reset();
     m_specs.assign(m_table->fields().size(), std::nullopt);
+    std::vector<std::string> names;
+    for (const dbf::FieldInfo& field : m_table->fields())
+        names.push_back(field.name);
+    m_names.assign(names);
     // The table opened its own index; a damaged one leaves it read-only in record order until the
     // table check rebuilds it.
     m_index = dynamic_cast<dbf::CdxIndex*>(m_table->index());
@@ -80,11 +85,11 @@ int DataServer::fieldCount() const
     return m_table ? static_cast<int>(m_table->fields().size()) : 0;
 }
 
-int DataServer::fieldPosition(const QString& name) const
+int DataServer::fieldPosition(QAnyStringView name) const
 {
     if (!m_table)
         return 0;
-    const auto index = m_table->header().fieldIndex(name.toStdString());
+    const auto index = m_names.find(name);
     return index ? static_cast<int>(*index) + 1 : 0;
 }
 
@@ -99,12 +104,12 @@ Result<std::size_t> DataServer::fieldIndex(const FieldRef& field) const
 {
     if (!m_table)
         return notOpen();
-    if (field.name().isEmpty()) {
+    if (field.position() > 0 || !field.named()) {
         if (field.position() < 1 || field.position() > fieldCount())
             return makeError(ErrorCode::NotFound, "no field at this position", std::to_string(field.position()));
         return static_cast<std::size_t>(field.position() - 1);
     }
-    const auto index = m_table->header().fieldIndex(field.name().toStdString());
+    const auto index = m_names.find(field.nameView());
     if (!index)
         return makeError(ErrorCode::NotFound, "no such field", field.name().toStdString());
     return *index;

@@ -3,6 +3,7 @@
 // Attached views hear of moves and changes unless notification is suspended.
 #pragma once
 
+#include "platform/dataserver/field_names.h"
 #include "platform/dataserver/fieldspec.h"
 #include "platform/dataserver/fieldvalue.h"
 #include "platform/dataserver/serverobserver.h"
@@ -23,17 +24,24 @@ class Table;
 
 namespace platform::dataserver {
 
-// A field by name (case ignored) or by 1-based position.
+// A field by name (case ignored) or by 1-based position. A named reference makes no text of its own:
+// a `const char*` name must outlive the reference (a literal, a table class's member name). A
+// position with a name is found by the position and named in messages; a position of 0 with a name
+// is found by the name.
 class FieldRef {
 public:
-    FieldRef(const QString& name) : m_name(name) {}
-    FieldRef(const char* name) : m_name(QString::fromUtf8(name)) {}
+    FieldRef(const QString& name) : m_text(name) {}
+    FieldRef(const char* name) : m_literal(name) {}
     FieldRef(int position) : m_position(position) {}
-    const QString& name() const { return m_name; }
-    int position() const { return m_position; }  // 0 when named
+    FieldRef(int position, const char* name) : m_literal(name), m_position(position) {}
+    bool named() const { return m_literal ? *m_literal != '\0' : !m_text.isEmpty(); }
+    QAnyStringView nameView() const { return m_literal ? QAnyStringView(m_literal) : QAnyStringView(m_text); }
+    QString name() const { return m_literal ? QString::fromUtf8(m_literal) : m_text; }
+    int position() const { return m_position; }  // 0 when only named
 
 private:
-    QString m_name;
+    QString m_text;
+    const char* m_literal = nullptr;
     int m_position = 0;
 };
 
@@ -68,7 +76,7 @@ public:
 
     // Structure.
     int fieldCount() const;
-    int fieldPosition(const QString& name) const;  // 1-based; 0 when there is no such field
+    int fieldPosition(QAnyStringView name) const;  // 1-based; 0 when there is no such field
     QString fieldName(int position) const;
     int fieldLength(const FieldRef& field) const;  // 0 for an unknown field
     // The field description views see: as set by setFieldSpec, else from the file (caption = name).
@@ -142,6 +150,7 @@ private:
     Status writeField(std::size_t index, const FieldValue& value);
 
     std::unique_ptr<dbf::Table> m_table;
+    FieldNames m_names;
     std::optional<Error> m_status;
     std::vector<std::optional<FieldSpec>> m_specs;
     dbf::CdxIndex* m_index = nullptr;  // owned by the table

@@ -44,13 +44,14 @@ Result<std::unique_ptr<CdxIndex>> CdxIndex::open(Env& env, const std::string& pa
     return index;
 }
 
-Status CdxIndex::build(Env& env, const std::string& path, TableRecords& records, const std::vector<TagDefinition>& tags)
+Status CdxIndex::build(Env& env, const std::string& path, TableRecords& records, const std::vector<TagDefinition>& tags,
+                       const WorkProgress& progress)
 {
     auto file = CdxFile::create(env, path);
     if (!file)
         return file.error();
     std::unique_ptr<CdxIndex> index(new CdxIndex(std::move(file.value()), records, CdxFileOptions{false, false, 0}));
-    Status built = index->createTags(tags);
+    Status built = index->createTags(tags, progress);
     if (built)
         built = index->m_file->sync();
     index.reset();
@@ -59,13 +60,45 @@ Status CdxIndex::build(Env& env, const std::string& path, TableRecords& records,
     return built;
 }
 
-Status CdxIndex::replace(Env& env, const std::string& path, TableRecords& records, const std::vector<TagDefinition>& tags)
+Status CdxIndex::replace(Env& env, const std::string& path, TableRecords& records, const std::vector<TagDefinition>& tags,
+                         const WorkProgress& progress)
+{
+    return builtInPlace(env, path, [&](const std::string& temporary) {
+        return build(env, temporary, records, tags, progress);
+    });
+}
+
+Result<std::vector<CdxIndex::TagFailure>> CdxIndex::replacePossible(Env& env, const std::string& path,
+                                                                    TableRecords& records,
+                                                                    const std::vector<TagDefinition>& tags,
+                                                                    const WorkProgress& progress)
+{
+    std::vector<TagFailure> leftOut;
+    Status built = builtInPlace(env, path, [&](const std::string& temporary) {
+        auto file = CdxFile::create(env, temporary);
+        if (!file)
+            return Status(file.error());
+        std::unique_ptr<CdxIndex> index(new CdxIndex(std::move(file.value()), records, CdxFileOptions{false, false, 0}));
+        Status added = index->addTags(tags, progress, &leftOut);
+        if (added)
+            added = index->m_file->sync();
+        index.reset();
+        if (!added)
+            (void)env.remove(temporary);
+        return added;
+    });
+    if (!built)
+        return built.error();
+    return leftOut;
+}
+
+Status CdxIndex::builtInPlace(Env& env, const std::string& path, const std::function<Status(const std::string&)>& build)
 {
     const std::filesystem::path target(path);
     const std::string temporary = (target.parent_path() / ("~new." + target.filename().string())).string();
     if (Status s = env.remove(temporary); !s)
         return s;
-    if (Status s = build(env, temporary, records, tags); !s)
+    if (Status s = build(temporary); !s)
         return s;
     if (Status s = env.rename(temporary, path); !s) {
         (void)env.remove(temporary);
@@ -296,9 +329,9 @@ Result<CdxTagHeader> CdxIndex::headerFor(const TagDefinition& definition)
 }
 
 // The sorted keys of the loader's `tags`; a key that cannot be made is reported with its record and tag.
-Status CdxIndex::sortKeys(CdxTagLoader& loader, const std::vector<CdxTag*>& tags)
+Status CdxIndex::sortKeys(CdxTagLoader& loader, const std::vector<CdxTag*>& tags, const WorkProgress& progress)
 {
-    Status sorted = loader.sortKeys();
+    Status sorted = loader.sortKeys(progress);
     if (const auto& failed = loader.failure())
         return keyError(*tags[failed->tag], failed->recno, failed->error);
     return sorted;
@@ -309,7 +342,26 @@ Status CdxIndex::createTag(const TagDefinition& definition)
     return createTags({definition});
 }
 
-Status CdxIndex::createTags(const std::vector<TagDefinition>& definitions)
+Status CdxIndex::createTags(const std::vector<TagDefinition>& definitions, const WorkProgress& progress)
+{
+    return addTags(definitions, progress, nullptr);
+}
+
+Result<CdxTagHeader> CdxIndex::newTagHeader(const TagDefinition& definition,
+                                            const std::vector<std::unique_ptr<CdxTag>>& adding)
+{
+    const std::string name = upperAscii(definition.name);
+    if (name.empty() || name.size() > kMaxTagName || name.find(' ') != std::string::npos)
+        return makeError(ErrorCode::InvalidArgument, "tag name must have 1 to 10 characters", name);
+    if (findTag(name) || std::any_of(adding.begin(), adding.end(), [&](const auto& tag) { return tag->name() == name; }))
+        return makeError(ErrorCode::InvalidArgument, "tag exists already", name);
+    if (definition.key.size() + definition.forExpr.size() + 2 > 512)
+        return makeError(ErrorCode::InvalidArgument, "key and FOR expressions too long", name);
+    return headerFor(definition);
+}
+
+Status CdxIndex::addTags(const std::vector<TagDefinition>& definitions, const WorkProgress& progress,
+                         std::vector<TagFailure>* leftOut)
 {
     if (Status s = usable(); !s)
         return s;
@@ -317,27 +369,40 @@ Status CdxIndex::createTags(const std::vector<TagDefinition>& definitions)
     std::vector<std::unique_ptr<CdxTag>> probes;
     std::vector<CdxTag*> tags;
     for (const TagDefinition& definition : definitions) {
-        const std::string name = upperAscii(definition.name);
-        if (name.empty() || name.size() > kMaxTagName || name.find(' ') != std::string::npos)
-            return makeError(ErrorCode::InvalidArgument, "tag name must have 1 to 10 characters", name);
-        if (findTag(name) || std::any_of(probes.begin(), probes.end(), [&](const auto& p) { return p->name() == name; }))
-            return makeError(ErrorCode::InvalidArgument, "tag exists already", name);
-        if (definition.key.size() + definition.forExpr.size() + 2 > 512)
-            return makeError(ErrorCode::InvalidArgument, "key and FOR expressions too long", name);
-        auto header = headerFor(definition);
-        if (!header)
-            return header.error();
-        auto probe = makeTag(name, 0, *header);
-        if (!probe)
-            return probe.error();
+        auto header = newTagHeader(definition, probes);
+        auto probe = header ? makeTag(upperAscii(definition.name), 0, *header)
+                            : Result<std::unique_ptr<CdxTag>>(header.error());
+        if (!probe) {
+            if (!leftOut)
+                return probe.error();
+            leftOut->push_back({definition.name, probe.error()});
+            continue;
+        }
         headers.push_back(std::move(header.value()));
         tags.push_back(probe->get());
         probes.push_back(std::move(probe.value()));
     }
-    CdxTagLoader loader(*m_records, tags);
-    if (Status s = sortKeys(loader, tags); !s)
-        return s;
+    // A tag for a record of which no key can be made is left out, and the pass made again.
+    std::vector<std::size_t> order(tags.size());
+    for (std::size_t t = 0; t < order.size(); ++t)
+        order[t] = t;
+    while (true) {
+        CdxTagLoader loader(*m_records, tags);
+        Status sorted = sortKeys(loader, tags, progress);
+        if (sorted)
+            return writeNewTags(loader, tags, headers);
+        if (!leftOut || !loader.failure())
+            return sorted;
+        const std::size_t failed = loader.failure()->tag;
+        leftOut->push_back({definitions[order[failed]].name, sorted.error()});
+        tags.erase(tags.begin() + std::ptrdiff_t(failed));
+        headers.erase(headers.begin() + std::ptrdiff_t(failed));
+        order.erase(order.begin() + std::ptrdiff_t(failed));
+    }
+}
 
+Status CdxIndex::writeNewTags(CdxTagLoader& loader, const std::vector<CdxTag*>& tags, std::vector<CdxTagHeader>& headers)
+{
     if (Status s = noteDamage(lock()); !s)
         return s;
     // Each tag's header right before its tree.

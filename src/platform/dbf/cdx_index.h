@@ -18,6 +18,7 @@
 #include "platform/dbf/table_index.h"
 #include "platform/runtime/result.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,13 +35,27 @@ public:
     // key forms we do not write.
     static Result<std::unique_ptr<CdxIndex>> open(Env& env, const std::string& path, TableRecords& records,
                                                   const CdxFileOptions& options = {});
-    // Writes a complete index with these tags for `records` at `path`, which must not exist.
-    // A value that cannot be read fails it with a message naming the record, the tag and the field.
+    // Writes a complete index with these tags for `records` at `path`, which must not exist, in
+    // one pass over the records (told to `progress`). A value that cannot
+    // be read fails it with a message naming the record, the tag and the field.
     static Status build(Env& env, const std::string& path, TableRecords& records,
-                        const std::vector<TagDefinition>& tags);
+                        const std::vector<TagDefinition>& tags, const WorkProgress& progress = {});
     // build() under a temporary name, then renamed over `path` (invariant 1); done once renamed.
     static Status replace(Env& env, const std::string& path, TableRecords& records,
-                          const std::vector<TagDefinition>& tags);
+                          const std::vector<TagDefinition>& tags, const WorkProgress& progress = {});
+
+    // A tag left out of a build, and why.
+    struct TagFailure {
+        std::string tag;
+        Error error;
+    };
+    // replace() with the tags that can be built: a tag whose definition does not fit the records'
+    // fields, or for a record of which no key can be made, is left out, and the others are built
+    // all the same, in one pass (one more for each tag that fails on a record). The tags left out,
+    // in their order; an error only when no file could be put in place.
+    static Result<std::vector<TagFailure>> replacePossible(Env& env, const std::string& path, TableRecords& records,
+                                                           const std::vector<TagDefinition>& tags,
+                                                           const WorkProgress& progress = {});
     // replace() without tags, then open().
     static Result<std::unique_ptr<CdxIndex>> create(Env& env, const std::string& path, TableRecords& records,
                                                     const CdxFileOptions& options = {});
@@ -59,7 +74,7 @@ public:
     // the index file meanwhile (a new file, or an exclusive table).
     Status createTag(const TagDefinition& definition);
     // createTag() for several tags from one pass over the records.
-    Status createTags(const std::vector<TagDefinition>& definitions);
+    Status createTags(const std::vector<TagDefinition>& definitions, const WorkProgress& progress = {});
     // Takes the index lock, first repairing a file marked for it when this object may write, and
     // writes the keys held back for an append.
     Status lock();
@@ -91,11 +106,21 @@ public:
 
 private:
     CdxIndex(std::unique_ptr<CdxFile> file, TableRecords& records, const CdxFileOptions& options);
+    // `build` writes a whole file at the temporary name it is given, which is then renamed over
+    // `path` (invariant 1).
+    static Status builtInPlace(Env& env, const std::string& path, const std::function<Status(const std::string&)>& build);
     Status loadDirectory();
     Result<std::unique_ptr<CdxTag>> makeTag(const std::string& name, std::uint32_t headerOffset,
                                             const CdxTagHeader& header);
     Result<CdxTagHeader> headerFor(const TagDefinition& definition);
-    Status sortKeys(CdxTagLoader& loader, const std::vector<CdxTag*>& tags);
+    // headerFor() of a new tag, whose name is neither in the file nor among the tags `adding`.
+    Result<CdxTagHeader> newTagHeader(const TagDefinition& definition, const std::vector<std::unique_ptr<CdxTag>>& adding);
+    Status sortKeys(CdxTagLoader& loader, const std::vector<CdxTag*>& tags, const WorkProgress& progress = {});
+    // createTags(); with `leftOut`, a tag that cannot be built is noted there and passed over.
+    Status addTags(const std::vector<TagDefinition>& definitions, const WorkProgress& progress,
+                   std::vector<TagFailure>* leftOut);
+    // The new tags' headers and their trees, in the directory.
+    Status writeNewTags(CdxTagLoader& loader, const std::vector<CdxTag*>& tags, std::vector<CdxTagHeader>& headers);
     Status insertKey(CdxTag& tag, const std::string& key, std::uint32_t recno);
     Status writeKeys(std::uint32_t recno, const RecordBuffer* before, const RecordBuffer& after, bool ensure);
     Status writeHeldBackAs(const RecordBuffer& contents);

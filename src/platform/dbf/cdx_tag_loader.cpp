@@ -48,7 +48,7 @@ void CdxTagLoader::takeKeys(TagKeys& keys, const char* block, std::uint32_t firs
     }
 }
 
-Status CdxTagLoader::sortKeys()
+Status CdxTagLoader::sortKeys(const WorkProgress& progress)
 {
     auto total = m_records.recordCount();
     if (!total)
@@ -72,6 +72,8 @@ Status CdxTagLoader::sortKeys()
         });
         if (std::any_of(m_tags.begin(), m_tags.end(), [](const TagKeys& k) { return k.failure.has_value(); }))
             break;
+        if (read && progress)
+            progress(following - 1, *total);
         current.swap(next);
         first = following;
     }

@@ -27,10 +27,11 @@ public:
 
     CdxTagLoader(TableRecords& records, std::vector<CdxTag*> tags);
 
-    // Reads every record once and sorts every tag's keys. Requires: the records stay as they are
-    // meanwhile. On a key that cannot be made (the one of the lowest record number), failure()
-    // tells which and the error is returned.
-    Status sortKeys();
+    // Reads every record once and sorts every tag's keys, telling `progress` (when given) the
+    // records read after each block. Requires: the records stay as they are meanwhile. On a key
+    // that cannot be made (the one of the lowest record number), failure() tells which and the
+    // error is returned.
+    Status sortKeys(const WorkProgress& progress = {});
     const std::optional<KeyFailure>& failure() const { return m_failure; }
 
     // Where a tree went: the pages reserved before it (a new tag's header) and its root.

@@ -10,6 +10,17 @@ namespace {
 
 constexpr std::uint32_t kTextType = 1;
 constexpr std::size_t kBlockHeader = 8;
+constexpr std::size_t kAppendBuffer = std::size_t(1) << 20;
+
+// The blocks of one memo: its header and its data, padded to whole blocks.
+void putMemoBlocks(std::string& out, std::string_view data, std::uint32_t blocks, std::uint32_t blockSize)
+{
+    const std::size_t start = out.size();
+    out.resize(start + std::size_t(blocks) * blockSize, '\0');
+    bytes::putBe32(out.data() + start, kTextType);
+    bytes::putBe32(out.data() + start + 4, static_cast<std::uint32_t>(data.size()));
+    std::copy(data.begin(), data.end(), out.begin() + std::ptrdiff_t(start + kBlockHeader));
+}
 
 } // namespace
 
@@ -126,10 +137,8 @@ Result<std::uint32_t> FptMemo::write(std::string_view data)
         return makeError(ErrorCode::Overflow, "memo file is full", path());
     const auto target = static_cast<std::uint32_t>(start);
 
-    std::string block(std::size_t(needed) * m_blockSize, '\0');
-    bytes::putBe32(block.data(), kTextType);
-    bytes::putBe32(block.data() + 4, static_cast<std::uint32_t>(data.size()));
-    std::copy(data.begin(), data.end(), block.begin() + kBlockHeader);
+    std::string block;
+    putMemoBlocks(block, data, needed, m_blockSize);
     if (Status ok = m_file.writeAt(std::uint64_t(target) * m_blockSize, block.data(), block.size()); !ok)
         return ok.error();
     unsigned char next[4];
@@ -137,6 +146,58 @@ Result<std::uint32_t> FptMemo::write(std::string_view data)
     if (Status ok = m_file.writeAt(0, next, sizeof next); !ok)
         return ok.error();
     return target;
+}
+
+Result<std::uint32_t> FptMemo::Appender::add(std::string_view data)
+{
+    if (data.empty())
+        return std::uint32_t(0);
+    if (m_next == 0) {
+        unsigned char h[8];
+        if (Status ok = m_memo.m_file.readExact(0, h, sizeof h, "the memo file header"); !ok)
+            return ok.error();
+        auto header = FptHeader::decode(h, m_memo.path());
+        if (!header)
+            return header.error();
+        auto size = m_memo.m_file.size();
+        if (!size)
+            return size.error();
+        const std::uint64_t pastData = (*size + m_memo.m_blockSize - 1) / m_memo.m_blockSize;
+        m_next = std::max<std::uint64_t>({header->nextFree, header->firstBlock(), pastData});
+        m_bufferStart = m_next;
+    }
+    const std::uint32_t needed = m_memo.blocksFor(data.size());
+    if (m_next + needed > 0xFFFFFFFFull)
+        return makeError(ErrorCode::Overflow, "memo file is full", m_memo.path());
+    const auto target = static_cast<std::uint32_t>(m_next);
+    putMemoBlocks(m_buffer, data, needed, m_memo.m_blockSize);
+    m_next += needed;
+    if (m_buffer.size() >= kAppendBuffer)
+        if (Status ok = flush(); !ok)
+            return ok.error();
+    return target;
+}
+
+Status FptMemo::Appender::flush()
+{
+    if (m_buffer.empty())
+        return success();
+    if (Status ok = m_memo.m_file.writeAt(m_bufferStart * m_memo.m_blockSize, m_buffer.data(), m_buffer.size()); !ok)
+        return ok;
+    m_bufferStart = m_next;
+    m_buffer.clear();
+    return success();
+}
+
+Status FptMemo::Appender::finish()
+{
+    if (m_next == 0)
+        return success();  // nothing was added
+    if (Status ok = flush(); !ok)
+        return ok;
+    unsigned char next[4];
+    bytes::putBe32(next, static_cast<std::uint32_t>(m_next));
+    return m_memo.m_file.writeAt(0, next, sizeof next);
 }
 
 } // namespace platform::dbf

@@ -56,6 +56,25 @@ public:
     Result<std::uint32_t> write(std::string_view data);
     Status sync() { return m_file.sync(); }
 
+    // Memos stored one after another in a memo file that nobody else uses yet (the new memo file
+    // beside a table being rewritten): their blocks go out in large writes, and the next free
+    // block once, at finish(). Until then the file's header does not count them.
+    class Appender {
+    public:
+        explicit Appender(FptMemo& memo) : m_memo(memo) {}
+        // The first block of `data` (0 for empty data), as write() would give it.
+        Result<std::uint32_t> add(std::string_view data);
+        Status finish();
+
+    private:
+        Status flush();
+
+        FptMemo& m_memo;
+        std::uint64_t m_next = 0;  // block of the next memo; 0 until the header was read
+        std::uint64_t m_bufferStart = 0;
+        std::string m_buffer;
+    };
+
 private:
     FptMemo(File file, std::uint32_t blockSize, int lockTimeoutMs);
     std::uint32_t blocksFor(std::size_t dataSize) const;

@@ -90,9 +90,21 @@ Status IndexJournal::create(Env& env, const std::string& tablePath)
                 continue;
             return file.error();
         }
-        if (Status s = file->tryLock(LockScheme::journalOwner(), LockKind::Exclusive); !s) {
+        // Until its owner lock is taken the new journal looks orphaned: an opener may lock it first
+        // and remove it as empty. Only a journal locked while still at its path is this writer's;
+        // otherwise another name is tried.
+        Status locked = file->tryLock(LockScheme::journalOwner(), LockKind::Exclusive);
+        if (!locked && locked.error().code != ErrorCode::Locked) {
             (void)env.remove(path);
-            return s;
+            return locked;
+        }
+        auto owned = locked ? file->isAt(path) : Result<bool>(false);
+        if (!owned)
+            return owned.error();
+        if (!*owned) {
+            if (attempt < 8)
+                continue;
+            return makeError(ErrorCode::Locked, "index journal taken by another station", path);
         }
         m_file = std::move(*file);
         if (auto local = m_file.mappingSeesAllWrites(true); local && *local)

@@ -10,6 +10,8 @@
 //   12  4    record length
 //   16  n    the record's bytes before the change
 // Protocol:
+//   0. A writer owns its journal once it holds the owner lock on the file still at its path: made
+//      and not yet locked, it looks orphaned to an opener, which may remove it.
 //   1. note() before the record is written, in one write that replaces the entry. On a local disk
 //      the file is mapped and the entry copied in with "TVJ1" cleared first and written last: a
 //      note stopped half-way reads as no entry, and its record was not written yet.

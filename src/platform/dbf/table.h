@@ -81,6 +81,7 @@ public:
 
 private:
     friend class TableMaintenance;
+    friend class TableBlockWriter;
     Table() = default;
 
     Status takeBack(std::uint32_t count, bool countWritten);

@@ -24,12 +24,17 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace platform::dbf {
+
+// How far a piece of work on a whole table has come: told the work done and the whole (counted in
+// records) after every block of records.
+using WorkProgress = std::function<void(std::uint64_t done, std::uint64_t whole)>;
 
 // The records an index is built from, checked against and healed from.
 class TableRecords {

@@ -3,6 +3,11 @@
 #include "platform/dbf/cdx_checker.h"
 #include "platform/dbf/cdx_index.h"
 #include "platform/dbf/file_swap.h"
+#include "platform/dbf/large_buffer.h"
+#include "platform/dbf/table_block_writer.h"
+
+#include <algorithm>
+#include <numeric>
 
 namespace platform::dbf {
 
@@ -95,6 +100,23 @@ Result<std::map<std::size_t, std::string>> memosOf(Table& table, const RecordBuf
     return memos;
 }
 
+// Records are read and written in blocks of about this size.
+constexpr std::size_t kBlockBytes = std::size_t(4) << 20;
+
+std::uint32_t recordsPerBlock(const Table& table)
+{
+    return static_cast<std::uint32_t>(std::max<std::size_t>(1, kBlockBytes / table.header().recordLength()));
+}
+
+// `progress` told of one phase of a longer piece of work: what the phase has done counts after
+// `before`, of `whole` (read when told, as it may be known better later).
+WorkProgress phaseOf(const WorkProgress& progress, std::uint64_t before, const std::uint64_t& whole)
+{
+    if (!progress)
+        return {};
+    return [&progress, before, &whole](std::uint64_t done, std::uint64_t) { progress(before + done, whole); };
+}
+
 } // namespace
 
 Status TableMaintenance::appendCopy(Table& out, const RecordBuffer& record, const std::map<std::size_t, std::string>& memos)
@@ -133,7 +155,12 @@ Status TableMaintenance::create(const std::string& path, const std::vector<Field
 
 Status TableMaintenance::pack(Table& table)
 {
-    return rewrite(table, "pack", true, {});
+    return packWithProgress(table, {});
+}
+
+Status TableMaintenance::packWithProgress(Table& table, const WorkProgress& progress)
+{
+    return rewrite(table, "pack", true, {}, progress);
 }
 
 Status TableMaintenance::zap(Table& table)
@@ -146,9 +173,78 @@ Status TableMaintenance::appendAll(Table& table, const std::vector<NewRecord>& r
     return rewrite(table, "append", true, records);
 }
 
+Result<std::vector<std::uint32_t>> TableMaintenance::liveRecords(Table& table, const WorkProgress& progress)
+{
+    const std::uint32_t count = table.m_count;
+    std::vector<std::uint32_t> kept;
+    kept.reserve(count);
+    const std::size_t length = table.header().recordLength();
+    const std::uint32_t perBlock = recordsPerBlock(table);
+    LargeVector<char> block(std::size_t(std::min(perBlock, std::max(count, 1u))) * length);
+    for (std::uint32_t first = 1; first <= count;) {
+        const std::uint32_t n = std::min(perBlock, count - first + 1);
+        if (Status ok = table.records().readRecords(first, n, block.data()); !ok)
+            return ok.error();
+        for (std::uint32_t i = 0; i < n; ++i)
+            if (block[std::size_t(i) * length] != RecordBuffer::kDeleted)
+                kept.push_back(first + i);
+        first += n;
+        if (progress)
+            progress(first - 1, count);
+    }
+    return kept;
+}
+
+Status TableMaintenance::copyRecords(Table& table, Table& out, const std::vector<std::uint32_t>& kept,
+                                     const std::vector<NewRecord>& extra, const char* operation,
+                                     const WorkProgress& progress)
+{
+    TableBlockWriter writer(out);
+    // Records and memos that cannot be read name their places; the new files are named as the table.
+    const auto writing = [&](Status status) {
+        return status ? status : Status(makeError(status.error().code, status.error().message,
+                                                  table.path() + " (" + operation + ")"));
+    };
+    const std::size_t length = table.header().recordLength();
+    const std::uint32_t perBlock = recordsPerBlock(table);
+    const bool memos = table.header().hasMemo();
+    const std::map<std::size_t, std::string> none;
+    RecordBuffer record(table.header());
+    LargeVector<char> block(std::size_t(std::min<std::size_t>(perBlock, std::max<std::size_t>(kept.size(), 1))) * length);
+    for (std::size_t k = 0; k < kept.size();) {
+        // A run of records that lie together, read in one piece.
+        std::uint32_t run = 1;
+        while (k + run < kept.size() && run < perBlock && kept[k + run] == kept[k] + run)
+            ++run;
+        if (Status ok = table.records().readRecords(kept[k], run, block.data()); !ok)
+            return ok;
+        for (std::uint32_t i = 0; i < run; ++i) {
+            const std::string_view bytes(block.data() + std::size_t(i) * length, length);
+            if (!memos) {
+                if (Status ok = writing(writer.add(bytes, none)); !ok)
+                    return ok;
+                continue;
+            }
+            record.bytes().assign(bytes);
+            auto texts = memosOf(table, record, kept[k] + i);
+            if (!texts)
+                return texts.error();
+            if (Status ok = writing(writer.add(bytes, *texts)); !ok)
+                return ok;
+        }
+        k += run;
+        if (progress)
+            progress(k, kept.size() + extra.size());
+    }
+    for (const NewRecord& added : extra)
+        if (Status ok = writing(writer.add(added.record.bytes(), added.memos)); !ok)
+            return ok;
+    return writing(writer.finish());
+}
+
 // Packing keeps the live records, appending all of them and `extra`, zapping none.
 Status TableMaintenance::rewrite(Table& table, const char* operation, bool keepRecords,
-                                 const std::vector<NewRecord>& extra)
+                                 const std::vector<NewRecord>& extra, const WorkProgress& progress)
 {
     const bool packing = keepRecords && extra.empty();
     if (Status ok = requireExclusiveWrite(table, operation); !ok)
@@ -162,24 +258,30 @@ Status TableMaintenance::rewrite(Table& table, const char* operation, bool keepR
     const SwapNames names = FileSwap::namesFor(table.path());
     if (Status ok = FileSwap::discard(env, names); !ok)
         return ok;
-    std::vector<std::uint32_t> kept;
-    RecordBuffer record(table.header());
-    for (std::uint32_t r = 1; keepRecords && r <= table.m_count; ++r) {
-        if (Status ok = table.readInto(r, record); !ok)
-            return ok;
-        if (!(packing && record.deleted()))
-            kept.push_back(r);
-    }
+    // The work is told as records looked at, indexed and written; the whole is known once the
+    // records kept are.
+    const std::uint64_t looked = packing ? table.m_count : 0;
+    std::uint64_t whole = looked + 2 * (std::uint64_t(keepRecords ? table.m_count : 0) + extra.size());
+    Result<std::vector<std::uint32_t>> kept = std::vector<std::uint32_t>(keepRecords ? table.m_count : 0);
+    if (packing)
+        kept = liveRecords(table, phaseOf(progress, 0, whole));
+    else
+        std::iota(kept->begin(), kept->end(), 1u);
+    if (!kept)
+        return kept.error();
+    const std::uint64_t written = kept->size() + extra.size();
+    whole = looked + 2 * written;
     // Work on the new files is reported as work on the table: their names mean nothing to a user.
     const auto failed = [&](const Error& error) {
         (void)FileSwap::discard(env, names);
         return makeError(error.code, error.message, table.path() + " (" + operation + ")");
     };
     // The index first: a value it cannot read stops the work before anything else is written.
-    RewrittenRecords records(table, kept, extra);
+    RewrittenRecords records(table, *kept, extra);
     if (table.m_index) {
         auto tags = tagsToRebuild(*table.m_index);
-        Status built = tags ? CdxIndex::build(env, names.newIndex, records, *tags) : Status(tags.error());
+        Status built = tags ? CdxIndex::build(env, names.newIndex, records, *tags, phaseOf(progress, looked, whole))
+                            : Status(tags.error());
         if (!built) {
             (void)FileSwap::discard(env, names);
             return built;
@@ -192,20 +294,10 @@ Status TableMaintenance::rewrite(Table& table, const char* operation, bool keepR
     auto out = Table::openWithoutIndex(names.newTable, OpenOptions{.exclusive = true, .env = &env});
     if (!out)
         return failed(out.error());
-    for (std::uint32_t r : kept) {
-        if (Status ok = table.readInto(r, record); !ok)
-            return failed(ok.error());
-        auto memos = memosOf(table, record, r);
-        if (!memos) {
-            (void)FileSwap::discard(env, names);
-            return memos.error();
-        }
-        if (Status ok = appendCopy(**out, record, *memos); !ok)
-            return failed(ok.error());
+    if (Status ok = copyRecords(table, **out, *kept, extra, operation, phaseOf(progress, looked + written, whole)); !ok) {
+        (void)FileSwap::discard(env, names);
+        return ok;
     }
-    for (const NewRecord& added : extra)
-        if (Status ok = appendCopy(**out, added.record, added.memos); !ok)
-            return failed(ok.error());
     if (Status ok = (*out)->syncFiles(); !ok)
         return failed(ok.error());
     // The new table's descriptor keeps its exclusive locks through the swap.
@@ -239,6 +331,11 @@ Status TableMaintenance::rewrite(Table& table, const char* operation, bool keepR
 
 Status TableMaintenance::reindex(Table& table)
 {
+    return reindexWithProgress(table, {});
+}
+
+Status TableMaintenance::reindexWithProgress(Table& table, const WorkProgress& progress)
+{
     if (Status ok = requireExclusiveWrite(table, "re-index"); !ok)
         return ok;
     if (Status ok = table.commit(); !ok)
@@ -248,7 +345,7 @@ Status TableMaintenance::reindex(Table& table)
     auto tags = tagsToRebuild(*table.m_index);
     if (!tags)
         return tags.error();
-    if (Status ok = CdxIndex::replace(table.env(), table.m_index->path(), table.records(), *tags); !ok)
+    if (Status ok = CdxIndex::replace(table.env(), table.m_index->path(), table.records(), *tags, progress); !ok)
         return ok;
     return table.m_index->reopen();
 }

@@ -27,24 +27,36 @@ public:
     // Table::create, with its structural index holding these tags.
     static Status create(const std::string& path, const std::vector<FieldDef>& fields, const CreateOptions& options,
                          const std::vector<TagDefinition>& tags);
-    // Keeps only the live records (memos copied along). A value the index cannot read stops it
-    // before anything changed, with a message naming record, field and tag. Needs an exclusive,
-    // writable open; refuses a table whose count and size disagree, and one whose index directory
-    // lost a tag (CdxChecker::lostTags).
+    // Keeps only the live records (memos copied along) and builds the index anew with the tags its
+    // directory names, in one pass. A value the index cannot read stops it before anything
+    // changed, with a message naming record, field and tag. Needs an exclusive, writable open;
+    // refuses a table whose count and size disagree, and one whose index directory lost a tag
+    // (CdxChecker::lostTags).
     static Status pack(Table& table);
+    // pack() telling `progress` of the records looked at, indexed and written (each record up to
+    // three times).
+    static Status packWithProgress(Table& table, const WorkProgress& progress);
     // Removes all records. Needs an exclusive, writable open.
     static Status zap(Table& table);
     // Appends every record or none. Needs an exclusive, writable open.
     static Status appendAll(Table& table, const std::vector<NewRecord>& records);
-    // Builds the index anew with the tags its directory names; a failure leaves the old index.
-    // Refuses an index whose directory lost a tag. Needs an exclusive, writable open.
+    // Builds the index anew with the tags its directory names, in one pass over the records; a
+    // failure leaves the old index. Refuses an index whose directory lost a tag. Needs an
+    // exclusive, writable open.
     static Status reindex(Table& table);
+    static Status reindexWithProgress(Table& table, const WorkProgress& progress);
     // Creates `path` with this structure and copies the visible records (deletedHidden and the
     // order are honoured) with their memos. The cursor ends at eof.
     static Status copyTo(Table& table, const std::string& path);
 
 private:
-    static Status rewrite(Table& table, const char* operation, bool keepRecords, const std::vector<NewRecord>& extra);
+    static Status rewrite(Table& table, const char* operation, bool keepRecords, const std::vector<NewRecord>& extra,
+                          const WorkProgress& progress = {});
+    // The numbers of the records not marked deleted.
+    static Result<std::vector<std::uint32_t>> liveRecords(Table& table, const WorkProgress& progress);
+    // Writes the kept records with their memos and then `extra` into the new table `out`.
+    static Status copyRecords(Table& table, Table& out, const std::vector<std::uint32_t>& kept,
+                              const std::vector<NewRecord>& extra, const char* operation, const WorkProgress& progress);
     static Status appendCopy(Table& out, const RecordBuffer& record, const std::map<std::size_t, std::string>& memos);
 };
 

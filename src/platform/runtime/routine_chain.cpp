@@ -7,21 +7,25 @@
 namespace platform::runtime {
 namespace {
 
+// A level as pushed: no text is made until the chain is asked for (a failure, the error log), so a
+// routine that succeeds pays only for the push.
 struct Frame {
-    RoutineLevel level;
-    Where where;  // the routine's own place, to match calls made from it
+    const char* name;  // nullptr: an unregistered caller, named after `where` when the chain is read
+    Where where;       // the routine's own place, to match calls made from it
+    int line = 0;
 };
 
 thread_local std::vector<Frame> t_frames;
 
-void push(std::string name, const Where& where)
+void push(const char* name, const Where& where)
 {
-    t_frames.push_back(Frame{RoutineLevel{std::move(name), 0}, where});
+    t_frames.push_back(Frame{name, where});
 }
 
 bool sameRoutine(const Where& a, const Where& b)
 {
-    return std::strcmp(a.function, b.function) == 0 && std::strcmp(a.file, b.file) == 0;
+    return (a.function == b.function || std::strcmp(a.function, b.function) == 0)
+           && (a.file == b.file || std::strcmp(a.file, b.file) == 0);
 }
 
 } // namespace
@@ -35,10 +39,10 @@ RoutineScope::RoutineScope(const char* name, Where self)
 RoutineScope::RoutineScope(const char* name, const Where& caller, const Where& self)
 {
     if (t_frames.empty() || !sameRoutine(t_frames.back().where, caller)) {
-        push(nameOf(caller), caller);
+        push(nullptr, caller);
         ++m_pushed;
     }
-    t_frames.back().level.line = caller.line;
+    t_frames.back().line = caller.line;
     push(name, self);
     ++m_pushed;
 }
@@ -54,7 +58,7 @@ std::vector<RoutineLevel> RoutineScope::chain()
     std::vector<RoutineLevel> levels;
     levels.reserve(t_frames.size());
     for (auto it = t_frames.rbegin(); it != t_frames.rend(); ++it)
-        levels.push_back(it->level);
+        levels.push_back(RoutineLevel{it->name ? std::string(it->name) : nameOf(it->where), it->line});
     return levels;
 }
 

@@ -25,7 +25,8 @@ struct RoutineLevel {
     int line = 0;      // source line of the call into the next inner level (0 while none was made)
 };
 
-// Scope guard: pushes one level for the enclosing routine, pops it on leaving.
+// Scope guard: pushes one level for the enclosing routine, pops it on leaving. The name must outlive
+// the scope (a literal, or a text the caller keeps); no text is made until the chain is read.
 //
 // The one-argument form registers the routine itself. The form with a caller location is used by
 // routines that take `Where at = Where::here()`: it notes the call's line in the caller's level,

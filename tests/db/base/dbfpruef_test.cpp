@@ -5,8 +5,10 @@
 #include "fault_env.h"
 #include "platform/dbf/file_swap.h"
 #include "platform/dbf/table.h"
+#include "platform/dbf/table_maintenance.h"
 #include "stress_size.h"
 #include "table_fixture.h"
+#include "util/dlglaufbalken.h"
 #include "util/global_store.h"
 
 #include <QApplication>
@@ -432,4 +434,74 @@ TEST_F(TableCheck, CheckOfAllTablesRunsUnderTheProgressDialog)
     captions.clear();
     { DBFPRUEF one(QStringLiteral("PROBE"), false, false, m_registry); }
     EXPECT_EQ(captions, std::vector<QString>{});
+}
+
+// The index step reads the records once for all tags, as the driver's own re-index does, and a
+// table the pack step has just indexed with the check's tags is not indexed again.
+TEST_F(TableCheck, IndexAndPackStepsCostNoMoreThanTheDriversOwn)
+{
+    using telv::test::FaultEnv;
+    writeList({"KUNDEN"});
+    writeCustomers();
+    { DBFPRUEF create(QStringLiteral("KUNDEN"), false, false, m_registry); }
+    for (const char* ending : {".dbf", ".fpt", ".cdx"})
+        std::filesystem::copy_file(m_folder.file(std::string("Kunden") + ending), m_folder.file(std::string("Kopie") + ending));
+    FaultEnv env;
+    const auto copy = [&] {
+        auto table = Table::open(m_folder.file("Kopie.dbf").string(), platform::dbf::OpenOptions{.exclusive = true, .env = &env});
+        EXPECT_TRUE(table.ok());
+        return std::move(*table);
+    };
+
+    env.inject(FaultEnv::Step::Read, 0, FaultEnv::Action::Fail, ".dbf");
+    ASSERT_TRUE(platform::dbf::TableMaintenance::reindex(*copy()).ok());
+    const int driverReads = env.count(FaultEnv::Step::Read);
+    env.inject(FaultEnv::Step::Read, 0, FaultEnv::Action::Fail, ".dbf");
+    { DBFPRUEF reindex(QStringLiteral("KUNDEN"), true, false, m_registry, &env); }
+    EXPECT_LE(env.count(FaultEnv::Step::Read), driverReads);
+
+    env.inject(FaultEnv::Step::Write, 0, FaultEnv::Action::Fail, ".cdx");
+    ASSERT_TRUE(platform::dbf::TableMaintenance::pack(*copy()).ok());
+    const int driverWrites = env.count(FaultEnv::Step::Write);
+    env.inject(FaultEnv::Step::Write, 0, FaultEnv::Action::Fail, ".cdx");
+    { DBFPRUEF pack(QStringLiteral("KUNDEN"), false, true, m_registry, &env); }
+    EXPECT_LE(env.count(FaultEnv::Step::Write), driverWrites);
+    EXPECT_EQ(allCustomers(), kLive);
+    EXPECT_EQ(numbersInOrder(QStringLiteral("K01-DC")), (std::vector<QString>{"00005", "00003", "00001"}));
+}
+
+// A packed table whose index lacked one of the check's tags gets it from the index step.
+TEST_F(TableCheck, PackedTableIsIndexedWhenItsIndexLacksATag)
+{
+    writeList({"KUNDEN"});
+    writeCustomers();
+    DBFPRUEF check(QStringLiteral("KUNDEN"), false, false, m_registry);
+    ASSERT_TRUE(check.DBFIndex(db::dataFolder(), QStringLiteral("Kunden"), true, {kKunden.tags[0]}));
+    ASSERT_EQ(tags().size(), 1u);
+    { DBFPRUEF pack(QStringLiteral("KUNDEN"), false, true, m_registry); }
+    EXPECT_EQ(tags().size(), 3u);
+    EXPECT_EQ(numbersInOrder(QStringLiteral("K02")), (std::vector<QString>{"00001", "00003", "00005"}));
+}
+
+// The bar of the check of every table fills as each table's records are packed and indexed, not
+// only from one table to the next.
+TEST_F(TableCheck, ProgressBarFillsWithinATable)
+{
+    writeList({"KUNDEN", "NOTIZ"});
+    writeCustomers();
+    std::vector<std::uint32_t> widths;
+    const auto note = [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* bar = qobject_cast<dlgLaufbalken*>(widget); bar && bar->isVisible())
+                widths.push_back(bar->paintedWidth() * 100 / bar->barWidth());
+    };
+    m_registry.add(QStringLiteral("KUNDEN"), [&](DBFPRUEF& check, bool reindex, bool pack) {
+        note();
+        check.CheckTable(kKunden, reindex, pack);
+        note();
+    });
+    { DBFPRUEF all(QStringLiteral("ALLE"), true, true, m_registry); }
+    ASSERT_EQ(widths.size(), 2u);
+    EXPECT_LE(widths[0], 5u);
+    EXPECT_GE(widths[1], 45u);
 }

@@ -12,6 +12,7 @@
 
 #include <fcntl.h>
 #include <functional>
+#include <utility>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -101,6 +102,21 @@ protected:
 
     telv::test::TempDataFolder folder;
     std::string dbf, startTable, startIndex;
+};
+
+// Another station opens the table right after a writer made its journal, before the writer has
+// locked it (a loaded machine may stop the writer there for a while): the opener's replay meets a
+// journal that looks orphaned.
+class OpenerBeforeJournalLock : public FaultEnv {
+public:
+    std::function<void()> opener;
+
+    Status tryLock(int fd, LockRange range, LockKind kind, const std::string& path) override
+    {
+        if (opener && path.ends_with(".jnl"))
+            std::exchange(opener, nullptr)();
+        return FaultEnv::tryLock(fd, range, kind, path);
+    }
 };
 
 // What a writer does after it opened the table; the kill loop stops it before (or in the middle of)
@@ -273,7 +289,8 @@ TEST_F(HoldBackTest, SecondStationSeesEveryCommittedRecordWhileAnAppendIsHeldBac
 
 // The first index write after an append fails (in the first commit, or in a move that writes the
 // blank keys), then the table is closed: while the index still fails, the record stays blank and
-// the next open keys it; once the index works again, the close writes it whole.
+// the next open keys it; once the index works again, the close writes it whole. So also when
+// another station opened the table while the append's journal was being made.
 TEST_F(HoldBackTest, FailedFirstIndexWriteAfterAnAppendThenCloseLosesNothing)
 {
     struct FirstUse {
@@ -291,25 +308,30 @@ TEST_F(HoldBackTest, FailedFirstIndexWriteAfterAnAppendThenCloseLosesNothing)
     };
     for (const FirstUse& use : uses)
         for (int write : {1, 2, 3})
-            for (bool healedBeforeClose : {false, true}) {
-                SCOPED_TRACE(std::string(use.name) + ", index write " + std::to_string(write) +
-                             (healedBeforeClose ? ", healed" : ", failing"));
-                restart();
-                {
-                    FaultEnv env;
-                    auto t = open(OpenOptions{.env = &env});
-                    ASSERT_TRUE(t->append().ok());
-                    env.inject(FaultEnv::Step::Write, write, FaultEnv::Action::FailOnwards, ".cdx");
-                    EXPECT_FALSE(use.run(*t).ok());
-                    if (healedBeforeClose)
-                        env.clear();
-                    EXPECT_EQ(t->close().ok(), healedBeforeClose);
+            for (bool healedBeforeClose : {false, true})
+                for (bool openedMeanwhile : {false, true}) {
+                    SCOPED_TRACE(std::string(use.name) + ", index write " + std::to_string(write) +
+                                 (healedBeforeClose ? ", healed" : ", failing") +
+                                 (openedMeanwhile ? ", opened elsewhere at the journal" : ""));
+                    restart();
+                    {
+                        OpenerBeforeJournalLock env;
+                        if (openedMeanwhile)
+                            env.opener = [&] { EXPECT_TRUE(open() != nullptr); };
+                        auto t = open(OpenOptions{.env = &env});
+                        ASSERT_TRUE(t->append().ok());
+                        env.inject(FaultEnv::Step::Write, write, FaultEnv::Action::FailOnwards, ".cdx");
+                        EXPECT_FALSE(use.run(*t).ok());
+                        if (healedBeforeClose)
+                            env.clear();
+                        EXPECT_EQ(t->close().ok(), healedBeforeClose);
+                    }
+                    expectSound();
+                    EXPECT_EQ(seekName("Sechs"), healedBeforeClose && use.named ? 6u : 0u);
+                    auto t = open();
+                    EXPECT_EQ(byName(*t).size(), 6u);
+                    EXPECT_FALSE(IndexJournal::anyFor(dbf));
                 }
-                expectSound();
-                EXPECT_EQ(seekName("Sechs"), healedBeforeClose && use.named ? 6u : 0u);
-                auto t = open();
-                EXPECT_EQ(byName(*t).size(), 6u);
-            }
 }
 
 // The table check run while another station appends and changes records finds no fault.
