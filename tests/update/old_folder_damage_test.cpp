@@ -19,7 +19,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const QString kIncomplete = QStringLiteral("Die Übernahme der Alt-Daten ist nicht vollständig gelungen!");
-const QString kSuccess = QStringLiteral("Die Übernahme der Alt-Daten wurde erfolgreich durchgeführt!");
 const QString kNotMarked = QStringLiteral("Die alte Version wurde nicht als übernommen markiert. Bitte beheben Sie die "
                                           "genannten Fehler und wiederholen Sie dann die Datenübernahme.");
 const QString kNotRegular = QStringLiteral("Die Datei ist keine gewöhnliche Datei (eine Verknüpfung, ein Gerät oder "
@@ -102,7 +101,7 @@ protected:
         Value::Array masks;
         for (const char* mask : {"*.CDX", "*.DBF", "*.fpt", "*.LOG", "*.TXT", "*.erfolgreich", "*.RPT"})
             masks.push_back(Value::array({Value::text(mask)}));
-        m_messages.expectBoxBeginning(QStringLiteral("Hinweis"), expectDone ? kSuccess : kIncomplete);
+        m_messages.expectBoxBeginning(QStringLiteral("Hinweis"), expectDone ? kTakeoverSucceeded : kIncomplete);
         EXPECT_EQ(takeOverOldData(update, Value::array(std::move(masks)), tableList()), expectDone);
         m_messages.verify();
         return m_messages.interactions().empty() ? QString() : m_messages.interactions().back().text;

@@ -16,6 +16,9 @@
 
 namespace telv::test {
 
+// The closing box of a takeover that took everything over.
+inline const QString kTakeoverSucceeded = QStringLiteral("Die Übernahme der Alt-Daten wurde erfolgreich durchgeführt!");
+
 // Every file of a folder (hidden ones too) with its content.
 using Snapshot = std::map<std::string, std::string>;
 Snapshot snapshotOf(const std::filesystem::path& folder);

@@ -27,7 +27,6 @@ namespace {
 
 const QString kFirstFailure = QStringLiteral("Die Übernahme der Alt-Daten ist fehlgeschlagen!\r\n\r\n"
                                              "Bitte wiederholen Sie die Datenübernahme!");
-const QString kSuccess = QStringLiteral("Die Übernahme der Alt-Daten wurde erfolgreich durchgeführt!");
 
 class RecordingOwner : public UpdateOwner {
 public:
@@ -75,7 +74,7 @@ TEST_F(TakeoverFixture, CommandsRunByVersionAndRunningNumber)
     });
     RecordingOwner owner;
     TELV_UPDATE update(owner, commands(), oldFolder(), "04.03.02", "", currentFolder());
-    m_messages.expectBoxBeginning(QStringLiteral("Hinweis"), kSuccess);
+    m_messages.expectBoxBeginning(QStringLiteral("Hinweis"), kTakeoverSucceeded);
     ASSERT_TRUE(update.UPDATE({}));
     const Row marks = readRows(current() / "marken.dbf").at(0);
     EXPECT_EQ(marks, (Row{{"A", "x"}, {"B", ""}, {"C", ""}, {"D", "x"}, {"E", "x"}}));
@@ -91,7 +90,7 @@ TEST_F(TakeoverFixture, AddFieldIsPassedOverForDataOfThisVersion)
                    {2, "09.00.00", "ADD_FLD", R"({"t.dbf"})", R"({{"C","C",1,0}})", ""}});
     UpdateOwner owner;
     TELV_UPDATE update(owner, commands(), oldFolder(), "05.01.01", "", currentFolder());
-    m_messages.expectBoxBeginning(QStringLiteral("Hinweis"), kSuccess);
+    m_messages.expectBoxBeginning(QStringLiteral("Hinweis"), kTakeoverSucceeded);
     ASSERT_TRUE(update.UPDATE({}));
     EXPECT_EQ(structureOf(current() / "t.dbf").size(), 1u);
 }
@@ -157,12 +156,12 @@ TEST_F(TakeoverFixture, TakeoverBringsEveryRecordAndMemoIntoTheNewStructure)
     RecordingOwner owner;
     {
         TELV_UPDATE update(owner, commands(), oldFolder(), "04.03.02", "", currentFolder());
-        m_messages.expectBoxBeginning(QStringLiteral("Hinweis"), kSuccess);
+        m_messages.expectBoxBeginning(QStringLiteral("Hinweis"), kTakeoverSucceeded);
         ASSERT_TRUE(takeOverOldData(update, exclusions(), tableList()));
     }
     // The closing box counts the records of every table taken over and names those the old folder lacks.
     const QString box = m_messages.interactions().back().text;
-    EXPECT_TRUE(box.startsWith(kSuccess + QStringLiteral("\r\n\r\nÜbernommene Tabellen (Datensätze):\r\nanrede.dbf: ")))
+    EXPECT_TRUE(box.startsWith(kTakeoverSucceeded + QStringLiteral("\r\n\r\nÜbernommene Tabellen (Datensätze):\r\nanrede.dbf: ")))
         << box.toStdString();
     EXPECT_TRUE(box.contains(QStringLiteral("\r\nkunden.dbf: 299\r\nmiet_art.dbf: 300\r\n"))) << box.toStdString();
     EXPECT_TRUE(box.contains(QStringLiteral("\r\nfeier.dbf: 5\r\n"))) << box.toStdString();
@@ -232,7 +231,7 @@ TEST_F(TakeoverFixture, AFailureAtAnyStepLeavesTheNewFolderAsItWas)
         PhaseCounter counter;
         counter.inject(FaultEnv::Step::Change, 0, FaultEnv::Action::Fail);
         platform::dbf::DefaultEnvScope inPlace(counter);
-        m_messages.expectBoxBeginning(QStringLiteral("Hinweis"), kSuccess);
+        m_messages.expectBoxBeginning(QStringLiteral("Hinweis"), kTakeoverSucceeded);
         ASSERT_TRUE(run());
         steps = counter.untilCheck;
     }
@@ -256,7 +255,7 @@ TEST_F(TakeoverFixture, AFailureAtAnyStepLeavesTheNewFolderAsItWas)
         ++tried;
         if (done) {
             // A step whose failure the driver tolerates: the takeover went through.
-            EXPECT_TRUE(m_messages.interactions().back().text.startsWith(kSuccess)) << n;
+            EXPECT_TRUE(m_messages.interactions().back().text.startsWith(kTakeoverSucceeded)) << n;
             EXPECT_NE(snapshotOf(current()), before) << n;
             restore(current(), before);
             restore(old(), oldBefore);
@@ -287,7 +286,7 @@ TEST_F(TakeoverFixture, AKillAtAnyStepLeavesSetAsideFilesThatPutTheFolderBack)
     {
         PhaseCounter counter;
         counter.inject(FaultEnv::Step::Change, 0, FaultEnv::Action::Fail);
-        m_messages.expectBoxBeginning(QStringLiteral("Hinweis"), kSuccess);
+        m_messages.expectBoxBeginning(QStringLiteral("Hinweis"), kTakeoverSucceeded);
         ASSERT_TRUE(run(counter));
         steps = counter.untilCheck;
     }
@@ -339,7 +338,7 @@ TEST_F(TakeoverFixture, ACommitThatACrashStoppedIsFinishedByTheNextStart)
     {
         UpdateOwner owner;
         TELV_UPDATE update(owner, commands(), oldFolder(), "04.03.02", "", currentFolder());
-        m_messages.expectBoxBeginning(QStringLiteral("Hinweis"), kSuccess);
+        m_messages.expectBoxBeginning(QStringLiteral("Hinweis"), kTakeoverSucceeded);
         ASSERT_TRUE(takeOverOldData(update, exclusions(), tableList()));
     }
     const Snapshot takenOver = snapshotOf(current());

@@ -13,11 +13,6 @@ char16_t unit(QChar c)
     return c.unicode();
 }
 
-char16_t unit(QLatin1Char c)
-{
-    return c.unicode();
-}
-
 char16_t unit(char c)
 {
     return static_cast<unsigned char>(c);

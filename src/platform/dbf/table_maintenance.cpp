@@ -101,11 +101,11 @@ Result<std::map<std::size_t, std::string>> memosOf(Table& table, const RecordBuf
 }
 
 // Records are read and written in blocks of about this size.
-constexpr std::size_t kBlockBytes = std::size_t(4) << 20;
+constexpr std::size_t kReadBlockBytes = std::size_t(4) << 20;
 
 std::uint32_t recordsPerBlock(const Table& table)
 {
-    return static_cast<std::uint32_t>(std::max<std::size_t>(1, kBlockBytes / table.header().recordLength()));
+    return static_cast<std::uint32_t>(std::max<std::size_t>(1, kReadBlockBytes / table.header().recordLength()));
 }
 
 // `progress` told of one phase of a longer piece of work: what the phase has done counts after

@@ -32,10 +32,10 @@ using namespace platform::dbf;
 
 namespace {
 
-const std::vector<FieldDef> kFields = {{"NAME", 'C', 12, 0}, {"NR", 'N', 7, 0}, {"NOTIZ", 'M', 10, 0}};
-const std::vector<TagDefinition> kTags = {{"NAME", "UPPER(NAME)", "", false, false}};
+const std::vector<FieldDef> kOpenFields = {{"NAME", 'C', 12, 0}, {"NR", 'N', 7, 0}, {"NOTIZ", 'M', 10, 0}};
+const std::vector<TagDefinition> kOpenTags = {{"NAME", "UPPER(NAME)", "", false, false}};
 
-std::string trimmed(std::string s)
+std::string trimmedName(std::string s)
 {
     s.erase(s.find_last_not_of(' ') + 1);
     return s;
@@ -56,7 +56,7 @@ protected:
     void SetUp() override
     {
         path = folder.file("OFFEN.DBF").string();
-        ASSERT_TRUE(TableMaintenance::create(path, kFields, CreateOptions{.structuralIndex = true}, kTags).ok());
+        ASSERT_TRUE(TableMaintenance::create(path, kOpenFields, CreateOptions{.structuralIndex = true}, kOpenTags).ok());
     }
     // Records R1..Rcount with memos; every third one deleted.
     void fill(int count)
@@ -172,7 +172,7 @@ TEST_F(TableOpenTest, DamagedIndexOpensTheTableReadOnlyWithTheReason)
     EXPECT_EQ(table.lockRecord().error().code, ErrorCode::ReadOnly);
     EXPECT_EQ(table.putText("NAME", "Anders").error().code, ErrorCode::ReadOnly);
     EXPECT_EQ(*table.recordCount(), 4u);
-    EXPECT_EQ(trimmed(*table.getText("NAME")), "R1");
+    EXPECT_EQ(trimmedName(*table.getText("NAME")), "R1");
 }
 
 namespace {
@@ -211,12 +211,12 @@ bool holdsLiveRecords(Table& t, int count)
         auto memo = t.getMemo("NOTIZ");
         if (!name || !memo)
             return false;
-        seen.push_back(trimmed(*name) + "/" + *memo);
+        seen.push_back(trimmedName(*name) + "/" + *memo);
     }
     return seen == expected;
 }
 
-constexpr int kRecords = 8;
+constexpr int kOpenRecords = 8;
 
 // A station that opens the table: 0 when it gets in and sees every live record, 2 when the open is
 // refused as locked.
@@ -225,7 +225,7 @@ int openAndLook(const std::string& path, Env* env = nullptr)
     auto t = Table::open(path, OpenOptions{.env = env});
     if (!t)
         return t.error().code == ErrorCode::Locked ? 2 : 3;
-    return holdsLiveRecords(**t, kRecords) ? 0 : 4;
+    return holdsLiveRecords(**t, kOpenRecords) ? 0 : 4;
 }
 
 // Kills a pack of the table at its `n`-th change; true when the pack finished instead.
@@ -253,7 +253,7 @@ bool packKilledAt(const std::string& path, int n)
 // stations that open at that moment wait for it, as for any short exclusive use.
 TEST_F(TableOpenTest, StationsOpeningWhileAnotherFinishesAKilledPacksSwapWaitForIt)
 {
-    fill(kRecords);
+    fill(kOpenRecords);
     const std::string ready = FileSwap::namesFor(path).ready;
     for (int n = 1; !std::filesystem::exists(ready); ++n) {
         ASSERT_FALSE(packKilledAt(path, n)) << "the pack never stopped past its commit point";
@@ -285,7 +285,7 @@ TEST_F(TableOpenTest, StationsOpeningTogetherAfterEveryKillOfAPackAllGetIn)
 {
     const int openers = telv::test::stressSize(4, 2);
     const std::filesystem::path pristine = folder.file("PRISTINE");
-    fill(kRecords);
+    fill(kOpenRecords);
     std::filesystem::create_directory(pristine);
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
         if (entry.is_regular_file())
@@ -391,7 +391,7 @@ TEST_F(TableOpenTest, WritersOpeningDuringLongIndexLocksNeverWriteAroundTheIndex
     for (std::string name; std::getline(names, name); ++found) {
         const std::uint32_t recno = seek(*t, name);
         ASSERT_NE(recno, 0u) << name << " was appended, but no seek finds it";
-        EXPECT_EQ(trimmed(*t->getText("NAME")), name);
+        EXPECT_EQ(trimmedName(*t->getText("NAME")), name);
     }
     EXPECT_GT(found, 0);
     t.reset();
