@@ -3,7 +3,7 @@
 #include "articles/bestand.h"
 #include "db/base/datafolder.h"
 #include "db/master/dbar_id_sn.h"
-#include "db/settings/dbsysdruck.h"
+#include "documents/dlgblitzpos.h"
 #include "invoices/dlgrech_info.h"
 #include "invoices/dlgrechstorno.h"
 #include "invoices/dtadlgrechart_edit.h"
@@ -11,10 +11,7 @@
 #include "invoices/invoice_register.h"
 #include "invoices/ruri_del_mehr.h"
 #include "orders/auf_ruri.h"
-#include "orders/dlgblitzpos.h"
-#include "orders/kopiereinartikeldatenbank.h"
 #include "orders/order_prints.h"
-#include "platform/gui/caption_fit.h"
 #include "platform/gui/field_edit.h"
 #include "platform/gui/field_text.h"
 #include "platform/gui/message_service.h"
@@ -23,34 +20,22 @@
 #include "shell/customer_picker.h"
 #include "shell/datanorm_picker.h"
 #include "shell/print_request.h"
-#include "shell/record_refresh.h"
 #include "shell/record_writer.h"
 #include "shell/winshell.h"
-#include "util/dlgauswahl.h"
 #include "util/dlgstring.h"
 #include "util/filldlg.h"
 #include "util/fixed_point.h"
 #include "util/rtrim.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QPushButton>
 
 using platform::dataserver::FieldValue;
-using platform::dataserver::Notification;
 using platform::gui::FieldEdit;
-using platform::gui::MessageAnswer;
-using platform::gui::MessageButtons;
-using platform::gui::MessageIcon;
 using platform::runtime::Date;
 
 namespace {
-
-constexpr int kPrintItem = 14060;
-const QString kEditPage = QStringLiteral("TABRECHVERW_EDIT1");
-const QString kListPage = QStringLiteral("TABRECHVERW_BROWSE");
 
 std::vector<SearchOrder> searchOrders()
 {
@@ -84,25 +69,13 @@ const PositionKind& takenPositions()
 
 DTARECHVERW::DTARECHVERW(WINSHELL* owner, std::unique_ptr<dbRURIVerw> invoices)
     : DTARECHVERW_VO(owner, std::move(invoices))
-    , m_positions(std::make_unique<dbRuri_Art>())
-    , m_grid(editPage().grid(), *m_positions, PositionKind::invoice())
     , m_dunning(*this, this->invoices(), editPage(), [this] { return SAVEWIN(); })
     , m_confirmations(*this, this->invoices(), editPage())
     , m_addresses(*this, this->invoices(), [this] { return SAVEWIN(); }, m_confirmations, m_dunning)
 {
-    addCommands<DTARECHVERW>({{"CHANGE_EDITWIN", &DTARECHVERW::CHANGE_EDITWIN},
-                              {"PSHEDIT", &DTARECHVERW::PSHEDIT},
-                              {"PSHARTPOS", &DTARECHVERW::PSHARTPOS},
-                              {"PSHARTPOS1", &DTARECHVERW::PSHARTPOS1},
-                              {"PSHARTDATA", &DTARECHVERW::PSHARTDATA},
-                              {"PSHLEERPOS", &DTARECHVERW::PSHLEERPOS},
-                              {"PSHBLITZPOS", &DTARECHVERW::PSHBLITZPOS},
-                              {"PSHART_LOESCHEN", &DTARECHVERW::PSHART_LOESCHEN},
-                              {"PSHKOPIE", &DTARECHVERW::PSHKOPIE},
-                              {"PSHUP", &DTARECHVERW::PSHUP},
-                              {"PSHDOWN", &DTARECHVERW::PSHDOWN},
-                              {"PSHFOLGENEU", &DTARECHVERW::PSHFOLGENEU},
-                              {"PSHRABATT", &DTARECHVERW::PSHRABATT},
+    openPositions(std::make_unique<dbRuri_Art>(), editPage().grid(), PositionKind::invoice(), this->invoices().I_RECHNUM,
+                  this->invoices().I_KUNNR);
+    addCommands<DTARECHVERW>({{"PSHRABATT", &DTARECHVERW::PSHRABATT},
                               {"PSHZAHLUNG", &DTARECHVERW::PSHZAHLUNG},
                               {"PSHGUT", &DTARECHVERW::PSHGUT},
                               {"PSHSTORNIEREN", &DTARECHVERW::PSHSTORNIEREN},
@@ -122,71 +95,25 @@ DTARECHVERW::DTARECHVERW(WINSHELL* owner, std::unique_ptr<dbRURIVerw> invoices)
                               {"PSHBESTAETIGUNGSANSCHRIFT", &DTARECHVERW::PSHBESTAETIGUNGSANSCHRIFT},
                               {"PSHINFO", &DTARECHVERW::PSHINFO}});
     this->invoices().GoTop();
-    auto* combo = control<QComboBox>(QStringLiteral("CMBINDEX"));
-    setSearchField(control<FieldEdit>(QStringLiteral("SLESUCHE")));
-    m_search = new OrderSearch(combo, control<FieldEdit>(QStringLiteral("SLESUCHE")), this->invoices(), searchOrders(),
-                               [this](const SearchOrder& order, const QString& text) { return seek(order, text); });
-    connect(combo, &QComboBox::activated, this, &DTARECHVERW::orderChosen);
+    openSearch(searchOrders());
+    connect(control<QComboBox>(QStringLiteral("CMBINDEX")), &QComboBox::activated, this, &DTARECHVERW::orderChosen);
 
     // The DATANORM articles, when the data folder has them and this station is set up for them.
-    const bool dataNorm = QFileInfo::exists(db::dataFile(QStringLiteral("datanorm.DBF")))
-                          && QFileInfo::exists(QDir::current().filePath(QStringLiteral("data.ini")));
-    editPage().control<QPushButton>(QStringLiteral("PSHARTPOS"))->setVisible(!dataNorm);
-    editPage().control<QPushButton>(QStringLiteral("PSHARTPOS1"))->setVisible(dataNorm);
-    editPage().control<QPushButton>(QStringLiteral("PSHARTDATA"))->setVisible(dataNorm);
-    // The pickers only where they are installed.
-    for (const char* button : {"PSHARTPOS", "PSHARTPOS1"})
-        editPage().control<QPushButton>(QString::fromLatin1(button))->setEnabled(ArticlePicker::factory().installed());
-    editPage().control<QPushButton>(QStringLiteral("PSHARTDATA"))->setEnabled(DatanormPicker::factory().installed());
-
-    INITGRID();
+    showArticleButtons(QFileInfo::exists(db::dataFile(QStringLiteral("datanorm.DBF")))
+                       && QFileInfo::exists(QDir::current().filePath(QStringLiteral("data.ini"))));
     connect(editPage().control<FieldEdit>(QStringLiteral("I_GUTSCHR")), &FieldEdit::editingFinished, this,
             &DTARECHVERW::creditTyped);
-    m_druckVorlagen = dbSysDruck::PRUEFEDRUCKBUTTON();
     m_startRechDat = this->invoices().EoF() ? Date() : this->invoices().I_RURI_DAT.value();
-    this->invoices().server().attach(this);
-    m_observing = true;
-    connect(&pages(), &platform::gui::TabPages::selectedChanged, this, &DTARECHVERW::pageSelected);
-    serverNotified(this->invoices().server(), Notification::RecordMoved);
-    pageSelected(pages().selected());
-    platform::gui::fitCaptions(*this);
+    openDocument(kPositionColumns);
     // A large position file slows every station down: offer to delete old booked invoices.
     RURI_DEL_MEHR(this, 500000,
                   QStringLiteral("Sie haben viele Altrechnungen. Um die Programmgeschwindigkeit nicht zu behindern, "
                                  "sollten Sie GEBUCHTE Altrechnungen LÖSCHEN!"));
 }
 
-DTARECHVERW::~DTARECHVERW()
+bool DTARECHVERW::hasPositions() const
 {
-    m_grid.release();
-    if (m_observing)
-        invoices().server().detach(this);
-}
-
-void DTARECHVERW::INITGRID()
-{
-    AUFTRAGSCOPE();
-    m_grid.open(kPositionColumns);
-}
-
-QString DTARECHVERW::rechnum() const
-{
-    return invoices().EoF() ? QString() : invoices().I_RECHNUM.value().trimmed().toUpper();
-}
-
-QString DTARECHVERW::kunNr() const
-{
-    return invoices().EoF() ? QString() : invoices().I_KUNNR.value().toUpper();
-}
-
-void DTARECHVERW::AUFTRAGSCOPE()
-{
-    m_grid.scope(invoices().EoF() ? QString() : invoices().I_RECHNUM.value());
-}
-
-std::uint32_t DTARECHVERW::currentPosition() const
-{
-    return m_grid.current(rechnum());
+    return !invoices().EoF() && invoices().GetIstartikel();
 }
 
 void DTARECHVERW::setCaption()
@@ -197,29 +124,23 @@ void DTARECHVERW::setCaption()
                    + QStringLiteral(" - Kundenname: ") + field(invoices().I_KUNNAME.value()));
 }
 
-void DTARECHVERW::serverNotified(platform::dataserver::DataServer&, Notification what)
+void DTARECHVERW::documentShown()
 {
-    if (what == Notification::Closed || closing())
-        return;
-    if (what == Notification::RecordMoved || what == Notification::RecordAppended || what == Notification::RecordDeleted) {
-        setCaption();
-        AUFTRAGSCOPE();
-        editPage().NOTIFY();
-    } else {
-        // A payment, a cancellation or new totals change what is open.
-        editPage().showOpenAmount();
-    }
-    SET_MENUE_B0TTEN();
+    editPage().NOTIFY();
 }
 
-void DTARECHVERW::pageSelected(int index)
+void DTARECHVERW::documentChanged()
 {
-    SET_MENUE_B0TTEN();
-    if (index == 0) {
-        refreshList();
-        control<FieldEdit>(QStringLiteral("SLESUCHE"))->setFocus();
-        return;
-    }
+    editPage().showOpenAmount();
+}
+
+void DTARECHVERW::listShown()
+{
+    listPage().grid()->refresh();
+}
+
+void DTARECHVERW::editShown()
+{
     editPage().EXPOSE();
     MAHNBOTTENCHECK();
     CHECK_BESTAETIGUNG();
@@ -227,20 +148,14 @@ void DTARECHVERW::pageSelected(int index)
     ZEIGE_NAECHSTES_MAHNDATUM();
 }
 
-void DTARECHVERW::SET_MENUE_B0TTEN()
+void DTARECHVERW::enableButtons(bool withPositions)
 {
-    if (closing())
-        return;
-    const bool withPositions = !invoices().EoF() && invoices().GetIstartikel();
-    menu().action(kPrintItem)->setEnabled(withPositions);
-    if (pages().selectedSymbol() != kEditPage)
-        return;
     const auto enable = [this](const char* name, bool on) {
         editPage().control<QWidget>(QString::fromLatin1(name))->setEnabled(on);
     };
-    enable("PSHDRUCKEZEZEDAZO", withPositions && m_druckVorlagen.contains(QStringLiteral("RECHNUNG")));
-    enable("PSHDRUCKELIEFERSCHEIN", withPositions && m_druckVorlagen.contains(QStringLiteral("LIEFERSCHEIN")));
-    enable("PSHDRUCKEBESTAETIGUNG", withPositions && m_druckVorlagen.contains(QStringLiteral("BESTAETIGUNG")));
+    enable("PSHDRUCKEZEZEDAZO", withPositions && printKinds().contains(QStringLiteral("RECHNUNG")));
+    enable("PSHDRUCKELIEFERSCHEIN", withPositions && printKinds().contains(QStringLiteral("LIEFERSCHEIN")));
+    enable("PSHDRUCKEBESTAETIGUNG", withPositions && printKinds().contains(QStringLiteral("BESTAETIGUNG")));
     // A printed invoice has a due date for its dunning from now on.
     if (!invoices().EoF() && invoices().I_RURI_DAT.value() != m_startRechDat)
         ZEIGE_NAECHSTES_MAHNDATUM();
@@ -248,11 +163,8 @@ void DTARECHVERW::SET_MENUE_B0TTEN()
         enable(button, withPositions);
 }
 
-bool DTARECHVERW::seek(const SearchOrder& order, const QString& text)
+bool DTARECHVERW::seekTyped(const SearchOrder& order, const QString& text)
 {
-    // Typing searches only while the list is shown.
-    if (pages().selectedSymbol() != kListPage)
-        return false;
     const int width = order.tag == QLatin1String("I01") ? 5 : order.tag == QLatin1String("I03") ? 9 : 0;
     QString key;
     if (width != 0) {
@@ -277,42 +189,14 @@ void DTARECHVERW::orderChosen(int index)
         invoices().GoBottom();
 }
 
-void DTARECHVERW::refreshList()
-{
-    listPage().grid()->refresh();
-}
-
-void DTARECHVERW::refreshViews()
-{
-    DTARECHVERW_VO::refreshViews();
-    RecordRefresh::reread(positions());
-}
-
-void DTARECHVERW::CHANGE_EDITWIN()
-{
-    pages().select(kEditPage);
-}
-
-void DTARECHVERW::closeEvent(QCloseEvent* event)
-{
-    if (m_observing) {
-        invoices().server().detach(this);
-        m_observing = false;
-    }
-    DTARECHVERW_VO::closeEvent(event);
-    m_grid.release();
-    m_positions->Close();
-}
-
 // New invoices, printing, deletion.
 
 void DTARECHVERW::PSHNEU()
 {
-    const std::unique_ptr<CustomerPicker> picker = CustomerPicker::factory().make(this, QString());
-    picker->Show();
-    const QString nummer = picker->K_NUMMER();
-    if (nummer.trimmed().isEmpty())
+    const std::unique_ptr<CustomerPicker> picker = pickCustomer();
+    if (!picker)
         return;
+    const QString nummer = picker->K_NUMMER();
     if (nummer == QLatin1String(CustomerPicker::kOffer)) {
         platform::gui::infoBox(QStringLiteral("INFO"),
                                QStringLiteral("Im Rechnungsmodus können nur Kunden aus der Kundendatei ausgewählt werden."));
@@ -321,7 +205,7 @@ void DTARECHVERW::PSHNEU()
     SAVEWIN();
     if (InvoiceRegister::appendByHand(invoices(), {nummer, picker->K_NAME(), picker->K_VORNAME()})) {
         pages().select(0);
-        pages().select(kEditPage);
+        pages().select(editPageSymbol());
     }
     editPage().setFocus();
     setCaption();
@@ -330,7 +214,7 @@ void DTARECHVERW::PSHNEU()
 void DTARECHVERW::PSHDRUCKEN(const QString& kind)
 {
     SAVEWIN();
-    const QString nummer = rechnum();
+    const QString nummer = number();
     if (nummer.isEmpty())
         return;
     recalculate();
@@ -367,10 +251,8 @@ void DTARECHVERW::LOESCHEN()
     if (invoices().EoF())
         return;
     const QString nummer = invoices().I_RECHNUM.value();
-    if (platform::gui::questionBox(QStringLiteral("L Ö S C H E N !"),
-                                   QStringLiteral("Möchten Sie wirklich Rechnung > ?") + nummer + QStringLiteral(" < löschen?"),
-                                   MessageButtons::YesNo, MessageIcon::Warning)
-        != MessageAnswer::Yes)
+    if (!deletionAgreed(QStringLiteral("L Ö S C H E N !"),
+                        QStringLiteral("Möchten Sie wirklich Rechnung > ?") + nummer + QStringLiteral(" < löschen?")))
         return;
     // A cancelled invoice's articles went back into stock with the cancellation.
     const auto stock = invoices().cancelled() ? InvoiceRegister::Stock::Keep : InvoiceRegister::Stock::Restore;
@@ -385,20 +267,12 @@ void DTARECHVERW::LOESCHEN()
 
 void DTARECHVERW::recalculate()
 {
-    AUF_RURI(rechnum(), QStringLiteral("R"), QStringLiteral("R"));
-}
-
-void DTARECHVERW::SUBREFRECH()
-{
-    invoices().Skip(0);
-    SAVEWIN();
-    pages().select(kEditPage);
-    editPage().setFocus();
+    AUF_RURI(number(), QStringLiteral("R"), QStringLiteral("R"));
 }
 
 void DTARECHVERW::openEditor(std::uint32_t recno, const QString& modus)
 {
-    DTADLGRECHART_EDIT editor(this, recno, rechnum(), kunNr(), modus);
+    DTADLGRECHART_EDIT editor(this, recno, number(), kunNr(), modus);
     editor.Show();
 }
 
@@ -428,24 +302,17 @@ void DTARECHVERW::showShortage(const QString& meldung)
 void DTARECHVERW::PSHARTPOS()
 {
     SAVEWIN();
-    const QString nummer = rechnum();
+    const QString nummer = number();
     if (nummer.isEmpty()) {
-        m_dataNorm.reset();
+        forgetArticle();
         return;
     }
-    if (!m_dataNorm) {
-        if (!ArticlePicker::factory().installed())
-            return;
-        ArticlePickRequest request{owner(), this, 199, QString(), kunNr()};
-        const std::unique_ptr<ArticlePicker> picker = ArticlePicker::factory().make(request);
-        picker->Show();
-        if (picker->ABBRUCH())
-            return;
-        m_dataNorm = TakenArticle::of(*picker);
-    }
-    const TakenArticle article = *m_dataNorm;
-    m_dataNorm.reset();
-    const std::uint32_t recno = PositionTakeover::append(takenPositions(), nummer, article);
+    if (!articleWaits() && !ArticlePicker::factory().installed())
+        return;
+    const std::optional<TakenArticle> article = takeArticle();
+    if (!article)
+        return;
+    const std::uint32_t recno = PositionTakeover::append(takenPositions(), nummer, *article);
     if (recno == 0) {
         invoices().Skip(0);
         return;
@@ -462,27 +329,20 @@ void DTARECHVERW::PSHARTPOS()
     position.Close();
     SUBREFRECH();
     bookStock(artId, artNr, anzahl);
-    m_positions->GoTo(recno);
+    positions().GoTo(recno);
 }
 
 void DTARECHVERW::PSHARTDATA()
 {
-    if (!DatanormPicker::factory().installed())
-        return;
-    const std::unique_ptr<DatanormPicker> picker = DatanormPicker::factory().make(this);
-    picker->Show();
-    if (!picker->ABBRUCH())
-        m_dataNorm = TakenArticle::of(*picker);
-    if (m_dataNorm)
+    if (DatanormPicker::factory().installed() && pickDatanorm())
         PSHARTPOS();
 }
 
 void DTARECHVERW::PSHLEERPOS()
 {
-    const QString nummer = rechnum();
+    const QString nummer = numberToEdit();
     if (nummer.isEmpty())
         return;
-    SAVEWIN();
     std::uint32_t recno = 0;
     {
         DTADLGRECHART_EDIT editor(this, 0, nummer, QString(), QStringLiteral("LEER"));
@@ -495,18 +355,16 @@ void DTARECHVERW::PSHLEERPOS()
     invoices().Skip(0);
     recalculate();
     SUBREFRECH();
-    m_positions->GoTo(recno);
+    positions().GoTo(recno);
 }
 
 void DTARECHVERW::PSHEDIT()
 {
-    const std::uint32_t recno = currentPosition();
-    if (recno == 0) {
-        editPage().grid()->setFocus();
+    const std::uint32_t recno = positionToEdit();
+    if (recno == 0)
         return;
-    }
-    const double before = m_positions->A_ANZAHL.value();
-    const std::uint32_t artId = std::uint32_t(m_positions->A_ART_ID.value());
+    const double before = positions().A_ANZAHL.value();
+    const std::uint32_t artId = std::uint32_t(positions().A_ART_ID.value());
     SAVEWIN();
     openEditor(recno);
     recalculate();
@@ -522,14 +380,14 @@ void DTARECHVERW::PSHEDIT()
         else
             bookStock(artId, artNr, after - before);
     }
-    m_positions->GoTo(recno);
+    positions().GoTo(recno);
     editPage().setFocus();
 }
 
 void DTARECHVERW::PSHBLITZPOS()
 {
     SAVEWIN();
-    const QString nummer = rechnum();
+    const QString nummer = number();
     if (nummer.isEmpty())
         return;
     std::uint32_t artId = 0;
@@ -549,7 +407,7 @@ void DTARECHVERW::PSHBLITZPOS()
     SAVEWIN();
     AUFTRAGSCOPE();
     editPage().setFocus();
-    m_positions->GoBottom();
+    positions().GoBottom();
 }
 
 void DTARECHVERW::PSHART_LOESCHEN()
@@ -557,17 +415,14 @@ void DTARECHVERW::PSHART_LOESCHEN()
     const std::uint32_t recno = currentPosition();
     if (recno == 0)
         return;
-    if (platform::gui::questionBox(QStringLiteral("INFO!"),
-                                   QStringLiteral("Wirklich den Artikel > ") + m_positions->A_ART_NR.value()
-                                       + QStringLiteral(" < löschen ?"),
-                                   MessageButtons::YesNo, MessageIcon::Warning)
-        == MessageAnswer::Yes) {
-        const double anzahl = m_positions->A_ANZAHL.value();
-        const std::uint32_t artId = std::uint32_t(m_positions->A_ART_ID.value());
-        const QString artNr = m_positions->A_ART_NR.value();
+    if (deletionAgreed(QStringLiteral("INFO!"),
+                       QStringLiteral("Wirklich den Artikel > ") + positions().A_ART_NR.value() + QStringLiteral(" < löschen ?"))) {
+        const double anzahl = positions().A_ANZAHL.value();
+        const std::uint32_t artId = std::uint32_t(positions().A_ART_ID.value());
+        const QString artNr = positions().A_ART_NR.value();
         // The quantity goes back into stock through the same locked booking, where stock is kept;
         // a cancelled invoice gave it back already.
-        if (m_positions->DELETE() && artId != 0 && !invoices().cancelled()) {
+        if (positions().DELETE() && artId != 0 && !invoices().cancelled()) {
             BESTAND stock;
             stock.ART_ID(artId);
             stock.ART_NO(artNr);
@@ -579,21 +434,10 @@ void DTARECHVERW::PSHART_LOESCHEN()
     SUBREFRECH();
 }
 
-void DTARECHVERW::PSHKOPIE()
-{
-    if (KOPIEREINARTIKELDATENBANK(QStringLiteral("RECHNUNG"), currentPosition()))
-        editPage().setFocus();
-}
-
-void DTARECHVERW::REIGENFOLGE_AENDERN(bool up)
-{
-    m_grid.move(rechnum(), up);
-}
-
 void DTARECHVERW::PSHFOLGENEU()
 {
-    m_grid.renumber(rechnum());
-    m_positions->GoBottom();
+    DocumentWindow::PSHFOLGENEU();
+    positions().GoBottom();
 }
 
 // Discount, payment term, credit text, cancellation, serial numbers.
@@ -635,12 +479,7 @@ void DTARECHVERW::PSHZAHLUNG()
     if (invoices().EoF())
         return;
     SAVEWIN();
-    dlgauswahl list(this);
-    list.sort(true);
-    list.Fuell(FILLDLG().RECHBEM());
-    list.setWindowTitle(QStringLiteral(" Zahlungsart: "));
-    list.Show();
-    const QString picked = list.rueck();
+    const QString picked = chooseFrom(FILLDLG().RECHBEM(), QStringLiteral(" Zahlungsart: "), true);
     if (!picked.isEmpty() && picked.trimmed() != invoices().I_KURZINFO.value().trimmed())
         writeInvoice(QStringLiteral("I_KURZINFO"), picked.left(invoices().FIELDLEN("I_KURZINFO")));
     editPage().setFocus();
@@ -725,7 +564,7 @@ void DTARECHVERW::PSHSTORNIEREN()
             return FieldValue(cancelled);
         });
         if (written && before == cancelled.isEmpty())
-            showShortage(InvoiceRegister::cancellationChanged(rechnum(), !cancelled.isEmpty()));
+            showShortage(InvoiceRegister::cancellationChanged(number(), !cancelled.isEmpty()));
     }
     invoices().Skip(0);
     SAVEWIN();
@@ -742,7 +581,7 @@ void DTARECHVERW::PSHSERIEN()
         position.Close();
         return;
     }
-    SerialPosition serial{position.A_IDENT.value(), rechnum(), kunNr(), std::uint32_t(position.A_ART_ID.value()),
+    SerialPosition serial{position.A_IDENT.value(), number(), kunNr(), std::uint32_t(position.A_ART_ID.value()),
                           position.A_ART_NR.value(), position.A_INFO1.value()};
     if (serial.artId == 0) {
         position.Close();

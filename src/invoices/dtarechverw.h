@@ -8,30 +8,25 @@
 // printing, the invoice's totals are recomputed (AUF_RURI with "R", "R").
 #pragma once
 
+#include "db/documents/dbruri_art.h"
+#include "documents/position_takeover.h"
 #include "invoices/address_change.h"
 #include "invoices/confirmation_actions.h"
 #include "invoices/dtarechverw_vo.h"
 #include "invoices/dunning_actions.h"
-#include "db/documents/dbruri_art.h"
-#include "orders/position_grid.h"
-#include "orders/position_takeover.h"
-#include "platform/dataserver/serverobserver.h"
 #include "platform/runtime/date.h"
-#include "shell/order_search.h"
 
 #include <optional>
 
-class DTARECHVERW : public DTARECHVERW_VO, private platform::dataserver::ServerObserver {
+class DTARECHVERW : public DTARECHVERW_VO {
     Q_OBJECT
 public:
     explicit DTARECHVERW(WINSHELL* owner, std::unique_ptr<dbRURIVerw> invoices = nullptr);
-    ~DTARECHVERW() override;
 
     // The window's positions (POSITIONEN), scoped to the current invoice.
-    dbRuri_Art& positions() const { return *m_positions; }
-    OrderSearch& search() const { return *m_search; }
+    dbRuri_Art& positions() const { return static_cast<dbRuri_Art&>(positionTable()); }
     // The document kinds that have a template print, as read when the window opened.
-    const QStringList& DRUCKVORLAGEN() const { return m_druckVorlagen; }
+    const QStringList& DRUCKVORLAGEN() const { return printKinds(); }
 
     // Printing: the print request "3_RURI_PAU_1" of the current invoice, its totals brought up to
     // date first; `kind` names the document to print at once ("RECHNUNG", "LIEFERSCHEIN").
@@ -39,7 +34,6 @@ public:
     void PSHDRUCKEN(const QString& kind);
     void PSHDRUCKEZEZEDAZO() { PSHDRUCKEN(QStringLiteral("RECHNUNG")); }
     void PSHDRUCKELIEFERSCHEIN() { PSHDRUCKEN(QStringLiteral("LIEFERSCHEIN")); }
-    void CHANGE_EDITWIN();
 
     // The turnover overview and the invoice lists.
     void PSHINFO();
@@ -50,18 +44,15 @@ public:
     void LOESCHEN();
 
     // Positions.
-    void PSHARTPOS();
-    void PSHARTPOS1() { PSHARTPOS(); }
-    void PSHARTDATA();
-    void PSHLEERPOS();
-    void PSHEDIT();
-    void PSHBLITZPOS();
-    void PSHART_LOESCHEN();
-    void PSHKOPIE();
-    void PSHUP() { REIGENFOLGE_AENDERN(true); }
-    void PSHDOWN() { REIGENFOLGE_AENDERN(false); }
-    void REIGENFOLGE_AENDERN(bool up);
-    void PSHFOLGENEU();
+    void PSHARTPOS() override;
+    void PSHARTDATA() override;
+    void PSHLEERPOS() override;
+    void PSHEDIT() override;
+    void PSHBLITZPOS() override;
+    void PSHART_LOESCHEN() override;
+    void PSHKOPIE() override { copyToArticles(QStringLiteral("RECHNUNG")); }
+    // Numbers the positions anew and goes to the last.
+    void PSHFOLGENEU() override;
 
     // Discount, payment term, credit text, cancellation, serial numbers.
     void PSHRABATT();
@@ -95,34 +86,24 @@ public:
     void LEERE_KUNDENNUMMERN() { m_addresses.LEERE_KUNDENNUMMERN(); }
     void PSHDRUCKEBESTAETIGUNG();
 
-    // Narrows the positions to the current invoice's.
-    void AUFTRAGSCOPE();
-    // Menu items and edit-page buttons by page and whether the invoice has positions.
-    void SET_MENUE_B0TTEN();
-
 protected:
     // The invoice and the list, and the current invoice's positions.
-    void refreshViews() override;
     void NEUEINGABE() override { PSHNEU(); }
     void PSHLOESCHEN() override { LOESCHEN(); }
-    void closeEvent(QCloseEvent* event) override;
 
 private:
-    void serverNotified(platform::dataserver::DataServer& server, platform::dataserver::Notification what) override;
-    void INITGRID();
-    void setCaption();
-    void pageSelected(int index);
+    bool hasPositions() const override;
+    void setCaption() override;
+    void enableButtons(bool withPositions) override;
+    bool seekTyped(const SearchOrder& order, const QString& text) override;
+    void documentShown() override;
+    // A payment, a cancellation or new totals change what is open.
+    void documentChanged() override;
     // Reads the list anew, so that invoices made meanwhile elsewhere are listed.
-    void refreshList();
-    bool seek(const SearchOrder& order, const QString& text);
+    void listShown() override;
+    void editShown() override;
     void orderChosen(int index);
-    QString rechnum() const;
-    QString kunNr() const;
-    // The record of the current position when it belongs to the current invoice; 0 otherwise.
-    std::uint32_t currentPosition() const;
     void recalculate();
-    // Re-reads the invoice, writes it and returns to the edit page.
-    void SUBREFRECH();
     void openEditor(std::uint32_t recno, const QString& modus = {});
     // Books `anzahl` of the article into stock (a check only when `checkOnly`) and shows the
     // shortage box.
@@ -133,14 +114,8 @@ private:
     bool writeInvoice(const QString& field, const platform::dataserver::FieldValue& value);
     void letterOf(const QString& level) { M_DRUCKEN(level, invoices().EoF() ? QString() : invoices().I_RECHNUM.value()); }
 
-    std::unique_ptr<dbRuri_Art> m_positions;
-    PositionGrid m_grid;
-    OrderSearch* m_search = nullptr;
-    std::optional<TakenArticle> m_dataNorm;  // ARTIKELDATEN: a DATANORM article waiting to become a position
-    QStringList m_druckVorlagen;
     platform::runtime::Date m_startRechDat;  // the invoice date of the invoice current at opening
     DunningActions m_dunning;
     ConfirmationActions m_confirmations;
     AddressChange m_addresses;
-    bool m_observing = false;
 };

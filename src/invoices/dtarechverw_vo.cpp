@@ -22,7 +22,8 @@ const FormSpec& DTARECHVERW_VO::spec()
 }
 
 DTARECHVERW_VO::DTARECHVERW_VO(WINSHELL* owner, std::unique_ptr<dbRURIVerw> invoices)
-    : DataWindow(owner, spec(), invoices ? std::move(invoices) : std::make_unique<dbRURIVerw>())
+    : DocumentWindow(owner, spec(), invoices ? std::move(invoices) : std::make_unique<dbRURIVerw>(),
+                     QStringLiteral("TABRECHVERW_BROWSE"), QStringLiteral("TABRECHVERW_EDIT1"))
     , m_list(new TablePage(TABRECHVERW_BROWSE_VO::spec(), *this, std::make_unique<RegisterListSource>(table()),
                            QStringLiteral("GRDBROWSER"), TABRECHVERW_BROWSE_VO::columns()))
     , m_edit(new TABRECHVERW_EDIT1(*this, this->invoices()))

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "db/documents/dbruriverw.h"
+#include "documents/document_window.h"
 #include "invoices/tabrechverw_edit1.h"
-#include "shell/data_window.h"
 #include "shell/table_page.h"
 
-class DTARECHVERW_VO : public DataWindow {
+class DTARECHVERW_VO : public DocumentWindow {
     Q_OBJECT
 public:
     static const platform::gui::FormSpec& spec();

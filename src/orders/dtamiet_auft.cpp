@@ -3,52 +3,38 @@
 #include "articles/bestand.h"
 #include "db/base/datafolder.h"
 #include "db/base/settingscounters.h"
-#include "db/settings/dbsysdruck.h"
+#include "documents/dlgblitzpos.h"
 #include "orders/auf_ruri.h"
-#include "orders/dlgblitzpos.h"
 #include "orders/dlgzuab.h"
 #include "orders/dtadlgaufpos.h"
-#include "orders/kopiereinartikeldatenbank.h"
 #include "orders/offer_copy.h"
 #include "orders/order_checks.h"
 #include "orders/order_customer.h"
 #include "orders/order_deletion.h"
 #include "orders/order_prints.h"
-#include "platform/gui/caption_fit.h"
-#include "platform/gui/field_edit.h"
 #include "platform/gui/message_service.h"
 #include "platform/runtime/number_format.h"
-#include "shell/article_picker.h"
 #include "shell/customer_picker.h"
-#include "shell/datanorm_picker.h"
 #include "shell/order_invoices.h"
-#include "shell/record_refresh.h"
 #include "shell/record_writer.h"
 #include "shell/winshell.h"
-#include "util/dlgauswahl.h"
 #include "util/filldlg.h"
 #include "util/getsysdbf.h"
 #include "util/global_store.h"
 #include "util/rtrim.h"
 
-#include <QAction>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QFileInfo>
 #include <QPushButton>
 
 using platform::dataserver::FieldValue;
 using platform::dataserver::Notification;
-using platform::gui::FieldEdit;
 using platform::gui::MessageAnswer;
 using platform::gui::MessageButtons;
 using platform::gui::MessageIcon;
 using platform::runtime::Date;
 
 namespace {
-
-constexpr int kPrintItem = 14060;
-const QString kEditPage = QStringLiteral("TABAUF_EDIT1");
 
 std::vector<SearchOrder> searchOrders()
 {
@@ -76,124 +62,49 @@ const std::vector<PositionGrid::Column> kPositionColumns{
 
 DTAMIET_AUFT::DTAMIET_AUFT(WINSHELL* owner, std::unique_ptr<dbMiet_Auf> orders)
     : DTAMIET_AUFT_VO(owner, std::move(orders))
-    , m_positions(std::make_unique<dbAuft_Art>())
-    , m_grid(editPage().grid(), *m_positions, PositionKind::order())
 {
-    addCommands<DTAMIET_AUFT>({{"CHANGE_EDITWIN", &DTAMIET_AUFT::CHANGE_EDITWIN},
-                               {"PSHSTATUS", &DTAMIET_AUFT::PSHSTATUS},
+    openPositions(std::make_unique<dbAuft_Art>(), editPage().grid(), PositionKind::order(), this->orders().A_AUFTRAG,
+                  this->orders().A_KUN_NR);
+    // The order's customer and status.
+    addCommands<DTAMIET_AUFT>({{"PSHSTATUS", &DTAMIET_AUFT::PSHSTATUS},
                                {"PSHANREDE", &DTAMIET_AUFT::PSHANREDE},
                                {"PSHBERKUN", &DTAMIET_AUFT::PSHBERKUN},
-                               {"PSHLAST", &DTAMIET_AUFT::PSHLAST},
-                               {"PSHEDIT", &DTAMIET_AUFT::PSHEDIT},
-                               {"PSHART_LOESCHEN", &DTAMIET_AUFT::PSHART_LOESCHEN},
-                               {"PSHARTPOS", &DTAMIET_AUFT::PSHARTPOS},
-                               {"PSHARTPOS1", &DTAMIET_AUFT::PSHARTPOS1},
-                               {"PSHARTDATA", &DTAMIET_AUFT::PSHARTDATA},
-                               {"PSHLEERPOS", &DTAMIET_AUFT::PSHLEERPOS},
-                               {"PSHBLITZPOS", &DTAMIET_AUFT::PSHBLITZPOS},
-                               {"PSHKOPIE", &DTAMIET_AUFT::PSHKOPIE},
-                               {"PSHUP", &DTAMIET_AUFT::PSHUP},
-                               {"PSHDOWN", &DTAMIET_AUFT::PSHDOWN},
-                               {"PSHFOLGENEU", &DTAMIET_AUFT::PSHFOLGENEU},
-                               {"PSHABZU", &DTAMIET_AUFT::PSHABZU},
+                               {"PSHLAST", &DTAMIET_AUFT::PSHLAST}});
+    // Price changes, offers and invoicing.
+    addCommands<DTAMIET_AUFT>({{"PSHABZU", &DTAMIET_AUFT::PSHABZU},
                                {"PSHANGEBOTSANSICHT", &DTAMIET_AUFT::PSHANGEBOTSANSICHT},
                                {"PSHANG_KOP", &DTAMIET_AUFT::PSHANG_KOP},
                                {"PSHAUFT_BUCH", &DTAMIET_AUFT::PSHAUFT_BUCH}});
-    auto* field = control<FieldEdit>(QStringLiteral("SLESUCHE"));
-    setSearchField(field);
-    m_search = new OrderSearch(control<QComboBox>(QStringLiteral("CMBINDEX")), field, this->orders(), searchOrders(),
-                               [this](const SearchOrder& order, const QString& text) { return seek(order, text); });
+    openSearch(searchOrders());
     ABGELAUFEN();
     DAUER_EIN();
 
-    // The DATANORM articles, when the data folder has them; every picker only when it is installed.
-    const bool dataNorm = QFileInfo::exists(db::dataFile(QStringLiteral("datanorm.DBF")));
-    const bool articles = ArticlePicker::factory().installed();
-    editPage().control<QPushButton>(QStringLiteral("PSHARTPOS"))->setVisible(!dataNorm);
-    editPage().control<QPushButton>(QStringLiteral("PSHARTPOS1"))->setVisible(dataNorm);
-    editPage().control<QPushButton>(QStringLiteral("PSHARTDATA"))->setVisible(dataNorm);
-    for (const char* button : {"PSHARTPOS", "PSHARTPOS1"})
-        editPage().control<QPushButton>(QString::fromLatin1(button))->setEnabled(articles);
-    editPage().control<QPushButton>(QStringLiteral("PSHARTDATA"))->setEnabled(DatanormPicker::factory().installed());
+    // The DATANORM articles, when the data folder has them.
+    showArticleButtons(QFileInfo::exists(db::dataFile(QStringLiteral("datanorm.DBF"))));
     editPage().control<QPushButton>(QStringLiteral("PSHANGEBOTSANSICHT"))->setEnabled(false);
-
-    INITGRID();
-    m_druckArten = dbSysDruck::PRUEFEDRUCKBUTTON();
-    this->orders().server().attach(this);
-    m_observing = true;
-    connect(&pages(), &platform::gui::TabPages::selectedChanged, this, &DTAMIET_AUFT::pageSelected);
-    serverNotified(this->orders().server(), Notification::RecordMoved);
-    pageSelected(pages().selected());
-    platform::gui::fitCaptions(*this);
+    openDocument(kPositionColumns);
 }
 
-DTAMIET_AUFT::~DTAMIET_AUFT()
+bool DTAMIET_AUFT::hasPositions() const
 {
-    m_grid.release();
-    if (m_observing)
-        orders().server().detach(this);
+    return !orders().EoF() && orders().GetIstartikel();
 }
 
-void DTAMIET_AUFT::INITGRID()
+void DTAMIET_AUFT::setCaption()
 {
-    AUFTRAGSCOPE();
-    m_grid.open(kPositionColumns);
+    const QString vorname = orders().EoF() ? QString() : orders().A_VORNAME.value().trimmed();
+    const QString name = orders().EoF() ? QString() : orders().A_KUNNAME.value().trimmed();
+    setWindowTitle(QStringLiteral("ANGEBOTE-AUFTRÄGE - ") + vorname + QStringLiteral("  ") + name);
 }
 
-QString DTAMIET_AUFT::auftrag() const
+void DTAMIET_AUFT::enableButtons(bool withPositions)
 {
-    return orders().EoF() ? QString() : orders().A_AUFTRAG.value().trimmed().toUpper();
-}
-
-QString DTAMIET_AUFT::kunNr() const
-{
-    return orders().EoF() ? QString() : orders().A_KUN_NR.value().toUpper();
-}
-
-void DTAMIET_AUFT::AUFTRAGSCOPE()
-{
-    m_grid.scope(orders().EoF() ? QString() : orders().A_AUFTRAG.value());
-}
-
-std::uint32_t DTAMIET_AUFT::currentPosition() const
-{
-    return m_grid.current(auftrag());
-}
-
-void DTAMIET_AUFT::serverNotified(platform::dataserver::DataServer&, Notification what)
-{
-    if (what == Notification::Closed || closing())
-        return;
-    if (what == Notification::RecordMoved || what == Notification::RecordAppended || what == Notification::RecordDeleted) {
-        const QString vorname = orders().EoF() ? QString() : orders().A_VORNAME.value().trimmed();
-        const QString name = orders().EoF() ? QString() : orders().A_KUNNAME.value().trimmed();
-        setWindowTitle(QStringLiteral("ANGEBOTE-AUFTRÄGE - ") + vorname + QStringLiteral("  ") + name);
-        AUFTRAGSCOPE();
-    }
-    SET_MENUE_B0TTEN();
-}
-
-void DTAMIET_AUFT::pageSelected(int index)
-{
-    SET_MENUE_B0TTEN();
-    if (index == 0)
-        control<FieldEdit>(QStringLiteral("SLESUCHE"))->setFocus();
-}
-
-void DTAMIET_AUFT::SET_MENUE_B0TTEN()
-{
-    if (closing())
-        return;
-    const bool withPositions = !orders().EoF() && orders().GetIstartikel();
-    menu().action(kPrintItem)->setEnabled(withPositions);
-    if (pages().selectedSymbol() != kEditPage)
-        return;
     const auto enable = [this](const char* name, bool on) {
         editPage().control<QWidget>(QString::fromLatin1(name))->setEnabled(on);
     };
     for (const char* button : {"PSHEDIT", "PSHART_LOESCHEN", "PSHKOPIE", "PSHABZU", "PSHANG_KOP"})
         enable(button, withPositions);
-    enable("PSHANGEBOTSANSICHT", withPositions && m_druckArten.contains(QStringLiteral("ANGEBOT")));
+    enable("PSHANGEBOTSANSICHT", withPositions && printKinds().contains(QStringLiteral("ANGEBOT")));
     enable("PSHAUFT_BUCH", invoiceAllowed());
     const bool standing = !orders().EoF() && orders().A_STATUS.value().trimmed() == QLatin1String("DAUER EIN");
     for (const char* field : {"A_LEER2", "A_ART_ANZ", "A_BEGINN", "A_STILLEG"})
@@ -201,11 +112,8 @@ void DTAMIET_AUFT::SET_MENUE_B0TTEN()
     enable("PSHLAST", standing && OrderInvoices::factory().installed());
 }
 
-bool DTAMIET_AUFT::seek(const SearchOrder& order, const QString& text)
+bool DTAMIET_AUFT::seekTyped(const SearchOrder& order, const QString& text)
 {
-    // Typing searches only while the list is shown.
-    if (pages().selectedSymbol() != QLatin1String("TABAUF_BROWSE"))
-        return false;
     if (const int width = numberWidth(order.tag)) {
         const QString number = text.trimmed();
         return !number.isEmpty() && orders().SEEK(FieldValue(number.rightJustified(width, QLatin1Char('0'))), true);
@@ -216,43 +124,22 @@ bool DTAMIET_AUFT::seek(const SearchOrder& order, const QString& text)
 
 void DTAMIET_AUFT::restoreIndex()
 {
-    orders().SETORDER(m_search->order().tag);
-}
-
-void DTAMIET_AUFT::CHANGE_EDITWIN()
-{
-    pages().select(kEditPage);
+    orders().SETORDER(search().order().tag);
 }
 
 void DTAMIET_AUFT::PSHLOESCHEN()
 {
-    if (orders().EoF())
-        return;
-    const QString nummer = orders().A_AUFTRAG.value();
-    if (platform::gui::questionBox(QStringLiteral("L Ö S C H E N !"),
-                                   QStringLiteral("Möchten Sie wirklich > ") + nummer + QStringLiteral(" < löschen?"),
-                                   MessageButtons::YesNo, MessageIcon::Warning)
-        == MessageAnswer::Yes)
+    if (!orders().EoF()
+        && deletionAgreed(QStringLiteral("L Ö S C H E N !"),
+                          QStringLiteral("Möchten Sie wirklich > ") + orders().A_AUFTRAG.value() + QStringLiteral(" < löschen?")))
         OrderDeletion::removeCurrent(orders());
-}
-
-void DTAMIET_AUFT::closeEvent(QCloseEvent* event)
-{
-    if (m_observing) {
-        orders().server().detach(this);
-        m_observing = false;
-    }
-    DTAMIET_AUFT_VO::closeEvent(event);
-    m_grid.release();
-    m_positions->Close();
 }
 
 void DTAMIET_AUFT::PSHDRUCKEN(const QString& kind)
 {
-    const QString nummer = auftrag();
+    const QString nummer = numberToEdit();
     if (nummer.isEmpty())
         return;
-    SAVEWIN();
     recalculate(nummer);
     if (owner())
         owner()->SYSDRUCK(OrderPrints::order(nummer), kind);
@@ -317,7 +204,7 @@ std::optional<QString> DTAMIET_AUFT::invoiceHeld(bool standing)
         platform::gui::infoBox(QStringLiteral("INFO!"), QStringLiteral("Bei Status \"ANGEBOT\" kann kein Rechnungsdruck erfolgen!"));
         return std::nullopt;
     }
-    const QString nummer = auftrag();
+    const QString nummer = number();
     if (nummer.isEmpty())
         return QString();
     const QString rechnum = AUF_RURI(nummer, QStringLiteral("R"), QStringLiteral("N")).RECHNUMM();
@@ -345,8 +232,8 @@ void DTAMIET_AUFT::PSHAUFT_BUCH()
                != MessageAnswer::Yes)
         return;
     // The totals first: they are written through a lock of their own.
-    if (!auftrag().isEmpty())
-        recalculate(auftrag());
+    if (!number().isEmpty())
+        recalculate(number());
     // The order stays locked from reading its status again until its new status is written: of two
     // stations that show it in work, one makes the invoice and the other is told.
     if (!orders().RLOCK())
@@ -378,7 +265,7 @@ void DTAMIET_AUFT::PSHAUFT_BUCH()
         bookStock(*rechnum, *customer);
     }
     pages().select(QStringLiteral("TABAUF_BROWSE"));
-    pages().select(kEditPage);
+    pages().select(editPageSymbol());
     // The caption tells whom the walk-in order now belongs to, after the pages have shown the order.
     if (customer->made)
         setWindowTitle(QStringLiteral("  PAUSCHAL  Kund.Nr:   ") + customer->kunNr + QStringLiteral("   |   :  ")
@@ -414,11 +301,10 @@ void DTAMIET_AUFT::PRNZEZEDAZO(const QString& rechnum)
 
 bool DTAMIET_AUFT::PSHNEUAUFTRAG()
 {
-    const std::unique_ptr<CustomerPicker> picker = CustomerPicker::factory().make(this, QString());
-    picker->Show();
-    const QString nummer = picker->K_NUMMER();
-    if (nummer.trimmed().isEmpty())
+    const std::unique_ptr<CustomerPicker> picker = pickCustomer();
+    if (!picker)
         return false;
+    const QString nummer = picker->K_NUMMER();
     NEU_PAUSCHAL(picker->K_NAME(), nummer == QLatin1String(CustomerPicker::kOffer) ? QStringLiteral("00000") : nummer,
                  picker->K_VORNAME());
     return true;
@@ -441,20 +327,16 @@ void DTAMIET_AUFT::NEU_PAUSCHAL(const QString& name, const QString& kunNr, const
                                               m_waehrung},
                                    Date::today())) {
         pages().select(0);
-        pages().select(kEditPage);
+        pages().select(editPageSymbol());
     }
 }
 
 void DTAMIET_AUFT::PSHANREDE()
 {
     SAVEWIN();
-    dlgauswahl list(this);
-    list.sort(true);
-    list.Fuell(FILLDLG().ANREDE());
-    list.setWindowTitle(QStringLiteral(" A N R E D E "));
-    list.Show();
-    if (!list.rueck().isEmpty())
-        RecordWriter(orders()).write(QStringLiteral("A_FAXE"), list.rueck());
+    const QString anrede = chooseFrom(FILLDLG().ANREDE(), QStringLiteral(" A N R E D E "), true);
+    if (!anrede.isEmpty())
+        RecordWriter(orders()).write(QStringLiteral("A_FAXE"), anrede);
     editPage().setFocus();
 }
 
@@ -479,12 +361,7 @@ QString DTAMIET_AUFT::KUNDEN_NEU()
 void DTAMIET_AUFT::PSHSTATUS()
 {
     SAVEWIN();
-    dlgauswahl list(this);
-    list.sort(false);
-    list.Fuell(FILLDLG().AUFT_STATUS());
-    list.setWindowTitle(QStringLiteral(" S T A T U S "));
-    list.Show();
-    const QString status = list.rueck().trimmed();
+    const QString status = chooseFrom(FILLDLG().AUFT_STATUS(), QStringLiteral(" S T A T U S "), false).trimmed();
     if (!dbMiet_Auf::statusAllowed(status, kunNr()))
         platform::gui::infoBox(QStringLiteral("INFO"), QStringLiteral("Nur Kunden können den Status DAUER EIN bekommen."));
     else if (!status.isEmpty())
@@ -545,50 +422,29 @@ void DTAMIET_AUFT::recalculate(const QString& nummer)
     AUF_RURI(nummer, QStringLiteral("A"), QStringLiteral("R"));
 }
 
-void DTAMIET_AUFT::refreshViews()
-{
-    DTAMIET_AUFT_VO::refreshViews();
-    RecordRefresh::reread(*m_positions);
-}
-
 void DTAMIET_AUFT::refreshOrder()
 {
     orders().Skip(0);
 }
 
-void DTAMIET_AUFT::SUBREFRECH()
-{
-    refreshOrder();
-    SAVEWIN();
-    pages().select(kEditPage);
-    editPage().setFocus();
-}
-
 void DTAMIET_AUFT::openPosition(std::uint32_t recno, const QString& modus)
 {
-    DTADLGAUFPOS dialog(this, recno, auftrag(), kunNr(), modus);
+    DTADLGAUFPOS dialog(this, recno, number(), kunNr(), modus);
     dialog.Show();
 }
 
 void DTAMIET_AUFT::PSHARTPOS()
 {
-    const QString nummer = auftrag();
+    const QString nummer = number();
     if (nummer.isEmpty()) {
-        m_dataNorm.reset();
+        forgetArticle();
         return;
     }
-    if (!m_dataNorm) {
-        ArticlePickRequest request{owner(), this, 199, QString(), kunNr()};
-        const std::unique_ptr<ArticlePicker> picker = ArticlePicker::factory().make(request);
-        picker->Show();
-        if (picker->ABBRUCH())
-            return;
-        m_dataNorm = TakenArticle::of(*picker);
-    }
+    const std::optional<TakenArticle> article = takeArticle();
+    if (!article)
+        return;
     SAVEWIN();
-    const TakenArticle article = *m_dataNorm;
-    m_dataNorm.reset();
-    if (const std::uint32_t recno = PositionTakeover::append(PositionKind::order(), nummer, article)) {
+    if (const std::uint32_t recno = PositionTakeover::append(PositionKind::order(), nummer, *article)) {
         openPosition(recno);
         refreshOrder();
         SAVEWIN();
@@ -599,57 +455,47 @@ void DTAMIET_AUFT::PSHARTPOS()
 
 void DTAMIET_AUFT::PSHARTDATA()
 {
-    const std::unique_ptr<DatanormPicker> picker = DatanormPicker::factory().make(this);
-    picker->Show();
-    if (!picker->ABBRUCH())
-        m_dataNorm = TakenArticle::of(*picker);
-    if (m_dataNorm)
+    if (pickDatanorm())
         PSHARTPOS();
 }
 
 void DTAMIET_AUFT::PSHLEERPOS()
 {
-    const QString nummer = auftrag();
+    const QString nummer = numberToEdit();
     if (nummer.isEmpty())
         return;
-    SAVEWIN();
     openPosition(0, QStringLiteral("LEER"));
     recalculate(nummer);
     SUBREFRECH();
-    m_positions->GoBottom();
+    positions().GoBottom();
 }
 
 void DTAMIET_AUFT::PSHEDIT()
 {
-    const std::uint32_t recno = currentPosition();
-    if (recno == 0) {
-        editPage().grid()->setFocus();
+    const std::uint32_t recno = positionToEdit();
+    if (recno == 0)
         return;
-    }
     SAVEWIN();
     openPosition(recno);
-    recalculate(auftrag());
+    recalculate(number());
     SUBREFRECH();
-    m_positions->GoTo(recno);
+    positions().GoTo(recno);
 }
 
 void DTAMIET_AUFT::PSHART_LOESCHEN()
 {
-    const QString nummer = auftrag();
+    const QString nummer = number();
     const std::uint32_t recno = currentPosition();
     if (recno == 0)
         return;
-    if (platform::gui::questionBox(QStringLiteral("INFO!"),
-                                   QStringLiteral("Wirklich diesen Artikel > ") + m_positions->A_ART_NR.value()
-                                       + QStringLiteral(" < löschen ?"),
-                                   MessageButtons::YesNo, MessageIcon::Warning)
-        != MessageAnswer::Yes) {
+    if (!deletionAgreed(QStringLiteral("INFO!"), QStringLiteral("Wirklich diesen Artikel > ") + positions().A_ART_NR.value()
+                                                     + QStringLiteral(" < löschen ?"))) {
         // The refresh scopes the grid anew: stay on the position the user kept.
         SUBREFRECH();
-        m_positions->GoTo(recno);
+        positions().GoTo(recno);
         return;
     }
-    m_positions->DELETE();
+    positions().DELETE();
     recalculate(nummer);
     if (!orders().GetIstartikel()) {
         SAVEWIN();
@@ -660,38 +506,21 @@ void DTAMIET_AUFT::PSHART_LOESCHEN()
 
 void DTAMIET_AUFT::PSHBLITZPOS()
 {
-    const QString nummer = auftrag();
+    const QString nummer = numberToEdit();
     if (nummer.isEmpty())
         return;
-    SAVEWIN();
     DLGBLITZPOS dialog(this, QStringLiteral("PAUSCHAL"), orders().A_AUFTRAG.value(), orders().A_KUN_NR.value());
     dialog.Show();
     refreshOrder();
     recalculate(nummer);
     refreshOrder();
     SAVEWIN();
-    m_positions->GoBottom();
-}
-
-void DTAMIET_AUFT::REIGENFOLGE_AENDERN(bool up)
-{
-    m_grid.move(auftrag(), up);
-}
-
-void DTAMIET_AUFT::PSHFOLGENEU()
-{
-    m_grid.renumber(auftrag());
-}
-
-void DTAMIET_AUFT::PSHKOPIE()
-{
-    if (KOPIEREINARTIKELDATENBANK(QStringLiteral("ANGEBOT"), currentPosition()))
-        editPage().setFocus();
+    positions().GoBottom();
 }
 
 void DTAMIET_AUFT::PSHABZU()
 {
-    const QString nummer = auftrag();
+    const QString nummer = number();
     SAVEWIN();
     {
         DLGZUAB dialog(this, nummer);
@@ -708,16 +537,16 @@ void DTAMIET_AUFT::PSHABZU()
 
 void DTAMIET_AUFT::PSHANG_KOP()
 {
-    const QString alt = auftrag();
+    const QString alt = number();
     SAVEWIN();
     if (!PSHNEUAUFTRAG())
         return;
     SAVEWIN();
-    const QString neu = auftrag();
+    const QString neu = number();
     if (neu == alt || alt.isEmpty())
         return;
     OfferCopy::copyPositions(alt, neu);
     refreshOrder();
     pages().select(0);
-    pages().select(kEditPage);
+    pages().select(editPageSymbol());
 }

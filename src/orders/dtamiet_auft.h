@@ -9,33 +9,27 @@
 // reports due standing orders.
 #pragma once
 
-#include "orders/dtamiet_auft_vo.h"
-#include "orders/position_grid.h"
-#include "orders/position_takeover.h"
 #include "db/documents/dbauft_art.h"
-#include "platform/dataserver/serverobserver.h"
-#include "shell/order_search.h"
+#include "documents/position_takeover.h"
+#include "orders/dtamiet_auft_vo.h"
 
 #include <optional>
 
-class DTAMIET_AUFT : public DTAMIET_AUFT_VO, private platform::dataserver::ServerObserver {
+class DTAMIET_AUFT : public DTAMIET_AUFT_VO {
     Q_OBJECT
 public:
     explicit DTAMIET_AUFT(WINSHELL* owner, std::unique_ptr<dbMiet_Auf> orders = nullptr);
-    ~DTAMIET_AUFT() override;
 
     // The window's positions (ODBAUFT_ART), scoped to the current order.
-    dbAuft_Art& positions() const { return *m_positions; }
-    OrderSearch& search() const { return *m_search; }
+    dbAuft_Art& positions() const { return static_cast<dbAuft_Art&>(positionTable()); }
     // The document kinds that have a template print, as read when the window opened.
-    const QStringList& ADRUCKARTEN() const { return m_druckArten; }
+    const QStringList& ADRUCKARTEN() const { return printKinds(); }
 
     // The data-window menu.
     void PSHDRUCKEN() override { PSHDRUCKEN(QString()); }
     // The print request "1_MIET_AUFT" of the current order, with its totals brought up to date;
     // `kind` names a document to print at once ("ANGEBOT").
     void PSHDRUCKEN(const QString& kind);
-    void CHANGE_EDITWIN();
 
     // New orders and their customers.
     bool PSHNEUAUFTRAG();
@@ -53,18 +47,13 @@ public:
     void PSHLAST();
 
     // Positions.
-    void PSHARTPOS();
-    void PSHARTPOS1() { PSHARTPOS(); }
-    void PSHARTDATA();
-    void PSHLEERPOS();
-    void PSHEDIT();
-    void PSHART_LOESCHEN();
-    void PSHBLITZPOS();
-    void PSHUP() { REIGENFOLGE_AENDERN(true); }
-    void PSHDOWN() { REIGENFOLGE_AENDERN(false); }
-    void REIGENFOLGE_AENDERN(bool up);
-    void PSHFOLGENEU();
-    void PSHKOPIE();
+    void PSHARTPOS() override;
+    void PSHARTDATA() override;
+    void PSHLEERPOS() override;
+    void PSHEDIT() override;
+    void PSHART_LOESCHEN() override;
+    void PSHBLITZPOS() override;
+    void PSHKOPIE() override { copyToArticles(QStringLiteral("ANGEBOT")); }
     void PSHABZU();
     void PSHANG_KOP();
     void PSHANGEBOTSANSICHT() { PSHDRUCKEN(QStringLiteral("ANGEBOT")); }
@@ -77,33 +66,21 @@ public:
     // Prints the invoice `rechnum` at once through the main window; nothing for an empty number.
     void PRNZEZEDAZO(const QString& rechnum);
 
-    // Narrows the positions to the current order's.
-    void AUFTRAGSCOPE();
-    // Menu items and edit-page buttons by page, status and whether the order has positions.
-    void SET_MENUE_B0TTEN();
-
 protected:
     // The order and the list, and the current order's positions.
-    void refreshViews() override;
     void NEUEINGABE() override { PSHNEUAUFTRAG(); }
     // The current order with all its positions, after a question.
     void PSHLOESCHEN() override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
-    void serverNotified(platform::dataserver::DataServer& server, platform::dataserver::Notification what) override;
-    void INITGRID();
-    // Re-reads the order record and returns to the edit page.
-    void SUBREFRECH();
+    bool hasPositions() const override;
+    void setCaption() override;
+    // The buttons by status and whether the order has positions.
+    void enableButtons(bool withPositions) override;
+    bool seekTyped(const SearchOrder& order, const QString& text) override;
     void refreshOrder();
-    void pageSelected(int index);
-    bool seek(const SearchOrder& order, const QString& text);
     // The table back in the order of the chosen index entry; the list shows it.
     void restoreIndex();
-    QString auftrag() const;
-    QString kunNr() const;
-    // The record of the current position when it belongs to the current order; 0 otherwise.
-    std::uint32_t currentPosition() const;
     void recalculate(const QString& auftrag);
     void openPosition(std::uint32_t recno, const QString& modus = {});
     // Whether the current order may become an invoice: it has positions and is in work or an
@@ -124,11 +101,5 @@ private:
     void writeHeld(const QString& field, const platform::dataserver::FieldValue& value);
     void bookStock(const QString& rechnum, const InvoiceCustomer& customer);
 
-    std::unique_ptr<dbAuft_Art> m_positions;
-    PositionGrid m_grid;
-    OrderSearch* m_search = nullptr;
-    std::optional<TakenArticle> m_dataNorm;  // a DATANORM article waiting to become a position
     QString m_waehrung;
-    QStringList m_druckArten;
-    bool m_observing = false;
 };

@@ -19,7 +19,8 @@ const FormSpec& DTAMIET_AUFT_VO::spec()
 }
 
 DTAMIET_AUFT_VO::DTAMIET_AUFT_VO(WINSHELL* owner, std::unique_ptr<dbMiet_Auf> orders)
-    : DataWindow(owner, spec(), orders ? std::move(orders) : std::make_unique<dbMiet_Auf>())
+    : DocumentWindow(owner, spec(), orders ? std::move(orders) : std::make_unique<dbMiet_Auf>(),
+                     QStringLiteral("TABAUF_BROWSE"), QStringLiteral("TABAUF_EDIT1"))
     , m_list(new TablePage(TABAUF_BROWSE_VO::spec(), *this, table(), QStringLiteral("GRDBROWSER"),
                            TABAUF_BROWSE_VO::columns()))
     , m_edit(new TABAUF_EDIT1(*this, table().server()))

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "db/documents/dbmiet_auf.h"
+#include "documents/document_window.h"
 #include "orders/tabauf_edit1.h"
-#include "shell/data_window.h"
 #include "shell/table_page.h"
 
-class DTAMIET_AUFT_VO : public DataWindow {
+class DTAMIET_AUFT_VO : public DocumentWindow {
     Q_OBJECT
 public:
     static const platform::gui::FormSpec& spec();

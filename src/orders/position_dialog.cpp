@@ -2,8 +2,8 @@
 
 #include "articles/picture_area.h"
 #include "db/base/dbsysdbf.h"
+#include "documents/position_numbers.h"
 #include "orders/dlgbrutto.h"
-#include "orders/position_numbers.h"
 #include "platform/gui/caption_fit.h"
 #include "platform/gui/field_edit.h"
 #include "platform/gui/field_text.h"

@@ -20,7 +20,7 @@
 //   };
 #pragma once
 
-#include "orders/position_kind.h"
+#include "documents/position_kind.h"
 #include "shell/data_dialog.h"
 
 #include <memory>

@@ -7,10 +7,10 @@
 #include "invoice_fixture.h"
 
 #include "db/documents/dbzahlbem.h"
+#include "documents/dlgblitzpos.h"
 #include "invoices/dlgrechstorno.h"
 #include "invoices/dtadlgrechart_edit.h"
 #include "invoices/dtadlgserie.h"
-#include "orders/dlgblitzpos.h"
 #include "platform/gui/field_edit.h"
 #include "util/dlgstring.h"
 

@@ -3,8 +3,8 @@
 // once, moved and renumbered; the invoice's totals after each change.
 #include "invoice_fixture.h"
 
+#include "documents/dlgblitzpos.h"
 #include "invoices/dtadlgrechart_edit.h"
-#include "orders/dlgblitzpos.h"
 #include "platform/gui/field_edit.h"
 
 #include <fstream>

@@ -1,7 +1,7 @@
 // The quick-positions dialog: which slots can be inserted, the position it appends to an order or
 // an invoice (number, values, the customer's special price), its refusals, and filling a slot.
+#include "documents/dlgblitzpos.h"
 #include "order_fixture.h"
-#include "orders/dlgblitzpos.h"
 
 #include "db/documents/dbruri_art.h"
 #include "db/master/dbkunden.h"

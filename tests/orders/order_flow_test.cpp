@@ -4,9 +4,9 @@
 // the offer copied for another customer, a standing order reported when the window opens again,
 // and the order deleted with its positions. After each step the tables are read back and the
 // stored totals are those the calculation gives.
+#include "documents/dlgblitzpos.h"
 #include "order_fixture.h"
 #include "orders/auf_ruri.h"
-#include "orders/dlgblitzpos.h"
 #include "orders/dlgzuab.h"
 #include "orders/dtadlgaufpos.h"
 #include "orders/dtamiet_auft.h"

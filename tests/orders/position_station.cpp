@@ -1,8 +1,8 @@
 // A station for the tests of several stations adding positions to one order at once (station_main.h):
 // the steps add positions, by turns as empty positions through the position dialog and as articles
 // taken over; each prints the number the position got ("-" when none was added).
+#include "documents/position_takeover.h"
 #include "orders/dtadlgaufpos.h"
-#include "orders/position_takeover.h"
 #include "station_main.h"
 
 #include <memory>

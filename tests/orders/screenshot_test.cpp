@@ -2,8 +2,8 @@
 // page with positions, the position dialog, the quick positions, the gross helper and the
 // surcharge dialog. The test that runs them at 125 % adds "_125" to the names
 // (TELV_SCREENSHOT_SUFFIX).
+#include "documents/dlgblitzpos.h"
 #include "order_fixture.h"
-#include "orders/dlgblitzpos.h"
 #include "orders/dlgbrutto.h"
 #include "orders/dlgzuab.h"
 #include "orders/dtadlgaufpos.h"

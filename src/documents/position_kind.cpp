@@ -1,4 +1,4 @@
-#include "orders/position_kind.h"
+#include "documents/position_kind.h"
 
 #include "db/documents/dbauft_art.h"
 #include "db/documents/dbruri_art.h"

@@ -1,6 +1,6 @@
-#include "orders/position_grid.h"
+#include "documents/position_grid.h"
 
-#include "orders/position_sequence.h"
+#include "documents/position_sequence.h"
 #include "platform/gui/message_service.h"
 
 #include <QHeaderView>

@@ -3,7 +3,7 @@
 // its price field, the dealer only where the kind keeps it); texts are cut to their fields.
 #pragma once
 
-#include "orders/position_kind.h"
+#include "documents/position_kind.h"
 
 #include <QString>
 #include <cstdint>

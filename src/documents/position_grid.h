@@ -4,7 +4,7 @@
 // one selected.
 #pragma once
 
-#include "orders/position_kind.h"
+#include "documents/position_kind.h"
 #include "platform/gui/gridbrowser.h"
 #include "shell/table_grid_source.h"
 
@@ -37,6 +37,7 @@ public:
     void move(const QString& document, bool up);
     // Numbers the document's positions 1, 2, 3 ... anew and says so; nothing for none.
     void renumber(const QString& document);
+    void focus() const { m_grid->setFocus(); }
     // The grid no longer shows the positions (before they are closed).
     void release();
 

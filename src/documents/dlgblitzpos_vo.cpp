@@ -1,4 +1,4 @@
-#include "orders/dlgblitzpos_vo.h"
+#include "documents/dlgblitzpos_vo.h"
 
 #include "shell/form_colors.h"
 #include "util/kiv.h"

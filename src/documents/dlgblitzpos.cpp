@@ -1,8 +1,8 @@
-#include "orders/dlgblitzpos.h"
+#include "documents/dlgblitzpos.h"
 
 #include "db/master/dbkunden.h"
 #include "db/master/dbmiet_art.h"
-#include "orders/position_takeover.h"
+#include "documents/position_takeover.h"
 #include "platform/gui/caption_fit.h"
 #include "platform/gui/field_edit.h"
 #include "platform/gui/message_service.h"

@@ -1,7 +1,7 @@
-#include "orders/position_takeover.h"
+#include "documents/position_takeover.h"
 
 #include "db/master/dbmiet_art.h"
-#include "orders/position_numbers.h"
+#include "documents/position_numbers.h"
 #include "shell/article_picker.h"
 #include "shell/datanorm_picker.h"
 

@@ -5,8 +5,8 @@
 // picker and writes it at once. For an invoice the results name the article to book from stock.
 #pragma once
 
-#include "orders/dlgblitzpos_vo.h"
 #include "db/documents/dbblitzpau.h"
+#include "documents/dlgblitzpos_vo.h"
 
 #include <array>
 #include <optional>

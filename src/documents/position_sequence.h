@@ -4,7 +4,7 @@
 // written under the lock of its record; a refused lock skips that one write.
 #pragma once
 
-#include "orders/position_kind.h"
+#include "documents/position_kind.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,9 +1,9 @@
-#include "orders/kopiereinartikeldatenbank.h"
+#include "documents/kopiereinartikeldatenbank.h"
 
 #include "db/base/settingscounters.h"
 #include "db/documents/positioncopy.h"
 #include "db/master/dbmiet_art.h"
-#include "orders/position_kind.h"
+#include "documents/position_kind.h"
 #include "platform/gui/message_service.h"
 
 using platform::gui::MessageAnswer;

@@ -1,4 +1,4 @@
-#include "orders/position_sequence.h"
+#include "documents/position_sequence.h"
 
 #include "shell/record_writer.h"
 

@@ -5,7 +5,7 @@
 // holds three digits) takes no further position: a box says so.
 #pragma once
 
-#include "orders/position_kind.h"
+#include "documents/position_kind.h"
 
 #include <QString>
 #include <functional>

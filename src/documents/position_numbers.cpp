@@ -1,4 +1,4 @@
-#include "orders/position_numbers.h"
+#include "documents/position_numbers.h"
 
 #include "platform/gui/message_service.h"
 #include "util/rtrim.h"
