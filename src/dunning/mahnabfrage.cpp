@@ -8,6 +8,7 @@
 #include "db/settings/dbmahnung.h"
 #include "dunning/dunning_levels.h"
 #include "dunning/run_progress.h"
+#include "dunning/write_batch.h"
 #include "platform/gui/message_service.h"
 
 #include <algorithm>
@@ -89,10 +90,10 @@ void MAHNABFRAGE::closeTables()
             table->Close();
         table.reset();
     };
+    m_batch.reset();
     close(SERVER_M_FRIST);
     close(SERVER_MAHNUNG);
     close(SERVER_RECHVERW);
-    close(m_earlier);
     close(m_kunden);
 }
 
@@ -106,19 +107,24 @@ void MAHNABFRAGE::DAT_INIT(Date dFrom, int lookBack)
     if (invoices.ORDERSCOPE(ScopeEnd::Top, keyOf(dFrom)) && invoices.ORDERSCOPE(ScopeEnd::Bottom, keyOf(m_today))
         && invoices.GoTop()) {
         dunning::RunProgress progress(invoices);
+        m_batch = std::make_unique<dunning::WriteBatch>(*SERVER_MAHNUNG, invoices);
         while (!invoices.EoF()) {
             if (progress.cancelled()) {
                 cancelled = true;
                 break;
             }
+            bool taken = false;
             if (dunned()) {
                 const std::optional<Due> due = nextStep();
-                if (due && due->date <= m_today && MAHNANLEGEN(*due->step))
+                taken = due && due->date <= m_today && MAHNANLEGEN(*due->step);
+                if (taken)
                     ++counts[static_cast<std::size_t>(due->step->step)];
             }
+            m_batch->invoiceDone(taken);
             if (!invoices.Skip(1))
                 break;
         }
+        m_batch.reset();
     }
     invoices.ResetNotification();
     showSummary(counts, dFrom, lookBack, cancelled);
@@ -144,6 +150,8 @@ bool MAHNABFRAGE::FRISTSEEK(const QString& cLevel)
     if (!m_level) {
         if (!m_reportedLevels.contains(cLevel)) {
             m_reportedLevels.insert(cLevel);
+            if (m_batch)
+                m_batch->end();
             platform::gui::infoBox(QStringLiteral("Falsche ART"), cLevel);
         }
         return false;
@@ -156,7 +164,8 @@ bool MAHNABFRAGE::MAHNANLEGEN(const StepInfo& step)
     dbRURIVerw& invoices = *SERVER_RECHVERW;
     const QString number = invoices.I_RECHNUM.value().trimmed();
     bool made = false;
-    if (invoices.RLOCK()) {
+    m_batch->open();
+    if (m_batch->lockInvoice()) {
         // The lock read the record again: another station may have taken the step, excluded the
         // invoice or booked its payment since the scan read it.
         if (!dunned() || !invoices.FIELDGET(step.dateField).toDate().isEmpty()) {
@@ -170,20 +179,23 @@ bool MAHNABFRAGE::MAHNANLEGEN(const StepInfo& step)
         } else {
             made = writeEntry(step);
             if (made && !stampInvoice(step, m_today)) {
+                m_batch->end();
                 dropEntry(SERVER_MAHNUNG->RECNO());
                 made = false;
             }
         }
         invoices.UNlock();
     }
-    if (!made)
+    if (!made) {
+        m_batch->end();
         m_failures << number + QStringLiteral(": ") + QString::fromUtf8(step.title);
+    }
     return made;
 }
 
 QString MAHNABFRAGE::MAHNNUM()
 {
-    return SERVER_MAHNUNG->AppendNewLetter();
+    return m_batch->appendEntry();
 }
 
 QString MAHNABFRAGE::ANREDE(const QString& cKunNr)
@@ -283,11 +295,9 @@ std::optional<MAHNABFRAGE::Due> MAHNABFRAGE::nextStep()
 Date MAHNABFRAGE::deadlineOf(const StepInfo& step)
 {
     dbRURIVerw& invoices = *SERVER_RECHVERW;
-    if (!m_earlier)
-        m_earlier = std::make_unique<dbMahnung>();
     Date deadline;
     const QString stufe = QString::fromLatin1(step.stufe);
-    m_earlier->forEachOfInvoice(invoices.I_RECHNUM.value(), [&](dbMahnung& entry) {
+    SERVER_MAHNUNG->forEachOfInvoice(invoices.I_RECHNUM.value(), [&](dbMahnung& entry) {
         if (entry.STUFE.value().toText().trimmed() == stufe && !entry.FRIST_AB.value().toDate().isEmpty())
             deadline = entry.FRIST_AB.value().toDate();
         return true;
@@ -310,11 +320,9 @@ Date MAHNABFRAGE::workingDay(Date date)
 // the empty date when there is none.
 Date MAHNABFRAGE::letterLeftBehind(const StepInfo& step)
 {
-    if (!m_earlier)
-        m_earlier = std::make_unique<dbMahnung>();
     Date made;
     const QString stufe = QString::fromLatin1(step.stufe);
-    m_earlier->forEachOfInvoice(SERVER_RECHVERW->I_RECHNUM.value(), [&](dbMahnung& entry) {
+    SERVER_MAHNUNG->forEachOfInvoice(SERVER_RECHVERW->I_RECHNUM.value(), [&](dbMahnung& entry) {
         if (entry.STUFE.value().toText().trimmed() != stufe)
             return true;
         made = entry.M_DATUM.value().toDate().isEmpty() ? m_today : entry.M_DATUM.value().toDate();
@@ -377,8 +385,9 @@ bool MAHNABFRAGE::writeEntry(const StepInfo& step)
     written = written && entries.Commit();
     if (!written)
         (void)entries.server().deleteRecord();  // still under the file lock of the append
-    entries.UNlock();
-    entries.Skip(0);
+    // A batch keeps the file lock; the record as committed stays current.
+    if (!m_batch->holding())
+        entries.UNlock();
     return written;
 }
 

@@ -21,7 +21,8 @@
 //
 // Between stations: a step is taken under the invoice's record lock, after the step's field has
 // been read again under that lock, and the entry number is drawn under the entry table's file lock,
-// so two stations running at once make each entry once. Boxes go through the message service.
+// so two stations running at once make each entry once. The steps are written in batches
+// (write_batch.h) that end before any box. Boxes go through the message service.
 #pragma once
 
 #include "dunning/dunning_levels.h"
@@ -40,6 +41,10 @@ class dbkunden;
 class dbM_Frist;
 class dbMahnung;
 class dbRURIVerw;
+
+namespace dunning {
+class WriteBatch;
+}
 
 class MAHNABFRAGE {
 public:
@@ -110,7 +115,7 @@ private:
     std::unique_ptr<dbRURIVerw> SERVER_RECHVERW;
     std::unique_ptr<dbMahnung> SERVER_MAHNUNG;
     std::unique_ptr<dbM_Frist> SERVER_M_FRIST;
-    std::unique_ptr<dbMahnung> m_earlier;  // the entries made before, read for their deadlines
+    std::unique_ptr<dunning::WriteBatch> m_batch;
     std::unique_ptr<dbkunden> m_kunden;
     // The level records and salutations, read once per run; the current level.
     QHash<QString, dunning::LevelRecord> m_levels;

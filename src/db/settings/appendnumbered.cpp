@@ -44,12 +44,14 @@ qint64 highestNumber(DBGRUNDSERVER& table, const QString& field, int width, cons
 
 } // namespace
 
-QString appendNumbered(DBGRUNDSERVER& table, const QString& field, int width, const QString& order)
+QString appendNumbered(DBGRUNDSERVER& table, const QString& field, int width, const QString& order,
+                       std::optional<qint64> highest)
 {
     if (!table.FLOCK())
         return {};
-    const QString number
-        = QStringLiteral("%1").arg(highestNumber(table, field, width, order) + 1, width, 10, QLatin1Char('0'));
+    if (!highest)
+        highest = highestNumber(table, field, width, order);
+    const QString number = QStringLiteral("%1").arg(*highest + 1, width, 10, QLatin1Char('0'));
     if (number.size() > width || !table.append()
         || table.FIELDPUT(field, number).isNil()) {
         table.UNlock();

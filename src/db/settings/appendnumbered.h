@@ -5,6 +5,7 @@
 #include "db/base/dbgrundserver.h"
 
 #include <QString>
+#include <optional>
 
 namespace db {
 
@@ -15,7 +16,9 @@ namespace db {
 // lock is released then.
 // `order` names a tag whose key is the field itself: when the last key of that order is a number of
 // `width` digits, it is the highest (such numbers sort as numbers) and no other record is read;
-// otherwise, and without `order`, every record is read.
-QString appendNumbered(DBGRUNDSERVER& table, const QString& field, int width, const QString& order = {});
+// otherwise, and without `order`, every record is read. A caller that has kept the file lock since
+// it drew a number gives that number as `highest`: nothing is read then.
+QString appendNumbered(DBGRUNDSERVER& table, const QString& field, int width, const QString& order = {},
+                       std::optional<qint64> highest = {});
 
 } // namespace db

@@ -9,9 +9,9 @@ dbMahnung::dbMahnung(std::optional<bool> share, std::optional<bool> readOnly, co
 {
 }
 
-QString dbMahnung::AppendNewLetter()
+QString dbMahnung::AppendNewLetter(std::optional<qint64> after)
 {
-    return db::appendNumbered(*this, QStringLiteral("MAHN_ID"), 9, QStringLiteral("M01"));
+    return db::appendNumbered(*this, QStringLiteral("MAHN_ID"), 9, QStringLiteral("M01"), after);
 }
 
 void dbMahnung::forEachOfInvoice(const QString& rechnum, const std::function<bool(dbMahnung&)>& visit)

@@ -13,7 +13,8 @@ public:
 
     // Appends a letter with the next MAHN_ID (see db::appendNumbered): the new record is current and
     // the file lock held until the caller commits and unlocks. Empty when nothing was appended.
-    QString AppendNewLetter();
+    // `after`: the number drawn last by a caller that has kept the file lock since.
+    QString AppendNewLetter(std::optional<qint64> after = {});
 
     // Visits the entries of the invoice `rechnum` in the order they were made (tag M05, notifications
     // suspended) until `visit` returns false. The table stands where the walk ended.

@@ -218,9 +218,17 @@ Status CdxFile::unlock()
 {
     if (m_lockDepth == 0)
         return success();
-    if (--m_lockDepth > 0)
-        return success();
+    if (--m_lockDepth > 0) {
+        if (!m_held || m_lockDepth > 1 || !m_changed)
+            return success();
+        // Rule 7: written as by an outermost unlock; failed, the hold ends with the lock.
+        Status flushed = flush();
+        if (!flushed)
+            discard();
+        return flushed;
+    }
     m_unlockedWalk = false;
+    m_held = false;
     Status flushed = flush();
     if (!flushed) {
         dropCache();
@@ -236,6 +244,7 @@ void CdxFile::discard()
 {
     dropCache();
     m_changed = false;
+    m_held = false;
     m_lockDepth = 0;
     m_unlockedWalk = false;
     m_walkOutdated = false;

@@ -28,6 +28,10 @@
 //      caller to discard() and walk again under lock(). Every writer moves the counter before it
 //      unlocks, and such a walk reads no page without the lock: an unchanged counter means the
 //      cache holds the last committed state.
+//   7. While held (setHeld(), a batch of changes under one outer lock), the outermost lock only
+//      keeps the index lock and the cache: the unlock() of each lock nested directly inside it
+//      writes the changes made under that lock as rule 2 says. Other writers wait for the hold
+//      to end; each change is on disk whole before the next begins.
 #pragma once
 
 #include "platform/dbf/cdx_node.h"
@@ -78,6 +82,8 @@ public:
     bool counterMapped() const { return m_file.mapped() != nullptr; }
     Status unlock();
     void discard();
+    // Rule 7; discard() ends it.
+    void setHeld(bool held) { m_held = held; }
     bool locked() const { return m_lockDepth > 0; }
     // Moves whenever a cached page may have changed or left the cache (rule 5).
     std::uint64_t generation() const { return m_generation; }
@@ -169,6 +175,7 @@ private:
     std::uint32_t m_diskFreeHead = 0;      // head of what is left of the list on disk
     std::uint64_t m_fileSize = 0;
     bool m_changed = false;
+    bool m_held = false;
     std::uint64_t m_generation = 0;
     std::array<RecentNode, kRecentNodes> m_recent{};
     std::unordered_map<std::uint32_t, CdxNode> m_nodes;

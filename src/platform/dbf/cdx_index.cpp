@@ -249,6 +249,24 @@ Status CdxIndex::lock()
     return repairedIfNeeded(m_file->lock());
 }
 
+Status CdxIndex::beginBatch()
+{
+    if (Status s = usable(); !s)
+        return s;
+    if (Status s = noteDamage(lock()); !s)
+        return s;
+    m_file->setHeld(true);
+    return success();
+}
+
+Status CdxIndex::endBatch()
+{
+    // A change that failed in the batch ended the hold already (cdx_file.h, rules 4 and 7).
+    if (!m_file->locked())
+        return success();
+    return noteDamage(m_file->unlock());
+}
+
 Status CdxIndex::writeHeldBack()
 {
     if (!m_heldBack)

@@ -97,6 +97,9 @@ public:
     Status recordChanged(std::uint32_t recno, const RecordBuffer& before, const RecordBuffer& after) override;
     std::uint32_t heldBack() const override { return m_heldBack ? m_heldBack->recno : 0; }
     Status writeHeldBack() override;
+    // The index lock held until endBatch() (cdx_file.h, rule 7).
+    Status beginBatch() override;
+    Status endBatch() override;
     Status rekey(std::uint32_t recno, const std::optional<std::string>& before) override;
     // Orders handed out before go on over the tags of their names.
     Status reopen() override;

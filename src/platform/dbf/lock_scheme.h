@@ -26,8 +26,11 @@
 //   5. CDX index lock                         one index walk or change
 // An append tries the new record's lock (2) while it holds the header lock (3); a try never waits,
 // so it cannot deadlock. The index update of an append runs under the header lock (3 -> 5), so that
-// a failed update can still take the record back; other appenders wait meanwhile. The journal
-// owner lock stands apart: its own file, taken without waiting.
+// a failed update can still take the record back; other appenders wait meanwhile. A batch
+// (table.h, invariant 4) holds 3 and 5 of its table across many appends and changes; inside it
+// record and file locks (2) are only tried, and the memo lock (4), whose holders wait for nothing,
+// is waited for under 5, as are the index locks of other tables, held by walks and changes that
+// wait for nothing either. The journal owner lock stands apart: its own file, taken without waiting.
 #pragma once
 
 #include <cstdint>

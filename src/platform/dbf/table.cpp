@@ -57,7 +57,9 @@ Status Table::close()
 {
     if (!m_file.isOpen())
         return success();
-    Status status = commit();
+    Status status = endBatch();
+    if (Status committed = commit(); status)
+        status = committed;
     setOrder(nullptr);
     m_index.reset();
     closeFiles();
@@ -191,13 +193,9 @@ Status Table::append()
     if (m_options.readOnly)
         return makeError(ErrorCode::ReadOnly, "table is open read-only", m_path);
     const bool shared = !m_options.exclusive;
-    ScopedLock headerLock;
-    if (shared) {
-        auto lock = ScopedLock::take(m_file, m_locks.header(), LockKind::Exclusive, m_options.lockTimeoutMs);
-        if (!lock)
-            return lock.error();
-        headerLock = std::move(*lock);
-    }
+    auto appendLock = headerLock();
+    if (!appendLock)
+        return appendLock.error();
     if (Status ok = checkCount(); !ok)
         return ok;
     const std::uint32_t count = m_count;
@@ -243,6 +241,14 @@ Status Table::append()
     return success();
 }
 
+// The header lock for one append; none when used alone or in a batch, which holds it.
+Result<ScopedLock> Table::headerLock()
+{
+    if (m_options.exclusive || m_batch)
+        return ScopedLock();
+    return ScopedLock::take(m_file, m_locks.header(), LockKind::Exclusive, m_options.lockTimeoutMs);
+}
+
 // Cuts count and (used alone) file back to `count` records with the end-of-file byte after a failed
 // append.
 Status Table::takeBack(std::uint32_t count, bool countWritten)
@@ -261,6 +267,41 @@ Status Table::takeBack(std::uint32_t count, bool countWritten)
     if (!m_options.exclusive)
         return success();
     return m_file.truncate(end + 1);
+}
+
+// ---- batches ----
+
+Status Table::beginBatch()
+{
+    if (m_batch)
+        return success();
+    if (m_options.readOnly)
+        return makeError(ErrorCode::ReadOnly, "table is open read-only", m_path);
+    if (Status ok = commit(); !ok)
+        return ok;
+    auto lock = headerLock();
+    if (!lock)
+        return lock.error();
+    if (m_index)
+        if (Status ok = m_index->beginBatch(); !ok)
+            return ok;
+    m_batchLock = std::move(*lock);
+    m_batch = true;
+    return success();
+}
+
+Status Table::endBatch()
+{
+    if (!m_batch)
+        return success();
+    Status status = commit();
+    m_batch = false;
+    if (m_index)
+        if (Status ended = m_index->endBatch(); status)
+            status = ended;
+    if (Status released = m_batchLock.release(); status)
+        status = released;
+    return status;
 }
 
 // ---- locks ----

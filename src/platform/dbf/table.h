@@ -18,6 +18,10 @@
 //      until a re-index. Only the swaps of pack, zap, re-index and create (file_swap.h) flush their
 //      new files first and the folder after: a power loss leaves the old files or the new ones.
 //      The crash loops play a power loss as the loss of every unflushed change.
+//   4. A batch (beginBatch() .. endBatch(), TableBatch) keeps the header lock and the index lock
+//      across its appends and changes, which are written as they would be without it: other
+//      stations append, change indexed records and walk the index again once it ends. A writer
+//      killed in a batch leaves what it would leave killed at the same write without one.
 #pragma once
 
 #include "platform/dbf/table_cursor.h"
@@ -79,15 +83,43 @@ public:
     bool holdsRecordLock(std::uint32_t recno) const { return m_recordLocks.count(recno) != 0; }
     bool holdsFileLock() const { return m_fileLocked; }
 
+    // Invariant 4. Waits for the header lock as append does, then for the index lock; a table
+    // used alone takes no lock. Keep a batch short (other stations wait for its end), and take no
+    // lock inside it that waits, but a lock of another table whose holders wait for none.
+    // Ending commits first; closing the table ends its batch.
+    Status beginBatch();
+    Status endBatch();
+    bool inBatch() const { return m_batch; }
+
 private:
     friend class TableMaintenance;
     friend class TableBlockWriter;
     Table() = default;
 
     Status takeBack(std::uint32_t count, bool countWritten);
+    Result<ScopedLock> headerLock();
     // Checks that `path` may be created and writes its empty files under their new names.
     static Result<SwapNames> beginCreate(const std::string& path, const std::vector<FieldDef>& fields,
                                          const CreateOptions& options);
+
+    bool m_batch = false;
+    ScopedLock m_batchLock;
+};
+
+// A batch for as long as it lives; begun() tells whether the table took it.
+class TableBatch {
+public:
+    explicit TableBatch(Table& table) : m_table(table), m_begun(table.beginBatch()) {}
+    ~TableBatch() { (void)end(); }
+    TableBatch(const TableBatch&) = delete;
+    TableBatch& operator=(const TableBatch&) = delete;
+
+    const Status& begun() const { return m_begun; }
+    Status end() { return m_begun ? m_table.endBatch() : success(); }
+
+private:
+    Table& m_table;
+    Status m_begun;
 };
 
 } // namespace platform::dbf

@@ -14,7 +14,10 @@
 //   3. A hook that fails leaves nothing of its own change behind, or marks the index for repair
 //      when it could not finish writing (cdx_file.h); the table then takes its own change back
 //      and reports the error.
-//   4. rekey() when a writer's index journal shows an update that may not have finished
+//   4. beginBatch() and endBatch() around several appends and changes by one table (Table's batch):
+//      the index may keep its lock meanwhile; each change is still written before the call that
+//      made it returns.
+//   5. rekey() when a writer's index journal shows an update that may not have finished
 //      (index_journal.h); reopen() after a swap replaced the index file (file_swap.h).
 #pragma once
 
@@ -111,6 +114,9 @@ public:
     // The appended record whose keys are held back (call 1), 0 for none.
     virtual std::uint32_t heldBack() const = 0;
     virtual Status writeHeldBack() = 0;
+    // Call 4.
+    virtual Status beginBatch() = 0;
+    virtual Status endBatch() = 0;
     // Makes the record's entries those of its bytes on disk, dropping the entries of `before`.
     virtual Status rekey(std::uint32_t recno, const std::optional<std::string>& before) = 0;
     virtual Status reopen() = 0;
