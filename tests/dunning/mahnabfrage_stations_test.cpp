@@ -1,6 +1,8 @@
 #include "dunning/mahnabfrage.h"
 
 #include "dunning_fixture.h"
+#include "platform/dbf/table.h"
+#include "platform/gui/message_service.h"
 #include "stress_size.h"
 
 #include <algorithm>
@@ -15,6 +17,40 @@ constexpr int kStations = 3;
 constexpr const char* kStationDay = "09.06.2025";
 
 class DunningStations : public telv::test::DunningFixture {};
+
+// Passes every interaction on to the scripted service; at each box it first notes whether another
+// station could take, without waiting, the locks a writer of entries or invoices needs.
+class LocksAtBoxes : public platform::gui::MessageService {
+public:
+    LocksAtBoxes(platform::gui::MessageService& scripted, std::vector<std::string> tables)
+        : m_scripted(scripted), m_tables(std::move(tables)), m_previous(install(this))
+    {
+    }
+    ~LocksAtBoxes() override { install(m_previous); }
+
+    std::vector<bool> free;
+
+    platform::gui::MessageAnswer showBox(const platform::gui::MessageBoxRequest& box) override
+    {
+        free.push_back(std::all_of(m_tables.begin(), m_tables.end(), [](const std::string& path) {
+            auto table = platform::dbf::Table::open(path, {.lockTimeoutMs = 0, .indexLockTimeoutMs = 0});
+            return table && (*table)->lockFile() && (*table)->beginBatch() && (*table)->endBatch() &&
+                   (*table)->unlockFile();
+        }));
+        return m_scripted.showBox(box);
+    }
+    QString chooseFile(const platform::gui::FileChooserRequest& request) override
+    {
+        return m_scripted.chooseFile(request);
+    }
+    platform::Status openWithDesktop(const QString& path) override { return m_scripted.openWithDesktop(path); }
+    int runModal(QDialog& dialog) override { return m_scripted.runModal(dialog); }
+
+private:
+    platform::gui::MessageService& m_scripted;
+    std::vector<std::string> m_tables;
+    platform::gui::MessageService* m_previous;
+};
 
 TEST_F(DunningStations, RunningAtOnceTheyMakeEachEntryOnceWithItsOwnNumber)
 {
@@ -46,6 +82,23 @@ TEST_F(DunningStations, RunningAtOnceTheyMakeEachEntryOnceWithItsOwnNumber)
             << numbers[i];
         EXPECT_EQ(stamps(numbers[i].c_str()), (std::array<std::string, 5>{kStationDay, "", "", "", ""})) << numbers[i];
     }
+}
+
+// A run writes in batches that keep locks other stations wait for; a box in the middle of a run
+// (here a level that is missing, met after a step was taken) keeps none of them.
+TEST_F(DunningStations, WhileARunShowsABoxOtherStationsMayWriteEntriesAndInvoices)
+{
+    writeSettings(true, false, 200);
+    writeLevels({{"M0", 14}, {"M1", 28, false}, {"M3", 56}});
+    addInvoice({.number = "000000081", .date = "05.05.2025"});
+    addInvoice({.number = "000000082", .date = "02.06.2025", .stamps = {"06.06.2025"}});
+    LocksAtBoxes boxes(m_messages, {m_folder.file("MAHNUNG.DBF").string(), m_folder.file("RECHVERW.DBF").string()});
+    m_messages.expectBox(QStringLiteral("Falsche ART"), QStringLiteral("M2"));
+    expectSummary(1, 0, 0, 0, 0);
+    MAHNABFRAGE run(true, {}, day(kStationDay));
+    m_messages.verify();
+    EXPECT_EQ(boxes.free, (std::vector<bool>{true, true}));
+    EXPECT_EQ(entriesOf("000000081").size(), 1u);
 }
 
 } // namespace
