@@ -1,10 +1,9 @@
 // A batch keeps a table's append and index locks across many appends and changes: another station
 // waits for its end and then finds every record and key of it; a writer killed or failing anywhere
 // in a batch leaves table and index agreeing.
-#include "cdx_test_table.h"
+#include "five_records_fixture.h"
 
 #include "platform/dbf/index_journal.h"
-#include "platform/dbf/table_check.h"
 
 #include "fault_env.h"
 
@@ -20,31 +19,8 @@ namespace {
 // Another station that gives up at once when a lock is held.
 const OpenOptions kImpatient{.lockTimeoutMs = 0, .indexLockTimeoutMs = 0};
 
-class TableBatchTest : public ::testing::Test {
+class TableBatchTest : public FiveRecordsTest {
 protected:
-    void SetUp() override
-    {
-        IndexedTable t(folder);
-        t.appendNumbered(5);
-        t.tag("NAME", "UPPER(NAME)");
-        t.tag("NR", "NR", false, true);            // unique
-        t.tag("POS", "NR", false, false, "NR > 2");  // FOR
-        dbf = t.dbfPath;
-        t.table.reset();
-        startTable = readAll(dbf);
-        startIndex = readAll(t.cdxPath);
-    }
-    void restart()
-    {
-        std::ofstream(dbf, std::ios::binary | std::ios::trunc) << startTable;
-        std::ofstream(folder.file("KUNDEN.cdx"), std::ios::binary | std::ios::trunc) << startIndex;
-    }
-    std::unique_ptr<Table> open(OpenOptions options = {})
-    {
-        auto t = Table::open(dbf, options);
-        EXPECT_TRUE(t.ok()) << describe(t);
-        return t.ok() ? std::move(*t) : nullptr;
-    }
     // The names in NAME order as a station sees them.
     static Result<std::vector<std::string>> byName(Table& t)
     {
@@ -86,14 +62,6 @@ protected:
         fill(t, "B2", 2);
         ASSERT_TRUE(t.unlockAll().ok());
     }
-    void expectSound()
-    {
-        Status checked = TableCheck::run(dbf);
-        EXPECT_TRUE(checked.ok()) << describe(checked);
-    }
-
-    telv::test::TempDataFolder folder;
-    std::string dbf, startTable, startIndex;
 };
 
 const std::vector<std::string> kWritten = {"A6", "A7", "A8", "B2", "N1", "N3", "N4", "N5"};

@@ -1,7 +1,7 @@
 // An appended record's keys wait for its first commit. Whatever happens in between (a kill, a
 // repair by another station, any other use of the table), the table check finds record and index
 // agreeing afterwards, and no committed record goes missing from another station's view.
-#include "cdx_test_table.h"
+#include "five_records_fixture.h"
 
 #include "platform/dbf/cdx_position.h"
 #include "platform/dbf/index_journal.h"
@@ -21,32 +21,8 @@ using telv::test::FaultEnv;
 
 namespace {
 
-class HoldBackTest : public ::testing::Test {
+class HoldBackTest : public FiveRecordsTest {
 protected:
-    void SetUp() override
-    {
-        IndexedTable t(folder);
-        t.appendNumbered(5);
-        t.tag("NAME", "UPPER(NAME)");
-        t.tag("NR", "NR", false, true);            // unique
-        t.tag("POS", "NR", false, false, "NR > 2");  // FOR
-        dbf = t.dbfPath;
-        t.table.reset();
-        startTable = readAll(dbf);
-        startIndex = readAll(t.cdxPath);
-    }
-    // Back to the five records of the start, for the next case.
-    void restart()
-    {
-        std::ofstream(dbf, std::ios::binary | std::ios::trunc) << startTable;
-        std::ofstream(folder.file("KUNDEN.cdx"), std::ios::binary | std::ios::trunc) << startIndex;
-    }
-    std::unique_ptr<Table> open(OpenOptions options = {})
-    {
-        auto t = Table::open(dbf, options);
-        EXPECT_TRUE(t.ok()) << describe(t);
-        return t.ok() ? std::move(*t) : nullptr;
-    }
     // The record numbers in NAME order as another station sees them.
     static std::vector<std::uint32_t> byName(Table& t)
     {
@@ -65,11 +41,6 @@ protected:
         auto found = t->seek(**t->index()->order("NAME"), runtime::upper(name, runtime::CodePage::Cp850), false, false);
         EXPECT_TRUE(found.ok()) << describe(found);
         return found.ok() && *found ? t->recno() : 0;
-    }
-    void expectSound()
-    {
-        Status checked = TableCheck::run(dbf);
-        EXPECT_TRUE(checked.ok()) << describe(checked);
     }
     // Another station's index flush fails after the repair mark; its retry repairs the index from
     // the records (a blank record held back elsewhere included) and then changes record 2.
@@ -99,9 +70,6 @@ protected:
         EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << status;
         return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     }
-
-    telv::test::TempDataFolder folder;
-    std::string dbf, startTable, startIndex;
 };
 
 // Another station opens the table right after a writer made its journal, before the writer has
