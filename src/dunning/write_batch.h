@@ -6,7 +6,7 @@
 // of a step is still locked on its own, as the step is taken.
 #pragma once
 
-#include <QtGlobal>
+#include <QString>
 #include <chrono>
 #include <memory>
 #include <optional>
