@@ -134,10 +134,12 @@ Result<int> Env::open(const std::string& path, OpenMode mode)
     case OpenMode::ReadOnly: flags |= O_RDONLY; break;
     case OpenMode::ReadWrite: flags |= O_RDWR; break;
     case OpenMode::CreateNew: flags |= O_RDWR | O_CREAT | O_EXCL; break;
+    case OpenMode::Temporary: flags |= O_RDWR | O_TMPFILE | O_EXCL; break;
     }
-    const int fd = retryEintr([&] { return ::open(path.c_str(), flags, 0666); });
+    const int fd = retryEintr([&] { return ::open(path.c_str(), flags, mode == OpenMode::Temporary ? 0600 : 0666); });
     if (fd < 0)
-        return systemError(mode == OpenMode::CreateNew ? "cannot create file" : "cannot open file", path, errno);
+        return systemError(mode == OpenMode::ReadOnly || mode == OpenMode::ReadWrite ? "cannot open file" : "cannot create file",
+                           path, errno);
     return fd;
 }
 
