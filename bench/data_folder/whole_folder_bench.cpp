@@ -41,7 +41,7 @@ struct Measured {
 };
 
 // Runs `args` with its standard output into `output` (when given, else /dev/null); the wall time,
-// and the peak memory of the process from its resource usage.
+// and the peak memory of the process from its resource usage (pages of mapped table files count too).
 bool spawnAndWait(const std::vector<std::string>& args, std::string* output, double& secondsTaken, double& peakMegabytes)
 {
     int channel[2];
@@ -131,11 +131,12 @@ void printTable(const std::vector<Measured>& rows)
     };
     const double driver = seconds("Re-index by the driver");
     const double copy = seconds("cp -r");
-    if (driver > 0)
-        std::printf("re-index / driver re-index: %.2f (goal <= 1.5)\n", seconds("\"Alle Indexdateien") / driver);
-    if (driver + copy > 0)
-        std::printf("reorganise / (cp -r + driver re-index): %.2f (goal <= 4)\n",
-                    seconds("\"Reorganisieren") / (copy + driver));
+    const double reindex = seconds("\"Alle Indexdateien");
+    const double reorganise = seconds("\"Reorganisieren");
+    if (driver > 0 && reindex > 0)
+        std::printf("re-index / driver re-index: %.2f (goal <= 1.5)\n", reindex / driver);
+    if (driver > 0 && reorganise > 0)
+        std::printf("reorganise / (cp -r + driver re-index): %.2f (goal <= 4)\n", reorganise / (copy + driver));
 }
 
 int run(const QString& folder, const std::vector<std::string>& only)
