@@ -6,7 +6,7 @@
 namespace platform::dbf {
 namespace {
 
-constexpr std::size_t kPieceBytes = std::size_t(1) << 20;
+constexpr std::size_t kChunkBytes = std::size_t(1) << 20;
 
 struct ChildEntry {
     std::size_t keyAt;  // offset in the level's key buffer
@@ -14,7 +14,7 @@ struct ChildEntry {
     std::uint32_t offset;
 };
 
-// Consecutive pages, handed to the sink a piece at a time.
+// Consecutive pages, handed to the sink a chunk at a time.
 class PageStream {
 public:
     PageStream(std::uint32_t base, const CdxTreeBuilder::PageSink& sink) : m_offset(base), m_sink(sink) {}
@@ -41,7 +41,7 @@ public:
 private:
     std::uint32_t m_offset;
     const CdxTreeBuilder::PageSink& m_sink;
-    std::vector<std::uint8_t> m_pages = std::vector<std::uint8_t>(kPieceBytes);
+    std::vector<std::uint8_t> m_pages = std::vector<std::uint8_t>(kChunkBytes);
     std::size_t m_filled = 0;
 };
 

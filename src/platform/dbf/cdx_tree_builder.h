@@ -1,6 +1,6 @@
 // Writes a whole tag tree bottom-up from sorted keys: full leaves, then full interior levels. The
 // keys are read twice, once to plan the pages and once to encode them, and the pages go out in
-// pieces of bounded size, so a tree of any size needs little memory.
+// chunks of bounded size, so a tree of any size needs little memory.
 #pragma once
 
 #include "platform/dbf/cdx_file.h"
