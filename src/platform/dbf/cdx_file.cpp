@@ -312,6 +312,23 @@ Result<CdxNode*> CdxFile::node(std::uint32_t offset, const CdxNodeCodec& codec)
         recent = {offset, &it->second};
         return &it->second;
     }
+    auto decoded = readNode(offset, codec);
+    if (!decoded)
+        return decoded.error();
+    CdxNode* stored = &m_nodes.emplace(offset, std::move(decoded.value())).first->second;
+    recent = {offset, stored};
+    return stored;
+}
+
+Result<CdxNode> CdxFile::nodeOnce(std::uint32_t offset, const CdxNodeCodec& codec)
+{
+    if (auto it = m_nodes.find(offset); it != m_nodes.end())
+        return it->second;
+    return readNode(offset, codec);
+}
+
+Result<CdxNode> CdxFile::readNode(std::uint32_t offset, const CdxNodeCodec& codec)
+{
     if (m_unlockedWalk)
         if (Status s = confirmWalk(); !s)
             return s.error();
@@ -324,9 +341,7 @@ Result<CdxNode*> CdxFile::node(std::uint32_t offset, const CdxNodeCodec& codec)
     auto decoded = codec.decode(bytes, offset);
     if (!decoded)
         return Error{decoded.error().code, decoded.error().message, path() + ", " + decoded.error().context};
-    CdxNode* stored = &m_nodes.emplace(offset, std::move(decoded.value())).first->second;
-    recent = {offset, stored};
-    return stored;
+    return std::move(decoded.value());
 }
 
 void CdxFile::markHeaderDirty(std::uint32_t offset)

@@ -94,6 +94,8 @@ public:
     // Requires: locked. Cached header or node; Corruption for a bad offset or bad bytes.
     Result<CdxTagHeader*> header(std::uint32_t offset);
     Result<CdxNode*> node(std::uint32_t offset, const CdxNodeCodec& codec);
+    // node() without keeping it in the cache: for passes over whole trees.
+    Result<CdxNode> nodeOnce(std::uint32_t offset, const CdxNodeCodec& codec);
     void markHeaderDirty(std::uint32_t offset);
     void markDirty(const CdxNode& node, const CdxNodeCodec& codec);
 
@@ -121,6 +123,7 @@ public:
 private:
     CdxFile(File file, const CdxFileOptions& options);
     Status takeLock();
+    Result<CdxNode> readNode(std::uint32_t offset, const CdxNodeCodec& codec);
     // Maps the file where the mapping shows every process's writes (mappingSeesAllWrites):
     // pages and bookkeeping are then read and written without system calls. Network clients cache
     // pages each on their own (and may not map at all), so there every walk takes the lock, which

@@ -26,7 +26,11 @@ constexpr std::size_t kMaxTagName = 10;
 } // namespace
 
 CdxIndex::CdxIndex(std::unique_ptr<CdxFile> file, TableRecords& records, const CdxFileOptions& options)
-    : m_path(file->path()), m_options(options), m_file(std::move(file)), m_records(&records)
+    : m_path(file->path()),
+      m_options(options),
+      m_file(std::move(file)),
+      m_records(&records),
+      m_buildMemory(CdxTagLoader::kMemoryBytes)
 {
 }
 
@@ -405,7 +409,7 @@ Status CdxIndex::addTags(const std::vector<TagDefinition>& definitions, const Wo
     for (std::size_t t = 0; t < order.size(); ++t)
         order[t] = t;
     while (true) {
-        CdxTagLoader loader(*m_records, tags);
+        CdxTagLoader loader(m_file->env(), *m_records, tags, m_buildMemory);
         Status sorted = sortKeys(loader, tags, progress);
         if (sorted)
             return writeNewTags(loader, tags, headers);
@@ -485,7 +489,7 @@ Status CdxIndex::rebuildTrees()
     std::vector<CdxTag*> tags;
     for (const auto& tag : m_tags)
         tags.push_back(tag.get());
-    CdxTagLoader loader(*m_records, tags);
+    CdxTagLoader loader(m_file->env(), *m_records, tags, m_buildMemory);
     if (Status s = sortKeys(loader, tags); !s)
         return s;
     auto placed = loader.writeTrees(*m_file, 0);

@@ -75,6 +75,9 @@ public:
     Status createTag(const TagDefinition& definition);
     // createTag() for several tags from one pass over the records.
     Status createTags(const std::vector<TagDefinition>& definitions, const WorkProgress& progress = {});
+    // Memory the keys of a build here (createTags(), repair()) take at most; beyond it they go
+    // through temporary files. CdxTagLoader::kMemoryBytes unless set.
+    void setBuildMemory(std::size_t bytes) { m_buildMemory = bytes; }
     // Takes the index lock, first repairing a file marked for it when this object may write, and
     // writes the keys held back for an append.
     Status lock();
@@ -137,6 +140,7 @@ private:
     std::unique_ptr<CdxFile> m_file;
     TableRecords* m_records;
     std::vector<std::unique_ptr<CdxTag>> m_tags;
+    std::size_t m_buildMemory;
     std::vector<std::unique_ptr<CdxOrder>> m_orders;
     std::optional<Error> m_damage;
     // An appended record whose blank keys are not written yet (TableIndex call 1): a program that

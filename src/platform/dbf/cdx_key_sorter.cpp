@@ -55,6 +55,13 @@ void CdxKeySorter::reserve(std::size_t count)
     m_order.reserve(count);
 }
 
+void CdxKeySorter::clear()
+{
+    m_keys.clear();
+    m_recnos.clear();
+    m_order.clear();
+}
+
 void CdxKeySorter::add(std::string_view key, std::uint32_t recno)
 {
     m_keys.insert(m_keys.end(), key.data(), key.data() + m_keyLength);

@@ -12,10 +12,15 @@ namespace platform::dbf {
 
 class CdxKeySorter {
 public:
+    // Memory per key besides its bytes while sort() runs.
+    static constexpr std::size_t kBytesPerKeySorting = 40;
+
     explicit CdxKeySorter(std::uint16_t keyLength) : m_keyLength(keyLength) {}
 
     std::uint16_t keyLength() const { return m_keyLength; }
     void reserve(std::size_t count);
+    // Drops the keys, keeping the memory for the next ones.
+    void clear();
     // Keys must be added in ascending record-number order.
     void add(std::string_view key, std::uint32_t recno);
     // Sorts by (key, record number); with `unique`, keeps only the first record of each key.

@@ -4,6 +4,7 @@
 #include "platform/dbf/cdx_tree_builder.h"
 
 #include <algorithm>
+#include <mutex>
 #include <thread>
 
 namespace platform::dbf {
@@ -23,18 +24,31 @@ void runEach(std::size_t n, Work&& work)
         work(n - 1);
 }
 
+// Returns the first failure of the tags' steps, in the order of the tags.
+Status firstFailure(const std::vector<Status>& statuses)
+{
+    for (const Status& s : statuses)
+        if (!s)
+            return s;
+    return success();
+}
+
 } // namespace
 
-CdxTagLoader::CdxTagLoader(TableRecords& records, std::vector<CdxTag*> tags) : m_records(records)
+CdxTagLoader::CdxTagLoader(Env& env, TableRecords& records, std::vector<CdxTag*> tags, std::size_t memoryBytes)
+    : m_records(records)
 {
+    // The two blocks of records come first; the tags share the rest.
+    const std::size_t forKeys = memoryBytes > 2 * kBlockBytes ? memoryBytes - 2 * kBlockBytes : memoryBytes;
+    const std::size_t share = forKeys / std::max<std::size_t>(1, tags.size());
     m_tags.reserve(tags.size());
     for (CdxTag* tag : tags)
-        m_tags.push_back({tag, CdxKeySorter(tag->keyLength()), {}, {}});
+        m_tags.push_back({tag, CdxKeyRuns(env, tag->keyLength(), tag->unique(), share), {}, {}});
 }
 
 void CdxTagLoader::takeKeys(TagKeys& keys, const char* block, std::uint32_t first, std::uint32_t count)
 {
-    if (keys.failure)
+    if (keys.failure || !keys.kept)
         return;
     const std::size_t length = m_records.layout().recordLength();
     for (std::uint32_t i = 0; i < count; ++i) {
@@ -44,7 +58,8 @@ void CdxTagLoader::takeKeys(TagKeys& keys, const char* block, std::uint32_t firs
             return;
         }
         if (*included)
-            keys.sorter.add(keys.key, first + i);
+            if (keys.kept = keys.runs.add(keys.key, first + i); !keys.kept)
+                return;
     }
 }
 
@@ -54,7 +69,7 @@ Status CdxTagLoader::sortKeys(const WorkProgress& progress)
     if (!total)
         return total.error();
     for (TagKeys& keys : m_tags)
-        keys.sorter.reserve(*total);
+        keys.runs.reserve(*total);
     const std::size_t length = m_records.layout().recordLength();
     const std::uint32_t perBlock = static_cast<std::uint32_t>(std::max<std::size_t>(1, kBlockBytes / length));
     const std::size_t blockBytes = std::size_t(std::min(perBlock, std::max(*total, 1u))) * length;
@@ -70,13 +85,16 @@ Status CdxTagLoader::sortKeys(const WorkProgress& progress)
             else if (following <= *total)
                 read = m_records.readRecords(following, std::min(perBlock, *total - following + 1), next.data());
         });
-        if (std::any_of(m_tags.begin(), m_tags.end(), [](const TagKeys& k) { return k.failure.has_value(); }))
+        if (std::any_of(m_tags.begin(), m_tags.end(), [](const TagKeys& k) { return k.failure || !k.kept; }))
             break;
         if (read && progress)
             progress(following - 1, *total);
         current.swap(next);
         first = following;
     }
+    for (const TagKeys& keys : m_tags)
+        if (!keys.kept)
+            return keys.kept;
     for (std::size_t t = 0; t < m_tags.size(); ++t)
         if (m_tags[t].failure && (!m_failure || m_tags[t].failure->recno < m_failure->recno)) {
             m_failure = m_tags[t].failure;
@@ -86,30 +104,39 @@ Status CdxTagLoader::sortKeys(const WorkProgress& progress)
         return m_failure->error;
     if (!read)
         return read;
-    runEach(m_tags.size(), [&](std::size_t t) { m_tags[t].sorter.sort(m_tags[t].tag->unique()); });
-    return success();
+    std::vector<Status> finished(m_tags.size(), success());
+    runEach(m_tags.size(), [&](std::size_t t) { finished[t] = m_tags[t].runs.finish(); });
+    return firstFailure(finished);
 }
 
 Result<std::vector<CdxTagLoader::Placed>> CdxTagLoader::writeTrees(CdxFile& file, std::uint32_t reservePages)
 {
-    std::vector<std::optional<CdxTreeBuilder>> builders(m_tags.size());
-    runEach(m_tags.size(), [&](std::size_t t) { builders[t].emplace(m_tags[t].tag->tree().codec(), m_tags[t].sorter); });
+    std::vector<CdxTreeBuilder> builders;
+    builders.reserve(m_tags.size());
+    for (const TagKeys& keys : m_tags)
+        builders.emplace_back(keys.tag->tree().codec(), keys.runs);
+    std::vector<Status> done(m_tags.size(), success());
+    runEach(m_tags.size(), [&](std::size_t t) { done[t] = builders[t].plan(); });
+    if (Status s = firstFailure(done); !s)
+        return s.error();
     std::vector<Placed> placed(m_tags.size());
     std::vector<std::uint32_t> bases;
     for (std::size_t t = 0; t < m_tags.size(); ++t) {
         placed[t].reserved = reservePages ? file.allocateRun(reservePages) : 0;
-        bases.push_back(file.allocateRun(builders[t]->pageCount()));
+        bases.push_back(file.allocateRun(builders[t].pageCount()));
     }
-    std::vector<LargeVector<std::uint8_t>> pages(m_tags.size());
+    std::mutex writing;
+    const CdxTreeBuilder::PageSink write = [&](std::uint32_t offset, const std::uint8_t* pages, std::size_t size) {
+        const std::lock_guard lock(writing);
+        return file.writePages(offset, pages, size);
+    };
     runEach(m_tags.size(), [&](std::size_t t) {
-        placed[t].root = builders[t]->encode(bases[t], pages[t]);
-        m_tags[t].sorter = CdxKeySorter(m_tags[t].tag->keyLength());  // its memory is no longer needed
+        auto root = builders[t].encode(bases[t], write);
+        done[t] = root ? Status(success()) : Status(root.error());
+        placed[t].root = root ? *root : 0;
     });
-    for (std::size_t t = 0; t < m_tags.size(); ++t) {
-        if (Status s = file.writePages(bases[t], pages[t].data(), pages[t].size()); !s)
-            return s.error();
-        pages[t] = {};
-    }
+    if (Status s = firstFailure(done); !s)
+        return s.error();
     return placed;
 }
 

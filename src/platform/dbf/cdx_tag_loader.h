@@ -1,11 +1,11 @@
 // Builds the trees of several tags from one pass over the records: the records are read in large
 // blocks while every tag takes its keys from the block before in a thread of its own; then each
-// tag sorts its keys and encodes its pages in its own thread, and the pages are written at the end
-// of the file, one write per tag.
+// tag encodes its pages in its own thread, and the pages are written at the end of the file. The
+// keys and pages held at once stay within a fixed amount of memory (cdx_key_runs.h).
 #pragma once
 
 #include "platform/dbf/cdx_file.h"
-#include "platform/dbf/cdx_key_sorter.h"
+#include "platform/dbf/cdx_key_runs.h"
 #include "platform/dbf/cdx_tag.h"
 #include "platform/dbf/table_index.h"
 #include "platform/runtime/result.h"
@@ -25,12 +25,16 @@ public:
         Error error;
     };
 
-    CdxTagLoader(TableRecords& records, std::vector<CdxTag*> tags);
+    // Memory a build takes at most for its keys, whatever the table's size, shared by its tags.
+    static constexpr std::size_t kMemoryBytes = std::size_t(512) << 20;
+
+    // Temporary files of keys beyond `memoryBytes` go through `env`.
+    CdxTagLoader(Env& env, TableRecords& records, std::vector<CdxTag*> tags, std::size_t memoryBytes = kMemoryBytes);
 
     // Reads every record once and sorts every tag's keys, telling `progress` (when given) the
     // records read after each block. Requires: the records stay as they are meanwhile. On a key
     // that cannot be made (the one of the lowest record number), failure() tells which and the
-    // error is returned.
+    // error is returned; on any other failure (of a temporary file), failure() is empty.
     Status sortKeys(const WorkProgress& progress = {});
     const std::optional<KeyFailure>& failure() const { return m_failure; }
 
@@ -46,9 +50,10 @@ public:
 private:
     struct TagKeys {
         CdxTag* tag;
-        CdxKeySorter sorter;
+        CdxKeyRuns runs;
         std::string key;  // scratch of the key being made
         std::optional<KeyFailure> failure;
+        Status kept = success();  // of the keys' temporary file
     };
     void takeKeys(TagKeys& keys, const char* block, std::uint32_t first, std::uint32_t count);
 

@@ -238,11 +238,11 @@ Status CdxTree::collectPages(std::set<std::uint32_t>& pages)
             return damaged(m_file, offset, "tree too deep or looping");
         if (!pages.insert(offset).second)
             return damaged(m_file, offset, "page used twice");
-        auto n = node(offset);
+        auto n = m_file.nodeOnce(offset, m_codec);
         if (!n)
             return n.error();
-        if (!(*n)->leaf)
-            for (std::uint32_t child : (*n)->children)
+        if (!n->leaf)
+            for (std::uint32_t child : n->children)
                 pending.emplace_back(child, depth + 1);
     }
     return success();

@@ -53,7 +53,7 @@ public:
     Result<bool> containsKey(std::string_view key);
     // Number of entries (walks the leaf level).
     Result<std::uint64_t> count();
-    // Adds the page of every node to `pages`; Corruption for a page met twice.
+    // Adds the page of every node to `pages`, caching none; Corruption for a page met twice.
     Status collectPages(std::set<std::uint32_t>& pages);
 
 private:

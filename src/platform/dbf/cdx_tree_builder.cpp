@@ -1,8 +1,12 @@
 // Bottom-up build of a tag tree.
 #include "platform/dbf/cdx_tree_builder.h"
 
+#include <cstring>
+
 namespace platform::dbf {
 namespace {
+
+constexpr std::size_t kChunkBytes = std::size_t(1) << 20;
 
 struct ChildEntry {
     std::size_t keyAt;  // offset in the level's key buffer
@@ -10,18 +14,64 @@ struct ChildEntry {
     std::uint32_t offset;
 };
 
+// Consecutive pages, handed to the sink a chunk at a time.
+class PageStream {
+public:
+    PageStream(std::uint32_t base, const CdxTreeBuilder::PageSink& sink) : m_offset(base), m_sink(sink) {}
+
+    Status put(const CdxNodeCodec& codec, const CdxNode& node)
+    {
+        if (m_filled == m_pages.size())
+            if (Status s = flush(); !s)
+                return s;
+        std::uint8_t* page = m_pages.data() + m_filled;
+        std::memset(page, 0, kCdxPageSize);
+        codec.encode(node, page);
+        m_filled += kCdxPageSize;
+        return success();
+    }
+    Status flush()
+    {
+        Status handed = m_filled ? m_sink(m_offset, m_pages.data(), m_filled) : Status(success());
+        m_offset += static_cast<std::uint32_t>(m_filled);
+        m_filled = 0;
+        return handed;
+    }
+
+private:
+    std::uint32_t m_offset;
+    const CdxTreeBuilder::PageSink& m_sink;
+    std::vector<std::uint8_t> m_pages = std::vector<std::uint8_t>(kChunkBytes);
+    std::size_t m_filled = 0;
+};
+
+// The reader's next key, which the plan counted.
+Status nextKey(CdxKeyRuns::Reader& reader)
+{
+    if (reader.next())
+        return success();
+    return reader.status() ? Status(makeError(ErrorCode::IoError, "keys of an index build lost", "")) : reader.status();
+}
+
 } // namespace
 
-CdxTreeBuilder::CdxTreeBuilder(const CdxNodeCodec& codec, const CdxKeySorter& keys) : m_codec(codec), m_keys(keys)
+Status CdxTreeBuilder::plan()
 {
     CdxNodeCodec::LeafSizer sizer(m_codec);
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (!sizer.tryAdd(keys.key(i), keys.recno(i))) {
-            m_leafStarts.push_back(i);
+    CdxKeyRuns::Reader reader = m_keys.read();
+    std::string keys[2];  // this key and the one before, of which the sizer keeps a view
+    m_leafStarts = {0};
+    m_keyCount = 0;
+    for (; reader.next(); ++m_keyCount) {
+        const std::string& key = keys[m_keyCount % 2].assign(reader.key());
+        if (!sizer.tryAdd(key, reader.recno())) {
+            m_leafStarts.push_back(m_keyCount);
             sizer.clear();
-            (void)sizer.tryAdd(keys.key(i), keys.recno(i));  // an empty leaf takes any key
+            (void)sizer.tryAdd(key, reader.recno());  // an empty leaf takes any key
         }
     }
+    if (!reader.status())
+        return reader.status();
     std::size_t pages = m_leafStarts.size();
     const std::size_t capacity = m_codec.interiorCapacity();
     for (std::size_t level = m_leafStarts.size(); level > 1;) {
@@ -29,15 +79,16 @@ CdxTreeBuilder::CdxTreeBuilder(const CdxNodeCodec& codec, const CdxKeySorter& ke
         pages += level;
     }
     m_pages = static_cast<std::uint32_t>(pages);
+    return success();
 }
 
-std::uint32_t CdxTreeBuilder::encode(std::uint32_t base, LargeVector<std::uint8_t>& pages) const
+Result<std::uint32_t> CdxTreeBuilder::encode(std::uint32_t base, const PageSink& sink) const
 {
     const std::uint16_t keyLength = m_codec.keyLength();
     const std::size_t leaves = m_leafStarts.size();
     const std::size_t capacity = m_codec.interiorCapacity();
-    pages.assign(std::size_t(m_pages) * kCdxPageSize, 0);
-    std::uint8_t* page = pages.data();
+    PageStream out(base, sink);
+    CdxKeyRuns::Reader reader = m_keys.read();
 
     // Leaves, remembering each leaf's last entry for the level above.
     std::string levelKeys;
@@ -46,19 +97,22 @@ std::uint32_t CdxTreeBuilder::encode(std::uint32_t base, LargeVector<std::uint8_
     std::uint32_t offset = base;
     CdxNode leaf;
     leaf.keyLength = keyLength;
-    for (std::size_t l = 0; l < leaves; ++l, offset += kCdxPageSize, page += kCdxPageSize) {
+    for (std::size_t l = 0; l < leaves; ++l, offset += kCdxPageSize) {
         leaf.offset = offset;
         leaf.root = leaves == 1;
         leaf.left = l == 0 ? kCdxNoPage : offset - kCdxPageSize;
         leaf.right = l + 1 == leaves ? kCdxNoPage : offset + kCdxPageSize;
         leaf.keys.clear();
         leaf.recnos.clear();
-        const std::size_t end = l + 1 < leaves ? m_leafStarts[l + 1] : m_keys.size();
+        const std::size_t end = l + 1 < leaves ? m_leafStarts[l + 1] : m_keyCount;
         for (std::size_t i = m_leafStarts[l]; i < end; ++i) {
-            leaf.keys.append(m_keys.key(i));
-            leaf.recnos.push_back(m_keys.recno(i));
+            if (Status s = nextKey(reader); !s)
+                return s.error();
+            leaf.keys.append(reader.key());
+            leaf.recnos.push_back(reader.recno());
         }
-        m_codec.encode(leaf, page);
+        if (Status s = out.put(m_codec, leaf); !s)
+            return s.error();
         if (leaf.count()) {
             children.push_back({levelKeys.size(), leaf.recnos.back(), offset});
             levelKeys.append(leaf.lastKey());
@@ -70,7 +124,7 @@ std::uint32_t CdxTreeBuilder::encode(std::uint32_t base, LargeVector<std::uint8_
         const std::size_t nodes = (children.size() + capacity - 1) / capacity;
         std::string upperKeys;
         std::vector<ChildEntry> upper;
-        for (std::size_t k = 0; k < nodes; ++k, offset += kCdxPageSize, page += kCdxPageSize) {
+        for (std::size_t k = 0; k < nodes; ++k, offset += kCdxPageSize) {
             CdxNode n;
             n.offset = offset;
             n.leaf = false;
@@ -82,7 +136,8 @@ std::uint32_t CdxTreeBuilder::encode(std::uint32_t base, LargeVector<std::uint8_
             for (std::size_t i = k * capacity; i < end; ++i)
                 n.insert(n.count(), std::string_view(levelKeys).substr(children[i].keyAt, keyLength),
                          children[i].recno, children[i].offset);
-            m_codec.encode(n, page);
+            if (Status s = out.put(m_codec, n); !s)
+                return s.error();
             upper.push_back({upperKeys.size(), n.recnos.back(), offset});
             upperKeys.append(n.lastKey());
             root = offset;
@@ -90,16 +145,7 @@ std::uint32_t CdxTreeBuilder::encode(std::uint32_t base, LargeVector<std::uint8_
         children = std::move(upper);
         levelKeys = std::move(upperKeys);
     }
-    return root;
-}
-
-Result<std::uint32_t> CdxTreeBuilder::build(CdxFile& file, const CdxNodeCodec& codec, const CdxKeySorter& keys)
-{
-    const CdxTreeBuilder builder(codec, keys);
-    const std::uint32_t base = file.allocateRun(builder.pageCount());
-    LargeVector<std::uint8_t> pages;
-    const std::uint32_t root = builder.encode(base, pages);
-    if (Status s = file.writePages(base, pages.data(), pages.size()); !s)
+    if (Status s = out.flush(); !s)
         return s.error();
     return root;
 }

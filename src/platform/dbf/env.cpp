@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -127,6 +128,20 @@ DefaultEnvScope::~DefaultEnvScope()
     processDefaultEnv.store(m_previous);
 }
 
+namespace {
+
+// A new file in `folder` whose name is removed at once; -1 with errno set on failure.
+int namedThenUnlinked(const std::string& folder)
+{
+    std::string name = folder + "/telv-XXXXXX";
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd >= 0)
+        ::unlink(name.c_str());
+    return fd;
+}
+
+} // namespace
+
 Result<int> Env::open(const std::string& path, OpenMode mode)
 {
     int flags = O_CLOEXEC;
@@ -134,10 +149,14 @@ Result<int> Env::open(const std::string& path, OpenMode mode)
     case OpenMode::ReadOnly: flags |= O_RDONLY; break;
     case OpenMode::ReadWrite: flags |= O_RDWR; break;
     case OpenMode::CreateNew: flags |= O_RDWR | O_CREAT | O_EXCL; break;
+    case OpenMode::Temporary: flags |= O_RDWR | O_TMPFILE | O_EXCL; break;
     }
-    const int fd = retryEintr([&] { return ::open(path.c_str(), flags, 0666); });
+    int fd = retryEintr([&] { return ::open(path.c_str(), flags, mode == OpenMode::Temporary ? 0600 : 0666); });
+    if (fd < 0 && mode == OpenMode::Temporary && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
+        fd = namedThenUnlinked(path);  // a file system without unnamed files
     if (fd < 0)
-        return systemError(mode == OpenMode::CreateNew ? "cannot create file" : "cannot open file", path, errno);
+        return systemError(mode == OpenMode::ReadOnly || mode == OpenMode::ReadWrite ? "cannot open file" : "cannot create file",
+                           path, errno);
     return fd;
 }
 

@@ -18,6 +18,7 @@ public:
         ReadOnly,
         ReadWrite,
         CreateNew, // read-write, fails when the file exists
+        Temporary, // read-write, an unnamed file in the folder `path`, gone when closed
     };
 
     virtual ~Env() = default;

@@ -65,6 +65,11 @@ Result<std::size_t> File::readAt(std::uint64_t offset, void* data, std::size_t s
             return s.error();
         return size;
     }
+    return readCall(offset, data, size);
+}
+
+Result<std::size_t> File::readCall(std::uint64_t offset, void* data, std::size_t size) const
+{
     auto read = m_env->read(m_fd, offset, data, size, m_path);
     // Only bytes read prove the file that long: a read from past its end returns none.
     if (read && *read > 0)
@@ -74,10 +79,19 @@ Result<std::size_t> File::readAt(std::uint64_t offset, void* data, std::size_t s
 
 Status File::readExact(std::uint64_t offset, void* data, std::size_t size, std::string_view what) const
 {
-    auto n = readAt(offset, data, size);
-    if (!n)
-        return n.error();
-    if (*n != size)
+    return exactly(readAt(offset, data, size), offset, size, what);
+}
+
+Status File::readBulk(std::uint64_t offset, void* data, std::size_t size, std::string_view what) const
+{
+    return exactly(readCall(offset, data, size), offset, size, what);
+}
+
+Status File::exactly(const Result<std::size_t>& read, std::uint64_t offset, std::size_t size, std::string_view what) const
+{
+    if (!read)
+        return read.error();
+    if (*read != size)
         return makeError(ErrorCode::Corruption, "file ends inside " + std::string(what),
                          m_path + " at byte " + std::to_string(offset));
     return success();

@@ -34,6 +34,9 @@ public:
     Result<std::size_t> readAt(std::uint64_t offset, void* data, std::size_t size) const;
     // Reads exactly `size` bytes; Corruption when the file ends before.
     Status readExact(std::uint64_t offset, void* data, std::size_t size, std::string_view what) const;
+    // readExact() by system call even where the file is mapped: for passes over a whole file,
+    // every page of which would otherwise stay in this process's memory.
+    Status readBulk(std::uint64_t offset, void* data, std::size_t size, std::string_view what) const;
     Status writeAt(std::uint64_t offset, const void* data, std::size_t size);
     Result<std::uint64_t> size() const;
     Status truncate(std::uint64_t size);
@@ -73,6 +76,8 @@ public:
 private:
     // Whether [offset, offset + size) may be copied through the mapping; grows it to the known end.
     bool inMapping(std::uint64_t offset, std::size_t size) const;
+    Result<std::size_t> readCall(std::uint64_t offset, void* data, std::size_t size) const;
+    Status exactly(const Result<std::size_t>& read, std::uint64_t offset, std::size_t size, std::string_view what) const;
     void noteEnd(std::uint64_t end) const;
     void unmap() const;
 

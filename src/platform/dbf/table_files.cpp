@@ -222,8 +222,8 @@ Status TableFiles::readRecords(std::uint32_t first, std::uint32_t count, char* b
                                                                      std::min<std::uint64_t>(last, 0xFFFFFFFFu))));
     const std::size_t length = m_header.recordLength();
     const std::uint64_t offset = m_header.length() + std::uint64_t(first - 1) * length;
-    return m_file.readExact(offset, bytes, std::size_t(count) * length,
-                            "records " + std::to_string(first) + " to " + std::to_string(last));
+    return m_file.readBulk(offset, bytes, std::size_t(count) * length,
+                           "records " + std::to_string(first) + " to " + std::to_string(last));
 }
 
 Result<std::string> TableFiles::readMemo(const RecordBuffer& record, std::size_t field)

@@ -40,6 +40,7 @@ void FaultEnv::inject(Step step, int n, Action action, std::string onlyFilesEndi
 
 bool FaultEnv::pass(Step step, const std::string& path)
 {
+    const std::lock_guard lock(m_passing);
     if (!m_only.empty() && !endsWithIgnoringCase(path, m_only))
         return true;
     const int n = ++m_counts[static_cast<std::size_t>(step)];
@@ -66,7 +67,7 @@ bool FaultEnv::pass(Step step, const std::string& path)
 
 Result<int> FaultEnv::open(const std::string& path, OpenMode mode)
 {
-    if (mode == OpenMode::CreateNew && !pass(Step::Write, path))
+    if ((mode == OpenMode::CreateNew || mode == OpenMode::Temporary) && !pass(Step::Write, path))
         return injected(path);
     auto fd = Env::open(path, mode);
     if (fd && mode == OpenMode::CreateNew && m_unsynced)

@@ -11,6 +11,7 @@
 #include "unsynced_writes.h"
 
 #include <array>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -61,6 +62,7 @@ private:
     // False when the step is to fail (or never returns: killed).
     bool pass(Step step, const std::string& path);
 
+    std::mutex m_passing;  // steps may come from several threads (tag builds)
     std::array<int, 6> m_counts{};
     bool m_copying = false;  // inside writeMapped(): a Tear tears
     bool m_tear = false;
