@@ -4,6 +4,8 @@
 #include "db/settings/dbmahnung.h"
 #include "platform/dbf/table.h"
 
+#include <thread>
+
 namespace dunning {
 
 WriteBatch::WriteBatch(dbMahnung& entries, dbRURIVerw& invoices)
@@ -67,8 +69,12 @@ void WriteBatch::invoiceDone(bool stepTaken)
         return;
     if (stepTaken)
         ++m_steps;
-    if (m_steps >= kSteps || std::chrono::steady_clock::now() - m_begun >= kLength)
+    if (m_steps >= kSteps || std::chrono::steady_clock::now() - m_begun >= kLength) {
         end();
+        // Waiting stations try their lock again at most every 2 ms: a longer pause without
+        // any lock gives each of them its turn before the next batch takes the locks again.
+        std::this_thread::sleep_for(kTurn);
+    }
 }
 
 void WriteBatch::end()

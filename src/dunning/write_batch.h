@@ -1,8 +1,8 @@
 // The dunning run's writes in batches. One batch keeps, across the steps of many invoices, the
 // entry table's file lock (the entry numbers), its append lock and its index lock, and the invoice
 // register's index lock: each is taken once per batch instead of once per step. A batch ends after
-// kSteps steps or kLength, whichever comes first, and before anything that may wait for another
-// station or for the user; between two batches every other station gets its turn. The invoice
+// kSteps steps or kLength, whichever comes first (then a pause of kTurn gives every other station
+// its turn), and before anything that may wait for another station or for the user. The invoice
 // of a step is still locked on its own, as the step is taken.
 #pragma once
 
@@ -24,6 +24,7 @@ class WriteBatch {
 public:
     static constexpr int kSteps = 1000;
     static constexpr std::chrono::milliseconds kLength{50};
+    static constexpr std::chrono::milliseconds kTurn{3};
 
     WriteBatch(dbMahnung& entries, dbRURIVerw& invoices);
     ~WriteBatch();

@@ -6,7 +6,10 @@
 #include "stress_size.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -99,6 +102,43 @@ TEST_F(DunningStations, WhileARunShowsABoxOtherStationsMayWriteEntriesAndInvoice
     m_messages.verify();
     EXPECT_EQ(boxes.free, (std::vector<bool>{true, true}));
     EXPECT_EQ(entriesOf("000000081").size(), 1u);
+}
+
+// A long run gives up its locks between two batches long enough for a station that waits for one
+// to take it: another station's entry is written while the run goes on, not after it.
+TEST_F(DunningStations, AStationWaitingForALockGetsItsTurnBetweenTwoBatches)
+{
+    constexpr int kDue = 2000;
+    writeSettings(true, false, 200);
+    for (int i = 0; i < kDue; ++i) {
+        const std::string number = QStringLiteral("%1").arg(3000 + i, 9, 10, QLatin1Char('0')).toStdString();
+        const std::string date = day(kStationDay).addDays(-60 - i % 100).toGerman();
+        addInvoice({.number = number.c_str(), .date = date.c_str()});
+    }
+    const std::string path = m_folder.file("MAHNUNG.DBF").string();
+    std::atomic<bool> done{false};
+    std::uint32_t written = 0;
+    std::thread station([&] {
+        // Once the run has made its first entry, it holds the locks an append waits for.
+        for (; !done; std::this_thread::sleep_for(std::chrono::milliseconds(1))) {
+            auto table = platform::dbf::Table::openWithoutIndex(path, {.readOnly = true});
+            if (table && (*table)->recordCount() && *(*table)->recordCount() > 0)
+                break;
+        }
+        auto table = platform::dbf::Table::open(path, {.lockTimeoutMs = 60000, .indexLockTimeoutMs = 60000});
+        if (table && (*table)->append() && (*table)->commit())
+            written = (*table)->recno();
+    });
+    expectSummary(kDue, 0, 0, 0, 0);
+    {
+        MAHNABFRAGE run(true, {}, day(kStationDay));
+    }
+    done = true;
+    station.join();
+    m_messages.verify();
+    EXPECT_EQ(entries().size(), std::size_t(kDue) + 1);
+    EXPECT_GT(written, 0u);
+    EXPECT_LT(written, std::uint32_t(kDue)) << "the station's entry came only after the run";
 }
 
 } // namespace
