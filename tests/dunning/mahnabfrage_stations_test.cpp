@@ -105,7 +105,8 @@ TEST_F(DunningStations, WhileARunShowsABoxOtherStationsMayWriteEntriesAndInvoice
 }
 
 // A long run gives up its locks between two batches long enough for a station that waits for one
-// to take it: another station's entry is written while the run goes on, not after it.
+// to take it: another station's change of an indexed invoice field is written while the run goes
+// on, not after it.
 TEST_F(DunningStations, AStationWaitingForALockGetsItsTurnBetweenTwoBatches)
 {
     constexpr int kDue = 2000;
@@ -115,19 +116,28 @@ TEST_F(DunningStations, AStationWaitingForALockGetsItsTurnBetweenTwoBatches)
         const std::string date = day(kStationDay).addDays(-60 - i % 100).toGerman();
         addInvoice({.number = number.c_str(), .date = date.c_str()});
     }
-    const std::string path = m_folder.file("MAHNUNG.DBF").string();
+    // Beyond the run's range, so the run never locks it.
+    addInvoice({.number = "000009999", .date = day(kStationDay).addDays(-1000).toGerman().c_str()});
+    const std::string entries = m_folder.file("MAHNUNG.DBF").string();
+    const auto entriesMade = [&entries]() -> std::uint32_t {
+        auto table = platform::dbf::Table::openWithoutIndex(entries, {.readOnly = true});
+        auto count = table ? (*table)->recordCount() : platform::Result<std::uint32_t>(table.error());
+        return count ? *count : 0;
+    };
     std::atomic<bool> done{false};
-    std::uint32_t written = 0;
+    bool changed = false;
+    std::uint32_t madeMeanwhile = 0;
     std::thread station([&] {
-        // Once the run has made its first entry, it holds the locks an append waits for.
-        for (; !done; std::this_thread::sleep_for(std::chrono::milliseconds(1))) {
-            auto table = platform::dbf::Table::openWithoutIndex(path, {.readOnly = true});
-            if (table && (*table)->recordCount() && *(*table)->recordCount() > 0)
-                break;
-        }
-        auto table = platform::dbf::Table::open(path, {.lockTimeoutMs = 60000, .indexLockTimeoutMs = 60000});
-        if (table && (*table)->append() && (*table)->commit())
-            written = (*table)->recno();
+        // Once the run has made its first entry, it holds the invoice index lock a change waits for.
+        while (!done && entriesMade() == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        auto invoices = platform::dbf::Table::open(m_folder.file("RECHVERW.DBF").string(),
+                                                   {.lockTimeoutMs = 60000, .indexLockTimeoutMs = 60000});
+        const std::uint32_t far = kDue + 1;
+        changed = invoices && (*invoices)->goTo(far) && (*invoices)->lockRecord(far)
+                  && (*invoices)->putDate("I_RURI_DAT", day(kStationDay).addDays(-999).toKey()) && (*invoices)->commit()
+                  && (*invoices)->unlockRecord(far);
+        madeMeanwhile = entriesMade();
     });
     expectSummary(kDue, 0, 0, 0, 0);
     {
@@ -136,9 +146,8 @@ TEST_F(DunningStations, AStationWaitingForALockGetsItsTurnBetweenTwoBatches)
     done = true;
     station.join();
     m_messages.verify();
-    EXPECT_EQ(entries().size(), std::size_t(kDue) + 1);
-    EXPECT_GT(written, 0u);
-    EXPECT_LT(written, std::uint32_t(kDue)) << "the station's entry came only after the run";
+    EXPECT_TRUE(changed);
+    EXPECT_LT(madeMeanwhile, std::uint32_t(kDue)) << "the station's change came only after the run";
 }
 
 } // namespace
