@@ -3,6 +3,7 @@
 // build without harm.
 #include "cdx_test_table.h"
 #include "fault_env.h"
+#include "stress_size.h"
 
 #include <filesystem>
 #include <random>
@@ -43,6 +44,18 @@ std::string fileBytes(const std::string& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The index built in runs is, byte for byte and walked, the one built in memory.
+void expectSameIndex(IndexedTable& inRuns, IndexedTable& inMemory, const std::vector<TagDefinition>& tags)
+{
+    EXPECT_EQ(fileBytes(inRuns.cdxPath), fileBytes(inMemory.cdxPath));
+    for (const TagDefinition& tag : tags) {
+        SCOPED_TRACE(tag.name);
+        EXPECT_EQ(inRuns.entries(tag.name), inMemory.entries(tag.name));
+        EXPECT_EQ(inRuns.walk(tag.name), inMemory.walk(tag.name));
+    }
+    EXPECT_TRUE(inRuns.check().ok()) << describe(inRuns.check());
+}
+
 } // namespace
 
 TEST(CdxBuildMemory, KeysSortedInRunsGiveTheIndexOfAnInMemoryBuild)
@@ -62,14 +75,8 @@ TEST(CdxBuildMemory, KeysSortedInRunsGiveTheIndexOfAnInMemoryBuild)
     ASSERT_TRUE(inRuns.index->createTags(kTags).ok());
     EXPECT_GT(counting.count(FaultEnv::Step::Write), 4) << "keys spilled in runs";
 
-    EXPECT_EQ(fileBytes(inRuns.cdxPath), fileBytes(inMemory.cdxPath));
-    for (const TagDefinition& tag : kTags) {
-        SCOPED_TRACE(tag.name);
-        EXPECT_EQ(inRuns.entries(tag.name), inMemory.entries(tag.name));
-        EXPECT_EQ(inRuns.walk(tag.name), inMemory.walk(tag.name));
-    }
+    expectSameIndex(inRuns, inMemory, kTags);
     EXPECT_EQ(inRuns.entries("EINZELN").size(), 40u);
-    EXPECT_TRUE(inRuns.check().ok()) << describe(inRuns.check());
 }
 
 TEST(CdxBuildMemory, AFailingTemporaryFileFailsTheBuildAndLeavesTheIndexAsItWas)
@@ -127,7 +134,7 @@ TEST(CdxBuildMemory, EdgesOfKeysAndTablesGiveTheIndexOfAnInMemoryBuild)
     const std::vector<Case> cases = {
         {"no record", 0, false, 1},
         {"one record", 1, false, 1},
-        {"a key per run", 300, false, 1},
+        {"a key per run", telv::test::stressSize(300u, 40u), false, 1},
         {"only deleted records", 400, true, kTinyMemory},
     };
     for (const Case& c : cases) {
@@ -149,13 +156,7 @@ TEST(CdxBuildMemory, EdgesOfKeysAndTablesGiveTheIndexOfAnInMemoryBuild)
         telv::test::TempDataFolder inMemoryFolder, inRunsFolder;
         auto inMemory = build(inMemoryFolder, 0);
         auto inRuns = build(inRunsFolder, c.memory);
-        EXPECT_EQ(fileBytes(inRuns->cdxPath), fileBytes(inMemory->cdxPath));
-        for (const TagDefinition& tag : tags) {
-            SCOPED_TRACE(tag.name);
-            EXPECT_EQ(inRuns->entries(tag.name), inMemory->entries(tag.name));
-            EXPECT_EQ(inRuns->walk(tag.name), inMemory->walk(tag.name));
-        }
+        expectSameIndex(*inRuns, *inMemory, tags);
         EXPECT_EQ(inRuns->entries("KURZEIN").size(), std::min<std::uint32_t>(c.records, 7));
-        EXPECT_TRUE(inRuns->check().ok()) << describe(inRuns->check());
     }
 }
