@@ -168,6 +168,9 @@ TEST_F(DunningStations, AStationWaitingForALockGetsItsTurnBetweenTwoBatches)
         addInvoice({.number = number.c_str(), .date = date.c_str()});
     }
     const std::string path = m_folder.file("MAHNUNG.DBF").string();
+    // A step outside a batch may meet the station's lock of the entry it has just appended: its
+    // retries pause as they do at a station, long enough for the station to finish.
+    m_onPause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(50)); };
     std::atomic<bool> done{false};
     std::uint32_t written = 0;
     std::thread station([&] {
