@@ -41,6 +41,7 @@ bool WriteBatch::open()
         return false;
     }
     m_holding = true;
+    m_boxes = std::make_unique<EndsBatchesFirst>(*this);
     m_lastEntry.reset();
     m_steps = 0;
     m_begun = std::chrono::steady_clock::now();
@@ -84,9 +85,56 @@ void WriteBatch::end()
     m_holding = false;
     // The entries' index is written before their file lock goes: a station waiting for it finds
     // every entry of the batch.
+    m_boxes.reset();
     m_entryBatch.reset();
     m_entries.UNlock();
     m_invoiceBatch.reset();
+}
+
+// The entries' index is written before their file lock goes, which the step under way keeps: the
+// entry number it drew stays its own.
+void WriteBatch::endTableBatches()
+{
+    m_entryBatch.reset();
+    m_invoiceBatch.reset();
+}
+
+WriteBatch::EndsBatchesFirst::EndsBatchesFirst(WriteBatch& batch)
+    : m_batch(batch), m_next(current()), m_replaced(install(this))
+{
+}
+
+WriteBatch::EndsBatchesFirst::~EndsBatchesFirst()
+{
+    install(m_replaced);
+}
+
+platform::gui::MessageAnswer WriteBatch::EndsBatchesFirst::showBox(const platform::gui::MessageBoxRequest& box)
+{
+    m_batch.endTableBatches();
+    return m_next.showBox(box);
+}
+
+QString WriteBatch::EndsBatchesFirst::chooseFile(const platform::gui::FileChooserRequest& request)
+{
+    m_batch.endTableBatches();
+    return m_next.chooseFile(request);
+}
+
+platform::Status WriteBatch::EndsBatchesFirst::openWithDesktop(const QString& path)
+{
+    return m_next.openWithDesktop(path);
+}
+
+int WriteBatch::EndsBatchesFirst::runModal(QDialog& dialog)
+{
+    m_batch.endTableBatches();
+    return m_next.runModal(dialog);
+}
+
+void WriteBatch::EndsBatchesFirst::beep(platform::gui::MessageIcon tone)
+{
+    m_next.beep(tone);
 }
 
 } // namespace dunning

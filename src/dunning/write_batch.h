@@ -2,9 +2,13 @@
 // entry table's file lock (the entry numbers), its append lock and its index lock, and the invoice
 // register's index lock: each is taken once per batch instead of once per step. A batch ends after
 // kSteps steps or kLength, whichever comes first (then a pause of kTurn gives every other station
-// its turn), and before anything that may wait for another station or for the user. The invoice
-// of a step is still locked on its own, as the step is taken.
+// its turn), and before anything that may wait for another station or for the user. A box shown
+// within a batch (a write that failed asks whether to try again) first ends the tables' batches;
+// only the entry table's file lock stays until the step is done. The invoice of a step is still
+// locked on its own, as the step is taken.
 #pragma once
+
+#include "platform/gui/message_service.h"
 
 #include <QString>
 #include <chrono>
@@ -47,10 +51,30 @@ public:
     void end();
 
 private:
+    // Passes everything on to the service it replaces, ending the tables' batches before anything
+    // that waits for the user.
+    class EndsBatchesFirst : public platform::gui::MessageService {
+    public:
+        explicit EndsBatchesFirst(WriteBatch& batch);
+        ~EndsBatchesFirst() override;
+        platform::gui::MessageAnswer showBox(const platform::gui::MessageBoxRequest& box) override;
+        QString chooseFile(const platform::gui::FileChooserRequest& request) override;
+        platform::Status openWithDesktop(const QString& path) override;
+        int runModal(QDialog& dialog) override;
+        void beep(platform::gui::MessageIcon tone) override;
+
+    private:
+        WriteBatch& m_batch;
+        platform::gui::MessageService& m_next;
+        platform::gui::MessageService* m_replaced;
+    };
+    void endTableBatches();
+
     dbMahnung& m_entries;
     dbRURIVerw& m_invoices;
     std::unique_ptr<platform::dbf::TableBatch> m_entryBatch;
     std::unique_ptr<platform::dbf::TableBatch> m_invoiceBatch;
+    std::unique_ptr<EndsBatchesFirst> m_boxes;
     bool m_holding = false;
     std::optional<qint64> m_lastEntry;  // drawn in this batch
     int m_steps = 0;

@@ -7,6 +7,7 @@
 #include "db/settings/dbmahnung.h"
 #include "dunning_fixture.h"
 #include "fault_env.h"
+#include "platform/dbf/table.h"
 #include "patient_user.h"
 #include "util/global_store.h"
 
@@ -190,4 +191,55 @@ TEST_F(DunningFailures, ARunKilledAtAnyWriteLeavesOneLetterPerStepOnceTheNextRun
     EXPECT_GT(killed, 2);
 }
 
+// A write that fails in the middle of a run's batch asks whether to try again. While the box waits,
+// other stations open both tables, walk their indexes and append invoices; trying again then
+// finishes the run with one entry per invoice, numbered without a gap.
+TEST_F(DunningFailures, AFailedWriteInABatchAsksWithoutKeepingItsIndexesLocked)
+{
+    using Step = telv::test::FaultEnv::Step;
+    addInvoice({.number = "000000102", .date = "23.05.2025"});
+    addInvoice({.number = "000000103", .date = "24.05.2025"});
+    const std::filesystem::path folder = m_folder.path();
+    telv::test::TempDataFolder before;
+    for (const auto& file : std::filesystem::directory_iterator(folder))
+        std::filesystem::copy_file(file.path(), before.path() / file.path().filename());
+    expectSummary(3, 0, 0, 0, 0);
+    m_disk.clear();
+    run();
+    m_messages.verify();
+    const int runWrites = m_disk.count(Step::Change);
+
+    int n = 0;
+    int asked = 0;
+    std::vector<std::string> kept;
+    telv::test::PatientUser user([&](const platform::gui::MessageBoxRequest& box) {
+        if (box.buttons != platform::gui::MessageButtons::YesNo)
+            return;
+        ++asked;
+        for (const char* name : {"MAHNUNG.DBF", "RECHVERW.DBF"}) {
+            auto table = platform::dbf::Table::open(
+                m_folder.file(name).string(),
+                {.lockTimeoutMs = 0, .indexLockTimeoutMs = 0, .env = &platform::dbf::Env::standard()});
+            if (!(table && (*table)->goTop() && (*table)->beginBatch() && (*table)->endBatch()))
+                kept.push_back(name + (" at write " + std::to_string(n)));
+        }
+        m_disk.clear();  // the disk works again when the user tries again
+    });
+    platform::gui::MessageService* previous = platform::gui::MessageService::install(&user);
+    for (n = 1; n <= runWrites; ++n) {
+        for (const auto& file : std::filesystem::directory_iterator(folder))
+            std::filesystem::remove(file.path());
+        for (const auto& file : std::filesystem::directory_iterator(before.path()))
+            std::filesystem::copy_file(file.path(), folder / file.path().filename());
+        m_disk.inject(Step::Change, n, telv::test::FaultEnv::Action::FailOnwards);
+        run();
+        m_disk.clear();
+        EXPECT_EQ(entryNumbers(), (std::vector<std::string>{"000000001", "000000002", "000000003"})) << n;
+        for (const char* number : {"000000101", "000000102", "000000103"})
+            EXPECT_EQ(entriesOf(number).size(), 1u) << number << " after a failed write " << n;
+    }
+    platform::gui::MessageService::install(previous);
+    EXPECT_GT(asked, runWrites / 2);
+    EXPECT_EQ(kept, std::vector<std::string>{});
+}
 } // namespace

@@ -1,5 +1,7 @@
 #include "dunning/mahnabfrage.h"
 
+#include "db/documents/dbruriverw.h"
+
 #include "dunning_fixture.h"
 #include "platform/dbf/table.h"
 #include "platform/gui/message_service.h"
@@ -8,11 +10,14 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <set>
 #include <thread>
+#include <utility>
 
 namespace {
 
+using platform::dataserver::FieldValue;
 using telv::test::day;
 
 constexpr int kInvoices = telv::test::stressSize(60, 8);
@@ -84,6 +89,53 @@ TEST_F(DunningStations, RunningAtOnceTheyMakeEachEntryOnceWithItsOwnNumber)
         EXPECT_EQ(entriesOf(numbers[i].c_str()), (std::vector<std::string>{"M0 Erinnerung 09.06.2025 19.06.2025 ''"}))
             << numbers[i];
         EXPECT_EQ(stamps(numbers[i].c_str()), (std::array<std::string, 5>{kStationDay, "", "", "", ""})) << numbers[i];
+    }
+}
+
+// Another station pays or cancels an invoice that a run has found due, while the run, in the middle
+// of a batch, waits for the invoice's lock: the run reads the invoice again and leaves it undunned.
+TEST_F(DunningStations, AnInvoicePaidOrCancelledWhileARunWaitsForItIsNotDunned)
+{
+    struct Case {
+        const char* what;
+        std::function<void(dbRURIVerw&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"paid",
+         [](dbRURIVerw& paid) {
+             paid.I_ZAHLT.assign(119.0);
+             paid.I_DIFF.assign(0.0);
+             paid.I_R_BUCH.assign(day(kStationDay));
+         }},
+        {"cancelled", [](dbRURIVerw& cancelled) { cancelled.I_LEER7.assign(day(kStationDay)); }},
+    };
+    writeSettings(true, false, 200);
+    int invoice = 500;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string taken = QStringLiteral("%1").arg(++invoice, 9, 10, QLatin1Char('0')).toStdString();
+        const std::string changed = QStringLiteral("%1").arg(++invoice, 9, 10, QLatin1Char('0')).toStdString();
+        addInvoice({.number = taken.c_str(), .date = "01.04.2025"});
+        addInvoice({.number = changed.c_str(), .date = "02.04.2025"});
+        dbRURIVerw station;
+        ASSERT_TRUE(station.SETORDER(QStringLiteral("I03")) && station.SEEK(FieldValue(QString::fromStdString(changed)))
+                    && station.RLOCK());
+        bool changedMeanwhile = false;
+        m_onPause = [&] {
+            if (std::exchange(changedMeanwhile, true))
+                return;
+            c.change(station);
+            EXPECT_TRUE(station.Commit() && station.UNlock());
+        };
+        expectSummary(1, 0, 0, 0, 0);
+        MAHNABFRAGE run(true, {}, day(kStationDay));
+        m_messages.verify();
+        m_onPause = nullptr;
+        station.Close();
+        EXPECT_TRUE(changedMeanwhile) << "the run waited for the lock";
+        EXPECT_EQ(entriesOf(taken.c_str()).size(), 1u);
+        EXPECT_TRUE(entriesOf(changed.c_str()).empty());
+        EXPECT_EQ(stamps(changed.c_str()), (std::array<std::string, 5>{}));
     }
 }
 

@@ -3,6 +3,7 @@
 // build without harm.
 #include "cdx_test_table.h"
 #include "fault_env.h"
+#include "stress_size.h"
 
 #include <filesystem>
 #include <random>
@@ -43,6 +44,18 @@ std::string fileBytes(const std::string& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The index built in runs is, byte for byte and walked, the one built in memory.
+void expectSameIndex(IndexedTable& inRuns, IndexedTable& inMemory, const std::vector<TagDefinition>& tags)
+{
+    EXPECT_EQ(fileBytes(inRuns.cdxPath), fileBytes(inMemory.cdxPath));
+    for (const TagDefinition& tag : tags) {
+        SCOPED_TRACE(tag.name);
+        EXPECT_EQ(inRuns.entries(tag.name), inMemory.entries(tag.name));
+        EXPECT_EQ(inRuns.walk(tag.name), inMemory.walk(tag.name));
+    }
+    EXPECT_TRUE(inRuns.check().ok()) << describe(inRuns.check());
+}
+
 } // namespace
 
 TEST(CdxBuildMemory, KeysSortedInRunsGiveTheIndexOfAnInMemoryBuild)
@@ -62,14 +75,8 @@ TEST(CdxBuildMemory, KeysSortedInRunsGiveTheIndexOfAnInMemoryBuild)
     ASSERT_TRUE(inRuns.index->createTags(kTags).ok());
     EXPECT_GT(counting.count(FaultEnv::Step::Write), 4) << "keys spilled in runs";
 
-    EXPECT_EQ(fileBytes(inRuns.cdxPath), fileBytes(inMemory.cdxPath));
-    for (const TagDefinition& tag : kTags) {
-        SCOPED_TRACE(tag.name);
-        EXPECT_EQ(inRuns.entries(tag.name), inMemory.entries(tag.name));
-        EXPECT_EQ(inRuns.walk(tag.name), inMemory.walk(tag.name));
-    }
+    expectSameIndex(inRuns, inMemory, kTags);
     EXPECT_EQ(inRuns.entries("EINZELN").size(), 40u);
-    EXPECT_TRUE(inRuns.check().ok()) << describe(inRuns.check());
 }
 
 TEST(CdxBuildMemory, AFailingTemporaryFileFailsTheBuildAndLeavesTheIndexAsItWas)
@@ -105,5 +112,51 @@ TEST(CdxBuildMemory, AFailingTemporaryFileFailsTheBuildAndLeavesTheIndexAsItWas)
         ASSERT_TRUE(t.index->createTags(kTags).ok());
         EXPECT_EQ(t.entries("NAME").size(), 1000u);  // deleted records keep their keys
         EXPECT_TRUE(t.check().ok()) << describe(t.check());
+    }
+}
+
+// Keys of the longest and the shortest length, unique keys met in many runs, and tables of no, one
+// and only deleted records, down to a share of memory that holds a single key.
+TEST(CdxBuildMemory, EdgesOfKeysAndTablesGiveTheIndexOfAnInMemoryBuild)
+{
+    const std::vector<TagDefinition> tags = {
+        {"LANG", "REPLICATE(UPPER(NAME),12)", "", false, false},
+        {"LANGEIN", "REPLICATE(UPPER(NAME),12)", "", true, true},
+        {"KURZ", "LEFT(NAME,1)", "", false, false},
+        {"KURZEIN", "LEFT(NAME,1)", "", false, true},
+    };
+    struct Case {
+        const char* what;
+        std::uint32_t records;
+        bool allDeleted;
+        std::size_t memory;
+    };
+    const std::vector<Case> cases = {
+        {"no record", 0, false, 1},
+        {"one record", 1, false, 1},
+        {"a key per run", telv::test::stressSize(300u, 40u), false, 1},
+        {"only deleted records", 400, true, kTinyMemory},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto build = [&](const telv::test::TempDataFolder& folder, std::size_t memory) {
+            auto t = std::make_unique<IndexedTable>(folder, OpenOptions{.exclusive = true});
+            for (std::uint32_t i = 1; i <= c.records; ++i)
+                t->append({std::string(1, char('A' + i % 7)) + std::to_string(i * 7919 % 1000), 0, "", true, double(i)});
+            for (std::uint32_t r = 1; c.allDeleted && r <= c.records; ++r) {
+                EXPECT_TRUE(t->table->goTo(r).ok() && t->table->lockRecord().ok() && t->table->deleteRecord().ok()
+                            && t->table->unlockAll().ok());
+            }
+            if (memory)
+                t->index->setBuildMemory(memory);
+            Status built = t->index->createTags(tags);
+            EXPECT_TRUE(built.ok()) << describe(built);
+            return t;
+        };
+        telv::test::TempDataFolder inMemoryFolder, inRunsFolder;
+        auto inMemory = build(inMemoryFolder, 0);
+        auto inRuns = build(inRunsFolder, c.memory);
+        expectSameIndex(*inRuns, *inMemory, tags);
+        EXPECT_EQ(inRuns->entries("KURZEIN").size(), std::min<std::uint32_t>(c.records, 7));
     }
 }
