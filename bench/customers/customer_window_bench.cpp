@@ -8,6 +8,7 @@
 #include "tools/telv_install.h"
 #include "util/global_store.h"
 #include "util/pick_fillers.h"
+#include "bench/qt_benchmarks.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -116,12 +117,8 @@ BENCHMARK(BM_GridReadsTheList)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::QtBenchmarks benchmarks(argc, argv);
+    const int result = benchmarks.run();
     AXITGLOBAL();
-    return 0;
+    return result;
 }

@@ -14,6 +14,7 @@
 #include "tools/console_message_service.h"
 #include "tools/telv_install.h"
 #include "util/global_store.h"
+#include "bench/qt_benchmarks.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -194,15 +195,8 @@ BENCHMARK(BM_Overview)->Apply(overviewSizes)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
+    bench::QtBenchmarks benchmarks(argc, argv);
     std::ostringstream boxes;
     tools::ConsoleMessageService quiet(boxes);
-    platform::gui::MessageService::install(&quiet);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    platform::gui::MessageService::install(nullptr);
-    return 0;
+    return benchmarks.run(&quiet);
 }

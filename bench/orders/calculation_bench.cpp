@@ -14,6 +14,7 @@
 #include "orders/auf_ruri.h"
 #include "platform/gui/message_service.h"
 #include "util/global_store.h"
+#include "bench/qt_benchmarks.h"
 
 #include <QApplication>
 #include <QDir>
@@ -161,16 +162,10 @@ BENCHMARK(BM_InvoicesFromOrder)->Arg(100)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
+    bench::QtBenchmarks benchmarks(argc, argv);
     NoBoxes noBoxes;
     platform::gui::MessageService::install(&noBoxes);
     DataFolder folder;
     g_folder = &folder;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    platform::gui::MessageService::install(nullptr);
-    return 0;
+    return benchmarks.run(&noBoxes);
 }

@@ -1,5 +1,6 @@
 // What the progress dialog costs a record loop: one Update per record, events run every step-th.
 #include "util/dlglaufbalken.h"
+#include "bench/qt_benchmarks.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -29,11 +30,6 @@ BENCHMARK(BM_UpdatePerRecord)->Args({100000, 1})->Args({100000, 100})->Unit(benc
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    bench::QtBenchmarks benchmarks(argc, argv);
+    return benchmarks.run();
 }
